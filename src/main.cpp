@@ -1,0 +1,5 @@
+// Orvane: a CASL2 assembler and COMET2 simulator for the console.
+int main()
+{
+    return 0;
+}

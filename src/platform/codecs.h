@@ -1,0 +1,45 @@
+#pragma once
+// Conversions between UTF-8, UTF-16 and CP932, independent of the process
+// locale. CP932 uses the Microsoft mapping (0x815F -> U+FF3C, 0x8160 -> U+FF5E).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// True for a CP932 lead byte (0x81-0x9F, 0xE0-0xFC).
+bool IsCp932LeadByte(unsigned char byte);
+
+// Byte length of the CP932 character starting at text[pos]: 2 for a lead
+// byte followed by a trail byte, 1 otherwise (also for a lead byte at the
+// end), 0 at or past the end. Replaces mblen for narrow source text.
+std::size_t Cp932CharLength(std::string_view text, std::size_t pos);
+
+// Strict UTF-8 -> UTF-16: nullopt on any invalid sequence.
+std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);
+// UTF-16 -> UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// CP932 -> UTF-16. The lenient form turns each undecodable character into
+// '?' and keeps the rest of the text; the strict form gives nullopt.
+std::u16string Cp932ToUtf16(std::string_view cp932);
+std::optional<std::u16string> Cp932ToUtf16Strict(std::string_view cp932);
+
+// UTF-16 -> CP932. The lenient form writes '?' for each character CP932
+// lacks; the strict form gives nullopt.
+std::string Utf16ToCp932(std::u16string_view utf16);
+std::optional<std::string> Utf16ToCp932Strict(std::u16string_view utf16);
+
+// Convenience compositions.
+std::string Utf8ToCp932(std::string_view utf8);   // lenient
+std::string Cp932ToUtf8(std::string_view cp932);  // lenient
+// True when the text is well-formed UTF-8.
+bool IsValidUtf8(std::string_view text);
+
+// Between UTF-16 and an arbitrary iconv encoding (the terminal's), lenient.
+std::string Utf16ToEncoding(std::u16string_view utf16, const std::string& encoding);
+std::u16string EncodingToUtf16(std::string_view bytes, const std::string& encoding);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// File-system services: names are UTF-8 byte strings as the file system has
+// them.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Backslashes typed or stored in a name are taken as '/' when opening.
+std::string ToNativePath(const std::string& name);
+
+// True when the name (after ToNativePath) is an existing regular file that
+// can be opened for reading.
+bool IsReadableRegularFile(const std::string& name);
+
+// The whole content of a file, or nullopt when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& name);
+
+// Writes (replaces) a file; false on failure.
+bool WriteWholeFile(const std::string& name, const std::string& bytes);
+
+// Removes a file; false on failure.
+bool RemoveFile(const std::string& name);
+
+// The working directory, or "" when it cannot be read.
+std::string CurrentDirectory();
+
+struct FolderEntry {
+    std::string name;
+    bool is_folder = false;
+    unsigned long long size = 0;
+    long long modified = 0;  // seconds since the epoch
+};
+
+// The entries of a folder, sorted by name; nullopt when it cannot be listed.
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name);
+
+}  // namespace platform

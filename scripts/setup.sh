@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ g++-multilib libboost-dev googletest libbenchmark-dev)
+# qemu-user runs the 32-bit tests on kernels that cannot run 32-bit programs.
+packages=(cmake make g++ g++-multilib libboost-dev googletest libbenchmark-dev qemu-user)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -27,14 +27,19 @@ struct LocalDateTime {
 // Local date and time now; false when it cannot be determined.
 bool LocalNow(LocalDateTime& out);
 
-// Pseudo-random numbers (srand/rand): 0..32767.
+// Pseudo-random numbers (srand/rand): 0..32767, the same sequence for a seed
+// on every build. Unseeded, the sequence starts as after SeedRandom(1).
 void SeedRandom(unsigned seed);
 int NextRandom();
 
 // Test hooks: fix the calendar, the clocks or the random source. Passing an
 // empty function restores the real one.
 void SetLocalNowForTests(std::function<bool(LocalDateTime&)> now);
+// One counter in nanoseconds drives all three timing methods: method 0 reads
+// it as is, method 1 divides it by 100, and method 2 takes it as the time
+// since the process started and divides it by 1,000,000.
 void SetCountersForTests(std::function<std::int64_t()> counter_ns);
+// The random hook replaces NextRandom (its value is kept within 0..32767).
 void SetRandomForTests(std::function<int()> random);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between UTF-8, UTF-16 and CP932, independent of the process
 // locale. CP932 uses the Microsoft mapping (0x815F -> U+FF3C, 0x8160 -> U+FF5E).
+// Lenient conversions turn each character they cannot convert into '?' and
+// keep the rest of the text.
 
 #include <cstddef>
 #include <optional>
@@ -11,14 +13,20 @@ namespace platform {
 
 // True for a CP932 lead byte (0x81-0x9F, 0xE0-0xFC).
 bool IsCp932LeadByte(unsigned char byte);
+// True for a byte that may follow a lead byte (0x40-0x7E, 0x80-0xFC).
+bool IsCp932TrailByte(unsigned char byte);
 
 // Byte length of the CP932 character starting at text[pos]: 2 for a lead
 // byte followed by a trail byte, 1 otherwise (also for a lead byte at the
-// end), 0 at or past the end. Replaces mblen for narrow source text.
+// end, and for the half-width katakana 0xA1-0xDF), 0 at or past the end.
+// Replaces mblen for narrow source text.
 std::size_t Cp932CharLength(std::string_view text, std::size_t pos);
 
-// Strict UTF-8 -> UTF-16: nullopt on any invalid sequence.
+// Strict UTF-8 -> UTF-16: nullopt on any invalid sequence (overlong forms,
+// surrogates and values above U+10FFFF included).
 std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);
+// Lenient UTF-8 -> UTF-16: each invalid byte becomes '?'.
+std::u16string Utf8ToUtf16Lenient(std::string_view utf8);
 // UTF-16 -> UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
@@ -37,9 +45,20 @@ std::string Utf8ToCp932(std::string_view utf8);   // lenient
 std::string Cp932ToUtf8(std::string_view cp932);  // lenient
 // True when the text is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
+// The text with each invalid UTF-8 byte replaced by '?'.
+std::string SanitizeUtf8(std::string_view text);
 
-// Between UTF-16 and an arbitrary iconv encoding (the terminal's), lenient.
+// Between UTF-16 or UTF-8 and an arbitrary iconv encoding (the terminal's),
+// lenient. An encoding iconv does not know gives '?' for every non-ASCII
+// character.
 std::string Utf16ToEncoding(std::u16string_view utf16, const std::string& encoding);
 std::u16string EncodingToUtf16(std::string_view bytes, const std::string& encoding);
+std::string Utf8ToEncoding(std::string_view utf8, const std::string& encoding);
+// Strict decoding: nullopt when a byte sequence is invalid in the encoding.
+std::optional<std::u16string> EncodingToUtf16Strict(std::string_view bytes,
+                                                    const std::string& encoding);
+
+// True when iconv can convert between UTF-8 and the encoding.
+bool IsKnownEncoding(const std::string& encoding);
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 // Console input: one reader for the menus, the file-name prompts and SVC IN.
-// End of input is an explicit result, never a loop.
+// End of input is an explicit result, never a loop: once the input has
+// ended, every later read reports the end at once.
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +20,8 @@ public:
     virtual int Get() = 0;
     // Drops what a terminal has typed ahead (no effect on pipes and files).
     virtual void FlushTypeAhead() {}
+    // True when the bytes come from a terminal.
+    virtual bool IsTerminal() const { return false; }
 };
 
 class ConsoleInput {
@@ -25,13 +30,14 @@ public:
 
     // Reads up to max_chars bytes of one line. The line feed that ends the
     // line is consumed and not returned; a CR before it is dropped. A line
-    // longer than max_chars leaves its rest for the next read. nullopt when
-    // input ended before any byte of the line was read.
+    // longer than max_chars leaves its rest for the next read (a line of
+    // exactly max_chars bytes is read whole, its line end included). nullopt
+    // when input ended before any byte of the line was read.
     std::optional<std::string> ReadLine(std::size_t max_chars);
 
     // Skips white space (blanks, TABs, line ends) and reads one word of at
-    // most max_chars bytes; the rest of a longer word stays. nullopt at end
-    // of input.
+    // most max_chars bytes; the rest of a longer word and the white space
+    // after the word stay. nullopt at end of input.
     std::optional<std::string> ReadWord(std::size_t max_chars);
 
     // Skips white space, line ends included; false at end of input.
@@ -41,20 +47,25 @@ public:
     int GetChar();
 
     // Discards pending input: on a terminal what was typed ahead; on a pipe
-    // or a file only the rest of a line already partly read.
+    // or a file only the rest of a line already partly read (never more, so
+    // a script is never read twice).
     void DiscardPending();
 
-    bool AtEnd() const { return at_end_; }
+    // True once the input has ended and nothing read ahead is left.
+    bool AtEnd() const { return at_end_ && ahead_.empty(); }
 
-    // Replaces the source (tests); returns the previous one.
+    // Replaces the source (tests) and starts afresh at the beginning of a
+    // line; returns the previous source.
     std::unique_ptr<InputSource> SetSource(std::unique_ptr<InputSource> source);
 
 private:
-    int Peek();
+    int Peek(std::size_t offset = 0);
+    int Next();
+
     std::unique_ptr<InputSource> source_;
-    int peeked_ = -2;  // -2: nothing peeked
-    bool mid_line_ = false;
-    bool at_end_ = false;
+    std::deque<int> ahead_;  // bytes read from the source but not consumed
+    bool mid_line_ = false;  // part of a line has been consumed
+    bool at_end_ = false;    // the source has reported the end
 };
 
 ConsoleInput& Input();
@@ -70,5 +81,11 @@ public:
 private:
     std::unique_ptr<InputSource> previous_;
 };
+
+// Typed text arrives in the terminal's encoding (that of the console sink).
+// As UTF-8 (file names), lenient: undecodable characters become '?'.
+std::string TerminalTextToUtf8(std::string_view typed);
+// As UTF-16 (SVC IN); nullopt when the bytes are not valid in that encoding.
+std::optional<std::u16string> TerminalTextToUtf16(std::string_view typed);
 
 }  // namespace platform

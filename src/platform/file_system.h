@@ -1,6 +1,6 @@
 #pragma once
 // File-system services: names are UTF-8 byte strings as the file system has
-// them.
+// them. Every operation takes the name through ToNativePath first.
 
 #include <optional>
 #include <string>
@@ -15,13 +15,13 @@ std::string ToNativePath(const std::string& name);
 // can be opened for reading.
 bool IsReadableRegularFile(const std::string& name);
 
-// The whole content of a file, or nullopt when it cannot be read.
+// The whole content of a regular file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name);
 
 // Writes (replaces) a file; false on failure.
 bool WriteWholeFile(const std::string& name, const std::string& bytes);
 
-// Removes a file; false on failure.
+// Removes a file (not a folder); false on failure.
 bool RemoveFile(const std::string& name);
 
 // The working directory, or "" when it cannot be read.
@@ -34,7 +34,8 @@ struct FolderEntry {
     long long modified = 0;  // seconds since the epoch
 };
 
-// The entries of a folder, sorted by name; nullopt when it cannot be listed.
+// The entries of a folder without "." and "..", sorted by name (bytewise);
+// nullopt when it cannot be listed. An empty name lists the working folder.
 std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name);
 
 }  // namespace platform

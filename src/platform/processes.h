@@ -1,5 +1,6 @@
 #pragma once
-// Starting other programs, always from an argument list (never a shell).
+// Starting other programs, always from an argument list (never a shell), so
+// that no file name or setting can change what is run.
 
 #include <string>
 #include <vector>
@@ -7,18 +8,26 @@
 namespace platform {
 
 // Runs a program found on PATH (or by path) with the given arguments and
-// waits for it. Returns its exit status, or -1 when it could not start.
+// waits for it, with the console flushed first. Returns its exit status
+// (128 + the signal when a signal ended it), or -1 when it could not start.
 int RunAndWait(const std::vector<std::string>& argv);
 
-// Starts a program without waiting for it. False when it could not start.
+// Starts a program without waiting for it and without leaving a zombie; its
+// standard input and output are /dev/null, so it neither reads the console
+// nor writes into it. False when it could not start.
 bool StartDetached(const std::vector<std::string>& argv);
 
 // The editor that stands for the default editor: $VISUAL, then $EDITOR,
 // then "vi".
 std::string DefaultEditor();
 
+// The default editor as an argument list: DefaultEditor() split at blanks
+// (as in EDITOR="emacs -nw"); nothing else in it is interpreted.
+std::vector<std::string> DefaultEditorCommand();
+
 // Opens a document with the desktop's handler (xdg-open) without waiting.
-// False when no handler could be started.
+// False when the document is not a readable file or no handler could be
+// started.
 bool OpenWithDesktop(const std::string& path);
 
 }  // namespace platform

@@ -3,7 +3,11 @@
 namespace platform {
 
 // The user's interface language as Windows numbers it: 1041 Japanese when the
-// first set of LC_ALL, LC_MESSAGES and LANG starts with "ja", else 1033.
+// first set (non-empty) of LC_ALL, LC_MESSAGES and LANG starts with "ja",
+// else 1033.
 int UserDefaultUILanguage();
+
+// The same rule on given values (null or empty when unset).
+int UserDefaultUILanguageFor(const char* lc_all, const char* lc_messages, const char* lang);
 
 }  // namespace platform

@@ -1,0 +1,137 @@
+// The supervisor calls of the virtual OS: IN (SVC 1) and OUT (SVC 2).
+//
+// Both reach memory through GR1 and GR2. Every address they form is reduced
+// to 16 bits, so a register holding a sign-extended value or a text that runs
+// past #FFFF wraps around inside the address space instead of leaving Memory.
+
+#include <cstdint>
+#include <string>
+
+#include "machine/comet2.h"
+#include "platform/codecs.h"
+#include "platform/console_input.h"
+#include "platform/console_sink.h"
+
+namespace {
+
+constexpr std::size_t kInLimit = 256;  // bytes read and code units stored by IN
+
+// The key that ends input at a terminal. On Linux it is Ctrl+D; Ctrl+Z would
+// suspend the program.
+constexpr const char* kEndKeyE = "Ctrl + D";
+constexpr const char* kEndKeyJ = "CTRL + D";
+
+int U16Of(int v) { return v & 0xFFFF; }
+
+int Address(int base, int k) { return static_cast<int>((static_cast<unsigned>(base) + static_cast<unsigned>(k)) & 0xFFFFu); }
+
+bool IsUtf8(const std::string& encoding) {
+    std::string upper;
+    for (char c : encoding) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper == "UTF-8" || upper == "UTF8";
+}
+
+// Length of the longest prefix of bytes that ends on a character boundary
+// of the encoding, for a line that was cut after its first bytes.
+std::size_t CharacterBoundary(const std::string& bytes, const std::string& encoding) {
+    const std::size_t size = bytes.size();
+    if (IsUtf8(encoding)) {
+        std::size_t lead = size;
+        int back = 0;
+        while (lead > 0 && back < 4 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) {
+            --lead;
+            ++back;
+        }
+        if (lead == 0) return size;
+        const unsigned char b = static_cast<unsigned char>(bytes[lead - 1]);
+        const std::size_t need = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+        return (lead - 1) + need <= size ? size : lead - 1;
+    }
+    // Other multibyte codes: the longest prefix (at most 3 bytes shorter)
+    // that converts and converts back unchanged.
+    for (std::size_t cut = size; cut > 0 && cut + 4 > size; --cut) {
+        const std::string prefix = bytes.substr(0, cut);
+        if (platform::Utf16ToEncoding(platform::EncodingToUtf16(prefix, encoding), encoding) == prefix) return cut;
+    }
+    return size;
+}
+
+}  // namespace
+
+int Tcomet2::Svc(int n) {
+    if (n == 1) return SvcIn(n);
+    if (n == 2) {
+        auto& out = platform::OutA();
+        out << platform::endl << (English() ? "OS: Output by a Macro Instruction of OUT. " : "OS: マクロ命令( OUT )による出力 ")
+            << platform::endl;
+        const int base = U16Of(GR[1]);
+        // The count is a signed 16-bit word: 0 or less prints nothing.
+        const int count = static_cast<std::int16_t>(static_cast<std::uint16_t>(Memory[U16Of(GR[2])]));
+        for (int k = 0; k < count; ++k) {
+            char16_t units[2] = {static_cast<char16_t>(Memory[Address(base, k)] & 0xFFFF), 0};
+            std::size_t length = 1;
+            if (units[0] >= 0xD800 && units[0] <= 0xDBFF && k + 1 < count) {
+                const char16_t low = static_cast<char16_t>(Memory[Address(base, k + 1)] & 0xFFFF);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    units[1] = low;
+                    length = 2;
+                    ++k;
+                }
+            }
+            out << std::u16string_view(units, length);
+        }
+        out << platform::endl;
+        return 0;
+    }
+    if (English()) {
+        platform::OutA() << n << " works as NOP does. " << "Because there does not exist any description about " << n
+                         << " " << "in Spec.of CASL2. ";
+    } else {
+        platform::OutA() << "svc " << n << " は仕様に記述がないので、NOP と同じ動作をするものとした。 ";
+    }
+    return 0;
+}
+
+int Tcomet2::SvcIn(int) {
+    auto& out = platform::OutA();
+    out << platform::endl;
+    if (English()) {
+        out << "OS: Input some letters from your keyboard. " << platform::endl
+            << "(Input Requirement by a Macro Instruction of IN) " << platform::endl
+            << "Press Enter key or " << kEndKeyE << " Keys " << "at the end of your input. " << platform::endl;
+    } else {
+        out << "OS: 文字を入力してください。 " << platform::endl << "マクロ命令( IN )による入力要求。" << platform::endl
+            << "Enter キイ を押す 又は " << kEndKeyJ << " を押す と 入力終了。 " << platform::endl;
+    }
+
+    auto& in = platform::Input();
+    in.DiscardPending();
+    std::string bytes;
+    bool longer = false;  // the line had more than kInLimit bytes
+    bool line_feed = false;
+    for (;;) {
+        const int c = in.GetChar();
+        if (c < 0) break;
+        if (c == '\n') {
+            line_feed = true;
+            break;
+        }
+        if (bytes.size() == kInLimit) {
+            longer = true;  // this byte is dropped with the rest of the line
+            break;
+        }
+        bytes += static_cast<char>(c);
+    }
+    if (line_feed && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    in.DiscardPending();
+
+    const std::string& encoding = platform::Console().TerminalEncoding();
+    if (longer) bytes.resize(CharacterBoundary(bytes, encoding));
+    const std::u16string text = platform::EncodingToUtf16(bytes, encoding);
+    const int n = static_cast<int>(text.size() < kInLimit ? text.size() : kInLimit);
+
+    Memory[U16Of(GR[2])] = n;
+    const int base = U16Of(GR[1]);
+    for (int k = 0; k < n; ++k) Memory[Address(base, k)] = text[static_cast<std::size_t>(k)];
+    return 0;
+}

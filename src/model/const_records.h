@@ -1,0 +1,53 @@
+#pragma once
+// The records of literals and DC operands that the line records carry in
+// their vectors. Only the data lives here, so that the line records are
+// complete types; the steps that build, split and load these records belong
+// to the constants and directives subsystems.
+//
+// Every record is a plain value: copying one copies its texts and items.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One character of a character constant or literal: one memory word.
+struct MoziData {
+    char16_t MoziW = 0;        // the UTF-16 code unit where a literal builder makes the item, else 0
+    std::int32_t WordKazu = 0; // always 1 once filled
+    std::int32_t MoziCode = 0; // the character's UTF-16 code unit, zero-extended
+    std::int32_t SrcLine = 0;  // source line of a literal's item; 0 for a DC split
+    std::int32_t Adr = 0;      // the word's address, set by the literal pool
+};
+
+// A DC operand or a literal of the narrow pipelines ("AP", "NA").
+struct TLiteConst {
+    std::string StrA;           // the constant as written (CP932 bytes)
+    std::u16string StrW;        // the same, widened, where a step needs characters
+    std::int32_t WordKazu = 0;  // memory words it occupies
+    std::int32_t Value = 0;     // numeric value (a 16-bit word)
+    std::int32_t LiteIndex = 0; // literals: running index of the first pool word
+    std::int32_t Adr = 0;       // address of its first word
+    std::vector<MoziData> vecMozi;
+    std::string DataTypeStrFlag;  // kind tag, e.g. "CharConst", "AdrConst"
+};
+
+// A literal of the wide pipelines ("NaW", "NWW", "WP").
+struct TLiteConstW {
+    std::u16string StrW;        // the literal as written
+    std::int32_t WordKazu = 0;
+    std::int32_t Value = 0;
+    std::int32_t LiteIndex = 0;
+    std::int32_t Adr = 0;
+    std::string DataTypeStrFlag;  // "LiteHexConst", "LiteDecConst" or empty
+    std::vector<MoziData> vecMozi;
+};
+
+// A DC operand of the wide pipelines.
+struct TConstOprndW {
+    std::u16string StrW;        // the operand as written
+    std::int32_t WordKazu = 0;
+    std::int32_t Value = 0;
+    std::int32_t Adr = 0;
+    std::vector<MoziData> vecMozi;
+    std::u16string DataTypeStrFlag;  // kind tag, e.g. u"CharConst", u"Const"
+};

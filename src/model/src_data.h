@@ -1,0 +1,162 @@
+#pragma once
+// The line records: one SrcDataA (narrow pipelines "AP", "NA") or SrcDataW
+// (wide pipelines "NaW", "NWW", "WP") per source line. The readers create
+// them with the raw text; the passes of line analysis, structure, checks,
+// constants and directives fill the rest step by step.
+//
+// Both records have the same members; only the text type and the types of
+// the literal and DC-operand records differ, so one template holds them.
+//
+// Texts are values. A copy of a record (the line vector copies records when
+// it grows) is a full, independent copy: it never shares a buffer with the
+// record it came from.
+//
+// The inline pipelines ("NA", "NaW", "NWW") keep the operand field and slots
+// in the members OprndComAry and OprndAry1..4, texts that the copy step limits
+// to kOprndComAryLimit characters. The pointer pipelines ("AP", "WP") keep
+// them in separately allocated buffers (OprndComChH, Oprnd1ChH..Oprnd4ChH),
+// modelled as optional buffers: an absent buffer (nullopt) is not the same
+// as a buffer that holds the empty text.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/const_records.h"
+#include "model/word_data.h"
+
+// A separately allocated buffer of `capacity` characters, its NUL included.
+// The text never holds more than capacity - 1 characters.
+template <class CharT>
+struct OprndBuffer {
+    using Text = std::basic_string<CharT>;
+    using View = std::basic_string_view<CharT>;
+
+    Text text;                 // the contents up to the terminating NUL
+    std::size_t capacity = 0;  // characters allocated, the NUL included
+
+    // Stores the text up to its first NUL, cut to what the buffer holds.
+    // Returns the number of characters stored.
+    std::size_t Set(View s)
+    {
+        const std::size_t nul = s.find(CharT(0));
+        if (nul != View::npos) s = s.substr(0, nul);
+        const std::size_t room = capacity > 0 ? capacity - 1 : 0;
+        text.assign(s.substr(0, room));
+        return text.size();
+    }
+    // The character at i, NUL at and past the end of the text.
+    CharT operator[](std::size_t i) const { return i < text.size() ? text[i] : CharT(0); }
+    // True when the buffer starts with its terminating NUL.
+    bool StartsWithNul() const { return text.empty(); }
+};
+
+struct NarrowLineTraits {
+    using Char = char;
+    using LiteConst = TLiteConst;
+    using DcOprnd = TLiteConst;
+    static constexpr bool kWide = false;
+};
+
+struct WideLineTraits {
+    using Char = char16_t;
+    using LiteConst = TLiteConstW;
+    using DcOprnd = TConstOprndW;
+    static constexpr bool kWide = true;
+};
+
+template <class Traits>
+struct SrcDataT {
+    using Char = typename Traits::Char;
+    using Text = std::basic_string<Char>;
+    using View = std::basic_string_view<Char>;
+    using Buffer = OprndBuffer<Char>;
+
+    // Characters of the inline arrays, and the most the copy step stores in
+    // OprndComAry.
+    static constexpr std::size_t kOprndComAryChars = 250;
+    static constexpr std::size_t kOprndComAryLimit = 225;
+    static constexpr std::size_t kOprndAryChars = 250;
+    // Every record starts with four slot buffers of this size; the operand
+    // field buffer gets this much room beyond the field's length.
+    static constexpr std::size_t kInitialSlotChars = 25;
+    static constexpr std::size_t kExtraChars = 25;
+
+    SrcDataT();
+    explicit SrcDataT(Text raw_text);
+
+    Text RawText;   // the line as read, without its line end
+    Text WorkText;  // working copy, normalised in place
+    Text CopyText;  // copy of WorkText taken when the file is split into programs
+    std::int32_t IndexInPrg = 0;   // address of the first word relative to its program
+    std::int32_t LineAdr = 0;      // absolute address of the first word
+    std::int32_t PrgNrOfLine = 0;  // program index (0-based)
+    Text LabelText;
+    Text OpText;
+    bool LabelUsedFlag = false;  // some operand refers to this line's label
+    Text AfterLabelText;         // the text after the label, left-trimmed
+    Text OprndField;             // the operand field (and the comment until cut off)
+    Text OprndComAry;            // inline copy of the operand field
+    std::optional<Buffer> OprndComChH;  // heap copy of the operand field; absent until allocated
+    std::uint64_t OprndComLen = 0;      // length of the operand field; sizes OprndComChH
+    Text OprndAry1, OprndAry2, OprndAry3, OprndAry4;   // inline operand slots
+    std::optional<Buffer> Oprnd1ChH, Oprnd2ChH, Oprnd3ChH, Oprnd4ChH;  // heap operand slots
+    Text OprndStrP1, OprndStrP2, OprndStrP3, OprndStrP4;  // slot texts, pointer pipelines
+    Text OprndStrN1, OprndStrN2, OprndStrN3, OprndStrN4;  // slot texts, inline pipelines
+    Text ComText;  // the comment
+    std::int32_t OprndKazu = 0;
+    std::int32_t word_kazu = 0;  // memory words of the line (0 without code)
+    std::int32_t Word1 = 0;
+    std::int32_t Word2 = 0;
+    std::vector<WordData> vecWord;
+    std::vector<typename Traits::LiteConst> vecLiteConst;
+    std::vector<typename Traits::DcOprnd> vecOprndAtDC;
+
+    // Slot k (1..4) of each family; any other k throws std::out_of_range.
+    Text& OprndAry(int k);
+    const Text& OprndAry(int k) const;
+    std::optional<Buffer>& OprndChH(int k);
+    const std::optional<Buffer>& OprndChH(int k) const;
+    Text& OprndStrP(int k);
+    const Text& OprndStrP(int k) const;
+    Text& OprndStrN(int k);
+    const Text& OprndStrN(int k) const;
+
+    // (Re)allocates OprndComChH with OprndComLen + kExtraChars characters,
+    // holding the empty text. Returns 0, or -1 when the allocation failed
+    // (reported on the console; the buffer is then absent).
+    int NewOprndComChHP(std::string_view tag);
+    // (Re)allocates slot k (1..4) with n characters holding the empty text.
+    // n == 0 leaves the slot absent and returns 0; otherwise returns n, or -1
+    // when the allocation failed (reported; the slot is then absent).
+    std::int64_t NewOprndChHP(int k, std::int64_t n, std::string_view tag);
+};
+
+// The narrow line record (modes "AP", "NA").
+struct SrcDataA : SrcDataT<NarrowLineTraits> {
+    using SrcDataT::SrcDataT;
+
+    int NewOprndComChHP_ASD(std::string_view tag) { return NewOprndComChHP(tag); }
+    std::int64_t NewOprnd1ChHP_ASD(std::int64_t n, std::string_view tag) { return NewOprndChHP(1, n, tag); }
+    std::int64_t NewOprnd2ChHP_ASD(std::int64_t n, std::string_view tag) { return NewOprndChHP(2, n, tag); }
+    std::int64_t NewOprnd3ChHP_ASD(std::int64_t n, std::string_view tag) { return NewOprndChHP(3, n, tag); }
+    std::int64_t NewOprnd4ChHP_ASD(std::int64_t n, std::string_view tag) { return NewOprndChHP(4, n, tag); }
+};
+
+// The wide line record (modes "NaW", "NWW", "WP").
+struct SrcDataW : SrcDataT<WideLineTraits> {
+    using SrcDataT::SrcDataT;
+
+    int NewOprndComChHP_WSD(std::string_view tag) { return NewOprndComChHP(tag); }
+    std::int64_t NewOprnd1ChHP_WSD(std::int64_t n, std::string_view tag) { return NewOprndChHP(1, n, tag); }
+    std::int64_t NewOprnd2ChHP_WSD(std::int64_t n, std::string_view tag) { return NewOprndChHP(2, n, tag); }
+    std::int64_t NewOprnd3ChHP_WSD(std::int64_t n, std::string_view tag) { return NewOprndChHP(3, n, tag); }
+    std::int64_t NewOprnd4ChHP_WSD(std::int64_t n, std::string_view tag) { return NewOprndChHP(4, n, tag); }
+};
+
+extern template struct SrcDataT<NarrowLineTraits>;
+extern template struct SrcDataT<WideLineTraits>;

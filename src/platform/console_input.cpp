@@ -1,0 +1,187 @@
+#include "platform/console_input.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/codecs.h"
+#include "platform/console_sink.h"
+
+namespace platform {
+namespace {
+
+// Standard input through read(2) on descriptor 0, buffered here, so that
+// nothing depends on the state of stdio.
+class StdinSource : public InputSource {
+public:
+    StdinSource() : terminal_(::isatty(0) == 1) {}
+
+    int Get() override
+    {
+        if (pos_ == size_) {
+            ssize_t got = 0;
+            do {
+                got = ::read(0, buffer_, sizeof buffer_);
+            } while (got < 0 && errno == EINTR);
+            if (got <= 0) return -1;  // end of input, or an error that ends it
+            pos_ = 0;
+            size_ = static_cast<std::size_t>(got);
+        }
+        return static_cast<unsigned char>(buffer_[pos_++]);
+    }
+
+    void FlushTypeAhead() override
+    {
+        pos_ = size_ = 0;
+        if (terminal_) ::tcflush(0, TCIFLUSH);
+    }
+
+    bool IsTerminal() const override { return terminal_; }
+
+private:
+    bool terminal_;
+    char buffer_[4096];
+    std::size_t pos_ = 0;
+    std::size_t size_ = 0;
+};
+
+class TextSource : public InputSource {
+public:
+    explicit TextSource(std::string_view text) : text_(text) {}
+    int Get() override
+    {
+        if (pos_ >= text_.size()) return -1;
+        return static_cast<unsigned char>(text_[pos_++]);
+    }
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+bool IsWhite(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+ConsoleInput::ConsoleInput() : source_(std::make_unique<StdinSource>()) {}
+
+int ConsoleInput::Peek(std::size_t offset)
+{
+    while (ahead_.size() <= offset) {
+        if (at_end_) return -1;
+        Console().Flush();  // the prompt must be visible before we wait
+        const int c = source_->Get();
+        if (c < 0) {
+            at_end_ = true;
+            return -1;
+        }
+        ahead_.push_back(c);
+    }
+    return ahead_[offset];
+}
+
+int ConsoleInput::Next()
+{
+    const int c = Peek();
+    if (c < 0) {
+        mid_line_ = false;
+        return -1;
+    }
+    ahead_.pop_front();
+    mid_line_ = c != '\n';
+    return c;
+}
+
+std::optional<std::string> ConsoleInput::ReadLine(std::size_t max_chars)
+{
+    if (Peek() < 0) return std::nullopt;
+    std::string line;
+    while (line.size() < max_chars) {
+        const int c = Next();
+        if (c < 0 || c == '\n') return line;
+        if (c == '\r' && Peek() == '\n') {
+            Next();
+            return line;
+        }
+        line += static_cast<char>(c);
+    }
+    // The limit is reached: a line end right here still belongs to this line.
+    if (Peek() == '\n') {
+        Next();
+    } else if (Peek() == '\r' && Peek(1) == '\n') {
+        Next();
+        Next();
+    }
+    return line;
+}
+
+bool ConsoleInput::SkipWhitespace()
+{
+    while (IsWhite(Peek())) Next();
+    return Peek() >= 0;
+}
+
+std::optional<std::string> ConsoleInput::ReadWord(std::size_t max_chars)
+{
+    if (!SkipWhitespace()) return std::nullopt;
+    std::string word;
+    while (word.size() < max_chars) {
+        const int c = Peek();
+        if (c < 0 || IsWhite(c)) break;
+        word += static_cast<char>(Next());
+    }
+    return word;
+}
+
+int ConsoleInput::GetChar() { return Next(); }
+
+void ConsoleInput::DiscardPending()
+{
+    if (source_->IsTerminal()) {
+        ahead_.clear();
+        source_->FlushTypeAhead();
+        mid_line_ = false;
+        return;
+    }
+    while (mid_line_) {
+        if (Next() < 0) break;
+    }
+}
+
+std::unique_ptr<InputSource> ConsoleInput::SetSource(std::unique_ptr<InputSource> source)
+{
+    std::unique_ptr<InputSource> previous = std::move(source_);
+    source_ = std::move(source);
+    ahead_.clear();
+    mid_line_ = false;
+    at_end_ = false;
+    return previous;
+}
+
+ConsoleInput& Input()
+{
+    static ConsoleInput input;
+    return input;
+}
+
+ScopedConsoleInput::ScopedConsoleInput(std::string_view text)
+    : previous_(Input().SetSource(std::make_unique<TextSource>(text)))
+{
+}
+
+ScopedConsoleInput::~ScopedConsoleInput() { Input().SetSource(std::move(previous_)); }
+
+std::string TerminalTextToUtf8(std::string_view typed)
+{
+    const std::string& encoding = Console().TerminalEncoding();
+    if (encoding == "UTF-8") return SanitizeUtf8(typed);
+    return Utf16ToUtf8(EncodingToUtf16(typed, encoding));
+}
+
+std::optional<std::u16string> TerminalTextToUtf16(std::string_view typed)
+{
+    return EncodingToUtf16Strict(typed, Console().TerminalEncoding());
+}
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+// Opens a regular file for reading; -1 otherwise. A FIFO or a device is
+// refused before it is opened, so that the open cannot block.
+int OpenRegular(const std::string& native)
+{
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    int fd = -1;
+    do {
+        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::string ToNativePath(const std::string& name)
+{
+    std::string native = name;
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+bool IsReadableRegularFile(const std::string& name)
+{
+    const int fd = OpenRegular(ToNativePath(name));
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& name)
+{
+    const int fd = OpenRegular(ToNativePath(name));
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool WriteWholeFile(const std::string& name, const std::string& bytes)
+{
+    const std::string native = ToNativePath(name);
+    int fd = -1;
+    do {
+        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return ::close(fd) == 0;
+}
+
+bool RemoveFile(const std::string& name)
+{
+    const std::string native = ToNativePath(name);
+    struct stat info {};
+    if (::lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    return ::unlink(native.c_str()) == 0;
+}
+
+std::string CurrentDirectory()
+{
+    std::string buffer(256, '\0');
+    while (true) {
+        if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
+            buffer.resize(buffer.find('\0'));
+            return buffer;
+        }
+        if (errno != ERANGE || buffer.size() > (1u << 20)) return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name)
+{
+    const std::string native = name.empty() ? std::string(".") : ToNativePath(name);
+    DIR* folder = ::opendir(native.c_str());
+    if (folder == nullptr) return std::nullopt;
+    std::vector<FolderEntry> entries;
+    while (const dirent* item = ::readdir(folder)) {
+        const std::string entry_name = item->d_name;
+        if (entry_name == "." || entry_name == "..") continue;
+        FolderEntry entry;
+        entry.name = entry_name;
+        struct stat info {};
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a + "/" + b.
+        std::string path = native;
+        path += '/';
+        path += entry_name;
+        // Follow links to show what they point at; a dangling link is shown
+        // as itself.
+        if (::stat(path.c_str(), &info) == 0 || ::lstat(path.c_str(), &info) == 0) {
+            entry.is_folder = S_ISDIR(info.st_mode);
+            entry.size = entry.is_folder ? 0 : static_cast<unsigned long long>(info.st_size);
+            entry.modified = static_cast<long long>(info.st_mtime);
+        }
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(folder);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// The harness's own pieces: a run that hangs is killed, masks apply per line.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "e2e_masks.h"
+#include "e2e_process.h"
+
+namespace fs = std::filesystem;
+
+TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    e2e::RunRequest request;
+    request.argv = {"sh", "-c", "echo started; sleep 30 & sleep 30"};
+    request.env = {"PATH=/usr/bin:/bin"};
+    request.working_dir = dir;
+    request.stdin_path = "/dev/null";
+    request.stdout_path = dir + "/out";
+    request.stderr_path = dir + "/err";
+    request.timeout_seconds = 1;
+    const auto start = std::chrono::steady_clock::now();
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(result.timed_out);
+
+    request.argv = {"sh", "-c", "exit 7"};
+    EXPECT_EQ(e2e::RunProgram(request).exit_status, 7);
+    request.argv = {"no-such-program-orvane"};
+    EXPECT_FALSE(e2e::RunProgram(request).started);
+    fs::remove_all(dir);
+}
+
+TEST(E2eHarness, MasksApplyToTheirTargetLineByLine)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string file = dir + "/masks";
+    {
+        FILE* out = std::fopen(file.c_str(), "w");
+        std::fputs("# comment\n*\t[0-9]+ ms\t<T> ms\ndump.txt\t^Date: .*$\tDate: <DATE>\n", out);
+        std::fclose(out);
+    }
+    std::vector<e2e::Mask> masks;
+    std::string error;
+    ASSERT_TRUE(e2e::LoadMasks(file, masks, error)) << error;
+    EXPECT_EQ(e2e::ApplyMasks(masks, "stdout", "a 12 ms\nDate: x\n"), "a <T> ms\nDate: x\n");
+    EXPECT_EQ(e2e::ApplyMasks(masks, "dump.txt", "Date: 2026\nb 3 ms"), "Date: <DATE>\nb <T> ms");
+    {
+        FILE* out = std::fopen(file.c_str(), "w");
+        std::fputs("*\tno replacement\n", out);
+        std::fclose(out);
+    }
+    EXPECT_FALSE(e2e::LoadMasks(file, masks, error));
+    fs::remove_all(dir);
+}

@@ -1,0 +1,107 @@
+#include "e2e_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+[[noreturn]] void ChildFail(int pipe_fd, const char* what)
+{
+    const int error = errno;
+    std::string message = std::string(what) + ": " + std::strerror(error);
+    (void)!::write(pipe_fd, message.data(), message.size());
+    ::_exit(127);
+}
+
+std::vector<char*> Pointers(const std::vector<std::string>& words)
+{
+    std::vector<char*> pointers;
+    for (const std::string& word : words) pointers.push_back(const_cast<char*>(word.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+RunResult RunProgram(const RunRequest& request)
+{
+    RunResult result;
+    if (request.argv.empty()) {
+        result.error = "no program";
+        return result;
+    }
+    // The child reports a failure before exec through this pipe; a
+    // successful exec closes it.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        result.error = "pipe failed";
+        return result;
+    }
+    std::vector<char*> argv = Pointers(request.argv);
+    std::vector<char*> envp = Pointers(request.env);
+
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        result.error = "fork failed";
+        ::close(report[0]);
+        ::close(report[1]);
+        return result;
+    }
+    if (pid == 0) {
+        ::close(report[0]);
+        ::setpgid(0, 0);  // one group, so that a timeout ends everything it started
+        if (::chdir(request.working_dir.c_str()) != 0) ChildFail(report[1], "chdir");
+        const int in = ::open(request.stdin_path.c_str(), O_RDONLY);
+        const int out = ::open(request.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(request.stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) ChildFail(report[1], "open");
+        if (::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ChildFail(report[1], "dup2");
+        ::close(in);
+        ::close(out);
+        ::close(err);
+        signal(SIGPIPE, SIG_DFL);
+        ::execvpe(argv[0], argv.data(), envp.data());
+        ChildFail(report[1], "exec");
+    }
+    ::setpgid(pid, pid);
+    ::close(report[1]);
+    char buffer[512];
+    const ssize_t got = ::read(report[0], buffer, sizeof buffer);
+    ::close(report[0]);
+    if (got > 0) result.error.assign(buffer, static_cast<std::size_t>(got));
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(request.timeout_seconds);
+    int status = 0;
+    while (true) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0 && errno != EINTR) {
+            result.error = "waitpid failed";
+            return result;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            result.timed_out = true;
+            ::kill(-pid, SIGKILL);
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(-pid, SIGKILL);  // whatever it left running in its group
+    result.started = result.error.empty();
+    if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.exit_status = 128 + WTERMSIG(status);
+    return result;
+}
+
+}  // namespace e2e

@@ -1,0 +1,29 @@
+#pragma once
+// Runs a program in a folder with a given environment and standard input,
+// with a hard time limit.
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct RunRequest {
+    std::vector<std::string> argv;  // argv[0] is looked up on the harness's PATH
+    std::vector<std::string> env;   // KEY=VALUE, the whole environment
+    std::string working_dir;
+    std::string stdin_path;   // a file, or /dev/null
+    std::string stdout_path;  // written by the program
+    std::string stderr_path;
+    int timeout_seconds = 20;
+};
+
+struct RunResult {
+    bool started = false;
+    bool timed_out = false;
+    int exit_status = -1;  // 128 + signal when a signal ended it
+    std::string error;     // why it did not start
+};
+
+RunResult RunProgram(const RunRequest& request);
+
+}  // namespace e2e

@@ -1,0 +1,223 @@
+// Runs every case folder under tests/e2e/cases as one test (see README.md).
+//
+// Environment of the harness:
+//   ORVANE_E2E_UPDATE=1   rewrite the expected files from the actual output
+//                         (masked) instead of comparing; for authoring only
+//   ORVANE_E2E_KEEP=1     keep the temporary folders
+//   ORVANE_E2E_TIMEOUT=n  seconds before a run is killed (default 20, three
+//                         times as long under an emulator)
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e_case.h"
+#include "e2e_masks.h"
+#include "e2e_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kE2eDir = ORVANE_E2E_DIR;
+
+bool EnvFlag(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' && std::string(value) != "0";
+}
+
+std::vector<std::string> EmulatorWords()
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : std::string(ORVANE_EXE_EMULATOR) + "|") {
+        if (c == '|') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
+}
+
+int TimeoutSeconds()
+{
+    if (const char* value = std::getenv("ORVANE_E2E_TIMEOUT")) {
+        const int seconds = std::atoi(value);
+        if (seconds > 0) return seconds;
+    }
+    return EmulatorWords().empty() ? 20 : 60;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t pos = 0; !from.empty() && (pos = text.find(from, pos)) != std::string::npos;
+         pos += to.size()) {
+        text.replace(pos, from.size(), to);
+    }
+    return text;
+}
+
+// A clean environment: PATH, HOME (the case's folder), then the case's own
+// KEY=VALUE lines, in which @WORKDIR@ stands for the case's folder.
+std::vector<std::string> Environment(const fs::path& case_dir, const std::string& work)
+{
+    std::map<std::string, std::string> env;
+    const char* path = std::getenv("PATH");
+    env["PATH"] = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    env["HOME"] = work;
+    for (const std::string& line : e2e::ReadListFile(case_dir / "env")) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            ADD_FAILURE() << "env line without KEY=VALUE: " << line;
+            continue;
+        }
+        env[line.substr(0, eq)] = Replace(line.substr(eq + 1), "@WORKDIR@", work);
+    }
+    std::vector<std::string> result;
+    for (const auto& [key, value] : env) result.push_back(key + "=" + value);
+    return result;
+}
+
+class TempRoot {
+public:
+    TempRoot()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/orvane-e2e-XXXXXX";
+        if (::mkdtemp(pattern.data()) != nullptr) root_ = pattern;
+    }
+    ~TempRoot()
+    {
+        if (!root_.empty() && !EnvFlag("ORVANE_E2E_KEEP")) {
+            std::error_code ignored;
+            fs::remove_all(root_, ignored);
+        }
+    }
+    const fs::path& Path() const { return root_; }
+
+private:
+    fs::path root_;
+};
+
+class E2e : public ::testing::TestWithParam<e2e::Case> {};
+
+// Compares (or, in update mode, rewrites) one output.
+void Check(const fs::path& expected_path, const std::string& actual, bool update, const std::string& what)
+{
+    if (update) {
+        EXPECT_TRUE(e2e::WriteFile(expected_path, actual)) << "cannot write " << expected_path;
+        return;
+    }
+    const auto expected = e2e::ReadFile(expected_path);
+    ASSERT_TRUE(expected.has_value()) << "missing " << expected_path;
+    if (*expected != actual) {
+        ADD_FAILURE() << what << " differs from " << expected_path << "\n"
+                      << e2e::DescribeDifference(*expected, actual);
+    }
+}
+
+TEST_P(E2e, Case)
+{
+    const e2e::Case& test_case = GetParam();
+    const bool update = EnvFlag("ORVANE_E2E_UPDATE");
+    const fs::path expected_dir = test_case.dir / "expected";
+
+    TempRoot root;
+    ASSERT_FALSE(root.Path().empty()) << "cannot create a temporary folder";
+    const fs::path work = root.Path() / "work";
+    const fs::path out = root.Path() / "out";  // outside the program's folder
+    fs::create_directories(work);
+    fs::create_directories(out);
+    if (fs::exists(test_case.dir / "files")) {
+        fs::copy(test_case.dir / "files", work, fs::copy_options::recursive);
+    }
+
+    std::vector<e2e::Mask> masks;
+    std::string mask_error;
+    ASSERT_TRUE(e2e::LoadMasks((kE2eDir / "masks").string(), masks, mask_error)) << mask_error;
+    ASSERT_TRUE(e2e::LoadMasks((test_case.dir / "masks").string(), masks, mask_error)) << mask_error;
+    const auto mask = [&](const std::string& target, const std::string& text) {
+        return e2e::ApplyMasks(masks, target, Replace(text, work.string(), "<WORKDIR>"));
+    };
+
+    e2e::RunRequest request;
+    request.argv = EmulatorWords();
+    request.argv.push_back(ORVANE_EXE_PATH);
+    request.env = Environment(test_case.dir, work.string());
+    request.working_dir = work.string();
+    const fs::path stdin_file = test_case.dir / "stdin.txt";
+    request.stdin_path = fs::exists(stdin_file) ? stdin_file.string() : "/dev/null";
+    request.stdout_path = (out / "stdout").string();
+    request.stderr_path = (out / "stderr").string();
+    request.timeout_seconds = TimeoutSeconds();
+
+    const e2e::RunResult result = e2e::RunProgram(request);
+    const std::string stdout_text = mask("stdout", e2e::ReadFile(out / "stdout").value_or(""));
+    const std::string stderr_text = mask("stderr", e2e::ReadFile(out / "stderr").value_or(""));
+    ASSERT_TRUE(result.started) << "the program did not start: " << result.error;
+    ASSERT_FALSE(result.timed_out) << "killed after " << request.timeout_seconds << " s; console so far:\n"
+                                   << stdout_text << "\nerror stream:\n" << stderr_text;
+
+    // Exit status.
+    const auto status_lines = e2e::ReadListFile(expected_dir / "exit_status");
+    const int expected_status = status_lines.empty() ? 0 : std::atoi(status_lines[0].c_str());
+    if (update && (result.exit_status != 0 || !status_lines.empty())) {
+        e2e::WriteFile(expected_dir / "exit_status", std::to_string(result.exit_status) + "\n");
+    } else {
+        EXPECT_EQ(result.exit_status, expected_status) << "error stream:\n" << stderr_text;
+    }
+
+    // Console and error stream.
+    Check(expected_dir / "stdout.txt", stdout_text, update, "the console text");
+    if (fs::exists(expected_dir / "stderr.txt") || (update && !stderr_text.empty())) {
+        Check(expected_dir / "stderr.txt", stderr_text, update, "the error stream");
+    }
+
+    // Files: those under expected/ and those the compare list names; a name
+    // written as !name must not exist after the run.
+    std::set<std::string> files;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(expected_dir, ignored)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = fs::relative(entry.path(), expected_dir).string();
+        if (name != "stdout.txt" && name != "stderr.txt" && name != "exit_status") files.insert(name);
+    }
+    for (const std::string& name : e2e::ReadListFile(test_case.dir / "compare")) {
+        if (name[0] == '!') {
+            EXPECT_FALSE(fs::exists(work / name.substr(1))) << name.substr(1) << " should not exist";
+        } else {
+            files.insert(name);
+        }
+    }
+    for (const std::string& name : files) {
+        const auto actual = e2e::ReadFile(work / name);
+        if (!actual) {
+            ADD_FAILURE() << "the program did not write " << name;
+            continue;
+        }
+        Check(expected_dir / name, mask(name, *actual), update, name);
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<e2e::Case>& info)
+{
+    std::string name;
+    for (char c : info.param.name) {
+        name += (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, E2e, ::testing::ValuesIn(e2e::FindCases(kE2eDir / "cases")), CaseName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(E2e);
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Ctrl+C during a run ends the run; outside a run SIGINT keeps its handler.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include "machine_fixture.h"
+
+namespace machine_test {
+namespace {
+
+volatile std::sig_atomic_t g_test_handler_calls = 0;
+void TestHandler(int) { g_test_handler_calls = g_test_handler_calls + 1; }
+
+class InterruptTest : public MachineTest {
+protected:
+    void SetUp() override {
+        MachineTest::SetUp();
+        struct sigaction action{};
+        action.sa_handler = TestHandler;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &saved_);
+        g_test_handler_calls = 0;
+    }
+    void TearDown() override {
+        sigaction(SIGINT, &saved_, nullptr);
+        MachineTest::TearDown();
+    }
+    struct sigaction saved_{};
+};
+
+TEST_F(InterruptTest, CtrlCEndsAnEndlessRun) {
+    // SVC 2 prints (GR2 points at a count of 0), then JUMP 2 loops for ever.
+    // The console writer presses Ctrl+C when the OUT header arrives.
+    Load(0, {Word(0xF0), 2, Word(0x64), 2});
+    m->GR[2] = 100;
+    std::string text;
+    auto previous = platform::Console().SetWriter([&text](std::string_view bytes) {
+        text += bytes;
+        if (bytes.find("OUT") != std::string_view::npos) std::raise(SIGINT);
+    });
+    const int rc = m->Run3NW();
+    platform::Console().Flush();
+    platform::Console().SetWriter(previous);
+
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(g_test_handler_calls, 0);
+    // The run stops before the instruction after the SVC.
+    EXPECT_EQ(m->RunKazu[0], 1);
+    EXPECT_EQ(m->RunKazu[2], 0);
+    EXPECT_EQ(m->PR, 2);
+    EXPECT_EQ(text, kStartE + "\nOS: Output by a Macro Instruction of OUT. \n\n" +
+                        "\nCtrl+C: the run of the comet2 has been stopped. \n" + kEndE);
+
+    // After the run the handler of the program is back.
+    std::raise(SIGINT);
+    EXPECT_EQ(g_test_handler_calls, 1);
+}
+
+TEST_F(InterruptTest, CtrlCFromAnotherThreadInJapanese) {
+    Load(0, {Word(0x64), 0});
+    m->LangIndex = 0;
+    std::thread presser([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::raise(SIGINT);
+    });
+    const std::string text = RunText(kNH);
+    presser.join();
+    EXPECT_EQ(text, kStartJ + "\nCtrl+C により COMET2 の実行を中止しました。 \n" + kEndJ);
+    EXPECT_EQ(g_test_handler_calls, 0);
+}
+
+}  // namespace
+}  // namespace machine_test

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/file_system.h"
+#include "platform/processes.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "orvane-platform-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    fs::path dir_;
+};
+
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~EnvVar()
+    {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+bool WaitForFile(const std::string& path)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (fs::exists(path)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+}  // namespace
+
+using Processes = TempFolder;
+using Files = TempFolder;
+
+TEST_F(Processes, RunAndWaitPassesArgumentsLiterallyAndReturnsTheStatus)
+{
+    const std::string odd = Path("a b;c $(x) `y` 'z'");
+    EXPECT_EQ(RunAndWait({"touch", odd}), 0);
+    EXPECT_TRUE(fs::exists(odd));
+    EXPECT_EQ(RunAndWait({"sh", "-c", "exit 3"}), 3);
+    EXPECT_EQ(RunAndWait({"no-such-program-orvane"}), -1);
+    EXPECT_EQ(RunAndWait({}), -1);
+}
+
+TEST_F(Processes, StartDetachedLeavesNoChildBehind)
+{
+    const std::string marker = Path("started");
+    EXPECT_TRUE(StartDetached({"touch", marker}));
+    EXPECT_TRUE(WaitForFile(marker));
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    EXPECT_FALSE(StartDetached({"no-such-program-orvane"}));
+    EXPECT_FALSE(OpenWithDesktop(Path("Orvane JPN Help.chm")));  // no such file
+}
+
+TEST(DefaultEditor, VisualThenEditorThenVi)
+{
+    {
+        EnvVar visual("VISUAL", "nano");
+        EnvVar editor("EDITOR", "emacs -nw");
+        EXPECT_EQ(DefaultEditor(), "nano");
+    }
+    {
+        EnvVar visual("VISUAL", "");
+        EnvVar editor("EDITOR", " emacs  -nw ");
+        EXPECT_EQ(DefaultEditor(), " emacs  -nw ");
+        EXPECT_EQ(DefaultEditorCommand(), (std::vector<std::string>{"emacs", "-nw"}));
+    }
+    {
+        EnvVar visual("VISUAL", nullptr);
+        EnvVar editor("EDITOR", nullptr);
+        EXPECT_EQ(DefaultEditor(), "vi");
+        EXPECT_EQ(DefaultEditorCommand(), std::vector<std::string>{"vi"});
+    }
+}
+
+TEST_F(Files, BackslashesAreFolderSeparators)
+{
+    EXPECT_EQ(ToNativePath("src\\pn1000.txt"), "src/pn1000.txt");
+    EXPECT_EQ(ToNativePath("src\\\\pn1000"), "src//pn1000");
+    fs::create_directory(dir_ / "src");
+    ASSERT_TRUE(WriteWholeFile(Path("src") + "\\pn1000.txt", "DATA"));
+    EXPECT_EQ(ReadWholeFile(Path("src") + "\\\\pn1000.txt"), "DATA");
+    EXPECT_TRUE(IsReadableRegularFile(Path("src/pn1000.txt")));
+}
+
+TEST_F(Files, OnlyReadableRegularFilesCount)
+{
+    ASSERT_TRUE(WriteWholeFile(Path("file.txt"), std::string("a\0b", 3)));
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    EXPECT_TRUE(IsReadableRegularFile(Path("file.txt")));
+    EXPECT_FALSE(IsReadableRegularFile(dir_.string()));
+    EXPECT_FALSE(IsReadableRegularFile(Path("missing")));
+    EXPECT_FALSE(IsReadableRegularFile(Path("fifo")));  // and does not block
+    EXPECT_EQ(ReadWholeFile(Path("fifo")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Path("file.txt")), std::string("a\0b", 3));
+    EXPECT_EQ(ReadWholeFile(Path("missing")), std::nullopt);
+    EXPECT_FALSE(WriteWholeFile(Path("missing/x"), "x"));
+}
+
+TEST_F(Files, RemoveFile)
+{
+    ASSERT_TRUE(WriteWholeFile(Path("orvane.ini"), "[Mode]\n"));
+    EXPECT_TRUE(RemoveFile(Path("orvane.ini")));
+    EXPECT_FALSE(fs::exists(Path("orvane.ini")));
+    EXPECT_FALSE(RemoveFile(Path("orvane.ini")));
+    EXPECT_FALSE(RemoveFile(dir_.string()));
+}
+
+TEST_F(Files, ListFolderSortsEntriesAndMarksFolders)
+{
+    ASSERT_TRUE(WriteWholeFile(Path("b.txt"), "12345"));
+    ASSERT_TRUE(WriteWholeFile(Path("A.asm"), ""));
+    fs::create_directory(dir_ / "sub");
+    const auto entries = ListFolder(dir_.string());
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_EQ(entries->size(), 3u);
+    EXPECT_EQ((*entries)[0].name, "A.asm");
+    EXPECT_EQ((*entries)[1].name, "b.txt");
+    EXPECT_EQ((*entries)[1].size, 5u);
+    EXPECT_FALSE((*entries)[1].is_folder);
+    EXPECT_GT((*entries)[1].modified, 0);
+    EXPECT_EQ((*entries)[2].name, "sub");
+    EXPECT_TRUE((*entries)[2].is_folder);
+    EXPECT_EQ(ListFolder(Path("missing")), std::nullopt);
+    EXPECT_EQ(CurrentDirectory(), fs::current_path().string());
+}

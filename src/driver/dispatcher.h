@@ -1,0 +1,19 @@
+#pragma once
+// The mode dispatcher: runs one mode loop after another until the user
+// chooses Exit.
+
+#include <string>
+
+class TGame;
+
+using ModeLoopFunction = int (*)(TGame&);
+
+// The loop a mode name runs, compared exactly. `known` is false for a name
+// outside the table (the "NWW" loop runs then); a known name without a loop
+// ("NewChH", "NewChWH") gives nullptr.
+ModeLoopFunction FindModeLoop(const std::string& mode_name, bool& known);
+
+// Stores the mode name in TSessionData and runs loops: 8888 from a loop runs
+// the loop of the newly chosen mode, 0 (or 123123) ends the dispatcher, any
+// other code runs the current mode again.
+void FightByMode(TGame& game, const std::string& mode_name);

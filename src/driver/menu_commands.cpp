@@ -1,0 +1,150 @@
+#include "driver/menu_commands.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "driver/source_file_choice.h"
+#include "model/global_objects.h"
+#include "model/text_utils.h"
+#include "platform/console_input.h"
+#include "platform/console_sink.h"
+#include "platform/file_system.h"
+#include "platform/processes.h"
+
+using platform::OutA;
+
+namespace {
+
+constexpr const char* kDefaultEditorName = "notepad.exe";
+
+bool Japanese()
+{
+    return pSessionData->LangIndex == 0;
+}
+
+void StartEditor(std::vector<std::string> argv, const std::string& file_name)
+{
+    const std::string program = argv.empty() ? std::string() : argv.front();
+    const std::string file = platform::ToNativePath(OpenableFileName(file_name));
+    if (!file.empty()) {
+        argv.push_back(file);
+    }
+    if (program.empty() || platform::RunAndWait(argv) < 0) {
+        if (Japanese()) {
+            OutA() << "エディタ \"" << program << "\" を起動できません。" << platform::endl;
+        } else {
+            OutA() << "Cannot start the editor \"" << program << "\"." << platform::endl;
+        }
+    }
+}
+
+std::string SizeColumn(unsigned long long size)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%14llu", size);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> MenuEditorCommand()
+{
+    const int index = pBasicData->TextEditorIndex;
+    if (index != 1 && index != 2) {
+        return platform::DefaultEditorCommand();
+    }
+    const std::string path = TrimZenStrA(pBasicData->TextEditorPath[index]);
+    if (path == kDefaultEditorName) {
+        return platform::DefaultEditorCommand();
+    }
+    // One program path, never split: a path may hold blanks.
+    return {platform::ToNativePath(path)};
+}
+
+void OpenInMenuEditor(const std::string& file_name)
+{
+    StartEditor(MenuEditorCommand(), file_name);
+}
+
+void OpenInDefaultEditor(const std::string& file_name)
+{
+    StartEditor(platform::DefaultEditorCommand(), file_name);
+}
+
+void ListFolderOnConsole(const std::string& folder)
+{
+    const std::string shown = folder.empty() ? std::string(".") : OpenableFileName(folder);
+    const auto entries = platform::ListFolder(platform::ToNativePath(shown));
+    if (!entries) {
+        if (Japanese()) {
+            OutA() << "フォルダ " << shown << " の中を表示できません。" << platform::endl;
+        } else {
+            OutA() << "The folder " << shown << " cannot be listed." << platform::endl;
+        }
+        return;
+    }
+    OutA() << platform::endl << (Japanese() ? " フォルダ " : " Folder ") << shown << platform::endl << platform::endl;
+    int files = 0;
+    int folders = 0;
+    for (const platform::FolderEntry& entry : *entries) {
+        if (entry.is_folder) {
+            OutA() << "  " << "<DIR>         " << "  " << entry.name << "/" << platform::endl;
+            ++folders;
+        } else {
+            OutA() << "  " << SizeColumn(entry.size) << "  " << entry.name << platform::endl;
+            ++files;
+        }
+    }
+    if (Japanese()) {
+        OutA() << "  " << files << " 個のファイル、" << folders << " 個のフォルダ" << platform::endl;
+    } else {
+        OutA() << "  " << files << (files == 1 ? " file, " : " files, ") << folders
+               << (folders == 1 ? " folder" : " folders") << platform::endl;
+    }
+}
+
+void OpenHelpFile()
+{
+    if (platform::OpenWithDesktop(kHelpFileName)) {
+        return;
+    }
+    if (Japanese()) {
+        OutA() << "ヘルプファイル \"" << kHelpFileName << "\" を開くことができません。" << platform::endl;
+    } else {
+        OutA() << "The help file \"" << kHelpFileName << "\" cannot be opened." << platform::endl;
+    }
+}
+
+void DeleteSettingsFileAsked(const std::string& file_name)
+{
+    if (!platform::IsReadableRegularFile(file_name)) {
+        if (Japanese()) {
+            OutA() << file_name << " が見つかりません。" << platform::endl;
+        } else {
+            OutA() << "Could not find " << file_name << platform::endl;
+        }
+        return;
+    }
+    if (Japanese()) {
+        OutA() << file_name << " を削除しますか (y/N)? ";
+    } else {
+        OutA() << file_name << ", Delete (y/N)? ";
+    }
+    OutA().Flush();
+    std::optional<std::string> answer = platform::Input().ReadLine(40);
+    if (!answer) {
+        OutA() << platform::endl;
+        return;
+    }
+    const std::string word = TrimStrA(*answer);
+    if (word != "y" && word != "Y" && word != "yes" && word != "Yes" && word != "YES") {
+        return;
+    }
+    if (!platform::RemoveFile(file_name)) {
+        if (Japanese()) {
+            OutA() << file_name << " を削除できません。" << platform::endl;
+        } else {
+            OutA() << "Cannot delete " << file_name << "." << platform::endl;
+        }
+    }
+}

@@ -1,0 +1,195 @@
+#include "driver/mode_loop.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "driver/banner.h"
+#include "driver/dump_notices.h"
+#include "driver/game.h"
+#include "driver/loop_state.h"
+#include "model/global_objects.h"
+#include "platform/console_sink.h"
+
+ChainStep WholeFileStep(std::string name, FileStep step, unsigned stop)
+{
+    ChainStep s;
+    s.name = std::move(name);
+    s.file = std::move(step);
+    s.stop = stop;
+    return s;
+}
+
+ChainStep PerProgramStep(std::string name, ProgramStep step, unsigned stop)
+{
+    ChainStep s;
+    s.name = std::move(name);
+    s.program = std::move(step);
+    s.stop = stop;
+    return s;
+}
+
+namespace {
+
+bool StopsOnResult(unsigned stop, int result)
+{
+    return ((stop & kStopNegative) != 0 && result < 0) || ((stop & kStopPositive) != 0 && result > 0);
+}
+
+// Runs the chain; true when it went through without a stop.
+bool RunChain(TGame& game, const ModeLoop& mode)
+{
+    for (const ChainStep& step : mode.chain) {
+        if (step.program) {
+            const int count = mode.program_count ? mode.program_count() : 0;
+            for (int i = 0; i < count; ++i) {
+                step.program(game, i);
+            }
+        } else if (step.file) {
+            if (StopsOnResult(step.stop, step.file(game))) {
+                return false;
+            }
+        }
+        if ((step.stop & kStopErrors) != 0 && game.SumErrorKazu() > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintShortTimeLine(TimeLines lines)
+{
+    if (lines == TimeLines::kWide) {
+        pTimeVcl->DspTimeReadAsmW();
+    } else {
+        pTimeVcl->DspTimeReadAsmA();
+    }
+}
+
+void PrintLinkTimeLine(TimeLines lines)
+{
+    pTimeVcl->LinkEnd();
+    if (lines == TimeLines::kWide) {
+        pTimeVcl->DspTimeReadAsmLinkW();
+    } else {
+        pTimeVcl->DspTimeReadAsmLinkA();
+    }
+}
+
+// Top of the cycle: the report of the previous assembly, then everything the
+// next one starts from.
+void StartCycle(TGame& game, const ModeLoop& mode)
+{
+    game.SumErrorKazu();
+    if (mode.summary_before_time_line) {
+        game.DspErrorKazu(kErrorSummaryTailJ, 'h');
+    }
+    if (game.SumErrorKazu() > 0) {
+        pTimeVcl->AssembleEndTime();
+        if (mode.reprint_messages) {
+            pMsgList->DspMsgList();
+        }
+        PrintShortTimeLine(mode.time_lines);
+    }
+    if (!mode.summary_before_time_line) {
+        game.DspErrorKazu(kErrorSummaryTailJ, 'h');
+    }
+    if (mode.clear_records) {
+        mode.clear_records();
+    }
+    ResetAllCounters(game);
+    if (mode.empty_messages_after_clear) {
+        pMsgList->ClearMsgList();
+    }
+    pSessionData->ClearSrcChH();
+    TakeEditorChoice();
+    pBasicData->SetSrcFileName(pSessionData->LastSrcFile);
+}
+
+// After a clean chain: link, report, dump and run. The clean-up of the cycle
+// is left to the caller unless the link stops before its time line.
+enum class Linked { kStoppedEarly, kDone };
+
+Linked LinkAndRun(TGame& game, const ModeLoop& mode)
+{
+    pTimeVcl->AssembleEndTime();
+    if (game.LangIndex == 0) {
+        game.DspWarningKazu("");
+    } else {
+        game.DspErrorKazu("", 'f');
+    }
+    pSessionData->ClearSrcChH();
+    pComet2->Reset();
+    pComet2->LangIndex = pBasicData->LangIndex;
+
+    const int link_result = mode.link ? mode.link(game) : 0;
+    // A link that counted an error never reaches the success message, even
+    // when its result looks clean.
+    const bool failed = link_result < 0 || game.SumErrorKazu() > 0;
+    if (failed && mode.link_stop == LinkStop::kBeforeTimeLine) {
+        return Linked::kStoppedEarly;
+    }
+    PrintLinkTimeLine(mode.time_lines);
+    if (failed) {
+        return Linked::kDone;
+    }
+    if (mode.after_link) {
+        mode.after_link(game);
+    }
+    DspAssembled(game);
+    DspAssembledMrySaved(game.AssembledFileName);
+    if (mode.dump) {
+        mode.dump(game, game.AssembledFileName);
+    }
+    const int go_on = mode.go_on_prompt ? game.GoOnMenu() : 0;
+    if (go_on == 0) {
+        if (mode.run) {
+            mode.run(game);
+        }
+        pComet2->DetMaxRunKazu();
+        pComet2->DetMaxRunKazuDigit();
+        DspResultantMrySaved(game.ResultantFileName);
+        if (mode.dump) {
+            mode.dump(game, game.ResultantFileName);
+        }
+    }
+    return Linked::kDone;
+}
+
+}  // namespace
+
+int RunModeLoop(TGame& game, const ModeLoop& mode)
+{
+    if (mode.enter) {
+        mode.enter(game);
+    }
+    DspBanner();
+    TakeSessionLanguage(game);
+
+    for (;;) {
+        StartCycle(game, mode);
+        const int result = mode.menu ? mode.menu(game) : kMenuExit;
+        pTimeVcl->AssembleStart();
+        TakeSessionLanguage(game);
+
+        // Compared as unsigned, so that a negative result leaves the loop too.
+        const auto unsigned_result = static_cast<std::uint32_t>(result);
+        if (unsigned_result > static_cast<std::uint32_t>(kMenuModeChanged) || result == kMenuModeChanged) {
+            if (mode.leave) {
+                mode.leave();
+            }
+            return result == kMenuModeChanged ? kMenuModeChanged : 0;
+        }
+        if (result != kMenuFileRead) {
+            continue;
+        }
+        if (!RunChain(game, mode)) {
+            continue;
+        }
+        if (LinkAndRun(game, mode) == Linked::kStoppedEarly) {
+            continue;
+        }
+        if (mode.clean_up) {
+            mode.clean_up();
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The settings file ("orvane.ini" in the working folder): read at start and
+// after the user has edited it, written at Exit.
+//
+// A settings file that cannot be parsed, or a default file that cannot be
+// written, never stops the program: one line says what is wrong with which
+// file, and the program goes on with the default settings.
+
+#include <string>
+
+#include "driver/settings_values.h"
+
+// Reads the file into the long-lived objects, writing the default file first
+// when the file cannot be opened. Returns 0.
+int ReadIni(const std::string& name);
+
+// Writes the current settings. Returns 0 (a failure is reported on the
+// console).
+int WriteIni(const std::string& name);
+
+// Writes the default settings. Returns 0 (a failure is reported).
+int WriteDefaultIni(const std::string& name);
+
+// The language index into TModeIndex, TSessionData, TBasicData and
+// TCorrectScode.
+void SetLangAll(int n);
+
+// n unchanged into TModeIndex; into TBasicData when it is 0 or 1, else 0.
+void SetSimpleTitleIndex(int n);
+
+// The values of the default file: Japanese when the user's interface
+// language is Japanese, else English.
+IniSettings DefaultIniSettings();
+// The values Exit writes, from the long-lived objects.
+IniSettings CurrentIniSettings();
+// Hands settings read from a file to the long-lived objects.
+void ApplyIniSettings(const IniSettings& settings);

@@ -1,0 +1,49 @@
+#pragma once
+// The text of the settings file and the values it holds, kept apart from the
+// objects the values go to, so that reading and writing the file can be
+// checked on their own.
+
+#include <optional>
+#include <string>
+
+// One value per key of the settings file. nullopt: the key is missing; an
+// integer key whose text is not wholly an integer (blanks around it aside)
+// counts as missing too. Text values are taken unchanged, also when empty.
+struct IniSettings {
+    std::optional<std::string> LangStr;          // Mode.LangStr
+    std::optional<int> LangInt;                  // Mode.LangInt
+    std::optional<std::string> FightFunc;        // Mode.FightFunc
+    std::optional<std::string> TimeFuncStr;      // Mode.TimeFuncStr
+    std::optional<int> TimeFuncInt;              // Mode.TimeFuncInt
+    std::optional<int> SimpleTitleIndex;         // Mode.SimpleTitleIndex
+    std::optional<int> BusyModeIndex;            // Mode.BusyModeIndex
+    std::optional<int> SilentModeIndex;          // Mode.SilentModeIndex
+    std::optional<std::string> LastSrcFile;      // Src.LastSrcFile
+    std::optional<int> TextEditorIndex;          // Editor.TextEditorIndex
+    std::optional<std::string> TextEditorPath1;  // Editor.TextEditorPath1
+    std::optional<std::string> TextEditorPath2;  // Editor.TextEditorPath2
+};
+
+// Why a settings text could not be parsed, and on which line (1-based; 0 when
+// the problem belongs to no line).
+struct IniProblem {
+    std::string what;
+    unsigned long line = 0;
+};
+
+// Parses the text of a settings file. nullopt, with `problem` filled, when the
+// text is not a well-formed ini text (a line without "=", a duplicate key or
+// section, an unclosed section name).
+std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem);
+
+// The text of a settings file: sections Mode, Src and Editor in that order,
+// each key on a line of its own as key=value, in the order of IniSettings.
+// Missing values are left out.
+std::string FormatIniText(const IniSettings& settings);
+
+// One line (without its line end) saying what is wrong with which settings
+// file and that the program goes on with the default settings. lang_index 0
+// gives Japanese, anything else English.
+std::string DescribeIniProblem(const std::string& file_name, const IniProblem& problem, int lang_index);
+// One line saying that the settings file could not be written.
+std::string DescribeIniWriteFailure(const std::string& file_name, bool using_defaults, int lang_index);

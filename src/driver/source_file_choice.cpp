@@ -1,0 +1,62 @@
+#include "driver/source_file_choice.h"
+
+#include <array>
+
+#include "model/file_name_input.h"
+#include "model/global_objects.h"
+#include "model/text_utils.h"
+#include "platform/console_input.h"
+#include "platform/console_sink.h"
+#include "platform/file_system.h"
+
+using platform::OutA;
+
+namespace {
+
+constexpr std::size_t kFileNameLineLimit = 246;
+constexpr std::array<const char*, 6> kExtTable = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
+
+}  // namespace
+
+std::string OpenableFileName(const std::string& name)
+{
+    std::string normalised;
+    NormFilePathA(normalised, TrimZenStrA(name));
+    if (normalised.size() >= 2 && normalised.front() == '"' && normalised.back() == '"') {
+        normalised = normalised.substr(1, normalised.size() - 2);
+    }
+    return normalised;
+}
+
+bool CanOpenFile(const std::string& name)
+{
+    const std::string openable = OpenableFileName(name);
+    return !openable.empty() && platform::IsReadableRegularFile(openable);
+}
+
+std::optional<std::string> InputSrcFilename()
+{
+    platform::ConsoleInput& input = platform::Input();
+    if (!input.SkipWhitespace()) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> line = input.ReadLine(kFileNameLineLimit);
+    if (!line) {
+        return std::nullopt;
+    }
+    const std::string base = TrimZenStrA(*line);
+    for (const char* ext : kExtTable) {
+        const std::string candidate = OpenableFileName(base + ext);
+        if (CanOpenFile(candidate)) {
+            pSessionData->SetLastSrcFile(candidate);
+            return candidate;
+        }
+    }
+    if (pSessionData->LangIndex != 0) {
+        OutA() << "The file is not found there. *";
+        OutA().Flush();
+    } else {
+        OutA() << "ファイルが見つかりませんでした。" << platform::endl;
+    }
+    return std::string();
+}

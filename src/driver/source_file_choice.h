@@ -1,0 +1,22 @@
+#pragma once
+// Choosing a source file: the name may be typed without its extension.
+
+#include <optional>
+#include <string>
+
+// Reads a file name from the console (empty lines are passed over) and tries
+// it as typed, then with ".txt", ".asl", ".asm", ".cas" and ".casl". The
+// first that opens becomes the last source file and is returned in its
+// normalised form; "" (after a notice) when none opens; nullopt when the
+// console input has ended.
+std::optional<std::string> InputSrcFilename();
+
+// Whether the named file, trimmed and normalised, is a regular file that
+// opens for reading.
+bool CanOpenFile(const std::string& name);
+
+// The name trimmed and normalised as the file-open test takes it: its
+// backslashes doubled, without the double quotes that normalising puts
+// round a name holding a blank (no shell ever sees the name, and the quotes
+// would only make the file impossible to find).
+std::string OpenableFileName(const std::string& name);

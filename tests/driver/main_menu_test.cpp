@@ -1,0 +1,347 @@
+// The main menu with scripted console input: answers it takes and refuses,
+// its items, the mode selector, the file-name input, and end of input.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "driver/main_menu.h"
+#include "driver/mode_loop.h"
+#include "driver/mode_selector.h"
+#include "driver/source_file_choice.h"
+#include "driver_test_support.h"
+#include "platform/console_input.h"
+
+namespace {
+
+using driver_test::DriverTest;
+using driver_test::TempDir;
+
+constexpr const char* kGoodNumberE = "You are expected to input a good menu number.\n";
+
+// Points $EDITOR at a script that appends its arguments to a file.
+class FakeEditor {
+public:
+    explicit FakeEditor(const TempDir& dir) : log_(dir.Path("editor.log"))
+    {
+        const std::string script = dir.Write("fake-editor", "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + log_ + "'\necho >> '" + log_ + "'\n");
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        for (const char* name : {"VISUAL", "EDITOR"}) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        ::unsetenv("VISUAL");
+        ::setenv("EDITOR", script.c_str(), 1);
+        path_ = script;
+    }
+    ~FakeEditor()
+    {
+        const char* names[] = {"VISUAL", "EDITOR"};
+        for (int i = 0; i < 2; ++i) {
+            if (saved_[i]) {
+                ::setenv(names[i], saved_[i]->c_str(), 1);
+            } else {
+                ::unsetenv(names[i]);
+            }
+        }
+    }
+    std::string Log() const
+    {
+        std::ifstream in(log_);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string log_;
+    std::string path_;
+    std::vector<std::optional<std::string>> saved_;
+};
+
+class MainMenuTest : public DriverTest {
+protected:
+    void SetUp() override
+    {
+        DriverTest::SetUp();
+        pBasicData->IniFile = dir_.Path("orvane.ini");
+    }
+    // Runs the menu on the input; the chosen name lands in name_.
+    int Menu(const std::string& input)
+    {
+        platform::ScopedConsoleInput in(input);
+        out_.Clear();
+        name_.clear();
+        return MainMenu(name_);
+    }
+    // How often the text occurs in what the menu printed.
+    int Count(const std::string& text)
+    {
+        int n = 0;
+        const std::string& all = out_.Text();
+        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) {
+            ++n;
+        }
+        return n;
+    }
+    TempDir dir_;
+    std::string name_;
+    platform::ScopedConsoleCapture out_;
+};
+
+TEST_F(MainMenuTest, AnswersThatAreNotAMenuNumber)
+{
+    struct Case {
+        const char* answers;
+        int good_number_requests;
+        int try_again;
+    };
+    const Case cases[] = {
+        {"5x\n", 1, 0},
+        {"0\n", 1, 0},
+        {"\n", 1, 0},
+        {"4294967419\n", 1, 0},  // no wrap onto 123
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n", 2, 0},  // 45 characters, taken in pieces of 40
+        {"1234567890123456789012345678901234567890" "6\n", 1, 1},
+        {"6\n", 0, 1},
+        {"-123\n", 0, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Menu(std::string("\n") + c.answers + "123\n"), kMenuExit) << c.answers;
+        EXPECT_EQ(Count(kGoodNumberE), c.good_number_requests) << c.answers;
+        EXPECT_EQ(Count("Try it again!\n"), c.try_again) << c.answers;
+    }
+}
+
+TEST_F(MainMenuTest, BlanksAroundTheNumberAreTrimmed)
+{
+    FakeEditor editor(dir_);
+    const std::string file = dir_.Write("notes.txt", "x");
+    EXPECT_EQ(Menu("\n 5 \n" + file + "\n"), 50);
+    EXPECT_EQ(Count(kGoodNumberE), 0);
+    EXPECT_EQ(editor.Log(), file + "|\n");
+}
+
+TEST_F(MainMenuTest, EnterPromptGreetsOnceThenTurnsShort)
+{
+    Menu("\n123\n");
+    EXPECT_EQ(out_.Text().rfind("\n\nPress your Enter key to go next. \n", 0), 0u);
+    Menu("\n123\n");
+    EXPECT_EQ(out_.Text().rfind("\n\n** Press Enter key to go next. \n", 0), 0u);
+    pSessionData->LangIndex = 0;
+    Menu("\n123\n");
+    EXPECT_EQ(out_.Text().rfind("\n\n入力（Enter）キィを押すと次へ進む。\n", 0), 0u);
+}
+
+TEST_F(MainMenuTest, ShortAndFullMenus)
+{
+    Menu("\n123\n");
+    EXPECT_NE(out_.Text().find("10.  opens \"Orvane JPN Help.chm.\"\n123. Exit \n\nInput a menu number.\n"),
+              std::string::npos);
+    pModeIndex->SilentModeIndex = 1;
+    Menu("\n123\n");
+    EXPECT_NE(out_.Text().find(" 2.  aaAssembledRegMry.txt\n 3.  aaResultantRegMry.txt\n"), std::string::npos);
+    EXPECT_EQ(out_.Text().find("10."), std::string::npos);
+    pModeIndex->SilentModeIndex = 0;
+    pModeIndex->SimpleTitleIndex = 2;
+    Menu("\n123\n");
+    EXPECT_EQ(out_.Text().find("10."), std::string::npos);
+}
+
+TEST_F(MainMenuTest, ExitWritesTheSettingsButEndOfInputDoesNot)
+{
+    pSessionData->ModeStr = "NA";
+    EXPECT_EQ(Menu(""), kMenuExit);  // at the Enter prompt
+    EXPECT_EQ(Menu("\n"), kMenuExit);  // at the menu
+    EXPECT_FALSE(std::filesystem::exists(pBasicData->IniFile));
+    EXPECT_EQ(Menu("\n123\n"), kMenuExit);
+    EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=NA\n"), std::string::npos);
+}
+
+TEST_F(MainMenuTest, LanguageToggleReachesEveryObject)
+{
+    EXPECT_EQ(Menu("\n9\n123\n"), kMenuExit);
+    EXPECT_EQ(pSessionData->LangIndex, 0);
+    EXPECT_EQ(pModeIndex->LangIndex, 0);
+    EXPECT_EQ(pBasicData->LangIndex, 0);
+    EXPECT_EQ(pCorrectScode->LangIndex, 0);
+    EXPECT_NE(out_.Text().find("メニュー番号を入力してください。\n"), std::string::npos);
+    Menu("\n9\n123\n");
+    EXPECT_EQ(pSessionData->LangIndex, 1);
+}
+
+TEST_F(MainMenuTest, ModeSelector)
+{
+    struct Case {
+        const char* answers;
+        const char* current;
+        int result;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"3\n", "WP", kMenuModeChanged, "AP"},
+        {"6\n", "WP", kMenuModeChanged, "NH"},
+        {"9\n", "NwW", kMenuModeChanged, "NWW"},  // 9 stores "NWW", which differs from "NwW"
+        {"7\n", "WP", kMenuModeChanged, "NWW"},   // a number without an item
+        {"33\n123\n", "WP", kMenuExit, "WP"},     // Cancel: the menu again
+        {"2\n123\n", "WP", kMenuExit, "WP"},      // the current mode: the menu again
+        {"9\n123\n", "NWW", kMenuExit, "NWW"},
+        {"x\n4\n", "WP", kMenuModeChanged, "NA"},
+        {"", "WP", kMenuExit, "WP"},              // end of input cancels, then ends the menu
+    };
+    for (const Case& c : cases) {
+        pSessionData->ModeStr = c.current;
+        EXPECT_EQ(Menu(std::string("\n7\n") + c.answers), c.result) << c.answers;
+        EXPECT_EQ(pSessionData->ModeStr, c.mode) << c.answers;
+    }
+    EXPECT_NE(out_.Text().find("Mode Selector: Input a menu number.\n1. NWW (by default on the past)\n"),
+              std::string::npos);
+    Menu("\n7\nx\n33\n123\n");
+    EXPECT_EQ(Count("You are expected to input a happy menu number.\n"), 1);
+}
+
+TEST_F(MainMenuTest, ChoosingASourceFileTriesTheUsualEndings)
+{
+    dir_.Write("prog.casl", "x");
+    dir_.Write("prog.cas", "x");
+    dir_.Write("both", "x");
+    dir_.Write("both.txt", "x");
+    std::filesystem::create_directory(dir_.Path("folder.txt"));
+    dir_.Write("folder.txt.asl", "x");
+    struct Case {
+        std::string typed;
+        std::string found;
+    };
+    const Case cases[] = {
+        {dir_.Path("prog"), dir_.Path("prog.cas")},  // .cas is tried before .casl
+        {dir_.Path("prog.casl"), dir_.Path("prog.casl")},
+        {dir_.Path("both"), dir_.Path("both")},  // as typed wins
+        {"  " + dir_.Path("both") + "   ", dir_.Path("both")},
+        {dir_.Path("folder.txt"), dir_.Path("folder.txt.asl")},  // a folder is no source file
+    };
+    for (const Case& c : cases) {
+        // Empty lines before the name are passed over.
+        EXPECT_EQ(Menu("\n1\n\n\n" + c.typed + "\n"), kMenuFileRead) << c.typed;
+        EXPECT_EQ(name_, c.found);
+        EXPECT_EQ(pSessionData->LastSrcFile, c.found);
+        EXPECT_EQ(pBasicData->SrcFilename, c.found);  // the dumps name the file just chosen
+    }
+}
+
+TEST_F(MainMenuTest, AFileThatIsNotFound)
+{
+    pSessionData->SetLastSrcFile("src/old.txt");
+    pBasicData->SetSrcFileName("src/old.txt");
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("nothing") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, "");
+    EXPECT_NE(out_.Text().find("Input a filename (with no extension). \nThe file is not found there. *"),
+              std::string::npos);
+    EXPECT_EQ(pSessionData->LastSrcFile, "src/old.txt");
+    pSessionData->LangIndex = 0;
+    Menu("\n1\n" + dir_.Path("nothing") + "\n");
+    EXPECT_NE(out_.Text().find("ファイルが見つかりませんでした。\n"), std::string::npos);
+}
+
+TEST_F(MainMenuTest, EndOfInputAtTheFileNameGoesBackToTheMenu)
+{
+    EXPECT_EQ(Menu("\n1\n"), kMenuExit);
+    EXPECT_EQ(Count("Input a menu number.\n"), 2);
+}
+
+TEST_F(MainMenuTest, ThePreviousFileAgain)
+{
+    pSessionData->SetLastSrcFile("src/prev.txt");
+    MsgRecW rec;
+    pMsgList->MsgListW.push_back(rec);
+    EXPECT_EQ(Menu("\n11\n"), kMenuFileRead);
+    EXPECT_EQ(name_, "src/prev.txt");
+    EXPECT_EQ(pBasicData->SrcFilename, "src/prev.txt");
+    EXPECT_TRUE(pMsgList->MsgListW.empty());
+}
+
+TEST_F(MainMenuTest, ViewItemsStartTheEditorOnTheirFiles)
+{
+    FakeEditor editor(dir_);
+    pSessionData->SetLastSrcFile("src\\last.txt");
+    EXPECT_EQ(Menu("\n2\n"), 50);
+    EXPECT_EQ(Menu("\n3\n"), 50);
+    EXPECT_EQ(Menu("\n55\n"), 550);
+    EXPECT_EQ(Menu("\n8\n"), 88);  // the settings file, then read again
+    EXPECT_EQ(editor.Log(), "aaAssembledRegMry.txt|\naaResultantRegMry.txt|\nsrc/last.txt|\n" +
+                                pBasicData->IniFile + "|\n");
+
+    // An editor path of the settings is one program, started as it is.
+    pBasicData->TextEditorIndex = 1;
+    pBasicData->TextEditorPath[1] = editor.Path();
+    EXPECT_EQ(Menu("\n2\n"), 2);
+    EXPECT_EQ(Menu("\n3\n"), 3);
+    EXPECT_EQ(Menu("\n55\n"), 551);
+    pBasicData->TextEditorPath[1] = dir_.Path("no-such-editor");
+    Menu("\n2\n");
+    EXPECT_NE(out_.Text().find("Cannot start the editor \"" + dir_.Path("no-such-editor") + "\".\n"),
+              std::string::npos);
+}
+
+TEST_F(MainMenuTest, FolderListing)
+{
+    dir_.Write("a.txt", "12345");
+    std::filesystem::create_directory(dir_.Path("sub"));
+    EXPECT_EQ(Menu("\n4\n" + dir_.Path("") + "\n"), 4);
+    const std::string text = out_.Text();
+    EXPECT_NE(text.find("Input a folder name.  eg1:  src     eg2:  src/example\n"), std::string::npos);
+    EXPECT_NE(text.find("               5  a.txt\n  <DIR>           sub/\n  1 file, 1 folder\n"), std::string::npos)
+        << text;
+    Menu("\n4\n" + dir_.Path("missing") + "\n");
+    EXPECT_NE(out_.Text().find("The folder " + dir_.Path("missing") + " cannot be listed.\n"), std::string::npos);
+}
+
+TEST_F(MainMenuTest, HelpFileNamedWhenItCannotBeOpened)
+{
+    EXPECT_EQ(Menu("\n10\n"), 11);
+    EXPECT_NE(out_.Text().find("The help file \"Orvane JPN Help.chm\" cannot be opened.\n"), std::string::npos);
+    pModeIndex->SilentModeIndex = 1;  // hidden from the short menu, still there
+    EXPECT_EQ(Menu("\n10\n"), 11);
+}
+
+TEST_F(MainMenuTest, DeletingTheSettingsFileAsksFirst)
+{
+    dir_.Write("orvane.ini", "[Mode]\n");
+    Menu("\n85\nn\n123\n");
+    EXPECT_TRUE(std::filesystem::exists(pBasicData->IniFile));
+    EXPECT_NE(out_.Text().find(pBasicData->IniFile + ", Delete (y/N)? "), std::string::npos);
+    Menu("\n88\n");  // end of input cancels
+    EXPECT_TRUE(std::filesystem::exists(pBasicData->IniFile));
+    EXPECT_EQ(Menu("\n88\ny\n"), kMenuExit);  // then the menu again, and input ends
+    EXPECT_FALSE(std::filesystem::exists(pBasicData->IniFile));
+}
+
+TEST_F(MainMenuTest, TheCharTableMenuHasFewerItems)
+{
+    for (const char* item : {"7", "8", "9", "10", "85", "88"}) {
+        platform::ScopedConsoleInput in(std::string("\n") + item + "\n123\n");
+        out_.Clear();
+        EXPECT_EQ(MainMenuNH(), kMenuExit);
+        EXPECT_NE(out_.Text().find("Try it again!\n"), std::string::npos) << item;
+    }
+    EXPECT_EQ(out_.Text().rfind("\n\nPress Enter key to go next. \n", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(pBasicData->IniFile));  // its Exit writes nothing
+    EXPECT_EQ(pSessionData->LangIndex, 1);
+}
+
+TEST_F(MainMenuTest, CharTableMenuReadsTheChosenFile)
+{
+    const std::string file = dir_.Write("p.txt", "PGM START\n RET\n END\n");
+    pSessionData->SetLastSrcFile(file);
+    {
+        platform::ScopedConsoleInput in("\n11\n");
+        EXPECT_EQ(MainMenuNH(), kMenuFileRead);
+    }
+    EXPECT_EQ(pBasicData->MaxLineKazuAText, 3);
+    pSessionData->SetLastSrcFile(dir_.Path("missing.txt"));
+    platform::ScopedConsoleInput in("\n11\n");
+    EXPECT_EQ(MainMenuNH(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The settings file: the default file at first start, what each key does to
+// the long-lived objects, what Exit writes, and that a malformed file or an
+// unwritable folder never stops the program.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "driver/settings_file.h"
+#include "driver_test_support.h"
+
+namespace {
+
+using driver_test::DriverTest;
+using driver_test::TempDir;
+
+constexpr const char* kDefaultTextEnglish =
+    "[Mode]\nLangStr=ENU\nLangInt=1\nFightFunc=WP\nTimeFuncStr=QPC\nTimeFuncInt=0\nSimpleTitleIndex=0\n"
+    "BusyModeIndex=1\nSilentModeIndex=0\n[Src]\nLastSrcFile=src\\pn1000.txt\n[Editor]\nTextEditorIndex=0\n"
+    "TextEditorPath1=\nTextEditorPath2=\n";
+constexpr const char* kDefaultTextJapanese =
+    "[Mode]\nLangStr=JPN\nLangInt=0\nFightFunc=WP\nTimeFuncStr=QPC\nTimeFuncInt=0\nSimpleTitleIndex=0\n"
+    "BusyModeIndex=1\nSilentModeIndex=0\n[Src]\nLastSrcFile=src\\pn1000.txt\n[Editor]\nTextEditorIndex=0\n"
+    "TextEditorPath1=\nTextEditorPath2=\n";
+
+// Sets the locale variables that decide the user's interface language.
+class ScopedUiLanguage {
+public:
+    explicit ScopedUiLanguage(const char* lang)
+    {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+        ::setenv("LANG", lang, 1);
+    }
+    ~ScopedUiLanguage()
+    {
+        const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i]) {
+                ::setenv(names[i], saved_[i]->c_str(), 1);
+            } else {
+                ::unsetenv(names[i]);
+            }
+        }
+    }
+
+private:
+    std::vector<std::optional<std::string>> saved_;
+};
+
+class SettingsFileTest : public DriverTest {
+protected:
+    std::string ReadWith(const std::string& text)
+    {
+        const std::string path = dir_.Write("orvane.ini", text);
+        out_.Clear();
+        ReadIni(path);
+        return out_.Text();
+    }
+    std::string ExitText()
+    {
+        const std::string path = dir_.Path("written.ini");
+        WriteIni(path);
+        return dir_.Read("written.ini");
+    }
+    TempDir dir_;
+    platform::ScopedConsoleCapture out_;
+};
+
+TEST_F(SettingsFileTest, FirstStartWritesTheDefaultFileInTheUsersLanguage)
+{
+    struct Case {
+        const char* lang;
+        const char* text;
+        int lang_index;
+    };
+    const Case cases[] = {{"C.UTF-8", kDefaultTextEnglish, 1}, {"ja_JP.UTF-8", kDefaultTextJapanese, 0}};
+    for (const Case& c : cases) {
+        ScopedUiLanguage ui(c.lang);
+        TempDir dir;
+        ReadIni(dir.Path("orvane.ini"));
+        EXPECT_EQ(dir.Read("orvane.ini"), c.text) << c.lang;
+        EXPECT_EQ(pSessionData->LangIndex, c.lang_index);
+        EXPECT_EQ(pModeIndex->LangIndex, c.lang_index);
+        EXPECT_EQ(pCorrectScode->LangIndex, c.lang_index);
+        EXPECT_EQ(pSessionData->ModeStr, "WP");
+        EXPECT_EQ(pTimeVcl->GetTimeFuncStr(), "QPC");
+        EXPECT_EQ(pSessionData->LastSrcFile, "src\\pn1000.txt");
+        EXPECT_EQ(pBasicData->SrcFilename, "src\\pn1000.txt");
+        EXPECT_EQ(pBasicData->BusyModeIndex, 1);
+    }
+    EXPECT_EQ(out_.Text(), "");  // nothing to report
+}
+
+TEST_F(SettingsFileTest, ExitWritesBackWhatWasRead)
+{
+    const std::string text =
+        "[Mode]\nLangStr=JPN\nLangInt=0\nFightFunc=NA\nTimeFuncStr=Clock\nTimeFuncInt=2\nSimpleTitleIndex=1\n"
+        "BusyModeIndex=0\nSilentModeIndex=1\n[Src]\nLastSrcFile=src/prog.casl\n[Editor]\nTextEditorIndex=1\n"
+        "TextEditorPath1=/usr/bin/nano\nTextEditorPath2=ed\n";
+    EXPECT_EQ(ReadWith(text), "");
+    EXPECT_EQ(ExitText(), text);
+    EXPECT_EQ(pModeIndex->SilentModeIndex, 1);
+    EXPECT_TRUE(pSessionData->SilentFlag);
+    EXPECT_EQ(pBasicData->TextEditorPath[1], "/usr/bin/nano");
+    EXPECT_EQ(pTimeVcl->GetTimeFuncInt(), 2);
+}
+
+TEST_F(SettingsFileTest, KeysThatAreMissingOrOdd)
+{
+    // A lower-case jpn is English; an empty mode is "WP"; a time number that
+    // is not a number gives QPC whatever the name says.
+    ReadWith("[Mode]\nLangStr=jpn\nFightFunc=\nTimeFuncStr=Clock\nTimeFuncInt=fast\n");
+    EXPECT_EQ(pSessionData->LangIndex, 1);
+    EXPECT_EQ(pSessionData->ModeStr, "WP");
+    EXPECT_EQ(pTimeVcl->GetTimeFuncStr(), "QPC");
+    EXPECT_EQ(pSessionData->LastSrcFile, "src\\pn1000");  // a missing key
+
+    // A silent index that is not an integer leaves the earlier value.
+    pModeIndex->SilentModeIndex = 3;
+    ReadWith("[Mode]\nSilentModeIndex=true\n");
+    EXPECT_EQ(pModeIndex->SilentModeIndex, 3);
+
+    // A keyless file gives English and the defaults of missing keys.
+    ReadWith("");
+    EXPECT_EQ(pSessionData->LangIndex, 1);
+    EXPECT_EQ(pSessionData->ModeStr, "WP");
+
+    // A mode name is taken as it stands, blanks inside it too.
+    ReadWith("[Mode]\nFightFunc=N W\n");
+    EXPECT_EQ(pSessionData->ModeStr, "N W");
+}
+
+TEST_F(SettingsFileTest, OutOfRangeIndexes)
+{
+    const std::string printed =
+        ReadWith("[Mode]\nSimpleTitleIndex=2\nBusyModeIndex=-1\n[Editor]\nTextEditorIndex=5\n");
+    EXPECT_EQ(pBasicData->SimpleTitleIndex, 0);
+    EXPECT_EQ(pModeIndex->SimpleTitleIndex, 2);
+    EXPECT_EQ(pBasicData->BusyModeIndex, 0);
+    EXPECT_EQ(pBasicData->TextEditorIndex, 0);
+    EXPECT_EQ(pSessionData->TextEditorIndex, 5);
+    EXPECT_NE(printed.find("PrgError: index < 0 || 2 < index"), std::string::npos) << printed;
+    const std::string written = ExitText();
+    EXPECT_NE(written.find("SimpleTitleIndex=0\n"), std::string::npos);
+    EXPECT_NE(written.find("BusyModeIndex=0\n"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, AnEmptyLastSourceFileIsWrittenAsTheSample)
+{
+    ReadWith("[Src]\nLastSrcFile=\n");
+    EXPECT_EQ(pSessionData->LastSrcFile, "");
+    EXPECT_NE(ExitText().find("LastSrcFile=src\\list792j.txt\n"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, AMalformedFileIsReportedInOneLineAndTheDefaultsAreUsed)
+{
+    ScopedUiLanguage ui("C.UTF-8");
+    const char* texts[] = {"[Mode]\nLangStr=JPN\nFightFunc NA\n", "[Mode]\nLangStr=JPN\nLangStr=JPN\nFightFunc=NA\n"};
+    for (const char* text : texts) {
+        const std::string printed = ReadWith(text);
+        EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;  // one line
+        EXPECT_NE(printed.find(dir_.Path("orvane.ini") + ", line 3: "), std::string::npos) << printed;
+        EXPECT_EQ(pSessionData->ModeStr, "WP");
+        EXPECT_EQ(pSessionData->LangIndex, 1);
+        EXPECT_EQ(pSessionData->LastSrcFile, "src\\pn1000.txt");
+        EXPECT_EQ(dir_.Read("orvane.ini"), text);  // the user's file is left as it was
+    }
+}
+
+TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedInOneLine)
+{
+    ScopedUiLanguage ui("C.UTF-8");
+    const std::string path = dir_.Path("missing-folder/orvane.ini");
+    ReadIni(path);
+    EXPECT_EQ(out_.Text(), "Cannot write the settings file " + path + ". The default settings are used.\n");
+    EXPECT_EQ(pSessionData->ModeStr, "WP");
+    EXPECT_EQ(pSessionData->LangIndex, 1);
+
+    out_.Clear();
+    WriteIni(path);
+    EXPECT_EQ(out_.Text(), "Cannot write the settings file " + path + ".\n");
+}
+
+TEST_F(SettingsFileTest, LanguageGoesToEveryObject)
+{
+    SetLangAll(0);
+    EXPECT_EQ(pModeIndex->LangIndex, 0);
+    EXPECT_EQ(pSessionData->LangIndex, 0);
+    EXPECT_EQ(pBasicData->LangIndex, 0);
+    EXPECT_EQ(pCorrectScode->LangIndex, 0);
+    SetSimpleTitleIndex(7);
+    EXPECT_EQ(pModeIndex->SimpleTitleIndex, 7);
+    EXPECT_EQ(pBasicData->SimpleTitleIndex, 0);
+}
+
+}  // namespace

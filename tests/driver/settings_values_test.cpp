@@ -1,0 +1,124 @@
+// The settings text: what the parser takes, what the writer produces, and
+// how a malformed file is described.
+
+#include <gtest/gtest.h>
+
+#include "driver/settings_values.h"
+
+namespace {
+
+constexpr const char* kEnglishDefaultText =
+    "[Mode]\n"
+    "LangStr=ENU\n"
+    "LangInt=1\n"
+    "FightFunc=WP\n"
+    "TimeFuncStr=QPC\n"
+    "TimeFuncInt=0\n"
+    "SimpleTitleIndex=0\n"
+    "BusyModeIndex=1\n"
+    "SilentModeIndex=0\n"
+    "[Src]\n"
+    "LastSrcFile=src\\pn1000.txt\n"
+    "[Editor]\n"
+    "TextEditorIndex=0\n"
+    "TextEditorPath1=\n"
+    "TextEditorPath2=\n";
+
+IniSettings EnglishDefaults()
+{
+    IniSettings s;
+    s.LangStr = "ENU";
+    s.LangInt = 1;
+    s.FightFunc = "WP";
+    s.TimeFuncStr = "QPC";
+    s.TimeFuncInt = 0;
+    s.SimpleTitleIndex = 0;
+    s.BusyModeIndex = 1;
+    s.SilentModeIndex = 0;
+    s.LastSrcFile = "src\\pn1000.txt";
+    s.TextEditorIndex = 0;
+    s.TextEditorPath1 = "";
+    s.TextEditorPath2 = "";
+    return s;
+}
+
+TEST(SettingsText, WritesSectionsAndKeysInTheirOrderWithoutBlanks)
+{
+    EXPECT_EQ(FormatIniText(EnglishDefaults()), kEnglishDefaultText);
+}
+
+TEST(SettingsText, ReadsBackWhatItWrote)
+{
+    IniProblem problem;
+    const std::optional<IniSettings> s = ParseIniText(kEnglishDefaultText, problem);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(FormatIniText(*s), kEnglishDefaultText);
+    EXPECT_EQ(s->TextEditorPath1, std::optional<std::string>(""));  // present and empty
+}
+
+TEST(SettingsText, AnyOrderBlanksAndCommentsAreAccepted)
+{
+    IniProblem problem;
+    const std::optional<IniSettings> s = ParseIniText(
+        "; a comment\n\n[Editor]\n TextEditorIndex = 2 \n[Mode]\nFightFunc = NA\r\n", problem);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->TextEditorIndex, 2);
+    EXPECT_EQ(s->FightFunc, std::optional<std::string>("NA"));
+    EXPECT_FALSE(s->LangStr.has_value());
+    EXPECT_FALSE(s->LastSrcFile.has_value());
+}
+
+TEST(SettingsText, AnIntegerThatDoesNotConvertWhollyIsMissing)
+{
+    const char* values[] = {"true", "5x", "", "1.0", "99999999999"};
+    for (const char* v : values) {
+        IniProblem problem;
+        const auto s = ParseIniText(std::string("[Mode]\nSilentModeIndex=") + v + "\nTimeFuncInt=" + v + "\n", problem);
+        ASSERT_TRUE(s.has_value()) << v;
+        EXPECT_FALSE(s->SilentModeIndex.has_value()) << v;
+        EXPECT_FALSE(s->TimeFuncInt.has_value()) << v;
+    }
+    IniProblem problem;
+    EXPECT_EQ(ParseIniText("[Mode]\nTimeFuncInt=-2\n", problem)->TimeFuncInt, -2);
+}
+
+struct MalformedCase {
+    const char* text;
+    unsigned long line;
+    const char* english;
+};
+
+TEST(SettingsText, MalformedTextsAreRefusedWithTheirLine)
+{
+    const MalformedCase cases[] = {
+        {"[Mode]\nLangStr ENU\n", 2,
+         "Settings file orvane.ini, line 2: a line has no \"=\". The default settings are used."},
+        {"[Mode]\nLangStr=ENU\nLangStr=JPN\n", 3,
+         "Settings file orvane.ini, line 3: a key appears twice. The default settings are used."},
+        {"[Mode]\nA=1\n[Mode]\nB=2\n", 3,
+         "Settings file orvane.ini, line 3: a section appears twice. The default settings are used."},
+        {"[Mode\n", 1,
+         "Settings file orvane.ini, line 1: a section name is not closed by \"]\". The default settings are used."},
+        {"[Mode]\n=5\n", 2,
+         "Settings file orvane.ini, line 2: a line has no key before \"=\". The default settings are used."},
+    };
+    for (const MalformedCase& c : cases) {
+        IniProblem problem;
+        EXPECT_FALSE(ParseIniText(c.text, problem).has_value()) << c.text;
+        EXPECT_EQ(problem.line, c.line) << c.text;
+        EXPECT_EQ(DescribeIniProblem("orvane.ini", problem, 1), c.english);
+    }
+}
+
+TEST(SettingsText, ProblemsAreDescribedInJapaneseToo)
+{
+    IniProblem problem;
+    ParseIniText("[Mode]\nLangStr=ENU\nLangStr=JPN\n", problem);
+    EXPECT_EQ(DescribeIniProblem("orvane.ini", problem, 0),
+              "設定ファイル orvane.ini の 3 行目： 同じキーが二度あります。既定の設定で続けます。");
+    EXPECT_EQ(DescribeIniWriteFailure("orvane.ini", true, 1),
+              "Cannot write the settings file orvane.ini. The default settings are used.");
+    EXPECT_EQ(DescribeIniWriteFailure("orvane.ini", false, 0), "設定ファイル orvane.ini を書き込めません。");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// Comments and literal figures. A code line may end in a comment that begins
+// with ';'; a ';' inside a character constant belongs to the constant. Four
+// steps separate comments from code at different moments of a program's
+// checks, and the literal-figure edit tidies =+5, =-3, =#1A:
+//   1. the comment cut (mode loop, right after the split into programs);
+//   2. the operand-field comment split of the instructions whose operands
+//      hold no character constant (check driver);
+//   3. the copy of the operand field into the working text, and the
+//      literal-figure edit;
+//   4. the working-text comment split.
+// Every step works on the lines of program i from its START line up to, not
+// including, its END line.
+
+#include <cstdint>
+
+#include "lexer/line_pipelines.h"
+
+class TBasicData;
+class TCorrectScode;
+
+namespace lexer {
+
+// Cuts WorkText at the first ';' outside apostrophes ('' inside or outside
+// a constant leaves the inside flag as it is); the comment is dropped.
+template <class Rec>
+int CutComOutsideApost(TBasicData& b, std::int32_t i);
+
+// For each line whose opcode takes no character constant: OprndField is
+// split at its first ';' (the rest goes to ComText). Returns 0.
+template <class Rec>
+int SearchApostInPrg(TBasicData& b, std::int32_t i);
+template <class Rec>
+int SearchApostForNonCharConstOP(TBasicData& b, std::int32_t line);
+
+// WorkText := OprndField. Returns 0.
+template <class Rec>
+int CopyOprndComStrToWork(TBasicData& b, std::int32_t i);
+
+// The white characters right behind the first '=' of each working text go
+// (and the '=' too when nothing else follows); no apostrophe may stand
+// before that '='. A blank or TAB left behind "=+", "=-" or "=#" is then an
+// error: reported for the first such line, result -1; else 0.
+template <class Rec>
+int Edit30c(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i);
+
+// Moves a comment behind code from WorkText to ComText. Returns 0.
+template <class Rec>
+int SplitComAtSemicolon(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+
+}  // namespace lexer
+
+// The wide members; on pBasicData and pCorrectScode where not given.
+int CutComOutsideApostW(std::int32_t i);
+int CutComOutsideApostW(TBasicData& b, std::int32_t i);
+int SearchApostInPrgNW(std::int32_t i);
+int SearchApostInPrgNW(TBasicData& b, std::int32_t i);
+int SearchApostForNonCharConstOP_NWCS(TCorrectScode& cs, std::int32_t line);
+int SearchApostForNonCharConstOP_NWCS(std::int32_t line);
+int CopyOprndComStrToWorkNW(std::int32_t i);
+int CopyOprndComStrToWorkNW(TBasicData& b, std::int32_t i);
+int edit30cNWCS(TCorrectScode& cs, std::int32_t i);
+int edit30cNWCS(std::int32_t i);
+int SplitComAtSemicolonNW(std::int32_t i);
+int SplitComAtSemicolonNW(TBasicData& b, std::int32_t i);

@@ -1,0 +1,46 @@
+#pragma once
+// The normalising pass: the first thing the assembler does with a source file
+// that has just been read, once per assembly over the whole file, before the
+// file is split into programs. It gives every line a working text that the
+// later passes cut up in place: blank lines are emptied, whole-line comments
+// go to the comment field, trailing blanks are cut, indentation becomes one
+// blank, and TABs outside quoted text become blanks. A source without any code
+// is an error.
+//
+// The mode loops call, in this order: the TAB pass, the raw-to-working copy,
+// the file edit, and the TAB pass again.
+
+#include "lexer/line_pipelines.h"
+
+class TBasicData;
+class TSessionData;
+
+namespace lexer {
+
+// WorkText := RawText for every line. Returns 0.
+template <class Rec>
+int CopySrcStrToWork(std::vector<Rec>& lines);
+
+// Turns the TABs of every working text into blanks: those before the first
+// apostrophe, then those behind the last one, unless a TAB stands between
+// the first and the last apostrophe. Returns 0.
+template <class Rec>
+int TabToSpaceBeforeApost(std::vector<Rec>& lines);
+
+// Copies raw to working text, empties blank lines, moves whole-line comments
+// to ComText, cuts trailing blanks and reduces indentation to one blank.
+// Returns 1 after reporting a source without code (an error counted in the
+// session data, in the language of the basic data), else 0.
+template <class Rec>
+int EditFile(const LinePipe<Rec>& pipe, TBasicData& b, TSessionData& session);
+
+}  // namespace lexer
+
+// The wide members (modes "NaW", "NWW", "WP"), on the wide lines of the basic
+// data (pBasicData and pSessionData where not given).
+int CopySrcStrToWorkNW();
+int CopySrcStrToWorkNW(TBasicData& b);
+int TabToSpaceBeforeApostNW();
+int TabToSpaceBeforeApostNW(TBasicData& b);
+int editNWB();
+int editNWB(TBasicData& b);

@@ -1,0 +1,47 @@
+#pragma once
+// Operand extraction by opcode class: after the operand slots, each line gets
+// the first values that follow from its opcode alone, before the instruction
+// checks set the final ones: the jumps and calls take two words; POP and DS
+// have one operand, the instructions without operand none; START makes no
+// word of its own. DC lines go to the pipeline's DC operand preparation (of
+// the DC checks). For POP, DS and the instructions without operand, a line
+// without a comment gets its operand text as comment.
+
+#include <cstdint>
+
+#include "lexer/line_pipelines.h"
+
+class TBasicData;
+class TCorrectScode;
+
+namespace lexer {
+
+// The DC operand preparation of a pipeline (the DC checks own it): takes the
+// checker and a line index, returns 0 or 1 after a reported error. The
+// result is not used here; the check driver stops on the counted errors.
+using DcOperandPreparation = int (*)(TCorrectScode& cs, std::int32_t line);
+
+// Program i, START up to (not including) END. `prepare_dc` may be null (no
+// DC preparation in this step). Returns 0.
+template <class Rec>
+int ExtractAllOprnds(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i,
+                     DcOperandPreparation prepare_dc);
+
+// Line j: when OprndField is not empty and ComText is, ComText := OprndField
+// without blanks, TABs and full-width spaces at its ends. Returns 0.
+template <class Rec>
+int CopyOprndToCom(TBasicData& b, std::int32_t j);
+
+}  // namespace lexer
+
+// The wide members; on pBasicData and pCorrectScode where not given. The
+// caller passes the DC operand preparation of the pipeline:
+// OprndAtDCtoChH_NWCS ("NaW", "NWW") or OprndAtDCtoChH_NWPCS ("WP").
+int ExtractAllOprndsNWCS(std::int32_t i, lexer::DcOperandPreparation prepare_dc);
+int ExtractAllOprndsNWCS(TCorrectScode& cs, std::int32_t i, lexer::DcOperandPreparation prepare_dc);
+int ExtractAllOprndsNWPCS(std::int32_t i, lexer::DcOperandPreparation prepare_dc);
+int ExtractAllOprndsNWPCS(TCorrectScode& cs, std::int32_t i, lexer::DcOperandPreparation prepare_dc);
+int CopyOprndToComNW(std::int32_t j);
+int CopyOprndToComNW(TBasicData& b, std::int32_t j);
+int CopyOprndToComNA(std::int32_t j);
+int CopyOprndToComNA(TBasicData& b, std::int32_t j);

@@ -1,0 +1,42 @@
+#pragma once
+// Operand-field normalising: turns OprndField into the plain operand text the
+// copies, the operand slots and the instruction, DC and literal checks read.
+// The comment is cut off, TABs become blanks, runs of blanks shrink to one,
+// blanks beside commas go, and the text is trimmed. How quoted text is
+// treated depends on the opcode class: operands that can hold a character
+// constant keep the text between apostrophes as it is.
+//
+// Besides, the blanks right behind the first '=' of an instruction's operand
+// field go, as they went from the working text with the literal-figure edit,
+// so that "LD GR1,= 5" reaches the operand slots as "GR1," and "=5".
+
+#include <cstdint>
+
+#include "lexer/line_pipelines.h"
+
+class TBasicData;
+
+namespace lexer {
+
+// Every line of the file that has an opcode and an operand field. Lines of
+// programs not yet split have no opcode; lines already normalised stay as
+// they are (every step gives its own result back). Returns 0.
+template <class Rec>
+int TrimZenOprndCom(const LinePipe<Rec>& pipe, TBasicData& b);
+
+// The one text step sequence of a line's class.
+template <class Rec>
+typename Rec::Text NormaliseOprndField(const LinePipe<Rec>& pipe, typename Rec::View op, typename Rec::View field);
+
+// Program i, START up to (not including) END: OprndField trimmed at both
+// ends. Returns 0.
+template <class Rec>
+int TrimOprndComStr(TBasicData& b, std::int32_t i);
+
+}  // namespace lexer
+
+// The wide members; on pBasicData where not given.
+int TrimZenOprndComNWCS();
+int TrimZenOprndComNWCS(TBasicData& b);
+int TrimOprndComStrNW(std::int32_t i);
+int TrimOprndComStrNW(TBasicData& b, std::int32_t i);

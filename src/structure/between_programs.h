@@ -1,0 +1,29 @@
+#pragma once
+// Text between programs: between the END line of one program and the START
+// line of the next only blank and comment lines may stand (their working
+// texts are empty). The first line there that holds text after trimming is
+// reported; a line that is exactly one full-width space gets a note on it.
+// Findings count in TCorrectScode.
+
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/finding_pipeline.h"
+#include "structure/message_script.h"
+
+namespace structure {
+
+struct BetweenDesc {
+    findings::Pipeline pipe;
+    // kArg1 the trimmed text, quoted.
+    const Script* text_between;
+    const Script* zen_space_note;
+};
+
+// -1 after a finding; 0 with fewer than two programs or nothing between them.
+template <class R>
+int TextBetweenPrograms(TBasicData& b, TCorrectScode& cs, const BetweenDesc& d);
+
+}  // namespace structure
+
+// "NaW", "NWW", "WP", on the global objects.
+int IsAnySrcOutsideSartEndNWCS();

@@ -1,0 +1,72 @@
+#include "structure/def_line.h"
+
+#include <optional>
+
+#include "model/finding.h"
+#include "model/global_objects.h"
+#include "structure/keyword_text.h"
+#include "structure/structure_records.h"
+
+namespace structure {
+
+namespace {
+
+// ---- Texts of the wide member ----------------------------------------------
+
+const Script kMisplacedW{
+    {kArg1,
+     " 番目のプログラム： DC と DS の 非実行文は、ソースコードを読みやすくするために、 END "
+     "アセンブラ命令の直前にまとめて記述する（独自仕様）。 Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。",
+     kBr},
+    {"Prgram Nr. ", kArg1, ": Both DC and DS are assembler instructions. ", kRecBr,
+     "They must be described behind all the machine language instructions and macro instructions, and in front of "
+     "END assembler instruction. ",
+     kBr},
+};
+
+const DefLineDesc kDetDefLineNWCS{findings::kNW, &kMisplacedW};
+
+}  // namespace
+
+template <class R>
+int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int32_t i)
+{
+    using Char = typename R::Char;
+    using Text = typename R::Text;
+    const Text kDC = text::Ascii<Char>("DC");
+    const Text kDS = text::Ascii<Char>("DS");
+    auto* prg = At(R::Prgs(b), i);
+    if (prg == nullptr) return 0;
+    const auto& lines = R::Lines(b);
+
+    std::optional<std::int32_t> first_def;  // the first DC or DS line
+    std::optional<std::int32_t> last_code;  // the last line with another opcode word
+    for (std::int32_t k = prg->StartLine; k < prg->EndLine; ++k) {
+        const auto* line = At(lines, k);
+        if (line == nullptr) break;
+        const Text& op = line->OpText;
+        if (op == kDC || op == kDS) {
+            if (!first_def) first_def = k;
+        } else if (!op.empty()) {
+            last_code = k;
+        }
+    }
+    if (first_def && last_code && *last_code > *first_def) {
+        findings::Finding f(d.pipe, cs, findings::Kind::Error);
+        f.Head(*first_def);
+        Say(f, *d.misplaced, {Num(static_cast<std::int64_t>(i) + 1)});
+        return -1;
+    }
+    prg->DefLine = first_def ? *first_def : R::Prg::kNoDefLine;
+    return 0;
+}
+
+template int DetDefLine<WideRecords>(TBasicData&, TCorrectScode&, const DefLineDesc&, std::int32_t);
+template int DetDefLine<NarrowRecords>(TBasicData&, TCorrectScode&, const DefLineDesc&, std::int32_t);
+
+}  // namespace structure
+
+int DetDefLineNWCS(std::int32_t i)
+{
+    return structure::DetDefLine<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kDetDefLineNWCS, i);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Placement of DC and DS lines: within a program the DC and DS lines stand
+// together after every instruction line, directly before END (a rule of this
+// assembler, not of CASL2). The program's first DC or DS line is recorded as
+// its DefLine (PrgData's kNoDefLine when it has none). Lines without an
+// opcode word take no part; the START line counts as an instruction line.
+// Findings count in TCorrectScode.
+
+#include <cstdint>
+
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/finding_pipeline.h"
+#include "structure/message_script.h"
+
+namespace structure {
+
+struct DefLineDesc {
+    findings::Pipeline pipe;
+    const Script* misplaced;  // after the head; kArg1 the program number
+};
+
+// 0 when the rule holds (DefLine set), -1 after the finding (DefLine
+// unchanged). A program index outside the records gives 0 and changes
+// nothing.
+template <class R>
+int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int32_t i);
+
+}  // namespace structure
+
+// "NaW", "NWW", "WP", program i, on the global objects.
+int DetDefLineNWCS(std::int32_t i);

@@ -1,0 +1,141 @@
+#include "structure/label_syntax.h"
+
+#include <algorithm>
+
+#include "model/finding.h"
+#include "model/global_objects.h"
+#include "structure/keyword_text.h"
+#include "structure/structure_records.h"
+#include "lexer/full_width_checks.h"
+
+namespace structure {
+
+namespace {
+
+// ---- Texts of the wide member ----------------------------------------------
+
+const Script kLabelOnlyW{
+    {": ", kArg1, ": ", "ラベルはあるが、命令語の記述がない。", kBr},
+    {kArg1, ": ", "A label is detected. ", "But there is not any instruction code ", "in the line. ", kBr},
+};
+const Script kFirstLetterW{
+    {kArg1, ": ラベルの先頭文字は英大文字であること。", kBr, "先頭文字に数字は使えない。", kBr},
+    {kArg1, ": The first letter of a label must be a capital alphabetical letter. ", kBr,
+     "A numeral cannot be used as the first letter of a label. ", kBr},
+};
+const Script kInvalidCharsW{
+    {"ラベル ", kArg2, " に英大文字、 数字 以外の文字が使われている。 ", kBr},
+    {"Non uppercase alphanumeric characters are found in the label ", "of '", kArg2, "'. ", kBr},
+};
+// Printed on one line; the Japanese record keeps the quoted label apart.
+const Script kLengthW{
+    {kArg1, kRecBr, " ラベルの長さは ", kArg3, " 文字までに制限されている。 ", kArg4, " 文字ある。", kBr},
+    {kArg1, "  A label must be 1 to 8 characters in length. It includes ", kArg4, " characters in it. ", kBr},
+};
+const Script kReservedW{
+    {"ラベルに予約語(GR0 - GR7) は使えない。", kRecBr, "CASL2の仕様　2.1（注）", kBr},
+    {kArg2, " is one of the reserved words(GR0-GR7). ", kBr, "Reserved words, GR0 through GR7, ",
+     "are not available for labels. ", "Spec. of CASL2   2.1 (Note) ", kBr},
+};
+
+const LabelSyntaxDesc kLabel35GNWCS{
+    .pipe = findings::kNW,
+    .reports_label_only_lines = true,
+    .zen_space_in_label = {.wide = AnalystZenKSpace20NW},
+    .label_only = &kLabelOnlyW,
+    .first_letter = &kFirstLetterW,
+    .invalid_chars = &kInvalidCharsW,
+    .length = &kLengthW,
+    .reserved = &kReservedW,
+    .doubles = &kCkLabelDoubleNWCS,
+};
+
+// The register names of the checker in the text type of the lines; the list
+// ends at its first empty entry.
+bool IsRegName(const TCorrectScode& cs, std::u16string_view label)
+{
+    for (const auto& name : cs.RegNameWStr) {
+        if (name.empty()) break;
+        if (label == name) return true;
+    }
+    return false;
+}
+
+bool IsRegName(const TCorrectScode& cs, std::string_view label)
+{
+    for (const auto& name : cs.RegNameStr) {
+        if (name.empty()) break;
+        if (label == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+template <class R>
+int Label35G(TBasicData& b, TCorrectScode& cs, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end)
+{
+    using Char = typename R::Char;
+    using View = typename R::View;
+    auto& lines = R::Lines(b);
+    const std::int32_t first = std::max<std::int32_t>(start, 0);
+    const std::int32_t last = std::min<std::int32_t>(end, static_cast<std::int32_t>(lines.size()) - 1);
+    auto line_at = [&lines](std::int32_t i) -> auto& { return lines[static_cast<std::size_t>(i)]; };
+    auto report = [&](std::int32_t i, const Script& script) {
+        const View label = line_at(i).LabelText;
+        findings::Finding f(d.pipe, cs, findings::Kind::Error);
+        f.Subject(label).Head(i);
+        Say(f, script,
+            {text::Quote(label), typename R::Text(label), Num(cs.LabelMaxLen), Num(static_cast<std::int64_t>(label.size()))});
+    };
+
+    // Step 1: take the labels out.
+    for (std::int32_t i = first; i <= last; ++i) {
+        auto& line = line_at(i);
+        const View work = line.WorkText;
+        if (work.empty() || text::IsWhite(work.front())) {
+            line.LabelText.clear();
+            continue;
+        }
+        const View word = text::FirstWord<Char>(work);
+        line.LabelText = typename R::Text(word);
+        if (word.size() == work.size() && d.reports_label_only_lines) report(i, *d.label_only);
+    }
+    auto has_label = [&](std::int32_t i) { return !line_at(i).LabelText.empty(); };
+    // Step 2: first letter.
+    for (std::int32_t i = first; i <= last; ++i) {
+        if (has_label(i) && !text::StartsWithUpper<Char>(line_at(i).LabelText)) report(i, *d.first_letter);
+    }
+    // Step 3: characters; only the first such label of the range.
+    for (std::int32_t i = first; i <= last; ++i) {
+        if (!has_label(i) || text::FirstNonUpAlnumPos<Char>(line_at(i).LabelText) == 0) continue;
+        report(i, *d.invalid_chars);
+        d.zen_space_in_label(cs, View(line_at(i).LabelText), i);
+        break;
+    }
+    // Step 4: length.
+    for (std::int32_t i = first; i <= last; ++i) {
+        if (has_label(i) && line_at(i).LabelText.size() > static_cast<std::size_t>(std::max(cs.LabelMaxLen, 0))) {
+            report(i, *d.length);
+        }
+    }
+    // Step 5: register names.
+    for (std::int32_t i = first; i <= last; ++i) {
+        if (has_label(i) && IsRegName(cs, View(line_at(i).LabelText))) report(i, *d.reserved);
+    }
+    // Step 6: duplicates over the same range.
+    CkLabelDouble<R>(b, cs, *d.doubles, start, end);
+    return 0;
+}
+
+template int Label35G<WideRecords>(TBasicData&, TCorrectScode&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
+template int Label35G<NarrowRecords>(TBasicData&, TCorrectScode&, const LabelSyntaxDesc&, std::int32_t,
+                                     std::int32_t);
+
+}  // namespace structure
+
+int Label35GNWCS(std::int32_t start, std::int32_t end)
+{
+    return structure::Label35G<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kLabel35GNWCS, start,
+                                                       end);
+}

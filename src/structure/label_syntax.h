@@ -1,0 +1,46 @@
+#pragma once
+// Label syntax, the first step of the check driver for each program. Over
+// the lines from the program's START line to its END line (both included) the
+// label is taken out of the working text and stored in LabelText, then
+// tested: first letter A-Z (every such line reported), only A-Z and 0-9 (the
+// first such label reported, then the full-width space check on it), at
+// most LabelMaxLen characters, not a register name GR0-GR7. A line that holds
+// a label and nothing else is reported too. Findings never stop the check;
+// last, the duplicate check runs over the same range. Findings count in
+// TCorrectScode.
+
+#include <cstdint>
+
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/finding_pipeline.h"
+#include "structure/label_uses.h"
+#include "structure/message_script.h"
+#include "structure/word_check.h"
+
+namespace structure {
+
+struct LabelSyntaxDesc {
+    findings::Pipeline pipe;
+    bool reports_label_only_lines;
+    // Run on the first label with characters outside A-Z and 0-9.
+    WordCheck zen_space_in_label;
+    // After the head; kArg1 the label quoted, kArg2 the label as it is,
+    // kArg3 the longest length allowed, kArg4 the label's length.
+    const Script* label_only;
+    const Script* first_letter;
+    const Script* invalid_chars;
+    const Script* length;
+    const Script* reserved;
+    const LabelDoubleDesc* doubles;
+};
+
+// Returns 0. With start > end nothing is tested and only the duplicate check
+// runs.
+template <class R>
+int Label35G(TBasicData& b, TCorrectScode& cs, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end);
+
+}  // namespace structure
+
+// "NaW", "NWW", "WP", on the global objects: the lines start..end.
+int Label35GNWCS(std::int32_t start, std::int32_t end);

@@ -1,0 +1,47 @@
+#pragma once
+// Two checks on the labels that the label check has stored:
+// - duplicates, at the end of the label check over its range: a label may be
+//   defined once in a program; the first pair found is reported (error,
+//   TCorrectScode);
+// - unreferenced labels, once per assembly after the check driver: every
+//   label between a program's START and END lines whose line no operand
+//   refers to is noted (a note of TBasicData that never stops the
+//   assembly; the record is filed as a memo). START and END lines are never
+//   noted here: the program name and a label on END have checks of their own.
+
+#include <cstdint>
+
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/finding_pipeline.h"
+#include "structure/message_script.h"
+
+namespace structure {
+
+struct LabelDoubleDesc {
+    findings::Pipeline pipe;
+    // After the prefix; kArg1 and kArg2 the line numbers of the pair, kArg3
+    // the label quoted.
+    const Script* duplicate;
+};
+
+struct LabelInUseDesc {
+    findings::Pipeline pipe;
+    const Script* unreferenced;  // after the head; kArg1 the label quoted
+};
+
+// -1 after reporting a duplicate, else 0. Labels are compared exactly.
+template <class R>
+int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end);
+
+// Returns 0.
+template <class R>
+int CkLabelInUse(TBasicData& b, const LabelInUseDesc& d);
+
+extern const LabelDoubleDesc kCkLabelDoubleNWCS;
+
+}  // namespace structure
+
+// "NaW", "NWW", "WP", on the global objects.
+int CkLabelDoubleNWCS(std::int32_t start, std::int32_t end);
+int CkLabelInUseNWBD();

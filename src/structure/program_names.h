@@ -1,0 +1,75 @@
+#pragma once
+// Program names. The label of a START line is its program's name:
+// - the name check tests the START label of one program and stores it as the
+//   program's PrgName and the START line's LabelText (errors of
+//   TCorrectScode); an invalid name is not stored;
+// - the duplicate check: two programs of one file must not share a name
+//   (errors of TBasicData); the first equal pair is reported;
+// - the never-called check, at the end of the assembly: every program after
+//   the first that no other program refers to is warned about (warnings of
+//   TBasicData). The first program is where execution starts.
+
+#include <cstdint>
+
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/finding_pipeline.h"
+#include "structure/message_script.h"
+#include "structure/word_check.h"
+
+namespace structure {
+
+// How the head of a name finding reads: plain ("エラー： n 行目： "), named
+// (the quoted name between the prefix and the line number), plain in
+// Japanese and named in English, or none at all.
+enum class NameHead { kPlain, kNamed, kPlainJaNamedEn, kNone };
+
+struct NameFinding {
+    NameHead head;
+    // kArg1 the name quoted, kArg2 a position or a length.
+    const Script* script;
+};
+
+struct PrgNameDesc {
+    findings::Pipeline pipe;
+    WordCheck zen_space_in_name;  // run on every name taken out
+    NameFinding label_expected;
+    NameFinding first_letter;
+    NameFinding invalid_chars;
+    NameFinding lowercase;
+    NameFinding length;
+    NameFinding reserved;
+};
+
+struct PrgNameDoubleDesc {
+    findings::Pipeline pipe;
+    // After the prefix; kArg1 the name quoted, kArg2 and kArg3 the program
+    // numbers, kArg4 and kArg5 the line numbers of their START lines.
+    const Script* duplicate;
+};
+
+struct PrgNameInUseDesc {
+    findings::Pipeline pipe;
+    const Script* never_called;  // after the head; kArg1 the name
+};
+
+// 0 valid; -1 no label; -2 first letter; -3 invalid characters (and maybe
+// lowercase); -4 too long; -5 a register name. A program index outside the
+// records gives -1 without a message.
+template <class R>
+int CkPrgName(TBasicData& b, TCorrectScode& cs, const PrgNameDesc& d, std::int32_t p);
+
+// Minus ErrorKazu of TBasicData after reporting, else 0.
+template <class R>
+int CkPrgNameDouble(TBasicData& b, const PrgNameDoubleDesc& d);
+
+// Returns 0.
+template <class R>
+int CkPrgNameInUse(TBasicData& b, const PrgNameInUseDesc& d);
+
+}  // namespace structure
+
+// "NaW", "NWW", "WP", on the global objects.
+int CkPrgNameNWCS(std::int32_t p);
+int CkPrgNameDoubleNWBD();
+int CkPrgNameInUseNWBD();

@@ -1,0 +1,62 @@
+#pragma once
+// The program split: finds the START, END and RET keyword lines of the file,
+// checks the labels of the last START and the last END line, checks that
+// START and END lines are equal in number and alternate, announces the number
+// of programs, warns about the first program without RET, and creates one
+// program record per START..END pair. Findings count in TSessionData.
+//
+// A keyword line holds, anywhere in its working text, a blank or TAB, the
+// keyword, then the end of the text, a blank or a TAB; a comment or an
+// operand can make a line a keyword line, a longer word (STARTX, ENDLOOP,
+// RETRY) cannot.
+//
+// A line that is both the END of one program and the START of the next puts
+// the programs out of order: every program k must satisfy
+// END k-1 < START k < END k.
+
+#include "model/basic_data.h"
+#include "model/finding_pipeline.h"
+#include "model/session_data.h"
+#include "structure/message_script.h"
+#include "structure/start_end_spaces.h"
+
+namespace structure {
+
+struct SplitTexts {
+    // After the prefix (whole-file findings) or the head (line findings).
+    Script no_start;
+    Script start_without_label;
+    Script no_end;
+    Script end_with_label;
+    Script start_gt_end;      // kArg1 file name, kArg2 START count, kArg3 END count
+    Script start_lt_end;      // the same; kArg4 the START-count wording of English
+    Script out_of_order;      // on END line k
+    Script start_before_end;  // on END line k-1
+    Script count_one;         // the count message, no prefix
+    Script count_many;        // kArg1 the count
+    Script no_ret;            // kArg1 program number, kArg2 its English ordinal
+    // English START < END: the wording after the START count, for one START
+    // line and for several.
+    std::string_view start_count_one;
+    std::string_view start_count_many;
+};
+
+struct SplitDesc {
+    findings::Pipeline pipe;
+    const SplitTexts* texts;
+    const StartEndSpaceChecks* spaces;
+    // After "no START", the two START checks of the spaces run (wide only).
+    bool start_checks_after_no_start;
+};
+
+// -1 no START; -3 no END; -4 more START than END lines; -5 fewer; -6 a START
+// line not before its END line; -7 a START line not after the END line of
+// the previous program. Otherwise the records are made and the result is
+// minus ErrorKazu of TSessionData when it is above 0, else 0.
+template <class R>
+int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d);
+
+}  // namespace structure
+
+// "NaW", "NWW", "WP", on the global objects.
+int StartEnd20NW();

@@ -1,0 +1,31 @@
+#pragma once
+// The START and END lines of one program: the START line carries a label
+// (the program's name), the END line carries none. When both hold, every
+// line of the program from START up to the line before END is stamped with
+// the program's index. Findings count in TCorrectScode.
+
+#include <cstdint>
+
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/finding_pipeline.h"
+#include "structure/message_script.h"
+
+namespace structure {
+
+struct StartEndLabelDesc {
+    findings::Pipeline pipe;
+    const Script* start_without_label;  // after the head
+    const Script* end_with_label;       // after the head; kArg1 the END line's raw text, quoted
+};
+
+// 0 when the START line has a label and the END line none; 1 when a rule is
+// broken (reported), when a START or END text is empty, or when i is not a
+// program of the file (nothing reported).
+template <class R>
+int StartEndLabels(TBasicData& b, TCorrectScode& cs, const StartEndLabelDesc& d, std::int32_t i);
+
+}  // namespace structure
+
+// "NaW", "NWW", "WP", program i, on the global objects.
+int StartEndNWCS(std::int32_t i);

@@ -1,0 +1,40 @@
+#pragma once
+// The quick whole-file pass before the program split: at least one line
+// holds START, at least one holds END, and the last END line does not come
+// before the last START line. A keyword counts anywhere in a working text
+// (inside a label, an operand or a comment behind the code too); a line that
+// is only a comment has an empty working text and never counts. When a
+// keyword is missing, the checks of structure/start_end_spaces.h explain the
+// usual cause. Findings count in TSessionData.
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/basic_data.h"
+#include "model/finding_pipeline.h"
+#include "model/session_data.h"
+#include "structure/message_script.h"
+#include "structure/start_end_spaces.h"
+
+namespace structure {
+
+// LastStartLine and LastEndLine before a keyword line has been found.
+inline constexpr std::int32_t kNoLine = -1;
+
+struct PresenceDesc {
+    findings::Pipeline pipe;
+    const Script* no_start;          // after the prefix
+    const Script* no_end;            // after the prefix
+    const Script* end_before_start;  // after the head
+    const StartEndSpaceChecks* spaces;
+};
+
+// 0 present and in order; -1 no START; -3 no END; -4 the last END line comes
+// before the last START line.
+template <class R>
+int StartEnd10(TBasicData& b, TSessionData& s, const PresenceDesc& d);
+
+}  // namespace structure
+
+// "NaW", "NWW", "WP", on the global objects.
+int StartEnd10NWB();

@@ -1,0 +1,76 @@
+#pragma once
+// The checks that explain a missing or mismatched START or END: the keyword
+// written directly before ";" or beside a full-width space. They run only
+// after the presence pass or the program split has found a keyword missing;
+// they count in TSessionData, in its language, and report at most one line.
+//
+// Surroundings check of keyword K, over the working texts in line order: the
+// first line holding a blank, K and ';' (S), K and a full-width space (R), or
+// a full-width space and K (L) is reported, S before R before L.
+// Full-width space check of K: the first line holding K and a full-width
+// space (right) or a full-width space and K (left) is reported, right first.
+//
+// Each check is written once; a description names the pipeline, the keyword,
+// the layout and the texts of one member.
+
+#include <string_view>
+
+#include "model/basic_data.h"
+#include "model/finding_pipeline.h"
+#include "model/session_data.h"
+#include "structure/message_script.h"
+
+namespace structure {
+
+struct SurroundDesc {
+    findings::Pipeline pipe;
+    std::string_view keyword;  // "START" or "END"
+    bool files_records;
+    HeadStyle head;
+    int result_on_finding;
+    // The text after the head that every finding starts with, then the
+    // texts of the findings S, R and L.
+    const Script* lead;
+    const Script* s;
+    const Script* r;
+    const Script* l;
+};
+
+struct ZenSpaceDesc {
+    findings::Pipeline pipe;
+    std::string_view keyword;
+    bool files_records;
+    // The message shows the rest of the line from the pattern on (true) or
+    // the pattern alone (false).
+    bool show_rest_of_line;
+    int result_right;
+    int result_left;
+    // Texts after the head; kArg1 is the text shown quoted, kArg2 unquoted.
+    const Script* right;
+    const Script* left;
+};
+
+// The four checks of a pipeline, as the presence pass and the split call them.
+struct StartEndSpaceChecks {
+    const SurroundDesc* start_lr;
+    const SurroundDesc* end_lr;
+    const ZenSpaceDesc* start_zen;
+    const ZenSpaceDesc* end_zen;
+};
+
+template <class R>
+int SurroundingsCheck(TBasicData& b, TSessionData& s, const SurroundDesc& d);
+template <class R>
+int ZenSpaceCheck(TBasicData& b, TSessionData& s, const ZenSpaceDesc& d);
+
+// The wide members ("NaW", "NWW", "WP").
+extern const StartEndSpaceChecks kStartEndSpaceChecksW;
+
+}  // namespace structure
+
+// Entry points on the global objects. Surroundings: -1 after a finding, else
+// 0. Full-width space: -1 (right), -2 (left), else 0.
+int CkSTART_LR_W();
+int CkEnd_LR_W();
+int DetSTARTatZenKakuSpaceW();
+int DetENDatZenKakuSpaceW();

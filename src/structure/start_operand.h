@@ -1,0 +1,61 @@
+#pragma once
+// The START operand: START may name the line where its program begins
+// execution. The address pass calls this check when it reaches a START line
+// whose word count is 2 (the instruction checks give a START line with an
+// operand two words, without one word). It gives the line its words:
+//   no operand      one word 0;
+//   a label L       0x6400 (JUMP) and L's address, the program's start
+//                   address plus the words of the lines before L's line;
+//   a program name  (wide pipelines) 0x6400 and the address of that
+//                   program's START line; that program counts as called.
+// The named line's label counts as referenced. A rejected operand leaves the
+// words as they were. Findings count in TCorrectScode. The address pass runs
+// once in the check stage and again in the link stage, so does this check.
+
+#include <cstdint>
+
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/finding_pipeline.h"
+#include "structure/message_script.h"
+#include "structure/word_check.h"
+
+namespace structure {
+
+// Which slot text of the START line holds the operand.
+enum class StartOperandSlot { kStrP1, kStrN1 };
+
+struct StartOperandDesc {
+    findings::Pipeline pipe;
+    StartOperandSlot slot;
+    bool files_records;
+    bool operand_before_head;    // invalid character: the operand and ": " come before the head
+    bool head_in_record;
+    bool accepts_program_names;
+    // After the head (and the operand when it comes first); kArg1 the
+    // operand quoted, kArg2 its length.
+    const Script* invalid_char;
+    const Script* length;
+    const Script* no_match;
+    // After the character test: a full-width space, then any full-width
+    // character; after "no match": a full-width space.
+    WordCheck zen_space_on_operand;
+    WordCheck zen_mozi_on_operand;
+    WordCheck zen_space_after_no_match;
+};
+
+// 0 when the START line received its words, 1 when the operand was
+// rejected (also for a program or line index outside the records).
+template <class R>
+int CkStartAdrOperand(TBasicData& b, TCorrectScode& cs, const StartOperandDesc& d, std::int32_t prg,
+                      std::int32_t line);
+
+}  // namespace structure
+
+// "WP" and "NaW"/"NWW": program index, START line index, and a third value
+// that the address passes pass and the check does not use.
+int CkStartAdrOperandWP(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t unused);
+int CkStartAdrOperandNW(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t unused);
+// The same on the global checker.
+int CkStartAdrOperandWP(std::int32_t prg, std::int32_t line, std::int32_t unused);
+int CkStartAdrOperandNW(std::int32_t prg, std::int32_t line, std::int32_t unused);

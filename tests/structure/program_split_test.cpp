@@ -1,0 +1,217 @@
+#include "structure/program_split.h"
+
+#include <gtest/gtest.h>
+
+#include "structure_test_support.h"
+
+namespace {
+
+using structure_test::StructureTest;
+
+class SplitTest : public StructureTest {
+protected:
+    void SetUp() override
+    {
+        StructureTest::SetUp();
+        session_.SetLastSrcFile("prog.cas");
+    }
+};
+
+// The orders of START and END lines, with the result, the line printed and
+// the program records made.
+TEST_F(SplitTest, OrdersOfStartAndEnd)
+{
+    const struct {
+        const char* name;
+        std::vector<std::u16string> lines;
+        int result;
+        std::string printed;  // English, everything the split prints
+        std::vector<std::pair<int, int>> programs;
+    } cases[] = {
+        {"one program",
+         {u"MAIN START", u" LD GR1,A", u"", u"", u" RET", u" END"},
+         0,
+         "One program is found in it.\n\n",
+         {{0, 5}}},
+        {"START START END END",
+         {u"A START", u"B START", u" END", u" END"},
+         -7,
+         "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
+         {}},
+        {"END first, equal counts",
+         {u" END", u"", u"A START", u"B START", u"", u" END"},
+         -6,
+         "Error : line 1: START and END are out of order. \nSTART should be followed by END. \n",
+         {}},
+        {"END of one program and START of the next on one line",
+         {u"A START", u" RET", u" END ;B START", u" RET", u" END"},
+         -7,
+         "Error : line 3: A program name is requiered before START statement. \n"
+         "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
+         {}},
+        {"START and END on one line",
+         {u"A START ; END", u" RET"},
+         -6,
+         "Error : line 1: A label is found at the left side of the END assembler statement. \n"
+         "It is of no use. \n"
+         "Error : line 1: START and END are out of order. \nSTART should be followed by END. \n",
+         {}},
+        {"three START lines, two END lines",
+         {u"A START", u" RET", u" END", u"B START", u" END", u"C START"},
+         -4,
+         "Error : (START > END): The program is not correctly closed. \n"
+         "Mismached number of START and END assembler statements. \n"
+         "The number of START and END must be equal. \n"
+         "There are 3 START assembler instructions in prog.cas. \n"
+         "There are 2 END assembler instructions in prog.cas. \n",
+         {}},
+        {"one START line, two END lines",
+         {u"A START", u" RET", u" END", u" END"},
+         -5,
+         "Error : (START < END): The program is not correctly closed.\n"
+         "Mismach between START and END statement. \n"
+         "The number of START and END must be equal. \n"
+         "1START assembler directive is found in prog.cas. \n"
+         "2END assembler directives are found in prog.cas. \n",
+         {}},
+        {"longer words are no keywords",
+         {u"STARTX DC 1", u" JUMP ENDLP"},
+         -1,
+         "Error : Missing START assembler statement. \nA half-width space is expected before START. \n",
+         {}},
+        {"no END",
+         {u"MAIN START", u" RET"},
+         -3,
+         "Error : END directive is not found anywhere. \nThe END statement defines the end of a program.\n"
+         "A space is expected at the left side of the END. \n",
+         {}},
+        {"a comment makes a START line",
+         {u"MAIN START", u" RET", u" END", u"SUB LD GR1,A ; START here", u" RET", u" END"},
+         0,
+         " 2 programs are found in it.\n\n",
+         {{0, 2}, {3, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic_.ClearSrcDataW();
+        for (const auto& t : c.lines) {
+            SrcDataW line(t);
+            line.WorkText = t;
+            basic_.vecSrcW.push_back(line);
+        }
+        session_.ResetMsgCounts();
+        ClearOut();
+        EXPECT_EQ(StartEnd20NW(), c.result);
+        EXPECT_EQ(Out(), c.printed);
+        ASSERT_EQ(basic_.vecPrgW.size(), c.programs.size());
+        for (std::size_t k = 0; k < c.programs.size(); ++k) {
+            EXPECT_EQ(basic_.vecPrgW[k].StartLine, c.programs[k].first);
+            EXPECT_EQ(basic_.vecPrgW[k].EndLine, c.programs[k].second);
+            EXPECT_EQ(basic_.vecPrgW[k].DefLine, 0);
+            EXPECT_FALSE(basic_.vecPrgW[k].CalledFlag);
+        }
+        EXPECT_EQ(basic_.PrgKazuInFile, static_cast<std::int32_t>(c.programs.size()));
+        if (c.result == 0) {
+            for (const auto& line : basic_.vecSrcW) EXPECT_EQ(line.CopyText, line.WorkText);
+        } else {
+            for (const auto& line : basic_.vecSrcW) EXPECT_TRUE(line.CopyText.empty());
+        }
+    }
+}
+
+TEST_F(SplitTest, SecondProgramWithoutRetIsWarnedAbout)
+{
+    Lines({u"MAIN START", u" CALL SUB", u" RET", u" END", u"SUB START", u" NOP", u" END"});
+    EXPECT_EQ(StartEnd20NW(), 0);
+    EXPECT_EQ(Out(),
+              " 2 programs are found in it.\n\n"
+              "Warning : line 7: The 2nd program: No RET instruction is found in the program. \n"
+              "It may run out of control. It may go into an infinite loop. \n"
+              "Is this your intention? If not, you should add RET instructions to the program. \n"
+              "Note: A space is expected at the both sides of RET. \n");
+    EXPECT_EQ(session_.WarningKazu, 1);
+    EXPECT_EQ(session_.ErrorKazu, 0);
+    ASSERT_EQ(msgs_.MsgListW.size(), 2u);
+    EXPECT_EQ(msgs_.MsgListW[0].MsgKind, 0);
+    EXPECT_EQ(msgs_.MsgListW[0].MsgLabel, u"");
+    EXPECT_EQ(RecLines(0), (std::vector<std::string>{" 2 programs are found in it."}));
+    EXPECT_EQ(msgs_.MsgListW[1].MsgKind, 200);
+    EXPECT_EQ(msgs_.MsgListW[1].MsgLine, 6);
+    EXPECT_EQ(msgs_.MsgListW[1].MsgLabel, u"Warning: ");
+    EXPECT_EQ(RecLines(1).size(), 4u);
+
+    Lang(0);
+    ClearOut();
+    basic_.vecPrgW.clear();
+    session_.ResetMsgCounts();
+    EXPECT_EQ(StartEnd20NW(), 0);
+    EXPECT_EQ(Out(),
+              "  2 個のプログラムがある。 \n\n"
+              "警告： 7 行目： 2 番目のプログラム： \n"
+              "RET 命令が一つもない。 暴走の可能性が大きい。 \n"
+              "あるいは、無限ループに入り、実行が終了しない。\n"
+              "意図的でなければ修正が必要です。 \n"
+              "NOTE: RET の 右 又は 左 に空白が必要です。 \n");
+}
+
+// Steps 2 and 4 report and go on; the split completes.
+TEST_F(SplitTest, LabelsOfTheLastStartAndEndLines)
+{
+    Lines({u" START", u" RET", u"EX END"});
+    EXPECT_EQ(StartEnd20NW(), -2);
+    EXPECT_EQ(Out(),
+              "Error : line 1: A program name is requiered before START statement. \n"
+              "Error : line 3: A label is found at the left side of the END assembler statement. \n"
+              "It is of no use. \n"
+              "One program is found in it.\n\n");
+    EXPECT_EQ(basic_.vecPrgW.size(), 1u);
+    EXPECT_EQ(msgs_.MsgListW.at(0).MsgLine, 0);
+    EXPECT_EQ(msgs_.MsgListW.at(1).MsgLine, 2);
+    EXPECT_EQ(RecLines(1), (std::vector<std::string>{"A label is found at the left side of the END assembler statement. ",
+                                                     "It is of no use. "}));
+}
+
+TEST_F(SplitTest, JapaneseCountsNameTheFile)
+{
+    Lang(0);
+    Lines({u"A START", u" RET", u" END", u"B START", u" END", u"C START"});
+    EXPECT_EQ(StartEnd20NW(), -4);
+    EXPECT_EQ(Out(),
+              "エラー： (START > END): プログラムが正しく閉じていない。\n"
+              "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 同数のはずです。 \n"
+              "START アセンブラ命令 が ファイル(prog.cas ) の中に全部で 3 個ある。 \n"
+              "END アセンブラ命令 が ファイル(prog.cas ) の中に全部で 2 個ある。 \n");
+}
+
+// A keyword that the split misses is explained by the checks of the spaces.
+TEST_F(SplitTest, MissingStartIsExplained)
+{
+    Lines({u"MAIN\u3000START", u" RET", u" END"});
+    EXPECT_EQ(StartEnd20NW(), -1);
+    EXPECT_EQ(Out(),
+              "Error : Missing START assembler statement. \nA half-width space is expected before START. \n"
+              "Error : line 1:  \"\u3000START\"  A full-width space at the front of START. \n"
+              "A full-width space is not allowed to be used in casl2. \n"
+              "A half-width space is allowed to be used in casl2. \n"
+              "The full-width space should be deleted or replaced with a half-width space. \n"
+              "Error : line 1 \n"
+              "A full-width space is found before START statement. \n"
+              "A full-width space is not allowed for use in CASL2. \n"
+              "A full-width space should be deleted or replaced with a half-width space. \n");
+    EXPECT_EQ(session_.ErrorKazu, 3);
+    // The split's own finding is filed first; the full-width check files none.
+    ASSERT_EQ(msgs_.MsgListW.size(), 2u);
+    EXPECT_EQ(RecLines(0), (std::vector<std::string>{"Missing START assembler statement. ",
+                                                     "A half-width space is expected before START. "}));
+    EXPECT_EQ(RecLines(1).at(0), "A full-width space is found before START statement. ");
+}
+
+TEST_F(SplitTest, MissingEndRunsTheEndSurroundingsCheck)
+{
+    Lines({u"MAIN START", u" RET", u" END;"});
+    EXPECT_EQ(StartEnd20NW(), -3);
+    EXPECT_EQ(session_.ErrorKazu, 2);
+    EXPECT_NE(Out().find(" A space is expected at the right side of END instruction. "), std::string::npos);
+}
+
+}  // namespace

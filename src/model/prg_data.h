@@ -5,14 +5,11 @@
 // type of the name, and their line numbers index vecSrcA or vecSrcW.
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 
 template <class CharT>
 struct PrgDataT {
-    // DefLine of a program without DC/DS lines.
-    static constexpr std::int32_t kNoDefLine = std::numeric_limits<std::int32_t>::max();
-
     std::int32_t PrgWordKazu = 0;     // words of the program, literal pool included
     std::int32_t AbAdrAtStart = 0;    // absolute address of the first word (the START line)
     std::int32_t LiteAdrAtStart = 0;  // first address of the literal pool
@@ -20,7 +17,8 @@ struct PrgDataT {
     std::basic_string<CharT> PrgName; // the label of the START line
     bool CalledFlag = false;          // referenced from another program; program 0 counts as called
     std::int32_t StartLine = 0;       // index of the START line
-    std::int32_t DefLine = 0;         // index of the first DC/DS line (kNoDefLine: none)
+    // Index of the first DC/DS line; none when the program has no DC/DS lines.
+    std::optional<std::int32_t> DefLine = 0;
     std::int32_t EndLine = 0;         // index of the END line
 };
 

@@ -57,7 +57,7 @@ int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int3
         Say(f, *d.misplaced, {Num(static_cast<std::int64_t>(i) + 1)});
         return -1;
     }
-    prg->DefLine = first_def ? *first_def : R::Prg::kNoDefLine;
+    prg->DefLine = first_def;
     return 0;
 }
 

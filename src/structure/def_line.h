@@ -2,7 +2,7 @@
 // Placement of DC and DS lines: within a program the DC and DS lines stand
 // together after every instruction line, directly before END (a rule of this
 // assembler, not of CASL2). The program's first DC or DS line is recorded as
-// its DefLine (PrgData's kNoDefLine when it has none). Lines without an
+// its DefLine (none when it has none). Lines without an
 // opcode word take no part; the START line counts as an instruction line.
 // Findings count in TCorrectScode.
 

@@ -2,6 +2,8 @@
 // DC/DS lines: the per-program structure checks after the split.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "structure/between_programs.h"
 #include "structure/def_line.h"
 #include "structure/start_end_labels.h"
@@ -176,12 +178,12 @@ class DefLineTest : public StructureTest {};
 
 TEST_F(DefLineTest, DcAndDsStandBeforeEnd)
 {
-    const std::int32_t kNone = PrgDataW::kNoDefLine;
+    const std::optional<std::int32_t> kNone;
     const struct {
         const char* name;
         std::vector<std::u16string> ops;  // opcode words from START to END
         int result;
-        std::int32_t def_line;            // DefLine after the check (99: unchanged)
+        std::optional<std::int32_t> def_line;  // DefLine after the check (99: unchanged)
         std::int32_t line;                // the line reported
     } cases[] = {
         {"code, then DC and DS", {u"START", u"LD", u"ADDA", u"RET", u"DC", u"DS", u"END"}, 0, 5, 0},

@@ -48,8 +48,11 @@ int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, st
             if (label(j) != label(i)) continue;
             findings::Finding f(d.pipe, cs, findings::Kind::Error);
             f.Subject(label(i)).RecordLine(i).Prefix();
+            // The texts name the label as written; only the record's subject
+            // is quoted.
             Say(f, *d.duplicate,
-                {Num(static_cast<std::int64_t>(i) + 1), Num(static_cast<std::int64_t>(j) + 1), text::Quote(label(i))});
+                {Num(static_cast<std::int64_t>(i) + 1), Num(static_cast<std::int64_t>(j) + 1),
+                 std::basic_string<typename View::value_type>(label(i))});
             return -1;
         }
     }

@@ -157,15 +157,17 @@ TEST_F(LabelDoubleTest, Messages)
     for (std::size_t k = 0; k < 3; ++k) Line(k).LabelText = k == 0 ? u"A" : u"LOOP";
     CkLabelDoubleNWCS(0, 3);
     EXPECT_EQ(Out(),
-              "Error : line=2 and line=3 \nDuplication of a label of  \"LOOP\" . \nThe label  \"LOOP\"  is already "
+              "Error : line=2 and line=3 \nDuplication of a label of LOOP. \nThe label LOOP is already "
               "defined. \nEach of the labels must be unique in a program. \nThe same label must not be defined twice "
               "within a program.\n");
     EXPECT_EQ(RecLines(0).size(), 5u);
+    // The texts name the label as written; the record's subject is quoted.
+    EXPECT_EQ(msgs_.MsgListW.at(0).MsgSubject, u" \"LOOP\" ");
     Lang(0);
     ClearOut();
     CkLabelDoubleNWCS(0, 3);
     EXPECT_EQ(Out(),
-              "エラー： 2 行目 と 3 行目： 同じラベル  \"LOOP\"  が二つある。\n"
+              "エラー： 2 行目 と 3 行目： 同じラベル LOOP が二つある。\n"
               "ラベルは同一プログラムの中で唯一(unique)でなければならない。\n"
               "ラベルを同一プログラムの中で二重に定義してはならない。 \n");
 }

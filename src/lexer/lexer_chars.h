@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/bounded_text.h"
 #include "platform/codecs.h"
 
 namespace lexer {
@@ -42,13 +43,8 @@ constexpr C At(View<C> s, std::size_t i)
     return i < s.size() ? s[i] : C(0);
 }
 
-// The text up to its first NUL (the whole text when it holds none).
-template <class C>
-constexpr View<C> UpToNul(View<C> s)
-{
-    const std::size_t nul = s.find(C(0));
-    return nul == kNone ? s : s.substr(0, nul);
-}
+// The text up to its first NUL: the one helper of the model.
+using ::UpToNul;
 
 template <class C>
 constexpr std::size_t FirstApost(View<C> s)

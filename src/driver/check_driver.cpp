@@ -15,9 +15,7 @@ int RunCheckDriver(TGame& game, const CheckDriver& driver)
             if (step.kept) {
                 kept_result = result;
             }
-            const bool stop_on_result =
-                ((step.stop & kStopNegative) != 0 && result < 0) || ((step.stop & kStopPositive) != 0 && result > 0);
-            if (stop_on_result) {
+            if (StopsOnResult(step.stop, result)) {
                 return step.result_code.value_or(kept_result);
             }
             if ((step.stop & kStopErrors) != 0 && game.SumErrorKazu() > 0) {

@@ -343,8 +343,8 @@ int MenuReadW()
         pTimeVcl->ReadFileStart();
         DspReadingMzC(name);
         const int code_page = pMoziCode->CodePage;
-        const int read = (code_page == 1200 || code_page == 1201) ? OpenFileUTF16toVecW20TPO(name)
-                                                                  : OpenFileUTF8toVecW30TPO(name);
+        const bool utf16 = code_page == TMoziCode::kUtf16Le || code_page == TMoziCode::kUtf16Be;
+        const int read = utf16 ? OpenFileUTF16toVecW20TPO(name) : OpenFileUTF8toVecW30TPO(name);
         if (read != 0) {
             result = 1;
         }

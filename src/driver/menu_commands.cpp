@@ -74,7 +74,7 @@ void OpenInDefaultEditor(const std::string& file_name)
 void ListFolderOnConsole(const std::string& folder)
 {
     const std::string shown = folder.empty() ? std::string(".") : OpenableFileName(folder);
-    const auto entries = platform::ListFolder(platform::ToNativePath(shown));
+    const auto entries = platform::ListFolder(shown);
     if (!entries) {
         if (Japanese()) {
             OutA() << "フォルダ " << shown << " の中を表示できません。" << platform::endl;

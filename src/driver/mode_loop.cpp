@@ -28,12 +28,12 @@ ChainStep PerProgramStep(std::string name, ProgramStep step, unsigned stop)
     return s;
 }
 
-namespace {
-
 bool StopsOnResult(unsigned stop, int result)
 {
     return ((stop & kStopNegative) != 0 && result < 0) || ((stop & kStopPositive) != 0 && result > 0);
 }
+
+namespace {
 
 // Runs the chain; true when it went through without a stop.
 bool RunChain(TGame& game, const ModeLoop& mode)

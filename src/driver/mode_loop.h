@@ -25,6 +25,9 @@ enum StopRule : unsigned {
     kStopErrors = 1u << 2,    // after a sum, the error total is above 0
 };
 
+// Whether a step's result stops under its rules (kStopNegative, kStopPositive).
+bool StopsOnResult(unsigned stop, int result);
+
 // One step of an assembly chain: a whole-file operation whose result is
 // tested, or an operation run on every program in file order (its results
 // are not tested; kStopErrors is tested once after the last program).

@@ -63,12 +63,11 @@ void CleanUpWide()
     pBasicData->ClearSrcDataAAll();
 }
 
+// Leaving a loop is the clean-up of a cycle and the raw rows besides.
 void LeaveWide()
 {
-    pCorrectScode->InitRegNameCS();
+    CleanUpWide();
     pSessionData->ClearSrcChH();
-    pBasicData->ClearSrcDataWAll();
-    pBasicData->ClearSrcDataAAll();
 }
 
 void CleanUpNarrow()
@@ -79,9 +78,8 @@ void CleanUpNarrow()
 
 void LeaveNarrow()
 {
-    pCorrectScode->InitRegNameCS();
+    CleanUpNarrow();
     pSessionData->ClearSrcChH();
-    pBasicData->ClearSrcDataAAll();
 }
 
 int RunWide(TGame&)

@@ -26,7 +26,7 @@ int ReportLanguage()
 
 bool WriteSettingsText(const std::string& name, const IniSettings& settings)
 {
-    return platform::WriteWholeFile(platform::ToNativePath(OpenableFileName(name)), FormatIniText(settings));
+    return platform::WriteWholeFile(OpenableFileName(name), FormatIniText(settings));
 }
 
 int ZeroOrOne(std::int32_t& value)
@@ -98,13 +98,8 @@ void ApplyIniSettings(const IniSettings& s)
     const std::string mode = s.FightFunc.value_or("");
     pSessionData->SetFightFuncStr(mode.empty() ? std::string(kDefaultMode) : mode);
 
-    if (s.TimeFuncStr) {
-        pTimeVcl->SetTimeFuncStr(*s.TimeFuncStr);
-    } else {
-        pTimeVcl->SetTimeFuncStr(kDefaultTimeFunc);
-        pTimeVcl->SetTimeFuncStrW(u"QPC");
-    }
-    // The number decides the method, whatever the name said.
+    // The number decides the method and its name, whatever TimeFuncStr says;
+    // Exit writes back the name of the method in use.
     pTimeVcl->SetTimeFuncInt(s.TimeFuncInt.value_or(0));
 
     const int editor_index = s.TextEditorIndex.value_or(0);
@@ -146,7 +141,7 @@ int ReadIni(const std::string& name)
         }
     }
     if (!settings) {
-        const std::optional<std::string> text = platform::ReadWholeFile(platform::ToNativePath(OpenableFileName(name)));
+        const std::optional<std::string> text = platform::ReadWholeFile(OpenableFileName(name));
         IniProblem problem;
         if (text) {
             settings = ParseIniText(*text, problem);

@@ -9,14 +9,12 @@ namespace {
 
 namespace pt = boost::property_tree;
 
+// nullopt for a missing key, and for an integer key whose text is no integer.
 template <class T>
-std::optional<T> Get(const pt::ptree& tree, const char* path)
+void Get(const pt::ptree& tree, const char* path, std::optional<T>& value)
 {
-    boost::optional<T> value = tree.get_optional<T>(path);
-    if (!value) {
-        return std::nullopt;
-    }
-    return *value;
+    const boost::optional<T> found = tree.get_optional<T>(path);
+    value = found ? std::optional<T>(*found) : std::nullopt;
 }
 
 template <class T>
@@ -25,6 +23,25 @@ void Put(pt::ptree& tree, const char* path, const std::optional<T>& value)
     if (value) {
         tree.put(path, *value);
     }
+}
+
+// Every key of the settings file with its value, in the order the file
+// holds them; reading and writing walk the same list.
+template <class Settings, class Visit>
+void ForEachKey(Settings& s, Visit visit)
+{
+    visit("Mode.LangStr", s.LangStr);
+    visit("Mode.LangInt", s.LangInt);
+    visit("Mode.FightFunc", s.FightFunc);
+    visit("Mode.TimeFuncStr", s.TimeFuncStr);
+    visit("Mode.TimeFuncInt", s.TimeFuncInt);
+    visit("Mode.SimpleTitleIndex", s.SimpleTitleIndex);
+    visit("Mode.BusyModeIndex", s.BusyModeIndex);
+    visit("Mode.SilentModeIndex", s.SilentModeIndex);
+    visit("Src.LastSrcFile", s.LastSrcFile);
+    visit("Editor.TextEditorIndex", s.TextEditorIndex);
+    visit("Editor.TextEditorPath1", s.TextEditorPath1);
+    visit("Editor.TextEditorPath2", s.TextEditorPath2);
 }
 
 // The parser's own wording, told in the user's terms.
@@ -64,36 +81,14 @@ std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& pro
         return std::nullopt;
     }
     IniSettings s;
-    s.LangStr = Get<std::string>(tree, "Mode.LangStr");
-    s.LangInt = Get<int>(tree, "Mode.LangInt");
-    s.FightFunc = Get<std::string>(tree, "Mode.FightFunc");
-    s.TimeFuncStr = Get<std::string>(tree, "Mode.TimeFuncStr");
-    s.TimeFuncInt = Get<int>(tree, "Mode.TimeFuncInt");
-    s.SimpleTitleIndex = Get<int>(tree, "Mode.SimpleTitleIndex");
-    s.BusyModeIndex = Get<int>(tree, "Mode.BusyModeIndex");
-    s.SilentModeIndex = Get<int>(tree, "Mode.SilentModeIndex");
-    s.LastSrcFile = Get<std::string>(tree, "Src.LastSrcFile");
-    s.TextEditorIndex = Get<int>(tree, "Editor.TextEditorIndex");
-    s.TextEditorPath1 = Get<std::string>(tree, "Editor.TextEditorPath1");
-    s.TextEditorPath2 = Get<std::string>(tree, "Editor.TextEditorPath2");
+    ForEachKey(s, [&](const char* path, auto& value) { Get(tree, path, value); });
     return s;
 }
 
 std::string FormatIniText(const IniSettings& s)
 {
     pt::ptree tree;
-    Put(tree, "Mode.LangStr", s.LangStr);
-    Put(tree, "Mode.LangInt", s.LangInt);
-    Put(tree, "Mode.FightFunc", s.FightFunc);
-    Put(tree, "Mode.TimeFuncStr", s.TimeFuncStr);
-    Put(tree, "Mode.TimeFuncInt", s.TimeFuncInt);
-    Put(tree, "Mode.SimpleTitleIndex", s.SimpleTitleIndex);
-    Put(tree, "Mode.BusyModeIndex", s.BusyModeIndex);
-    Put(tree, "Mode.SilentModeIndex", s.SilentModeIndex);
-    Put(tree, "Src.LastSrcFile", s.LastSrcFile);
-    Put(tree, "Editor.TextEditorIndex", s.TextEditorIndex);
-    Put(tree, "Editor.TextEditorPath1", s.TextEditorPath1);
-    Put(tree, "Editor.TextEditorPath2", s.TextEditorPath2);
+    ForEachKey(s, [&](const char* path, const auto& value) { Put(tree, path, value); });
     std::ostringstream stream;
     pt::write_ini(stream, tree);
     return stream.str();

@@ -21,7 +21,7 @@ constexpr std::array<const char*, 6> kExtTable = {"", ".txt", ".asl", ".asm", ".
 std::string OpenableFileName(const std::string& name)
 {
     std::string normalised;
-    NormFilePathA(normalised, TrimZenStrA(name));
+    NormFilePathA(normalised, name);
     if (normalised.size() >= 2 && normalised.front() == '"' && normalised.back() == '"') {
         normalised = normalised.substr(1, normalised.size() - 2);
     }
@@ -46,8 +46,10 @@ std::optional<std::string> InputSrcFilename()
     }
     const std::string base = TrimZenStrA(*line);
     for (const char* ext : kExtTable) {
+        // The name tested is the name returned: normalising it once more
+        // could test another file than the one the reader then opens.
         const std::string candidate = OpenableFileName(base + ext);
-        if (CanOpenFile(candidate)) {
+        if (!candidate.empty() && platform::IsReadableRegularFile(candidate)) {
             pSessionData->SetLastSrcFile(candidate);
             return candidate;
         }

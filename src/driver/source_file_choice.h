@@ -15,8 +15,8 @@ std::optional<std::string> InputSrcFilename();
 // opens for reading.
 bool CanOpenFile(const std::string& name);
 
-// The name trimmed and normalised as the file-open test takes it: its
-// backslashes doubled, without the double quotes that normalising puts
-// round a name holding a blank (no shell ever sees the name, and the quotes
-// would only make the file impossible to find).
+// The name as the file-open test takes it: trimmed (NormFilePathA), and
+// without a pair of double quotes round it, which a user may type round a
+// name holding a blank (no shell ever sees the name, and the quotes would
+// only make the file impossible to find).
 std::string OpenableFileName(const std::string& name);

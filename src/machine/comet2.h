@@ -71,7 +71,7 @@ public:
     int st511NW(int ea); // store check of an indexed ST, bound 65000; 0 or kStoreStop
     int st511(int ea);   // the same for mode "NH", bound 3500 and maxAdr
 
-    // Fields in their documented order.
+    // The machine's state: memory with its counts, registers and flags.
     int OS = 0;  // call depth of the virtual OS
     int Memory[kMemorySize] = {};
     std::int64_t RunKazu[kMemorySize] = {};  // executions per address

@@ -25,28 +25,11 @@ int U16Of(int v) { return v & 0xFFFF; }
 
 int Address(int base, int k) { return static_cast<int>((static_cast<unsigned>(base) + static_cast<unsigned>(k)) & 0xFFFFu); }
 
-bool IsUtf8(const std::string& encoding) {
-    std::string upper;
-    for (char c : encoding) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return upper == "UTF-8" || upper == "UTF8";
-}
-
 // Length of the longest prefix of bytes that ends on a character boundary
 // of the encoding, for a line that was cut after its first bytes.
 std::size_t CharacterBoundary(const std::string& bytes, const std::string& encoding) {
+    if (platform::IsUtf8Name(encoding)) return platform::CompleteUtf8Length(bytes);
     const std::size_t size = bytes.size();
-    if (IsUtf8(encoding)) {
-        std::size_t lead = size;
-        int back = 0;
-        while (lead > 0 && back < 4 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) {
-            --lead;
-            ++back;
-        }
-        if (lead == 0) return size;
-        const unsigned char b = static_cast<unsigned char>(bytes[lead - 1]);
-        const std::size_t need = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-        return (lead - 1) + need <= size ? size : lead - 1;
-    }
     // Other multibyte codes: the longest prefix (at most 3 bytes shorter)
     // that converts and converts back unchanged.
     for (std::size_t cut = size; cut > 0 && cut + 4 > size; --cut) {

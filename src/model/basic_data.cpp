@@ -64,60 +64,44 @@ std::int32_t TBasicData::GetEndLine(std::int32_t i) const
     return EndLineN[static_cast<std::size_t>(i)];
 }
 
+namespace {
+
+// What every clear of the line records resets besides the records: the
+// figures of the file they came from.
+void ResetFileFigures(TBasicData& b)
+{
+    b.ReservedMrySize = 0;
+    b.PrgKazuInFile = 0;
+    b.PrgNrN = 0;
+}
+
+}  // namespace
+
 void TBasicData::ClearSrcDataA()
 {
     vecSrcA.clear();
     vecPrgA.clear();
-    ReservedMrySize = 0;
-    PrgKazuInFile = 0;
-    PrgNrN = 0;
+    ResetFileFigures(*this);
 }
 
 void TBasicData::ClearSrcDataW()
 {
     vecSrcW.clear();
     vecPrgW.clear();
-    ReservedMrySize = 0;
-    PrgKazuInFile = 0;
-    PrgNrN = 0;
+    ResetFileFigures(*this);
 }
 
-namespace {
+// The literal, DC-operand and word vectors belong to the line records, so
+// emptying the records empties them too.
+void TBasicData::ClearSrcDataAAll() { ClearSrcDataA(); }
 
-template <class Lines>
-void ClearLineVectors(Lines& lines)
-{
-    for (auto& line : lines) {
-        line.vecLiteConst.clear();
-        line.vecOprndAtDC.clear();
-        line.vecWord.clear();
-    }
-}
-
-}  // namespace
-
-void TBasicData::ClearSrcDataAAll()
-{
-    ClearLineVectors(vecSrcA);
-    ClearSrcDataA();
-}
-
-void TBasicData::ClearSrcDataWAll()
-{
-    ClearLineVectors(vecSrcW);
-    ClearSrcDataW();
-}
+void TBasicData::ClearSrcDataWAll() { ClearSrcDataW(); }
 
 void TBasicData::ClearBasicDataNH()
 {
     TextEditorPath[0] = "notepad.exe";
-    vecSrcW.clear();
-    vecSrcA.clear();
-    vecPrgA.clear();
-    vecPrgW.clear();
-    ReservedMrySize = 0;
-    PrgKazuInFile = 0;
-    PrgNrN = 0;
+    ClearSrcDataW();
+    ClearSrcDataA();
     for (int k = 0; k < kMaxPrgN; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         PrgNameN[slot].clear();

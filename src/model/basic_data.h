@@ -100,7 +100,7 @@ public:
     // ReservedMrySize, PrgKazuInFile and PrgNrN.
     void ClearSrcDataA();
     void ClearSrcDataW();
-    // The same, after emptying the literal, DC-operand and word vectors.
+    // The same; the literal, DC-operand and word vectors go with the records.
     void ClearSrcDataAAll();
     void ClearSrcDataWAll();
     // Full reset before an "NH" run.

@@ -11,6 +11,14 @@
 #include <string>
 #include <string_view>
 
+// The text up to its first NUL: what a NUL-terminated buffer holding it
+// would show.
+template <class CharT>
+constexpr std::basic_string_view<CharT> UpToNul(std::basic_string_view<CharT> text)
+{
+    return text.substr(0, text.find(CharT(0)));
+}
+
 template <std::size_t Capacity, class CharT = char>
 class BoundedText {
     static_assert(Capacity >= 1, "a cell holds at least its terminator");
@@ -47,9 +55,7 @@ public:
     // Returns the number of characters stored.
     std::size_t Set(View text)
     {
-        const std::size_t nul = text.find(CharT(0));
-        if (nul != View::npos) text = text.substr(0, nul);
-        text_.assign(text.substr(0, kMaxLen));
+        text_.assign(UpToNul(text).substr(0, kMaxLen));
         return text_.size();
     }
 

@@ -43,15 +43,10 @@ void TCorrectScode::ClearCorrectScode()
     for (std::size_t row = 0; row < static_cast<std::size_t>(MaxLine); ++row) {
         LabelRowCS[row].clear();
         OpRowCS[row].clear();
-        for (OprndCell& cell : OprndRowCS[row]) cell.clear();
         RowAdrCS[row] = kNoRowAdr;
         LabelUsedCS[row] = 0;
-        OprndKazuCS[row] = 0;
-        FirstWordCS[row] = 0;
-        SecondWordCS[row] = 0;
-        WordKazuCS[row] = 0;
-        DsNumCS[row] = 0;
     }
+    // The per-program tables (operand cells, word counts, DS sizes ...).
     ClearPrgCS();
     DcSlotRowCS.fill(0);
     InitRegNameCS();

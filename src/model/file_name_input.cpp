@@ -28,7 +28,7 @@ std::string GetFilenameStrA_TPO()
     const std::optional<std::string> line = platform::Input().ReadLine(kFileNameLineChars);
     std::string name;
     if (line) NormFilePathA(name, *line);
-    if (!name.empty()) return TrimZenStrA(name);
+    if (!name.empty()) return name;
     platform::OutA() << "No Input Error!" << platform::endl;
     return std::string();
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 // Discards pending console input, reads one line (at most 989 characters)
-// and returns it trimmed (NormFilePathA, TrimZenStrA). An empty line, or the
+// and returns it trimmed (NormFilePathA). An empty line, or the
 // end of input, prints "No Input Error!" and gives "".
 std::string GetFilenameStrA_TPO();
 

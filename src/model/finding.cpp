@@ -43,7 +43,14 @@ int PrefixIndexOf(Kind kind, bool japanese) {
     return -1;
 }
 
-std::u16string Ascii16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+// A line end on the pipeline's stream.
+void PutLineEnd(const Pipeline& pipe) {
+    if (pipe.wide) {
+        platform::OutW() << platform::endl;
+    } else {
+        platform::OutA() << platform::endl;
+    }
+}
 
 }  // namespace
 
@@ -180,7 +187,7 @@ Finding& Finding::Quoted(std::u16string_view utf16) { return Src(QuoteStrW(utf16
 Finding& Finding::Value(std::int64_t n) {
     const std::string digits = std::to_string(n);
     if (pipe_.wide) {
-        PutW(Ascii16(digits));
+        PutW(AsciiToStrW(digits));
     } else {
         PutA(digits);
     }
@@ -193,21 +200,13 @@ Finding& Finding::Ordinal(std::int32_t n) {
 }
 
 Finding& Finding::Endl() {
-    if (pipe_.wide) {
-        platform::OutW() << platform::endl;
-    } else {
-        platform::OutA() << platform::endl;
-    }
+    PutLineEnd(pipe_);
     if (recording_) CloseRecordLine();
     return *this;
 }
 
 Finding& Finding::EndlJoined() {
-    if (pipe_.wide) {
-        platform::OutW() << platform::endl;
-    } else {
-        platform::OutA() << platform::endl;
-    }
+    PutLineEnd(pipe_);
     if (recording_ && current_line_open_) current_line_ += u'\n';
     return *this;
 }

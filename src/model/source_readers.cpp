@@ -10,6 +10,7 @@
 
 #include "model/MoziCode/mozi_code.h"
 #include "model/basic_data.h"
+#include "model/bounded_text.h"
 #include "model/msg_list.h"
 #include "model/session_data.h"
 #include "model/source_readers.h"
@@ -81,16 +82,9 @@ std::vector<std::string_view> SplitPieces(std::string_view text)
     return pieces;
 }
 
-// The length a NUL-terminated buffer would show.
-std::size_t CLength(std::string_view text)
-{
-    const std::size_t nul = text.find('\0');
-    return nul == std::string_view::npos ? text.size() : nul;
-}
-
 std::string_view CutLineEnd(std::string_view text)
 {
-    text = text.substr(0, CLength(text));
+    text = UpToNul(text);
     if (text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") return text.substr(0, text.size() - 2);
     if (!text.empty() && (text.back() == '\r' || text.back() == '\n')) return text.substr(0, text.size() - 1);
     return text;
@@ -171,7 +165,7 @@ int TSessionData::OpenFileChH_TPO(const std::string& name)
     int count = 0;
     for (std::string_view piece : pieces) {
         ++count;
-        const std::size_t length = CLength(piece);
+        const std::size_t length = UpToNul(piece).size();
         if (!warned && length > kRowTextChars) {
             warned = true;
             if (japanese) {

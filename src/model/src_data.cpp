@@ -25,6 +25,19 @@ bool Allocate(std::optional<Buffer>& slot, std::uint64_t n)
     }
 }
 
+// Member k (1..4) of a family of four slots; any other k throws.
+template <class T>
+T& PickSlot(int k, T& slot1, T& slot2, T& slot3, T& slot4, const char* family)
+{
+    switch (k) {
+    case 1: return slot1;
+    case 2: return slot2;
+    case 3: return slot3;
+    case 4: return slot4;
+    default: throw std::out_of_range(family);
+    }
+}
+
 }  // namespace
 
 template <class Traits>
@@ -44,13 +57,7 @@ SrcDataT<Traits>::SrcDataT(Text raw_text) : SrcDataT()
 template <class Traits>
 typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndAry(int k)
 {
-    switch (k) {
-    case 1: return OprndAry1;
-    case 2: return OprndAry2;
-    case 3: return OprndAry3;
-    case 4: return OprndAry4;
-    default: throw std::out_of_range("OprndAry slot");
-    }
+    return PickSlot(k, OprndAry1, OprndAry2, OprndAry3, OprndAry4, "OprndAry slot");
 }
 
 template <class Traits>
@@ -62,13 +69,7 @@ const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndAry(int k) const
 template <class Traits>
 std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k)
 {
-    switch (k) {
-    case 1: return Oprnd1ChH;
-    case 2: return Oprnd2ChH;
-    case 3: return Oprnd3ChH;
-    case 4: return Oprnd4ChH;
-    default: throw std::out_of_range("OprndChH slot");
-    }
+    return PickSlot(k, Oprnd1ChH, Oprnd2ChH, Oprnd3ChH, Oprnd4ChH, "OprndChH slot");
 }
 
 template <class Traits>
@@ -80,13 +81,7 @@ const std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndC
 template <class Traits>
 typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrP(int k)
 {
-    switch (k) {
-    case 1: return OprndStrP1;
-    case 2: return OprndStrP2;
-    case 3: return OprndStrP3;
-    case 4: return OprndStrP4;
-    default: throw std::out_of_range("OprndStrP slot");
-    }
+    return PickSlot(k, OprndStrP1, OprndStrP2, OprndStrP3, OprndStrP4, "OprndStrP slot");
 }
 
 template <class Traits>
@@ -98,13 +93,7 @@ const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrP(int k) const
 template <class Traits>
 typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrN(int k)
 {
-    switch (k) {
-    case 1: return OprndStrN1;
-    case 2: return OprndStrN2;
-    case 3: return OprndStrN3;
-    case 4: return OprndStrN4;
-    default: throw std::out_of_range("OprndStrN slot");
-    }
+    return PickSlot(k, OprndStrN1, OprndStrN2, OprndStrN3, OprndStrN4, "OprndStrN slot");
 }
 
 template <class Traits>

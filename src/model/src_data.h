@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/bounded_text.h"
 #include "model/const_records.h"
 #include "model/word_data.h"
 
@@ -43,10 +44,8 @@ struct OprndBuffer {
     // Returns the number of characters stored.
     std::size_t Set(View s)
     {
-        const std::size_t nul = s.find(CharT(0));
-        if (nul != View::npos) s = s.substr(0, nul);
         const std::size_t room = capacity > 0 ? capacity - 1 : 0;
-        text.assign(s.substr(0, room));
+        text.assign(UpToNul(s).substr(0, room));
         return text.size();
     }
     // The character at i, NUL at and past the end of the text.

@@ -1,5 +1,7 @@
 #include "model/text_utils_convert.h"
 
+#include "model/bounded_text.h"
+
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
 
@@ -12,6 +14,8 @@ std::string StrWToStrA(std::u16string_view utf16) {
     if (utf16.empty()) return std::string();
     return platform::Utf16ToCp932(utf16);
 }
+
+std::u16string AsciiToStrW(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
 std::u16string Utf8ToStrW(std::string_view utf8) {
     if (std::optional<std::u16string> wide = platform::Utf8ToUtf16(utf8)) return *wide;
@@ -55,10 +59,7 @@ std::u16string& wcsCopyTLStd(std::u16string& dest, std::size_t n, std::u16string
     return dest;
 }
 
-std::size_t WStrLen(std::u16string_view text) {
-    const std::size_t nul = text.find(u'\0');
-    return nul == std::u16string_view::npos ? text.size() : nul;
-}
+std::size_t WStrLen(std::u16string_view text) { return UpToNul(text).size(); }
 
 std::string LimitCopyA(std::string_view cp932, std::size_t limit) {
     std::size_t end = 0;

@@ -12,6 +12,9 @@ std::u16string StrAToStrW(std::string_view cp932);
 // UTF-16 -> CP932. A character CP932 lacks becomes '?'.
 std::string StrWToStrA(std::u16string_view utf16);
 
+// ASCII text (digits, names of our own) -> UTF-16, unit by unit.
+std::u16string AsciiToStrW(std::string_view ascii);
+
 // UTF-8 -> UTF-16; text that is not valid UTF-8 is decoded as CP932 instead.
 std::u16string Utf8ToStrW(std::string_view utf8);
 // UTF-8 -> CP932; a character CP932 lacks becomes '?'. Text that is not

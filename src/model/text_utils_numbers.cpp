@@ -2,15 +2,9 @@
 
 #include "model/text_utils_convert.h"
 
-namespace {
-
-std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-}  // namespace
-
 std::string IntToStrA(std::int32_t n) { return std::to_string(n); }
 
-std::u16string IntToStrW(std::int32_t n) { return Widen(IntToStrA(n)); }
+std::u16string IntToStrW(std::int32_t n) { return AsciiToStrW(IntToStrA(n)); }
 
 std::u16string IntToStrAW(std::int32_t n) { return StrAToStrW(IntToStrA(n)); }
 
@@ -23,4 +17,4 @@ std::string OrdinalStrA(std::int32_t n) {
     }
 }
 
-std::u16string OrdinalStrW(std::int32_t n) { return Widen(OrdinalStrA(n)); }
+std::u16string OrdinalStrW(std::int32_t n) { return AsciiToStrW(OrdinalStrA(n)); }

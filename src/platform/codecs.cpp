@@ -50,6 +50,26 @@ std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t& cp)
     return len;
 }
 
+// Walks a UTF-8 text: on_char(code point, its bytes) for each well-formed
+// sequence, on_bad() for each byte that starts none (the walk goes on after
+// that byte while on_bad returns true). False when on_bad stopped the walk.
+template <class OnChar, class OnBad>
+bool WalkUtf8(std::string_view text, OnChar on_char, OnBad on_bad)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp = 0;
+        const std::size_t len = DecodeUtf8At(text, pos, cp);
+        if (len == 0) {
+            if (!on_bad()) return false;
+            ++pos;
+        } else {
+            on_char(cp, text.substr(pos, len));
+            pos += len;
+        }
+    }
+    return true;
+}
+
 void AppendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -248,7 +268,9 @@ std::string AsciiFallback(std::u16string_view utf16)
     return out;
 }
 
-bool IsUtf8Name(const std::string& encoding)
+}  // namespace
+
+bool IsUtf8Name(std::string_view encoding)
 {
     std::string folded;
     for (char c : encoding) {
@@ -257,8 +279,6 @@ bool IsUtf8Name(const std::string& encoding)
     }
     return folded == "UTF8";
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- CP932
 
@@ -324,13 +344,9 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8)
 {
     std::u16string out;
     out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        char32_t cp = 0;
-        const std::size_t len = DecodeUtf8At(utf8, pos, cp);
-        if (len == 0) return std::nullopt;
-        AppendUtf16(out, cp);
-        pos += len;
-    }
+    const bool valid = WalkUtf8(utf8, [&](char32_t cp, std::string_view) { AppendUtf16(out, cp); },
+                                [] { return false; });
+    if (!valid) return std::nullopt;
     return out;
 }
 
@@ -338,17 +354,11 @@ std::u16string Utf8ToUtf16Lenient(std::string_view utf8)
 {
     std::u16string out;
     out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        char32_t cp = 0;
-        const std::size_t len = DecodeUtf8At(utf8, pos, cp);
-        if (len == 0) {
-            out += u'?';
-            ++pos;
-        } else {
-            AppendUtf16(out, cp);
-            pos += len;
-        }
-    }
+    WalkUtf8(utf8, [&](char32_t cp, std::string_view) { AppendUtf16(out, cp); },
+             [&] {
+                 out += u'?';
+                 return true;
+             });
     return out;
 }
 
@@ -374,31 +384,43 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
 
 bool IsValidUtf8(std::string_view text)
 {
-    for (std::size_t pos = 0; pos < text.size();) {
-        char32_t cp = 0;
-        const std::size_t len = DecodeUtf8At(text, pos, cp);
-        if (len == 0) return false;
-        pos += len;
-    }
-    return true;
+    return WalkUtf8(text, [](char32_t, std::string_view) {}, [] { return false; });
 }
 
 std::string SanitizeUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        char32_t cp = 0;
-        const std::size_t len = DecodeUtf8At(text, pos, cp);
-        if (len == 0) {
-            out += '?';
-            ++pos;
-        } else {
-            out.append(text.substr(pos, len));
-            pos += len;
-        }
-    }
+    WalkUtf8(text, [&](char32_t, std::string_view bytes) { out.append(bytes); },
+             [&] {
+                 out += '?';
+                 return true;
+             });
     return out;
+}
+
+std::size_t CompleteUtf8Length(std::string_view text)
+{
+    // Step back over the continuation bytes at the end to the byte that
+    // starts their sequence (at most three back: no sequence is longer).
+    std::size_t start = text.size();
+    for (int back = 0; back < 3 && start > 0; ++back) {
+        const unsigned char byte = static_cast<unsigned char>(text[start - 1]);
+        if ((byte & 0xC0) != 0x80) {
+            // The bytes its sequence takes; cut it when the text ends first.
+            std::size_t need = 1;
+            if ((byte & 0xE0) == 0xC0) {
+                need = 2;
+            } else if ((byte & 0xF0) == 0xE0) {
+                need = 3;
+            } else if ((byte & 0xF8) == 0xF0) {
+                need = 4;
+            }
+            return text.size() - (start - 1) < need ? start - 1 : text.size();
+        }
+        --start;
+    }
+    return text.size();
 }
 
 // ---------------------------------------------------------------- other encodings

@@ -47,6 +47,14 @@ std::string Cp932ToUtf8(std::string_view cp932);  // lenient
 bool IsValidUtf8(std::string_view text);
 // The text with each invalid UTF-8 byte replaced by '?'.
 std::string SanitizeUtf8(std::string_view text);
+// The length of the text without a UTF-8 sequence that its end cuts short
+// (a lead byte missing some of its continuation bytes); the whole length
+// when the text ends on a character boundary. For text cut off after a
+// number of bytes, so that the rest of a character is not taken for bad
+// bytes.
+std::size_t CompleteUtf8Length(std::string_view text);
+// True for a name of UTF-8 ("UTF-8", "utf8", "UTF_8" ...).
+bool IsUtf8Name(std::string_view encoding);
 
 // Between UTF-16 or UTF-8 and an arbitrary iconv encoding (the terminal's),
 // lenient. An encoding iconv does not know gives '?' for every non-ASCII

@@ -27,24 +27,6 @@ void WriteAll(int fd, std::string_view bytes)
     }
 }
 
-// The length of the text without an incomplete UTF-8 sequence at its end.
-std::size_t CompleteUtf8Prefix(std::string_view text)
-{
-    std::size_t start = text.size();
-    for (int back = 0; back < 3 && start > 0; ++back) {
-        const unsigned char byte = static_cast<unsigned char>(text[start - 1]);
-        if ((byte & 0xC0) != 0x80) {
-            if (byte >= 0xC0) {
-                const std::size_t need = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-                if (text.size() - (start - 1) < need) return start - 1;
-            }
-            return text.size();
-        }
-        --start;
-    }
-    return text.size();
-}
-
 std::string FirstSet(const char* a, const char* b, const char* c)
 {
     for (const char* value : {a, b, c}) {
@@ -127,7 +109,7 @@ void ConsoleSink::AppendUtf8(std::string_view utf8)
     ResolvePending();
     pending_.append(utf8);
     if (pending_.size() >= kFlushThreshold) {
-        const std::size_t complete = CompleteUtf8Prefix(pending_);
+        const std::size_t complete = CompleteUtf8Length(pending_);
         Deliver(std::string_view(pending_).substr(0, complete));
         pending_.erase(0, complete);
     }

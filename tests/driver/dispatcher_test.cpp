@@ -13,28 +13,7 @@
 
 namespace {
 
-using driver_test::DriverTest;
-using driver_test::TempDir;
-
-class DispatcherTest : public DriverTest {
-protected:
-    void SetUp() override
-    {
-        DriverTest::SetUp();
-        pBasicData->IniFile = dir_.Path("orvane.ini");
-    }
-    int Count(const std::string& text)
-    {
-        int n = 0;
-        const std::string& all = out_.Text();
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
-    TempDir dir_;
-    platform::ScopedConsoleCapture out_;
-};
+using DispatcherTest = driver_test::CapturedDriverTest;
 
 TEST_F(DispatcherTest, ModeNamesAreComparedExactly)
 {

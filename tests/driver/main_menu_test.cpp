@@ -17,7 +17,6 @@
 
 namespace {
 
-using driver_test::DriverTest;
 using driver_test::TempDir;
 
 constexpr const char* kGoodNumberE = "You are expected to input a good menu number.\n";
@@ -61,13 +60,8 @@ private:
     std::vector<std::optional<std::string>> saved_;
 };
 
-class MainMenuTest : public DriverTest {
+class MainMenuTest : public driver_test::CapturedDriverTest {
 protected:
-    void SetUp() override
-    {
-        DriverTest::SetUp();
-        pBasicData->IniFile = dir_.Path("orvane.ini");
-    }
     // Runs the menu on the input; the chosen name lands in name_.
     int Menu(const std::string& input)
     {
@@ -76,19 +70,7 @@ protected:
         name_.clear();
         return MainMenu(name_);
     }
-    // How often the text occurs in what the menu printed.
-    int Count(const std::string& text)
-    {
-        int n = 0;
-        const std::string& all = out_.Text();
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
-    TempDir dir_;
     std::string name_;
-    platform::ScopedConsoleCapture out_;
 };
 
 TEST_F(MainMenuTest, AnswersThatAreNotAMenuNumber)
@@ -210,6 +192,7 @@ TEST_F(MainMenuTest, ChoosingASourceFileTriesTheUsualEndings)
     dir_.Write("both.txt", "x");
     std::filesystem::create_directory(dir_.Path("folder.txt"));
     dir_.Write("folder.txt.asl", "x");
+    dir_.Write("trail ", "x");
     struct Case {
         std::string typed;
         std::string found;
@@ -220,6 +203,8 @@ TEST_F(MainMenuTest, ChoosingASourceFileTriesTheUsualEndings)
         {dir_.Path("both"), dir_.Path("both")},  // as typed wins
         {"  " + dir_.Path("both") + "   ", dir_.Path("both")},
         {dir_.Path("folder.txt"), dir_.Path("folder.txt.asl")},  // a folder is no source file
+        {"\"" + dir_.Path("both") + "\"", dir_.Path("both")},   // quotes typed round the name
+        {"\"" + dir_.Path("trail ") + "\"", dir_.Path("trail ")},  // the quotes keep a blank
     };
     for (const Case& c : cases) {
         // Empty lines before the name are passed over.

@@ -15,6 +15,7 @@
 #include "machine/reserved_size.h"
 #include "platform/clocks.h"
 #include "platform/console_sink.h"
+#include "support/text_count.h"
 
 namespace machine_test {
 
@@ -70,10 +71,6 @@ inline const std::string kEndE = "and it has come to an end of the program\nin 1
 inline const std::string kStartJ = "\n演算実行 開始、しばらくお待ちください。\nCOMET2 実行中 ";
 inline const std::string kEndJ = "--> 終了\n1 micro second or less 実行時間 ";
 
-inline int CountOf(const std::string& text, const std::string& piece) {
-    int n = 0;
-    for (std::size_t pos = text.find(piece); pos != std::string::npos; pos = text.find(piece, pos + 1)) ++n;
-    return n;
-}
+using test_support::CountOf;
 
 }  // namespace machine_test

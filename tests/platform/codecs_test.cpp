@@ -80,6 +80,31 @@ TEST(Codecs, Utf8IsStrict)
     EXPECT_EQ(Utf8ToUtf16Lenient("a\xFF" "b"), u"a?b");
 }
 
+TEST(Codecs, CompleteUtf8LengthCutsOnlyASequenceTheEndCutsShort)
+{
+    struct Case {
+        const char* text;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"a\xE3\x81\x82", 4},          // あ complete
+        {"a\xE3\x81", 1},               // あ cut after two of its three bytes
+        {"a\xC3", 1},                    // é cut after its lead byte
+        {"\xF0\x9F\x98", 0},            // a four-byte sequence cut after three
+        {"\xF0\x9F\x98\x80", 4},
+        {"a\x80\x80", 3},               // stray continuation bytes are not held back
+        {"a\xF8\x80", 3},               // nor a byte that starts no sequence
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompleteUtf8Length(c.text), c.length) << c.text;
+    }
+    EXPECT_TRUE(IsUtf8Name("UTF-8"));
+    EXPECT_TRUE(IsUtf8Name("utf8"));
+    EXPECT_FALSE(IsUtf8Name("EUC-JP"));
+}
+
 TEST(Codecs, Utf16ToUtf8)
 {
     EXPECT_EQ(Utf16ToUtf8(u"a\u00E9\u3042\U0001F600"), "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80");

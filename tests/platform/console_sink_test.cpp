@@ -65,6 +65,17 @@ TEST(ConsoleSink, JoinsCharactersSplitBetweenPieces)
     EXPECT_EQ(capture.Text(), "\U0001F600あ\uFFFD|?\n");
 }
 
+TEST(ConsoleSink, ALongTextIsWrittenEarlyButNeverInTheMiddleOfACharacter)
+{
+    ScopedConsoleCapture capture;
+    // The pending text passes the size at which it is written before its
+    // line ends, just when a UTF-8 character has come in halfway.
+    const std::string long_text(64 * 1024, 'a');
+    OutA() << long_text + "\xE3\x81";
+    OutA() << "\x82" << platform::endl;
+    EXPECT_EQ(capture.Text(), long_text + "あ\n");
+}
+
 TEST(ConsoleSink, FormatsNumbersWithManipulators)
 {
     ScopedConsoleCapture capture;

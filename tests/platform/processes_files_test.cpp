@@ -13,6 +13,7 @@
 
 #include "platform/file_system.h"
 #include "platform/processes.h"
+#include "support/temp_dir.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -21,15 +22,8 @@ namespace {
 
 class TempFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "orvane-platform-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    fs::path dir_;
+    std::string Path(const std::string& name) const { return temp_.Path(name); }
+    test_support::TempDir temp_;
 };
 
 class EnvVar {
@@ -117,7 +111,7 @@ TEST_F(Files, BackslashesAreFolderSeparators)
 {
     EXPECT_EQ(ToNativePath("src\\pn1000.txt"), "src/pn1000.txt");
     EXPECT_EQ(ToNativePath("src\\\\pn1000"), "src//pn1000");
-    fs::create_directory(dir_ / "src");
+    fs::create_directory(temp_.Dir() / "src");
     ASSERT_TRUE(WriteWholeFile(Path("src") + "\\pn1000.txt", "DATA"));
     EXPECT_EQ(ReadWholeFile(Path("src") + "\\\\pn1000.txt"), "DATA");
     EXPECT_TRUE(IsReadableRegularFile(Path("src/pn1000.txt")));
@@ -128,7 +122,7 @@ TEST_F(Files, OnlyReadableRegularFilesCount)
     ASSERT_TRUE(WriteWholeFile(Path("file.txt"), std::string("a\0b", 3)));
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
     EXPECT_TRUE(IsReadableRegularFile(Path("file.txt")));
-    EXPECT_FALSE(IsReadableRegularFile(dir_.string()));
+    EXPECT_FALSE(IsReadableRegularFile(temp_.Dir().string()));
     EXPECT_FALSE(IsReadableRegularFile(Path("missing")));
     EXPECT_FALSE(IsReadableRegularFile(Path("fifo")));  // and does not block
     EXPECT_EQ(ReadWholeFile(Path("fifo")), std::nullopt);
@@ -143,15 +137,15 @@ TEST_F(Files, RemoveFile)
     EXPECT_TRUE(RemoveFile(Path("orvane.ini")));
     EXPECT_FALSE(fs::exists(Path("orvane.ini")));
     EXPECT_FALSE(RemoveFile(Path("orvane.ini")));
-    EXPECT_FALSE(RemoveFile(dir_.string()));
+    EXPECT_FALSE(RemoveFile(temp_.Dir().string()));
 }
 
 TEST_F(Files, ListFolderSortsEntriesAndMarksFolders)
 {
     ASSERT_TRUE(WriteWholeFile(Path("b.txt"), "12345"));
     ASSERT_TRUE(WriteWholeFile(Path("A.asm"), ""));
-    fs::create_directory(dir_ / "sub");
-    const auto entries = ListFolder(dir_.string());
+    fs::create_directory(temp_.Dir() / "sub");
+    const auto entries = ListFolder(temp_.Dir().string());
     ASSERT_TRUE(entries.has_value());
     ASSERT_EQ(entries->size(), 3u);
     EXPECT_EQ((*entries)[0].name, "A.asm");

@@ -85,8 +85,8 @@ public:
     static std::u16string DetTimeDiffChrono(std::int64_t start, std::int64_t end);
     static std::u16string DetTimeDiffClock(std::int64_t start, std::int64_t end);
 
-    // Members in their documented order. The processor-clock stamps are
-    // 64-bit here as well: milliseconds since start pass 2^31 after 24 days.
+    // The method and one stamp array per method. The processor-clock stamps
+    // are 64-bit as well: milliseconds since start pass 2^31 after 24 days.
     std::string TimeFuncStr;
     std::u16string TimeFuncStrW;
     int TimeFuncInt = kMethodQpc;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "driver/TimeVcl/time_vcl.h"
+#include "model/text_utils_convert.h"
 #include "platform/clocks.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
@@ -13,10 +14,6 @@ std::string ThreeDigits(std::int64_t n) {
     std::string text = std::to_string(n);
     if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
     return text;
-}
-
-std::u16string Widen(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
 }
 
 // The frequency is asked for at every conversion; a counter without one
@@ -49,23 +46,23 @@ std::u16string TTimeVcl::DetTimeDiff_QPC_TimeVcl(std::int64_t start, std::int64_
     if (f <= 0) return u"1 micro second or less";
     const std::int64_t m = (end - start) * 1000;
     const std::int64_t ms = m / f;
-    if (ms >= 1000) return Widen(std::to_string(ms / 1000) + "." + ThreeDigits(ms % 1000) + " sec");
+    if (ms >= 1000) return AsciiToStrW(std::to_string(ms / 1000) + "." + ThreeDigits(ms % 1000) + " sec");
     if (ms <= 0) return u"1 micro second or less";
-    return Widen(std::to_string(ms) + "." + std::to_string((m % f) * 10 / f) + " msec");
+    return AsciiToStrW(std::to_string(ms) + "." + std::to_string((m % f) * 10 / f) + " msec");
 }
 
 std::u16string TTimeVcl::DetTimeDiffChrono(std::int64_t start, std::int64_t end) {
     const std::int64_t ms = (end - start) / 10000;
     if (ms == 0) return u"0 msec ";
-    if (ms > 999) return Widen(std::to_string(ms / 1000) + "." + std::to_string((ms % 1000) / 100) + " sec");
-    return Widen(std::to_string(ms) + " msec");
+    if (ms > 999) return AsciiToStrW(std::to_string(ms / 1000) + "." + std::to_string((ms % 1000) / 100) + " sec");
+    return AsciiToStrW(std::to_string(ms) + " msec");
 }
 
 std::u16string TTimeVcl::DetTimeDiffClock(std::int64_t start, std::int64_t end) {
     if (start == end) return u"0 msec";
     const std::int64_t d = end - start;
-    if (d >= 1000) return Widen(std::to_string(d / 1000) + "." + ThreeDigits(d % 1000) + " sec");
-    return Widen(std::to_string(d) + " msec");
+    if (d >= 1000) return AsciiToStrW(std::to_string(d / 1000) + "." + ThreeDigits(d % 1000) + " sec");
+    return AsciiToStrW(std::to_string(d) + " msec");
 }
 
 std::u16string TTimeVcl::DetTimeDiff_GeneralW_TimeVcl(std::string_view phase) {

@@ -80,7 +80,7 @@ std::int32_t TMoziCode::Det_sjisMzC(const std::string& name)
         const auto byte = static_cast<unsigned char>((*bytes)[i]);
         if (byte <= 0x7E) {
             ++ascii;
-        } else if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) {
+        } else if (platform::IsCp932LeadByte(byte)) {
             ++sjis;
             ++i;  // the trail byte, whatever it is
         } else {

@@ -1,0 +1,58 @@
+#pragma once
+// A fresh temporary folder for a test, removed with its contents.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace test_support {
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
+        }
+        dir_ = pattern;
+    }
+    ~TempDir()
+    {
+        // A test may have taken the owner's rights away.
+        std::error_code ec;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string Path(std::string_view name) const { return (dir_ / std::string(name)).string(); }
+    const std::filesystem::path& Dir() const { return dir_; }
+
+    // Writes a file of the folder; returns its path.
+    std::string Write(std::string_view name, std::string_view bytes) const
+    {
+        const std::string path = Path(name);
+        std::ofstream out(path, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    // The content of a file of the folder ("" when it cannot be read).
+    std::string Read(std::string_view name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace test_support

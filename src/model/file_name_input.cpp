@@ -18,7 +18,7 @@ int NormFilePathA(std::string& out, const std::string& in)
         out.clear();
         return -1;
     }
-    out = TrimZenStrA(in);
+    out = TrimZenFileNameA(in);
     return 0;
 }
 

@@ -41,31 +41,6 @@ bool IsZenSpaceAt(std::string_view text, std::size_t pos) {
            static_cast<unsigned char>(text[pos + 1]) == 0x40;
 }
 
-// TrimZenStrA for a UTF-8 file name: the full-width space is E3 80 80 there.
-// E3 never continues a character, so a match always starts one.
-std::string TrimZenStrUtf8(std::string_view text) {
-    constexpr std::string_view kZen = "\xE3\x80\x80";
-    for (;;) {
-        if (!text.empty() && IsWhite(text.front())) {
-            text.remove_prefix(1);
-        } else if (text.starts_with(kZen)) {
-            text.remove_prefix(kZen.size());
-        } else {
-            break;
-        }
-    }
-    for (;;) {
-        if (!text.empty() && text.back() == ' ') {
-            text.remove_suffix(1);
-        } else if (text.ends_with(kZen)) {
-            text.remove_suffix(kZen.size());
-        } else {
-            break;
-        }
-    }
-    return std::string(text);
-}
-
 }  // namespace
 
 std::string TrimLeftStrA(std::string_view text) { return TrimLeft(text); }
@@ -133,9 +108,32 @@ std::u16string QuoteStrW(std::u16string_view text) { return Quote(text); }
 std::string QuoteStrLocA(std::string_view text) { return Quote(text); }
 std::u16string QuoteStrLocW(std::u16string_view text) { return Quote(text); }
 
+std::string TrimZenFileNameA(std::string_view text) {
+    constexpr std::string_view kZen = "\xE3\x80\x80";
+    for (;;) {
+        if (!text.empty() && IsWhite(text.front())) {
+            text.remove_prefix(1);
+        } else if (text.starts_with(kZen)) {
+            text.remove_prefix(kZen.size());
+        } else {
+            break;
+        }
+    }
+    for (;;) {
+        if (!text.empty() && text.back() == ' ') {
+            text.remove_suffix(1);
+        } else if (text.ends_with(kZen)) {
+            text.remove_suffix(kZen.size());
+        } else {
+            break;
+        }
+    }
+    return std::string(text);
+}
+
 std::string QuoteFileNameA(std::string_view name) {
     if (name.empty()) return std::string();
-    std::string trimmed = TrimZenStrUtf8(name);
+    std::string trimmed = TrimZenFileNameA(name);
     if (!trimmed.empty() && trimmed.front() == '"') return trimmed;
     return "\"" + trimmed + "\"";
 }

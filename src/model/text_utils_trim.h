@@ -31,6 +31,11 @@ std::u16string QuoteStrW(std::u16string_view text);
 std::string QuoteStrLocA(std::string_view text);
 std::u16string QuoteStrLocW(std::u16string_view text);
 
+// TrimZenStrA for a file name. File names are UTF-8, where the full-width
+// space is E3 80 80; E3 never continues a character, so a match always
+// starts one, and no byte pair inside a Japanese name is mistaken for it.
+std::string TrimZenFileNameA(std::string_view name);
+
 // Empty name -> empty; otherwise the name trimmed as TrimZenStrA trims,
 // returned unchanged when it starts with a double quote, else put in double
 // quotes. File names are UTF-8, so the full-width space here is U+3000 in

@@ -42,9 +42,13 @@ TEST(FileNameInput, NormFilePathTrimsOnly)
     EXPECT_EQ(out, "");
     EXPECT_EQ(NormFilePathA(out, "src\\\\pn1000"), 0);
     EXPECT_EQ(out, "src\\\\pn1000");
-    // Full-width spaces (CP932 0x81 0x40) at either end go; a trailing TAB stays.
-    EXPECT_EQ(NormFilePathA(out, "\x81\x40 a b\t"), 0);
+    // Full-width spaces (UTF-8, as typed names are) at either end go; a
+    // trailing TAB stays.
+    EXPECT_EQ(NormFilePathA(out, "\xE3\x80\x80 a b\t\xE3\x80\x80"), 0);
     EXPECT_EQ(out, "a b\t");
+    // A Japanese name keeps every byte: "ぁ@" holds the pair 0x81 0x40.
+    EXPECT_EQ(NormFilePathA(out, "\xE3\x81\x81@"), 0);
+    EXPECT_EQ(out, "\xE3\x81\x81@");
     EXPECT_EQ(NormFilePathA(out, "   "), 0);
     EXPECT_EQ(out, "");
 }

@@ -10,8 +10,8 @@ configure() {  # build-dir, options...
   local dir="$1"; shift
   cmake -S . -B "$dir" "$@" >/dev/null
 }
-configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_BENCHMARKS=ON
-configure build-32 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_32BIT=ON
+configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_BENCHMARKS=ON
+configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_32BIT=ON
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON
 
 status=0

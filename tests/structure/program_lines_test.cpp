@@ -110,11 +110,7 @@ TEST_F(BetweenTest, FirstTextBetweenProgramsIsReported)
             texts.insert(texts.end(), {u"C START", u" RET", u" END"});
             AddPrg(s3, s3 + 2);
         }
-        for (const auto& t : texts) {
-            SrcDataW line(t);
-            line.WorkText = t;
-            basic_.vecSrcW.push_back(line);
-        }
+        Lines(texts);
         checker_.ResetMsgCounts();
         msgs_.ClearMsgList();
         EXPECT_EQ(IsAnySrcOutsideSartEndNWCS(), c.result);

@@ -94,11 +94,7 @@ TEST_F(SplitTest, OrdersOfStartAndEnd)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         basic_.ClearSrcDataW();
-        for (const auto& t : c.lines) {
-            SrcDataW line(t);
-            line.WorkText = t;
-            basic_.vecSrcW.push_back(line);
-        }
+        Lines(c.lines);
         session_.ResetMsgCounts();
         ClearOut();
         EXPECT_EQ(StartEnd20NW(), c.result);

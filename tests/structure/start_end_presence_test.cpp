@@ -31,12 +31,7 @@ TEST_F(PresenceTest, ResultsAndLastLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        basic_.vecSrcW.clear();
-        for (const auto& t : c.lines) {
-            SrcDataW line(t);
-            line.WorkText = t;
-            basic_.vecSrcW.push_back(line);
-        }
+        Lines(c.lines);
         session_.ResetMsgCounts();
         EXPECT_EQ(StartEnd10NWB(), c.result);
         EXPECT_EQ(session_.LastStartLine, c.last_start);

@@ -41,12 +41,7 @@ TEST_F(SpacesTest, FindingsAndResults)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        basic_.vecSrcW.clear();
-        for (const auto& t : c.lines) {
-            SrcDataW line(t);
-            line.WorkText = t;
-            basic_.vecSrcW.push_back(line);
-        }
+        Lines(c.lines);
         session_.ResetMsgCounts();
         msgs_.ClearMsgList();
         EXPECT_EQ(c.check(), c.result);

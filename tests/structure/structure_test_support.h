@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,7 @@ protected:
     }
 
     // Wide lines whose raw and working texts are the given normalised texts.
-    void Lines(std::initializer_list<std::u16string> texts)
+    void Lines(const std::vector<std::u16string>& texts)
     {
         basic_.vecSrcW.clear();
         for (const auto& t : texts) {

@@ -106,11 +106,7 @@ TEST_F(WideChainTest, StopsAtTheFirstStepWithErrors)
         session_.ResetMsgCounts();
         checker_.ResetMsgCounts();
         ClearOut();
-        for (const auto& t : c.lines) {
-            SrcDataW line(t);
-            line.WorkText = t;
-            basic_.vecSrcW.push_back(line);
-        }
+        Lines(c.lines);
         const bool chain = Chain();
         EXPECT_EQ(chain, c.chain_passes);
         if (chain) {

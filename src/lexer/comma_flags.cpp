@@ -9,8 +9,9 @@ namespace {
 template <class Rec>
 bool SetOprndAriFlag(TCorrectScode& cs, const std::vector<Rec>& lines, std::int32_t i, std::int32_t k)
 {
-    if (i < 0 || static_cast<std::size_t>(i) >= lines.size() || k < 0 || k > 4) return false;
-    const Rec& line = lines[static_cast<std::size_t>(i)];
+    const Rec* found = At(lines, i);
+    if (found == nullptr || k < 0 || k > 4) return false;
+    const Rec& line = *found;
     const auto& text = k == 0 ? line.OprndComAry : line.OprndAry(k);
     const bool filled = !text.empty() && text.front() != typename Rec::Char(0);
     cs.OprndAriFlag = filled ? 1 : 0;

@@ -61,9 +61,9 @@ int CutComOutsideApost(TBasicData& b, std::int32_t i)
 template <class Rec>
 int SearchApostForNonCharConstOP(TBasicData& b, std::int32_t line_index)
 {
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    if (line_index < 0 || static_cast<std::size_t>(line_index) >= lines.size()) return 0;
-    Rec& line = lines[static_cast<std::size_t>(line_index)];
+    Rec* found = At(LinesOf<Rec>(b), line_index);
+    if (found == nullptr) return 0;
+    Rec& line = *found;
     const std::size_t semi = line.OprndField.find(typename Rec::Char(';'));
     if (semi == kNone) return 0;
     line.ComText = line.OprndField.substr(semi);

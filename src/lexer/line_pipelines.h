@@ -74,25 +74,10 @@ inline constexpr LinePipe<SrcDataW> kPipeWP{findings::kWP, OprndStore::kBuffer, 
 
 // ---- The records of a pipeline ----------------------------------------------
 
-template <class Rec>
-std::vector<Rec>& LinesOf(TBasicData& b)
-{
-    if constexpr (std::is_same_v<Rec, SrcDataW>) {
-        return b.vecSrcW;
-    } else {
-        return b.vecSrcA;
-    }
-}
-
-template <class Rec>
-auto& PrgsOf(TBasicData& b)
-{
-    if constexpr (std::is_same_v<Rec, SrcDataW>) {
-        return b.vecPrgW;
-    } else {
-        return b.vecPrgA;
-    }
-}
+// The records of a pipeline: the model's accessors of a record family.
+using ::LinesOf;
+using ::PrgsOf;
+using ::At;
 
 // The lines [first, end) of a program, clamped to the line vector; empty for
 // an index that is not a program of the file.
@@ -106,9 +91,9 @@ enum class EndLineIs { kIncluded, kExcluded };
 template <class Rec>
 LineRange ProgramLines(TBasicData& b, std::int32_t i, EndLineIs end_line)
 {
-    const auto& prgs = PrgsOf<Rec>(b);
-    if (i < 0 || static_cast<std::size_t>(i) >= prgs.size()) return {};
-    const auto& prg = prgs[static_cast<std::size_t>(i)];
+    const auto* found = At(PrgsOf<Rec>(b), i);
+    if (found == nullptr) return {};
+    const auto& prg = *found;
     const auto size = static_cast<std::int64_t>(LinesOf<Rec>(b).size());
     const std::int64_t first = std::max<std::int64_t>(prg.StartLine, 0);
     std::int64_t end = static_cast<std::int64_t>(prg.EndLine) + (end_line == EndLineIs::kIncluded ? 1 : 0);

@@ -29,14 +29,6 @@ int ZenSpaceService(TCorrectScode& cs, std::u16string_view word, std::int32_t n)
 int LowerMoziPos(std::string_view word) { return DetLowerMoziPosA(word); }
 int LowerMoziPos(std::u16string_view word) { return DetLowerMoziPosW(word); }
 
-template <class Rec>
-Rec* LineAt(TBasicData& b, std::int32_t n)
-{
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    if (n < 0 || static_cast<std::size_t>(n) >= lines.size()) return nullptr;
-    return &lines[static_cast<std::size_t>(n)];
-}
-
 }  // namespace
 
 template <class Rec>
@@ -77,7 +69,7 @@ template <class Rec>
 int RemoveNoOprndOpSemiColn(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n)
 {
     using C = typename Rec::Char;
-    const Rec* line = LineAt<Rec>(b, n);
+    const Rec* line = At(LinesOf<Rec>(b), n);
     if (line == nullptr) return 0;
     const View<C> op(line->OpText);
     for (std::string_view word : kNoOprndWords) {
@@ -102,7 +94,7 @@ int RemoveNoOprndOpSemiColn(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectSc
 template <class Rec>
 bool AnalystOP(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n)
 {
-    const Rec* line = LineAt<Rec>(b, n);
+    const Rec* line = At(LinesOf<Rec>(b), n);
     if (line == nullptr || line->OpText.empty() || line->OpText.back() != typename Rec::Char(',')) return false;
     Finding f(pipe.out, cs, Kind::Error);
     f.NoRecord().Head(n).Text(texts::kCommaAfterOp).EndlIn(findings::kSetWide);

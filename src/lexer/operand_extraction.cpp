@@ -28,9 +28,9 @@ template <class Rec>
 int CopyOprndToCom(TBasicData& b, std::int32_t j)
 {
     using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    if (j < 0 || static_cast<std::size_t>(j) >= lines.size()) return 0;
-    Rec& line = lines[static_cast<std::size_t>(j)];
+    Rec* found = At(LinesOf<Rec>(b), j);
+    if (found == nullptr) return 0;
+    Rec& line = *found;
     if (!line.OprndField.empty() && line.ComText.empty()) line.ComText = TrimZen(View<C>(line.OprndField));
     return 0;
 }

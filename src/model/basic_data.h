@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/bounded_text.h"
@@ -111,6 +112,37 @@ private:
 };
 
 extern TBasicData* pBasicData;
+
+// The records of one family: the wide lines (SrcDataW) live in vecSrcW with
+// their programs in vecPrgW, the narrow ones (SrcDataA) in vecSrcA/vecPrgA.
+// Checks written once for both families reach their records through these.
+template <class Rec>
+std::vector<Rec>& LinesOf(TBasicData& b)
+{
+    if constexpr (std::is_same_v<Rec, SrcDataW>) {
+        return b.vecSrcW;
+    } else {
+        return b.vecSrcA;
+    }
+}
+
+template <class Rec>
+auto& PrgsOf(TBasicData& b)
+{
+    if constexpr (std::is_same_v<Rec, SrcDataW>) {
+        return b.vecPrgW;
+    } else {
+        return b.vecPrgA;
+    }
+}
+
+// The element at i, or null for an index outside the vector: indexes come
+// from records and counters that a faulty source can set to anything.
+template <class Vec>
+auto* At(Vec& v, std::int64_t i)
+{
+    return (i >= 0 && static_cast<std::uint64_t>(i) < v.size()) ? &v[static_cast<std::size_t>(i)] : nullptr;
+}
 
 // PrgNrOfLine of line i of vecSrcA / vecSrcW. An index outside the vector is
 // reported as a program error (narrow / wide console stream) and gives 0.

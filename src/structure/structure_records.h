@@ -23,8 +23,8 @@ struct WideRecords {
     using Text = std::u16string;
     using View = std::u16string_view;
 
-    static std::vector<Line>& Lines(TBasicData& b) { return b.vecSrcW; }
-    static std::vector<Prg>& Prgs(TBasicData& b) { return b.vecPrgW; }
+    static std::vector<Line>& Lines(TBasicData& b) { return LinesOf<Line>(b); }
+    static std::vector<Prg>& Prgs(TBasicData& b) { return PrgsOf<Line>(b); }
     // The full-width space as it stands in the text.
     static constexpr View kFullWidthSpace = u"\u3000";
     // The source file name as the messages of this family print it.
@@ -38,18 +38,13 @@ struct NarrowRecords {
     using Text = std::string;
     using View = std::string_view;
 
-    static std::vector<Line>& Lines(TBasicData& b) { return b.vecSrcA; }
-    static std::vector<Prg>& Prgs(TBasicData& b) { return b.vecPrgA; }
+    static std::vector<Line>& Lines(TBasicData& b) { return LinesOf<Line>(b); }
+    static std::vector<Prg>& Prgs(TBasicData& b) { return PrgsOf<Line>(b); }
     static constexpr View kFullWidthSpace = "\x81\x40";
     static Text SrcFileName(const TSessionData& s) { return Utf8ToStrA(s.LastSrcFile); }
 };
 
-// Records by index, or nothing for an index outside the vector: the checks
-// take indexes from the program records and never trust them blindly.
-template <class Vec>
-auto* At(Vec& v, std::int64_t i)
-{
-    return (i >= 0 && static_cast<std::uint64_t>(i) < v.size()) ? &v[static_cast<std::size_t>(i)] : nullptr;
-}
+// Records by index, or nothing for an index outside the vector.
+using ::At;
 
 }  // namespace structure

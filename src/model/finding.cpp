@@ -43,9 +43,9 @@ int PrefixIndexOf(Kind kind, bool japanese) {
     return -1;
 }
 
-// A line end on the pipeline's stream.
-void PutLineEnd(const Pipeline& pipe) {
-    if (pipe.wide) {
+// A line end on the chosen door of the console.
+void PutLineEnd(bool wide) {
+    if (wide) {
         platform::OutW() << platform::endl;
     } else {
         platform::OutA() << platform::endl;
@@ -56,6 +56,7 @@ void PutLineEnd(const Pipeline& pipe) {
 
 Finding::Finding(const Pipeline& pipe, TDspMsgBase& object, int lang_index, Kind kind)
     : pipe_(pipe),
+      wide_door_(pipe.wide),
       object_(object),
       japanese_(lang_index == 0),
       kind_(kind),
@@ -68,7 +69,7 @@ Finding::~Finding() { Done(); }
 
 void Finding::PutA(std::string_view utf8) {
     if (utf8.empty()) return;
-    if (pipe_.wide) {
+    if (wide_door_) {
         const std::u16string wide = Utf8ToStrW(utf8);
         platform::OutW() << wide;
         Keep(wide);
@@ -93,7 +94,7 @@ void Finding::PutW(std::u16string_view utf16) {
 void Finding::PutPrefix(int index) {
     if (index < 0) return;
     const auto i = static_cast<std::size_t>(index);
-    if (pipe_.wide) {
+    if (wide_door_) {
         if (i < object_.PrefixW.size()) PutW(object_.PrefixW[i]);
     } else {
         if (i < object_.PrefixA.size()) PutCp932(object_.PrefixA[i]);
@@ -164,7 +165,7 @@ Finding& Finding::Text(const Wording& wording) {
 }
 
 Finding& Finding::Src(std::string_view cp932) {
-    if (pipe_.wide) {
+    if (wide_door_) {
         PutW(StrAToStrW(cp932));
     } else {
         PutCp932(cp932);
@@ -173,7 +174,7 @@ Finding& Finding::Src(std::string_view cp932) {
 }
 
 Finding& Finding::Src(std::u16string_view utf16) {
-    if (pipe_.wide) {
+    if (wide_door_) {
         PutW(utf16);
     } else {
         PutCp932(StrWToStrA(utf16));
@@ -186,7 +187,7 @@ Finding& Finding::Quoted(std::u16string_view utf16) { return Src(QuoteStrW(utf16
 
 Finding& Finding::Value(std::int64_t n) {
     const std::string digits = std::to_string(n);
-    if (pipe_.wide) {
+    if (wide_door_) {
         PutW(AsciiToStrW(digits));
     } else {
         PutA(digits);
@@ -200,14 +201,19 @@ Finding& Finding::Ordinal(std::int32_t n) {
 }
 
 Finding& Finding::Endl() {
-    PutLineEnd(pipe_);
+    PutLineEnd(wide_door_);
     if (recording_) CloseRecordLine();
     return *this;
 }
 
 Finding& Finding::EndlJoined() {
-    PutLineEnd(pipe_);
+    PutLineEnd(wide_door_);
     if (recording_ && current_line_open_) current_line_ += u'\n';
+    return *this;
+}
+
+Finding& Finding::Door(bool wide) {
+    wide_door_ = wide;
     return *this;
 }
 

@@ -122,6 +122,10 @@ public:
     Finding& EndlJoined();
     // "<file> line=<n> " on the narrow stream (after program errors).
     Finding& Location(std::string_view file_name, std::int32_t n);
+    // The door of the console the following pieces go to: the wide one or
+    // the narrow one (the pipeline's own until changed). Both doors lead to
+    // one ordered sink, so only the door changes, never the characters.
+    Finding& Door(bool wide);
 
     // --- Counting ---
     Finding& CountIn(Counter counter);
@@ -162,6 +166,7 @@ private:
     void CloseRecordLine();
 
     Pipeline pipe_;
+    bool wide_door_;
     TDspMsgBase& object_;
     bool japanese_;
     Kind kind_;

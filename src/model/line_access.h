@@ -1,0 +1,316 @@
+#pragma once
+// One way to reach the parts of a source line, per storage.
+//
+// The five pipelines keep the same parts of a line in five places:
+//
+//   storage        pipelines    text       operand field and slots
+//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry, OprndAry1..4
+//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH, Oprnd1ChH..4 (may be absent)
+//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry, OprndAry1..4
+//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH, Oprnd1ChH..4 (may be absent)
+//   CharTable      "NH"         CP932      TCorrectScode::OprndRowCS cells 0..4 (81 characters)
+//
+// A check family is a template over one of these policies. Every accessor
+// takes the line index as the records or counters gave it: an index outside
+// the storage reads as an empty line and writes nothing, so no check can
+// leave its table, whatever a faulty source sets. Operand text 0 is the copy
+// of the operand field, 1..4 the operand slots; any other k is empty.
+//
+// Writes are bounded by the storage: a cell or a buffer keeps what fits, an
+// inline array at most its size. A caller that must not split a double-byte
+// character cuts the text first.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+
+namespace line_access {
+
+// The objects a line lives in.
+struct Ctx {
+    TBasicData& b;
+    TCorrectScode& cs;
+};
+
+// The machine words a check gives a line.
+struct LineWords {
+    std::int32_t word1 = 0;
+    std::int32_t word2 = 0;
+    std::int32_t kazu = 0;  // word_kazu
+};
+
+// The first and last line (END) of program p; none when p is not a program.
+struct LineSpan {
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+};
+
+namespace detail {
+
+// The parts the four record storages share: they differ only in the record
+// family and in where the operand field and slots are kept.
+template <class Rec>
+struct RecordLines {
+    using Record = Rec;
+    using Char = typename Rec::Char;
+    using View = std::basic_string_view<Char>;
+    using Text = std::basic_string<Char>;
+
+    static std::vector<Rec>& Lines(const Ctx& c) { return LinesOf<Rec>(c.b); }
+    static std::int32_t LineCount(const Ctx& c) { return static_cast<std::int32_t>(Lines(c).size()); }
+    static Rec* Line(const Ctx& c, std::int32_t i) { return At(Lines(c), i); }
+    static bool HasLine(const Ctx& c, std::int32_t i) { return Line(c, i) != nullptr; }
+
+    static View Label(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? View(r->LabelText) : View();
+    }
+    static void SetLabel(const Ctx& c, std::int32_t i, View t)
+    {
+        if (Rec* r = Line(c, i)) r->LabelText = Text(UpToNul(t));
+    }
+    static View Opcode(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? View(r->OpText) : View();
+    }
+    static void SetOpcode(const Ctx& c, std::int32_t i, View t)
+    {
+        if (Rec* r = Line(c, i)) r->OpText = Text(UpToNul(t));
+    }
+
+    static LineWords Words(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? LineWords{r->Word1, r->Word2, r->word_kazu} : LineWords{};
+    }
+    static void SetWord1(const Ctx& c, std::int32_t i, std::int32_t w)
+    {
+        if (Rec* r = Line(c, i)) r->Word1 = w;
+    }
+    static void SetWord2(const Ctx& c, std::int32_t i, std::int32_t w)
+    {
+        if (Rec* r = Line(c, i)) r->Word2 = w;
+    }
+    static void SetWordKazu(const Ctx& c, std::int32_t i, std::int32_t n)
+    {
+        if (Rec* r = Line(c, i)) r->word_kazu = n;
+    }
+    static void SetWords(const Ctx& c, std::int32_t i, LineWords w)
+    {
+        if (Rec* r = Line(c, i)) {
+            r->Word1 = w.word1;
+            r->Word2 = w.word2;
+            r->word_kazu = w.kazu;
+        }
+    }
+
+    static std::int32_t ProgramCount(const Ctx& c) { return static_cast<std::int32_t>(PrgsOf<Rec>(c.b).size()); }
+    static std::optional<LineSpan> Program(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(PrgsOf<Rec>(c.b), p);
+        if (prg == nullptr) return std::nullopt;
+        return LineSpan{prg->StartLine, prg->EndLine};
+    }
+};
+
+// Operand field and slots in the record's inline arrays.
+template <class Rec>
+struct InlineStore : RecordLines<Rec> {
+    using Base = RecordLines<Rec>;
+    using typename Base::Text;
+    using typename Base::View;
+
+    static constexpr bool kBuffers = false;
+
+    static const Text* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return nullptr;
+        return k == 0 ? &r->OprndComAry : &r->OprndAry(k);
+    }
+    // Operand text k, empty when there is none.
+    static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const Text* t = Slot(c, i, k);
+        return t != nullptr ? UpToNul(View(*t)) : View();
+    }
+    // The store of text k exists (inline arrays always do on a line).
+    static bool HasStore(const Ctx& c, std::int32_t i, std::int32_t k) { return Slot(c, i, k) != nullptr; }
+    // Whether text k holds a character; the answer is also kept in the
+    // checker's OprndAriFlag. A line or k outside the records gives false and
+    // leaves the flag as it was.
+    static bool Present(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const Text* t = Slot(c, i, k);
+        if (t == nullptr) return false;
+        const bool filled = !UpToNul(View(*t)).empty();
+        c.cs.OprndAriFlag = filled ? 1 : 0;
+        return filled;
+    }
+    static void SetOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return;
+        const std::size_t room = (k == 0 ? Rec::kOprndComAryChars : Rec::kOprndAryChars) - 1;
+        Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
+        t.assign(UpToNul(text).substr(0, room));
+    }
+};
+
+// Operand field and slots in separately allocated buffers, which may be
+// absent: an absent buffer reads as empty and takes no writes.
+template <class Rec, bool kPresenceNeedsFieldBuffer>
+struct BufferStore : RecordLines<Rec> {
+    using Base = RecordLines<Rec>;
+    using typename Base::Text;
+    using typename Base::View;
+    using Buffer = typename Rec::Buffer;
+
+    static constexpr bool kBuffers = true;
+
+    static std::optional<Buffer>* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return nullptr;
+        return k == 0 ? &r->OprndComChH : &r->OprndChH(k);
+    }
+    static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const std::optional<Buffer>* b = Slot(c, i, k);
+        return (b != nullptr && *b) ? View((*b)->text) : View();
+    }
+    static bool HasStore(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const std::optional<Buffer>* b = Slot(c, i, k);
+        return b != nullptr && b->has_value();
+    }
+    // The presence test of the pointer pipelines: an absent buffer (in the
+    // wide storage also an absent operand-field buffer) gives false and
+    // leaves OprndAriFlag as it was.
+    static bool Present(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        if (kPresenceNeedsFieldBuffer && !HasStore(c, i, 0)) return false;
+        const std::optional<Buffer>* b = Slot(c, i, k);
+        if (b == nullptr || !*b) return false;
+        const bool filled = !(*b)->StartsWithNul();
+        c.cs.OprndAriFlag = filled ? 1 : 0;
+        return filled;
+    }
+    static void SetOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        std::optional<Buffer>* b = Slot(c, i, k);
+        if (b != nullptr && *b) (*b)->Set(text);
+    }
+};
+
+}  // namespace detail
+
+struct WideInline : detail::InlineStore<SrcDataW> {};
+struct WideBuffer : detail::BufferStore<SrcDataW, true> {};
+struct NarrowInline : detail::InlineStore<SrcDataA> {};
+struct NarrowBuffer : detail::BufferStore<SrcDataA, false> {};
+
+// The char-table storage: the rows of TBasicData and the cells of
+// TCorrectScode, 330 lines at most.
+struct CharTable {
+    using Char = char;
+    using View = std::string_view;
+    using Text = std::string;
+
+    static constexpr bool kBuffers = false;
+    static constexpr std::int32_t kMaxLines = TCorrectScode::MaxLine;
+
+    static bool HasLine(const Ctx&, std::int32_t i) { return i >= 0 && i < kMaxLines; }
+    // The rows read from the source; the row after the last starts with 0xFF.
+    static std::int32_t LineCount(const Ctx& c) { return std::clamp<std::int32_t>(c.b.MaxLineKazuAText, 0, kMaxLines); }
+
+    // The normalised source row.
+    static View Row(const Ctx& c, std::int32_t i)
+    {
+        return HasLine(c, i) ? c.b.SrcRowN[static_cast<std::size_t>(i)].view() : View();
+    }
+    static void SetRow(const Ctx& c, std::int32_t i, View t)
+    {
+        if (HasLine(c, i)) c.b.SrcRowN[static_cast<std::size_t>(i)].Set(t);
+    }
+
+    static View Label(const Ctx& c, std::int32_t i)
+    {
+        return HasLine(c, i) ? c.cs.LabelRowCS[static_cast<std::size_t>(i)].view() : View();
+    }
+    static void SetLabel(const Ctx& c, std::int32_t i, View t)
+    {
+        if (HasLine(c, i)) c.cs.LabelRowCS[static_cast<std::size_t>(i)].Set(t);
+    }
+    static View Opcode(const Ctx& c, std::int32_t i)
+    {
+        return HasLine(c, i) ? c.cs.OpRowCS[static_cast<std::size_t>(i)].view() : View();
+    }
+    static void SetOpcode(const Ctx& c, std::int32_t i, View t)
+    {
+        if (HasLine(c, i)) c.cs.OpRowCS[static_cast<std::size_t>(i)].Set(t);
+    }
+
+    static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        if (!HasLine(c, i) || k < 0 || k >= TCorrectScode::kOprndCells) return View();
+        return c.cs.OprndRowCS[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)].view();
+    }
+    static bool HasStore(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        return HasLine(c, i) && k >= 0 && k < TCorrectScode::kOprndCells;
+    }
+    // The char-table checks read the cell itself; the flag stays as it is.
+    static bool Present(const Ctx& c, std::int32_t i, std::int32_t k) { return !Oprnd(c, i, k).empty(); }
+    static void SetOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        if (HasStore(c, i, k)) c.cs.OprndRowCS[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)].Set(text);
+    }
+
+    static LineWords Words(const Ctx& c, std::int32_t i)
+    {
+        if (!HasLine(c, i)) return {};
+        const auto n = static_cast<std::size_t>(i);
+        return LineWords{c.cs.FirstWordCS[n], c.cs.SecondWordCS[n], c.cs.WordKazuCS[n]};
+    }
+    static void SetWord1(const Ctx& c, std::int32_t i, std::int32_t w)
+    {
+        if (HasLine(c, i)) c.cs.FirstWordCS[static_cast<std::size_t>(i)] = w;
+    }
+    static void SetWord2(const Ctx& c, std::int32_t i, std::int32_t w)
+    {
+        if (HasLine(c, i)) c.cs.SecondWordCS[static_cast<std::size_t>(i)] = w;
+    }
+    static void SetWordKazu(const Ctx& c, std::int32_t i, std::int32_t n)
+    {
+        if (HasLine(c, i)) c.cs.WordKazuCS[static_cast<std::size_t>(i)] = n;
+    }
+    static void SetWords(const Ctx& c, std::int32_t i, LineWords w)
+    {
+        SetWord1(c, i, w.word1);
+        SetWord2(c, i, w.word2);
+        SetWordKazu(c, i, w.kazu);
+    }
+
+    static std::int32_t ProgramCount(const Ctx& c)
+    {
+        return std::clamp<std::int32_t>(c.b.PrgKazuInFile, 0, TBasicData::kMaxPrgN);
+    }
+    static std::optional<LineSpan> Program(const Ctx& c, std::int32_t p)
+    {
+        if (p < 0 || p >= ProgramCount(c)) return std::nullopt;
+        const auto n = static_cast<std::size_t>(p);
+        return LineSpan{c.b.StartLineN[n], c.b.EndLineN[n]};
+    }
+};
+
+}  // namespace line_access

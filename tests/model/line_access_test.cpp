@@ -1,0 +1,133 @@
+#include "model/line_access.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A line with "ST GR1,ADR,GR2" split, in each storage.
+template <class A>
+struct Storage;
+
+template <class Rec>
+void FillRecord(TBasicData& b, bool buffers)
+{
+    using Text = typename Rec::Text;
+    auto& lines = LinesOf<Rec>(b);
+    lines.assign(2, Rec());
+    Rec& r = lines[1];
+    r.LabelText = Text{'L'};
+    r.OpText = Text{'S', 'T'};
+    const Text field{'G', 'R', '1', ',', 'A', 'D', 'R', ',', 'G', 'R', '2'};
+    const Text s1{'G', 'R', '1', ','}, s2{'A', 'D', 'R', ','}, s3{'G', 'R', '2'};
+    if (buffers) {
+        r.OprndComLen = field.size();
+        r.NewOprndComChHP("test");
+        r.OprndComChH->Set(field);
+        for (int k = 1; k <= 4; ++k) r.NewOprndChHP(k, 30, "test");
+        r.Oprnd1ChH->Set(s1);
+        r.Oprnd2ChH->Set(s2);
+        r.Oprnd3ChH->Set(s3);
+    } else {
+        r.OprndComAry = field;
+        r.OprndAry1 = s1;
+        r.OprndAry2 = s2;
+        r.OprndAry3 = s3;
+    }
+    r.Word1 = 0x1112;
+    r.word_kazu = 2;
+}
+
+template <> struct Storage<line_access::WideInline> { static void Fill(TBasicData& b, TCorrectScode&) { FillRecord<SrcDataW>(b, false); } };
+template <> struct Storage<line_access::WideBuffer> { static void Fill(TBasicData& b, TCorrectScode&) { FillRecord<SrcDataW>(b, true); } };
+template <> struct Storage<line_access::NarrowInline> { static void Fill(TBasicData& b, TCorrectScode&) { FillRecord<SrcDataA>(b, false); } };
+template <> struct Storage<line_access::NarrowBuffer> { static void Fill(TBasicData& b, TCorrectScode&) { FillRecord<SrcDataA>(b, true); } };
+template <> struct Storage<line_access::CharTable> {
+    static void Fill(TBasicData& b, TCorrectScode& cs)
+    {
+        b.MaxLineKazuAText = 2;
+        cs.LabelRowCS[1] = "L";
+        cs.OpRowCS[1] = "ST";
+        cs.OprndRowCS[1][0] = "GR1,ADR,GR2";
+        cs.OprndRowCS[1][1] = "GR1,";
+        cs.OprndRowCS[1][2] = "ADR,";
+        cs.OprndRowCS[1][3] = "GR2";
+        cs.FirstWordCS[1] = 0x1112;
+        cs.WordKazuCS[1] = 2;
+    }
+};
+
+template <class A>
+class LineAccessTest : public ::testing::Test {
+protected:
+    TBasicData b_;
+    TCorrectScode cs_;
+    line_access::Ctx c_{b_, cs_};
+
+    using T = typename A::Text;
+    static T Of(const char* ascii)
+    {
+        T t;
+        for (const char* p = ascii; *p; ++p) t += static_cast<typename A::Char>(*p);
+        return t;
+    }
+};
+
+using Storages = ::testing::Types<line_access::WideInline, line_access::WideBuffer, line_access::NarrowInline,
+                                  line_access::NarrowBuffer, line_access::CharTable>;
+TYPED_TEST_SUITE(LineAccessTest, Storages);
+
+TYPED_TEST(LineAccessTest, ReadsAndWritesTheSameLineInEveryStorage)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    EXPECT_EQ(A::Label(c, 1), this->Of("L"));
+    EXPECT_EQ(A::Opcode(c, 1), this->Of("ST"));
+    EXPECT_EQ(A::Oprnd(c, 1, 0), this->Of("GR1,ADR,GR2"));
+    EXPECT_EQ(A::Oprnd(c, 1, 2), this->Of("ADR,"));
+    EXPECT_TRUE(A::Present(c, 1, 3));
+    EXPECT_FALSE(A::Present(c, 1, 4));
+
+    A::SetOprnd(c, 1, 2, this->Of("ADR"));  // a trailing comma cut in place
+    EXPECT_EQ(A::Oprnd(c, 1, 2), this->Of("ADR"));
+    A::SetWords(c, 1, {0x1112, 0, 2});
+    A::SetWord1(c, 1, A::Words(c, 1).word1 | 0x2);
+    EXPECT_EQ(A::Words(c, 1).word1, 0x1112);
+    EXPECT_EQ(A::Words(c, 1).kazu, 2);
+}
+
+// Indexes that a faulty source can produce read as an empty line and write
+// nothing.
+TYPED_TEST(LineAccessTest, IndexesOutsideTheStorageAreEmpty)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    for (const std::int32_t i : {-1, 330, 100000}) {
+        if (i < A::LineCount(c) && A::HasLine(c, i)) continue;  // the char table has 330 rows
+        EXPECT_TRUE(A::Oprnd(c, i, 1).empty());
+        EXPECT_FALSE(A::Present(c, i, 1));
+        A::SetOprnd(c, i, 1, this->Of("X"));
+        A::SetWords(c, i, {1, 2, 3});
+        EXPECT_EQ(A::Words(c, i).kazu, 0);
+    }
+    for (const std::int32_t k : {-1, 5}) {
+        EXPECT_TRUE(A::Oprnd(c, 1, k).empty());
+        EXPECT_FALSE(A::Present(c, 1, k));
+    }
+}
+
+// A cell keeps what fits; so does every store.
+TYPED_TEST(LineAccessTest, WritesAreBoundedByTheStore)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const typename A::Text longer(400, typename A::Char('A'));
+    A::SetOprnd(this->c_, 1, 1, longer);
+    EXPECT_LT(A::Oprnd(this->c_, 1, 1).size(), longer.size());
+    EXPECT_FALSE(A::Oprnd(this->c_, 1, 1).empty());
+}
+
+}  // namespace

@@ -7,7 +7,11 @@
 #include "driver/dump_notices.h"
 #include "driver/game.h"
 #include "driver/loop_state.h"
-#include "model/global_objects.h"
+#include "driver/TimeVcl/time_vcl.h"
+#include "machine/comet2.h"
+#include "model/basic_data.h"
+#include "model/msg_list.h"
+#include "model/session_data.h"
 #include "platform/console_sink.h"
 
 ChainStep WholeFileStep(std::string name, FileStep step, unsigned stop)

@@ -13,7 +13,12 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "lexer/line_analysis.h"
-#include "model/global_objects.h"
+#include "machine/comet2.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/label_space.h"
+#include "model/msg_list.h"
+#include "model/session_data.h"
 #include "structure/structure.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // machine. The modes differ only in what their description (ModeLoop) names:
 // the reader behind the menu, the chain and its stop rules, the link and its
 // stop policy, the dump writer and runner, the clean-ups, and a few flags.
-// The descriptions of the six modes are in driver/mode_tables.cpp.
+// The descriptions of the six modes are in driver/mode_tables*.cpp.
 
 #include <functional>
 #include <string>

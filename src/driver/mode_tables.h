@@ -1,7 +1,7 @@
 #pragma once
 // The six mode loops and the five per-program check drivers, each a
 // description run by one engine (driver/mode_loop.h, driver/check_driver.h).
-// All descriptions are in driver/mode_tables.cpp.
+// The descriptions are in driver/mode_tables*.cpp, one file per family.
 
 #include "driver/check_driver.h"
 #include "driver/mode_loop.h"

@@ -11,6 +11,8 @@
 // tables hold what exists so far.
 #include "driver/mode_tables.h"
 
+#include <array>
+
 int FightWP(TGame& game) { return RunModeLoop(game, ModeLoopWP()); }
 int FightNwW(TGame& game) { return RunModeLoop(game, ModeLoopNwW()); }
 int FightNaW(TGame& game) { return RunModeLoop(game, ModeLoopNaW()); }
@@ -23,3 +25,26 @@ int CkPrgLinesNW(TGame& game) { return RunCheckDriver(game, CheckDriverNW()); }
 int CkPrgLinesAP(TGame& game) { return RunCheckDriver(game, CheckDriverAP()); }
 int CkPrgLinesNA(TGame& game) { return RunCheckDriver(game, CheckDriverNA()); }
 int CkPrgLinesN(TGame& game) { return RunCheckDriver(game, CheckDriverN()); }
+
+const ModeLoop* FindModeLoopDescription(std::string_view name)
+{
+    struct Entry {
+        std::string_view name;
+        const ModeLoop& (*description)();
+    };
+    static constexpr std::array<Entry, 7> kModes = {{
+        {"WP", ModeLoopWP},
+        {"NWW", ModeLoopNwW},
+        {"NwW", ModeLoopNwW},
+        {"NaW", ModeLoopNaW},
+        {"AP", ModeLoopAP},
+        {"NA", ModeLoopNA},
+        {"NH", ModeLoopNH},
+    }};
+    for (const Entry& entry : kModes) {
+        if (entry.name == name) {
+            return &entry.description();
+        }
+    }
+    return nullptr;
+}

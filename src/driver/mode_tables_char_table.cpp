@@ -6,6 +6,7 @@
 
 #include "driver/game.h"
 #include "driver/main_menu.h"
+#include "driver/source_reading.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -93,7 +94,8 @@ ModeLoop MakeModeLoopNH()
     m.time_lines = TimeLines::kNarrow;
     m.clear_records = [] { pBasicData->ClearBasicDataNH(); };
     m.empty_messages_after_clear = false;
-    m.menu = [](TGame&) { return MainMenuNH(); };
+    m.menu = [](TGame&, std::string& file) { return MainMenuNH(file); };
+    m.read = ReadSourceChH;
     m.program_count = CharTablePrgKazu;
     m.chain = {
         // Normalising comes first.

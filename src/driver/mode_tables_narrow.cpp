@@ -4,6 +4,7 @@
 
 #include "driver/game.h"
 #include "driver/main_menu.h"
+#include "driver/source_reading.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -77,7 +78,8 @@ ModeLoop MakeNarrowModeLoop(const char* name, const char* driver_name, FileStep 
     m.time_lines = TimeLines::kWide;
     m.clear_records = [] { pBasicData->ClearSrcDataA(); };
     m.empty_messages_after_clear = true;
-    m.menu = [](TGame&) { return MenuReadA(); };
+    m.menu = [](TGame&, std::string& file) { return MainMenu(file); };
+    m.read = ReadSourceA;
     m.program_count = NarrowPrgKazu;
     m.chain = {
         // Normalising, START/END, the program split, the START/END labels and

@@ -5,6 +5,7 @@
 
 #include "driver/game.h"
 #include "driver/main_menu.h"
+#include "driver/source_reading.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -195,7 +196,8 @@ ModeLoop MakeModeLoopWP()
     m.time_lines = TimeLines::kWide;
     m.clear_records = [] { pBasicData->ClearSrcDataW(); };
     m.empty_messages_after_clear = false;
-    m.menu = [](TGame&) { return MenuReadW(); };
+    m.menu = [](TGame&, std::string& file) { return MainMenu(file); };
+    m.read = ReadSourceW;
     m.program_count = WidePrgKazu;
     m.chain = WideChain("CkPrgLinesWP", CkPrgLinesWP, kStopNegative | kStopErrors);
     m.link_stop = LinkStop::kBeforeTimeLine;
@@ -225,7 +227,7 @@ ModeLoop MakeModeLoopNaW()
     m.enter = [](TGame& g) { EnterWide(g, true); };
     m.reprint_messages = true;
     m.empty_messages_after_clear = true;
-    m.menu = [](TGame&) { return MenuReadAW(); };
+    m.read = ReadSourceAW;
     // Its normalising step also stops on a positive result.
     m.chain = WideChain("CkPrgLinesNW", CkPrgLinesNW, kStopNonZero | kStopErrors);
     return m;

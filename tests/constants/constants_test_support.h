@@ -153,7 +153,7 @@ private:
     static Rec Make(const LineSpec& s, const typename Rec::Text& field, Conv conv)
     {
         Rec r(conv(std::string(s.label) + " " + s.op + " " + s.field));
-        r.WorkText = r.RawText;
+        r.WorkText = field;  // the working text holds the operand field when the literal steps run
         r.LabelText = conv(s.label);
         r.OpText = conv(s.op);
         r.OprndField = field;

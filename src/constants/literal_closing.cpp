@@ -7,7 +7,8 @@
 #include "constants/literal_sign_texts.h"
 #include "constants/literal_text.h"
 #include "lexer/dc_text_functions.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
 
 namespace constants {
 

@@ -3,7 +3,8 @@
 #include <type_traits>
 
 #include "constants/char_constant.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
 #include "platform/codecs.h"
 
 namespace constants {

@@ -4,7 +4,8 @@
 
 #include "constants/literal_syntax_texts.h"
 #include "constants/literal_text.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
 
 namespace constants {
 

@@ -6,6 +6,9 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "constants/literal_closing.h"
+#include "constants/literal_syntax.h"
+#include "constants/sign_blanks.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -69,13 +72,8 @@ int CopyOprndComToWorkAndEdit30cW(TGame&, int i)
     return edit30cNWCS(i);
 }
 
-// The literal check that follows the split is still to come: until then the
-// split's step tests nothing but the error total.
-int SplitComAtSemicolonW(TGame&, int i)
-{
-    SplitComAtSemicolonNW(i);
-    return 0;
-}
+int SignBlanksW(TGame&, int i) { return edit50NWCS(i); }
+int StrConstLiteralW(TGame&, int i) { return CkStrConstLiteralNW(i); }
 
 int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, nullptr); }
 int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, nullptr); }
@@ -85,11 +83,9 @@ CheckDriver MakeCheckDriverWP()
     CheckDriver d;
     d.name = "CkPrgLinesWP";
     d.program_count = WidePrgKazu;
-    // Every stop has a code of its own. Still to join, in their places:
-    // blanks after signs (-6) after the operand-field comments, the literal
-    // checks (-71, -72) in the comment split and the literal character
-    // constants (-81, -82) after it, then the instruction checks (-130), the
-    // DS and DC words (-20) and the address pass (-150).
+    // Every stop has a code of its own. Still to join, in their places: the
+    // instruction checks (-130), the DS and DC words (-20) and the address
+    // pass (-150).
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
         DriverStep{"SplitLabelOpOprndNWP, CkOpStrNWCS",
@@ -102,7 +98,14 @@ CheckDriver MakeCheckDriverWP()
         DriverStep{"SearchApostInPrgNW", SearchApostW, kStopErrors, false, {}, -4},
         DriverStep{"CopyOprndComStrToWorkNW, edit30cNWCS", CopyOprndComToWorkAndEdit30cW,
                    kStopNegative | kStopErrors, false, -51, -52},
-        DriverStep{"SplitComAtSemicolonNW", SplitComAtSemicolonW, kStopNegative | kStopErrors, false, -71, -72},
+        DriverStep{"edit50NWCS", SignBlanksW, kStopErrors, false, {}, -6},
+        DriverStep{"SplitComAtSemicolonNW, CkLiteralNWP",
+                   [](TGame&, int i) {
+                       SplitComAtSemicolonNW(i);
+                       return CkLiteralNWP(i);
+                   },
+                   kStopNegative | kStopErrors, false, -71, -72},
+        DriverStep{"CkStrConstLiteralNW", StrConstLiteralW, kStopNegative | kStopErrors, false, -81, -82},
         DriverStep{"operand field, copies and commas",
                    [](TGame&, int i) {
                        TrimZenOprndComNWCS();
@@ -138,7 +141,14 @@ CheckDriver MakeCheckDriverNW()
         DriverStep{"SearchApostInPrgNW", SearchApostW, kStopErrors, false, {}, {}},
         DriverStep{"CopyOprndComStrToWorkNW, edit30cNWCS", CopyOprndComToWorkAndEdit30cW,
                    kStopNegative | kStopErrors, false, {}, {}},
-        DriverStep{"SplitComAtSemicolonNW", SplitComAtSemicolonW, kStopNegative | kStopErrors, false, {}, {}},
+        DriverStep{"edit50NWCS", SignBlanksW, kStopErrors, false, {}, {}},
+        DriverStep{"SplitComAtSemicolonNW, CkLiteral15NW",
+                   [](TGame&, int i) {
+                       SplitComAtSemicolonNW(i);
+                       return CkLiteral15NW(i);
+                   },
+                   kStopNegative | kStopErrors, false, {}, {}},
+        DriverStep{"CkStrConstLiteralNW", StrConstLiteralW, kStopNegative | kStopErrors, false, {}, {}},
         DriverStep{"operand field, copies and slots",
                    [](TGame&, int i) {
                        TrimZenOprndComNWCS();

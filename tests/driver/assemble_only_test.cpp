@@ -47,10 +47,10 @@ TEST_F(AssembleOnlyTest, BothWidePipelinesGiveTheSameFieldsAndSlots)
         std::array<const char*, 2> slots;
         int count;
     } expected[] = {
-        {2, "", "LD", "GR1, GR2", "", {"GR1,", "GR2"}, 2},
+        {2, "", "LD", "GR1,GR2", "", {"GR1,", "GR2"}, 2},
         {3, "", "LD", "GR1,=5", "", {"GR1,", "=5"}, 2},
         {4, "", "LD", "GR2,='A;B'", "", {"GR2,", "='A;B'"}, 2},
-        {5, "", "OUT", "BUF , LEN", "", {"BUF,", "LEN"}, 2},
+        {5, "", "OUT", "BUF,LEN", "", {"BUF,", "LEN"}, 2},
         {6, "LOOP", "JUMP", "LOOP", "", {"LOOP", ""}, 1},
         {7, "", "POP", "GR1", "GR1", {"GR1", ""}, 1},
         {8, "", "RET", "", "", {"", ""}, 0},

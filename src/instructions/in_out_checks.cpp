@@ -42,7 +42,7 @@ std::optional<std::int32_t> FindLabel(const line_access::Ctx& c, std::int32_t li
 
 // Operand k of the expansion was not found.
 template <class A>
-int Unresolved(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line, std::int32_t k)
+int Unresolved(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, std::int32_t k)
 {
     using View = typename A::View;
     const View t = A::Oprnd(c, line, k);
@@ -66,7 +66,7 @@ int Unresolved(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line,
 }  // namespace
 
 template <class A>
-int InOutOperandForm(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line, std::int32_t k)
+int InOutOperandForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, std::int32_t k)
 {
     using View = typename A::View;
     using C = typename A::Char;
@@ -122,7 +122,7 @@ int InOutOperandForm(const line_access::Ctx& c, const InstrPipe& d, std::int32_t
 }
 
 template <class A>
-int InOutExpansion(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line)
+int InOutExpansion(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
 {
     using casl::FirstWord;
     using casl::Info;
@@ -164,8 +164,8 @@ int InOutExpansion(const line_access::Ctx& c, const InstrPipe& d, std::int32_t l
 }
 
 #define INSTANTIATE(A)                                                                                     \
-    template int InOutOperandForm<A>(const line_access::Ctx&, const InstrPipe&, std::int32_t, std::int32_t); \
-    template int InOutExpansion<A>(const line_access::Ctx&, const InstrPipe&, std::int32_t);
+    template int InOutOperandForm<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, std::int32_t); \
+    template int InOutExpansion<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
 INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
 #undef INSTANTIATE
 

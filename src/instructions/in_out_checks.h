@@ -17,7 +17,7 @@ namespace instructions {
 // Characters other than A-Z and 0-9 in a label are reported and the check
 // goes on.
 template <class A>
-int InOutOperandForm(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line, std::int32_t k);
+int InOutOperandForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, std::int32_t k);
 
 // The twelve words of the line in its word list: PUSH 0,GR1 / PUSH 0,GR2 /
 // LAD GR1,label1 / LAD GR2,label2 / SVC 1 (IN) or 2 (OUT) / POP GR2 /
@@ -29,7 +29,7 @@ int InOutOperandForm(const line_access::Ctx& c, const InstrPipe& d, std::int32_t
 // a register name, or empty after an error was counted (reported by the
 // form check before).
 template <class A>
-int InOutExpansion(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line);
+int InOutExpansion(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line);
 
 // The entry points: form check, expansion, storage, description.
 #define INSTRUCTIONS_IN_OUT_MEMBERS(X)                                  \

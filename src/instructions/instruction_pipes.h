@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "directives/dc_ds.h"
+#include "instructions/operands/operand_desc.h"
 #include "model/finding_pipeline.h"
 
 namespace instructions {
@@ -27,8 +28,12 @@ using LineStep = int (*)(std::int32_t line);
 // files a message record says so with its own set.
 inline constexpr findings::PipeSet kNoRecords{};
 
+// C: the text type of the pipeline's storage (char or char16_t).
+template <class C>
 struct InstrPipe {
     findings::Pipeline pipe;
+    // The pipeline's description of the shared operand checks.
+    const operands::OperandDesc<C>& operands;
 
     // --- The walk over a program's lines ---
     // "AP" stops before the END line, so its END line is neither checked
@@ -73,8 +78,13 @@ struct InstrPipe {
     const char* macro_word_tag = "";
 };
 
-inline constexpr InstrPipe kPipeAP{
+// The description a family instantiated for storage A takes.
+template <class A>
+using PipeOf = InstrPipe<typename A::Char>;
+
+inline constexpr InstrPipe<char> kPipeAP{
     .pipe = findings::kAP,
+    .operands = operands::kOperandsAP,
     .visits_end = false,
     .dc_steps = {OprndAtDCtoChH_APCS, OprndAtDC_APCS, SetWordKazuAtDC_NACS},
     .ds_steps = {OprndAtDCtoChH_APCS, OprndAtDS_APCS, SetWordKazuAtDS_APCS},
@@ -83,24 +93,27 @@ inline constexpr InstrPipe kPipeAP{
     .macro_word_tag = "MacroIN",
 };
 
-inline constexpr InstrPipe kPipeNA{
+inline constexpr InstrPipe<char> kPipeNA{
     .pipe = findings::kNA,
+    .operands = operands::kOperandsNA,
     .dc_steps = {OprndAtDCtoChH_NACS, OprndAtDC_NACS, SetWordKazuAtDC_NACS},
     .ds_steps = {OprndAtDCtoChH_NACS, OprndAtDS_NACS, SetWordKazuAtDS_NACS},
     .xor_else_notice = true,
     .macro_word_tag = "MacroIN",
 };
 
-inline constexpr InstrPipe kPipeNW{
+inline constexpr InstrPipe<char16_t> kPipeNW{
     .pipe = findings::kNW,
+    .operands = operands::kOperandsNW,
     .dc_steps = {OprndAtDCtoChH_NWCS, OprndAtDC_NWCS, SetWordKazuAtDC_NWCS},
     .ds_steps = {OprndAtDCtoChH_NWCS, OprndAtDS_NWCS, SetWordKazuAtDS_NWCS},
     .sra_regs_last_digit = '7',
     .macro_word_tag = "MacroINorOUT",
 };
 
-inline constexpr InstrPipe kPipeWP{
+inline constexpr InstrPipe<char16_t> kPipeWP{
     .pipe = findings::kWP,
+    .operands = operands::kOperandsWP,
     .dc_steps = {OprndAtDCtoChH_NWPCS, OprndAtDC_NWPCS, SetWordKazuAtDC_NWCS},
     .ds_steps = {OprndAtDCtoChH_NWPCS, OprndAtDS_NWPCS, SetWordKazuAtDS_NWPCS},
     .ld_presence_first = true,

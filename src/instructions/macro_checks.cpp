@@ -18,7 +18,7 @@ constexpr bool IsBlankOrTab(C c)
 }  // namespace
 
 template <class A>
-int MacroInOut(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line)
+int MacroInOut(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
 {
     using Text = typename A::Text;
     using C = typename A::Char;
@@ -52,7 +52,7 @@ int MacroInOut(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line)
 }
 
 template <class A>
-int MacroRegisters(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line)
+int MacroRegisters(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
 {
     const casl::OpInfo* op = casl::FindOp(A::Opcode(c, line), casl::kInRecords);
     if (op == nullptr || op->family != casl::OpFamily::kRpushRpop) return 0;
@@ -64,8 +64,8 @@ int MacroRegisters(const line_access::Ctx& c, const InstrPipe& d, std::int32_t l
 }
 
 #define INSTANTIATE(A)                                                                  \
-    template int MacroInOut<A>(const line_access::Ctx&, const InstrPipe&, std::int32_t); \
-    template int MacroRegisters<A>(const line_access::Ctx&, const InstrPipe&, std::int32_t);
+    template int MacroInOut<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t); \
+    template int MacroRegisters<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
 INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
 #undef INSTANTIATE
 

@@ -15,12 +15,12 @@ namespace instructions {
 // goes, a missing one is an error; a comma after operand 2 goes with a
 // warning, a blank or TAB after it goes with operand 3. Returns 0.
 template <class A>
-int MacroInOut(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line);
+int MacroInOut(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line);
 
 // RPUSH and RPOP (by the line's opcode; any other line is left alone): the
 // word count, and no operand. Returns 0.
 template <class A>
-int MacroRegisters(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line);
+int MacroRegisters(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line);
 
 // The entry points: IN/OUT check, RPUSH/RPOP check, storage, description.
 #define INSTRUCTIONS_MACRO_MEMBERS(X)                                  \

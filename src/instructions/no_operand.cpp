@@ -7,7 +7,7 @@
 namespace instructions {
 
 template <class A>
-int OpNoOperand(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line, typename A::View text)
+int OpNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, typename A::View text)
 {
     if (UpToNul(text).empty()) return 0;
     // The message names the line's own first operand, whatever was passed.
@@ -16,7 +16,7 @@ int OpNoOperand(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line
 }
 
 #define INSTANTIATE(A) \
-    template int OpNoOperand<A>(const line_access::Ctx&, const InstrPipe&, std::int32_t, A::View);
+    template int OpNoOperand<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, A::View);
 INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
 #undef INSTANTIATE
 

@@ -13,7 +13,7 @@ namespace instructions {
 // 0 when `text` is empty; otherwise reports the line's first operand (what
 // the callers pass as `text`), counts one error and returns 1.
 template <class A>
-int OpNoOperand(const line_access::Ctx& c, const InstrPipe& d, std::int32_t line, typename A::View text);
+int OpNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, typename A::View text);
 
 // The entry points: name, storage, description.
 #define INSTRUCTIONS_NO_OPERAND_MEMBERS(X)                 \

@@ -1,13 +1,25 @@
 #include "instructions/operands/register_text.h"
 
 #include "instructions/global_ctx.h"
+#include "instructions/operands/operand_chars.h"
+#include "instructions/operands/register_text_texts.h"
+#include "model/message.h"
 
 namespace operands {
 
 template <class C>
-int CheckRegisterText(const line_access::Ctx&, const OperandDesc<C>&, std::basic_string_view<C>, std::int32_t)
+int CheckRegisterText(const line_access::Ctx& c, const OperandDesc<C>& d, std::basic_string_view<C> text,
+                      std::int32_t line)
 {
-    return 0;
+    int found = 0;
+    auto report = [&](const findings::Msg& msg) {
+        findings::Report(d.pipe, c.cs, msg, line, {text});
+        ++found;
+    };
+    if (StartsWithGr8Gr9(text)) report(texts::kNoSuchRegister);
+    if (!text.empty() && IsDigit(text.front())) report(texts::kRegisterDigitFirst);
+    if (HoldsLowercase(text)) report(texts::kRegisterLowercase);
+    return found;
 }
 
 template int CheckRegisterText<char>(const line_access::Ctx&, const OperandDesc<char>&, std::string_view,

@@ -12,6 +12,7 @@
 
 #include "driver/game.h"
 #include "driver/main_menu.h"
+#include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "model/global_objects.h"
 #include "structure/structure.h"
@@ -132,7 +133,7 @@ CheckDriver MakeCheckDriverWP()
     // Every stop has a code of its own. Still to join, in their places:
     // blanks after signs (-6) after the operand-field comments, the literal
     // checks (-71, -72) in the comment split and the literal character
-    // constants (-81, -82) after it, then the instruction checks (-130), the
+    // constants (-81, -82) after it, then after the instruction checks the
     // DS and DC words (-20) and the address pass (-150).
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
@@ -159,6 +160,7 @@ CheckDriver MakeCheckDriverWP()
         DriverStep{"operand20m15NWPCS", [](TGame&, int i) { return operand20m15NWPCS(i); }, kStopErrors, false, {},
                    -110},
         DriverStep{"ExtractAllOprndsNWPCS", ExtractAllOprndsWP, kStopErrors, false, {}, -120},
+        DriverStep{"OpCkWPCS", [](TGame&, int i) { return OpCkWPCS(i); }, kStopErrors, false, {}, -130},
     };
     return d;
 }
@@ -192,10 +194,14 @@ CheckDriver MakeCheckDriverNW()
                    },
                    kStopErrors, false, {}, {}},
         DriverStep{"ExtractAllOprndsNWCS", ExtractAllOprndsW, kStopErrors, false, {}, {}},
+        DriverStep{"OpCkNWCS", [](TGame&, int i) { return OpCkNWCS(i); }, kStopErrors, false, {}, {}},
     };
     return d;
 }
 
+// The narrow drivers get their steps with the narrow front half; the
+// instruction checks (OpCkAP10CS, OpCkNA10CS) then join after the operand
+// extraction, as in the wide drivers.
 CheckDriver MakeCheckDriverAP()
 {
     CheckDriver d;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "instructions/address_first_texts.h"
-#include "instructions/global_ctx.h"
 #include "instructions/line_words.h"
+#include "instructions/op_rows.h"
 #include "instructions/operands/operand_checks.h"
 
 namespace instructions {
@@ -29,20 +29,12 @@ constexpr std::array kAddressFirstRows = {
     AddressFirstRow{casl::Op::SVC, texts::kSvcName, texts::kWordsMissingJump},
 };
 
-const AddressFirstRow& RowOf(casl::Op op)
-{
-    for (const AddressFirstRow& row : kAddressFirstRows) {
-        if (row.op == op) return row;
-    }
-    return kAddressFirstRows.front();
-}
-
 }  // namespace
 
 template <class A>
 int CheckAddressFirst(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, casl::Op op)
 {
-    const AddressFirstRow& row = RowOf(op);
+    const AddressFirstRow& row = RowFor(kAddressFirstRows, op);
     const casl::OpInfo& info = casl::Info(row.op);
     const findings::Words name{row.name.Get(d.pipe.id, true), row.name.Get(d.pipe.id, false)};
 
@@ -84,21 +76,10 @@ INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
 
 }  // namespace instructions
 
-#define DEFINE_ADDRESS_FIRST_MEMBER(name, A, desc, op)                                                           \
-    int name(std::int32_t line)                                                                                  \
-    {                                                                                                            \
-        return instructions::CheckAddressFirst<A>(instructions::GlobalCtx(), instructions::desc, line, casl::Op::op); \
-    }
-#define DEFINE_ADDRESS_FIRST(op, ap, na, nw, wp)                                \
-    DEFINE_ADDRESS_FIRST_MEMBER(ap, line_access::NarrowBuffer, kPipeAP, op)     \
-    DEFINE_ADDRESS_FIRST_MEMBER(na, line_access::NarrowInline, kPipeNA, op)     \
-    DEFINE_ADDRESS_FIRST_MEMBER(nw, line_access::WideInline, kPipeNW, op)       \
-    DEFINE_ADDRESS_FIRST_MEMBER(wp, line_access::WideBuffer, kPipeWP, op)
+#define DEFINE_ADDRESS_FIRST(...) INSTRUCTIONS_DEFINE_PER_OP(CheckAddressFirst, __VA_ARGS__)
 INSTRUCTIONS_ADDRESS_FIRST_MEMBERS(DEFINE_ADDRESS_FIRST)
 #undef DEFINE_ADDRESS_FIRST
-#undef DEFINE_ADDRESS_FIRST_MEMBER
 
-#define DEFINE_POP(name, A, desc) \
-    int name(std::int32_t line) { return instructions::CheckPop<A>(instructions::GlobalCtx(), instructions::desc, line); }
+#define DEFINE_POP(...) INSTRUCTIONS_DEFINE_LINE_MEMBER(CheckPop, __VA_ARGS__)
 INSTRUCTIONS_POP_MEMBERS(DEFINE_POP)
 #undef DEFINE_POP

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "instructions/instruction_members.h"
 #include "instructions/instruction_pipes.h"
 #include "model/line_access.h"
 #include "model/opcode_table.h"
@@ -40,14 +41,5 @@ int CheckPop(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line);
 
 }  // namespace instructions
 
-#define INSTRUCTIONS_DECLARE_ADDRESS_FIRST(op, ap, na, nw, wp) \
-    int ap(std::int32_t line);                                 \
-    int na(std::int32_t line);                                 \
-    int nw(std::int32_t line);                                 \
-    int wp(std::int32_t line);
-INSTRUCTIONS_ADDRESS_FIRST_MEMBERS(INSTRUCTIONS_DECLARE_ADDRESS_FIRST)
-#undef INSTRUCTIONS_DECLARE_ADDRESS_FIRST
-
-#define INSTRUCTIONS_DECLARE_POP(name, A, desc) int name(std::int32_t line);
-INSTRUCTIONS_POP_MEMBERS(INSTRUCTIONS_DECLARE_POP)
-#undef INSTRUCTIONS_DECLARE_POP
+INSTRUCTIONS_ADDRESS_FIRST_MEMBERS(INSTRUCTIONS_DECLARE_PER_OP)
+INSTRUCTIONS_POP_MEMBERS(INSTRUCTIONS_DECLARE_LINE_MEMBER)

@@ -4,19 +4,13 @@
 // instruction gives the first-operand check, the SVC warning and the
 // notices of a line left without its two words.
 
-#include "instructions/instruction_pipes.h"
-#include "model/finding_pipeline.h"
-#include "model/message.h"
+#include "instructions/instruction_texts_common.h"
 
 namespace instructions::texts {
 
-using findings::Kind;
-using findings::Msg;
-using findings::Wording;
-
 // The instructions' names in both languages, which the missing-address
 // explanation prints.
-inline constexpr Wording kJmiName = Wording("負分岐命令", "Jump on MinusJMI").En(findings::kSetWide, "Jump on Minus JMI");
+inline constexpr Wording kJmiName = Wording("負分岐命令", "Jump on MinusJMI").En(kSetWide, "Jump on Minus JMI");
 inline constexpr Wording kJnzName{"非ゼロ分岐命令", "Jump on Non Zero"};
 inline constexpr Wording kJzeName{"ゼロ分岐命令", "Jump on Zero"};
 inline constexpr Wording kJumpName{"無条件分岐命令", "Unconditional Jump"};
@@ -35,19 +29,19 @@ inline constexpr Msg kSvcInSource =
             "SVC 1 の場合、COMET2 は暴走します。 （将来のバージョンで修正します。）"
             "マクロ命令 IN, OUT の中で使われる SVC1, SVC2 については問題はおこりません。"
             "COMET2 の仕様に現在のところ SVC の具体的な記述がなく動作は定まっていません。")
-        .En(findings::kSetNH,
+        .En(kSetNH,
             "{head}Do not write SVC 1 in the source code, " "or the comet2 will run out of control. "
             "SVC 1 expanded in Macro IN and OUT instructions does not " "cause this problem. "
             "There is not any fine definition about SVC " "in the casl2 specification at present. ")
-        .En(findings::kSetAP | findings::kSetNA,
+        .En(kSetAP | kSetNA,
             "{head}Do not write SVC 1 in the source code, " "or the comet2 will run out of control. "
             "SVC 1 expanded in Macro IN and OUT instructions does not " "cause this problem. "
             "There is not any exact definition about SVC " "in the casl2 specification at present. ")
-        .En(findings::kSetNW,
+        .En(kSetNW,
             "{head}{br}Do not write SVC 1 in the source code, {br}or the comet2 will run out of control. {br}"
             "SVC 1 expanded by Macro IN and OUT does not " "cause this problem. "
             "A fine definition about SVC does not exist " "in the Spec. of CASL2 at present. {br}")
-        .En(findings::kSetWP,
+        .En(kSetWP,
             "{head}Do not write SVC 1 in the source code, " "or the comet2 will run out of control. "
             "SVC 1 in Macro IN and OUT does not " "cause this problem. "
             "There does not exist any exact definition about SVC " "in the Spec. of CASL2 at present. ");

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "instructions/global_ctx.h"
 #include "instructions/instruction_chars.h"
 #include "instructions/line_words.h"
+#include "instructions/op_rows.h"
 #include "instructions/operands/operand_checks.h"
 #include "instructions/shift_texts.h"
 #include "instructions/store_load_texts.h"
@@ -32,14 +32,6 @@ constexpr std::array kAddressOnlyRows = {
     AddressOnlyRow{casl::Op::SRL, texts::kSrlCountExpected, '9', false},
 };
 
-const AddressOnlyRow& RowOf(casl::Op op)
-{
-    for (const AddressOnlyRow& row : kAddressOnlyRows) {
-        if (row.op == op) return row;
-    }
-    return kAddressOnlyRows.front();
-}
-
 // The r1,r2 finding: one error, whichever texts explain it.
 template <class A>
 void ReportRegistersForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, casl::Op op,
@@ -59,7 +51,7 @@ void ReportRegistersForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int
 template <class A>
 int CheckAddressOnly(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, casl::Op op)
 {
-    const AddressOnlyRow& row = RowOf(op);
+    const AddressOnlyRow& row = RowFor(kAddressOnlyRows, op);
     const casl::OpInfo& info = casl::Info(row.op);
     const typename A::Text mnemonic = Mnemonic<A>(info.name);
 
@@ -112,25 +104,11 @@ INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
 
 }  // namespace instructions
 
-#define DEFINE_ADDRESS_ONLY_MEMBER(name, A, desc, op)                                                          \
-    int name(std::int32_t line)                                                                                \
-    {                                                                                                          \
-        return instructions::CheckAddressOnly<A>(instructions::GlobalCtx(), instructions::desc, line, casl::Op::op); \
-    }
-#define DEFINE_ADDRESS_ONLY(op, ap, na, nw, wp)                                \
-    DEFINE_ADDRESS_ONLY_MEMBER(ap, line_access::NarrowBuffer, kPipeAP, op)     \
-    DEFINE_ADDRESS_ONLY_MEMBER(na, line_access::NarrowInline, kPipeNA, op)     \
-    DEFINE_ADDRESS_ONLY_MEMBER(nw, line_access::WideInline, kPipeNW, op)       \
-    DEFINE_ADDRESS_ONLY_MEMBER(wp, line_access::WideBuffer, kPipeWP, op)
+#define DEFINE_ADDRESS_ONLY(...) INSTRUCTIONS_DEFINE_PER_OP(CheckAddressOnly, __VA_ARGS__)
 INSTRUCTIONS_ADDRESS_ONLY_MEMBERS(DEFINE_ADDRESS_ONLY)
 #undef DEFINE_ADDRESS_ONLY
-#undef DEFINE_ADDRESS_ONLY_MEMBER
 
-#define DEFINE_REGISTER_LIKE_LABEL(name, A, desc)                                                           \
-    int name(std::int32_t line)                                                                             \
-    {                                                                                                       \
-        return instructions::WarnRegisterLikeLabel<A>(instructions::GlobalCtx(), instructions::desc, line); \
-    }
+#define DEFINE_REGISTER_LIKE_LABEL(...) INSTRUCTIONS_DEFINE_LINE_MEMBER(WarnRegisterLikeLabel, __VA_ARGS__)
 INSTRUCTIONS_REGISTER_LIKE_LABEL_MEMBERS(DEFINE_REGISTER_LIKE_LABEL)
 #undef DEFINE_REGISTER_LIKE_LABEL
 

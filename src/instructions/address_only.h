@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "instructions/instruction_members.h"
 #include "instructions/instruction_pipes.h"
 #include "model/line_access.h"
 #include "model/opcode_table.h"
@@ -52,17 +53,8 @@ int ExplainRegistersForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int
 
 }  // namespace instructions
 
-#define INSTRUCTIONS_DECLARE_ADDRESS_ONLY(op, ap, na, nw, wp) \
-    int ap(std::int32_t line);                                \
-    int na(std::int32_t line);                                \
-    int nw(std::int32_t line);                                \
-    int wp(std::int32_t line);
-INSTRUCTIONS_ADDRESS_ONLY_MEMBERS(INSTRUCTIONS_DECLARE_ADDRESS_ONLY)
-#undef INSTRUCTIONS_DECLARE_ADDRESS_ONLY
-
-#define INSTRUCTIONS_DECLARE_LINE_MEMBER(name, A, desc) int name(std::int32_t line);
+INSTRUCTIONS_ADDRESS_ONLY_MEMBERS(INSTRUCTIONS_DECLARE_PER_OP)
 INSTRUCTIONS_REGISTER_LIKE_LABEL_MEMBERS(INSTRUCTIONS_DECLARE_LINE_MEMBER)
-#undef INSTRUCTIONS_DECLARE_LINE_MEMBER
 
 #define INSTRUCTIONS_DECLARE_REGISTERS_FORM(name, A, desc) int name(std::int32_t line, A::View op);
 INSTRUCTIONS_REGISTERS_FORM_MEMBERS(INSTRUCTIONS_DECLARE_REGISTERS_FORM)

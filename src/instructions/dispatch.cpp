@@ -3,7 +3,6 @@
 #include "instructions/address_first.h"
 #include "instructions/address_only.h"
 #include "instructions/dispatch_texts.h"
-#include "instructions/global_ctx.h"
 #include "instructions/macro_checks.h"
 #include "instructions/no_operand.h"
 #include "instructions/two_form.h"
@@ -87,7 +86,6 @@ INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
 
 }  // namespace instructions
 
-#define DEFINE_DISPATCH(name, A, desc) \
-    int name(std::int32_t prg) { return instructions::WalkProgram<A>(instructions::GlobalCtx(), instructions::desc, prg); }
+#define DEFINE_DISPATCH(...) INSTRUCTIONS_DEFINE_LINE_MEMBER(WalkProgram, __VA_ARGS__)
 INSTRUCTIONS_DISPATCH_MEMBERS(DEFINE_DISPATCH)
 #undef DEFINE_DISPATCH

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "instructions/instruction_members.h"
 #include "instructions/instruction_pipes.h"
 #include "model/line_access.h"
 
@@ -26,6 +27,4 @@ int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg)
 
 }  // namespace instructions
 
-#define INSTRUCTIONS_DECLARE_DISPATCH(name, A, desc) int name(std::int32_t prg);
-INSTRUCTIONS_DISPATCH_MEMBERS(INSTRUCTIONS_DECLARE_DISPATCH)
-#undef INSTRUCTIONS_DECLARE_DISPATCH
+INSTRUCTIONS_DISPATCH_MEMBERS(INSTRUCTIONS_DECLARE_LINE_MEMBER)

@@ -1,6 +1,5 @@
 #include "instructions/in_out_checks.h"
 
-#include "instructions/global_ctx.h"
 #include "instructions/in_out_texts.h"
 #include "instructions/instruction_chars.h"
 #include "model/opcode_table.h"
@@ -176,9 +175,6 @@ INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
     {                                                                                                     \
         return instructions::InOutOperandForm<A>(instructions::GlobalCtx(), instructions::desc, line, k); \
     }                                                                                                     \
-    int expansion(std::int32_t line)                                                                      \
-    {                                                                                                     \
-        return instructions::InOutExpansion<A>(instructions::GlobalCtx(), instructions::desc, line);      \
-    }
+    INSTRUCTIONS_DEFINE_LINE_MEMBER(InOutExpansion, expansion, A, desc)
 INSTRUCTIONS_IN_OUT_MEMBERS(DEFINE_MEMBERS)
 #undef DEFINE_MEMBERS

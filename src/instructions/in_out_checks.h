@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "instructions/in_out.h"
+#include "instructions/instruction_members.h"
 #include "instructions/instruction_pipes.h"
 #include "model/line_access.h"
 

@@ -6,18 +6,9 @@
 // "WP" files every finding as a record holding the printed lines, the head
 // included, and (where the entry says {s1}) the quoted operand.
 
-#include "instructions/instruction_pipes.h"
-#include "model/message.h"
+#include "instructions/instruction_texts_common.h"
 
 namespace instructions::texts {
-
-using findings::Kind;
-using findings::Msg;
-using findings::kSetAP;
-using findings::kSetNA;
-using findings::kSetNH;
-using findings::kSetNW;
-using findings::kSetWP;
 
 // Japanese and English pieces that several findings share.
 #define IO_P2 "IN と OUT のオペランドはラベルで指定する。（仕様２・４）"
@@ -90,97 +81,72 @@ inline constexpr Msg kInOutRegister =
                     "GR0-GR7 are reserved words.  They cannot be used as an operand of the macro instruction. {br}"
                     "Every operand of macro instructions must be a label in the program. (Spec. of CASL2  2-4) {br}");
 
-// F4: "#" first.
-inline constexpr Msg kInOutHex =
+// F4 to F7 tell that an operand of IN and OUT must be a label. What most
+// pipelines print for all four ("as F4"); each entry adds its own texts.
+inline constexpr Msg kInOutLabelExpected =
     Msg(Kind::Error)
         .Files(kSetWP)
         .Ja("{head}" IO_P2 "{br}")
-        .Ja(kSetNH, "{head}IN と OUT のオペランドはラベルで指定する。{br}(CASl2 の仕様　２・４){br}")
         .Ja(kSetWP, "{rec-head}{head}" IO_P2 "{br}")
         .En("{head}" IO_I1 IO_O1 "{br}")
+        .En(kSetWP, "{rec-head}{head}" IO_I1 IO_O1 "{br}");
+// "AP" prints F5, F6 and F7 on two lines and an empty one.
+inline constexpr Msg kInOutLabelExpectedAP =
+    kInOutLabelExpected.Ja(kSetAP, "{head}" IO_P2 "{br}{br}").En(kSetAP, "{head}" IO_I1 "{br}" IO_O1 "{br}{br}");
+
+// F4: "#" first.
+inline constexpr Msg kInOutHex =
+    kInOutLabelExpected
+        .Ja(kSetNH, "{head}IN と OUT のオペランドはラベルで指定する。{br}(CASl2 の仕様　２・４){br}")
         .En(kSetNH, "{head}{br}An operand of IN must be a label in the program. {br}"
                     "An operand of OUT must be a label in the program. {br}(Spec. of CASl2: 2-4){br}")
-        .En(kSetAP, "{head}" IO_I1 "{br}" IO_O1 "{br}")
-        .En(kSetWP, "{rec-head}{head}" IO_I1 IO_O1 "{br}");
+        .En(kSetAP, "{head}" IO_I1 "{br}" IO_O1 "{br}");
 
 // F5: a digit first.
 inline constexpr Msg kInOutNumber =
-    Msg(Kind::Error)
-        .Files(kSetWP)
-        .Ja("{head}" IO_P2 "{br}")
+    kInOutLabelExpectedAP
         .Ja(kSetNH, "{head}IN と OUT のオペランドはラベルで指定する。 {br}(CASl2 の仕様: ２・４){br}")
-        .Ja(kSetAP, "{head}" IO_P2 "{br}{br}")
-        .Ja(kSetNW, "{head}: " IO_P2 "{br}")
-        .Ja(kSetWP, "{rec-head}{head}" IO_P2 "{br}")
-        .En("{head}" IO_I1 IO_O1 "{br}")
         .En(kSetNH, "{head}{br}An operand of IN must be a label in the program.  {br}"
                     "An operand of OUT must be a label in the program.  {br}(Spec. of CASL2: 2-4){br}")
-        .En(kSetAP, "{head}" IO_I1 "{br}" IO_O1 "{br}{br}")
+        .Ja(kSetNW, "{head}: " IO_P2 "{br}")
         .En(kSetWP, "{rec-head}{head}" IO_I3 IO_O3 "{br}");
 
 // F6: "+" or "-" and a digit first.
 inline constexpr Msg kInOutSignedNumber =
-    Msg(Kind::Error)
-        .Files(kSetWP)
-        .Ja("{head}" IO_P2 "{br}")
+    kInOutLabelExpectedAP
         .Ja(kSetNH, "{head}IN と OUT のオペランドはラベルで指定する。{br}（仕様２・４）{br}")
-        .Ja(kSetAP, "{head}" IO_P2 "{br}{br}")
-        .Ja(kSetWP, "{rec-head}{head}" IO_P3 "{br}")
-        .En("{head}" IO_I1 IO_O1 "{br}")
         .En(kSetNH, "{head}{br}An operand of IN must be a label in the program.  {br}"
                     "An operand of OUT must be a label in the program.  {br}(Spec. of CASL2: 2-4){br}")
-        .En(kSetAP, "{head}" IO_I1 "{br}" IO_O1 "{br}{br}")
+        .Ja(kSetWP, "{rec-head}{head}" IO_P3 "{br}")
         .En(kSetWP, "{rec-head}{head}" IO_I1 IO_O3 "{br}");
 
 // F7: a literal, in its four forms: "=#", "=" and a digit, "=" and a sign
 // and a digit, "=" and an apostrophe.
 inline constexpr Msg kInOutLiteralHex =
-    Msg(Kind::Error)
-        .Files(kSetWP)
-        .Ja("{head}" IO_P2 "{br}")
+    kInOutLabelExpectedAP
         .Ja(kSetNH, "{head}IN と OUT のオペランドはラベルで指定する。{br}（仕様２・４）{br}")
-        .Ja(kSetAP, "{head}" IO_P2 "{br}{br}")
-        .Ja(kSetWP, "{rec-head}{head}" IO_P3 "{br}")
-        .En("{head}" IO_I1 IO_O1 "{br}")
         .En(kSetNH, "{head}An operand of IN must be a label in the program.  {br}"
                     "An operand of OUT must be a label in the program.  {br}(Spec. of CASl2: 2-4){br}")
-        .En(kSetAP, "{head}" IO_I1 "{br}" IO_O1 "{br}{br}")
+        .Ja(kSetWP, "{rec-head}{head}" IO_P3 "{br}")
         .En(kSetWP, "{rec-head}{head}" IO_I1 IO_O3 "{br}");
 
 inline constexpr Msg kInOutLiteralNumber =
-    Msg(Kind::Error)
-        .Files(kSetWP)
-        .Ja("{head}" IO_P2 "{br}")
+    kInOutLabelExpectedAP
         .Ja(kSetNH, "{head}IN と OUT のオペランドはラベルで指定する。 {br}（仕様２・４）{br}")
-        .Ja(kSetAP, "{head}" IO_P2 "{br}{br}")
-        .Ja(kSetWP, "{rec-head}{head}" IO_P3 "{br}")
-        .En("{head}" IO_I1 IO_O1 "{br}")
         .En(kSetNH, "{head}{br}An operand of IN must be a label in the program.  {br}"
                     "An operand of OUT must be a label in the program.  {br}(Spec. of CASL2: 2-4){br}")
-        .En(kSetAP, "{head}" IO_I1 "{br}" IO_O1 "{br}{br}")
+        .Ja(kSetWP, "{rec-head}{head}" IO_P3 "{br}")
         .En(kSetWP, "{rec-head}{head}" IO_I1 "{br}" IO_O3 "{br}");
 
 inline constexpr Msg kInOutLiteralSigned =
-    Msg(Kind::Error)
-        .Files(kSetWP)
-        .Ja("{head}" IO_P2 "{br}")
+    kInOutLabelExpectedAP
         .Ja(kSetNH, "{head}IN と OUT のオペランドはラベルで指定する。{br}（仕様２・４）{br}")
-        .Ja(kSetAP, "{head}" IO_P2 "{br}{br}")
-        .Ja(kSetWP, "{rec-head}{head}" IO_P2 "{br}")
-        .En("{head}" IO_I1 IO_O1 "{br}")
         .En(kSetNH, "{head}An operand of IN must be a label in the program.  "
-                    "An operand of OUT must be a label in the program.  (Spec. of CASL2: 2-4){br}")
-        .En(kSetAP, "{head}" IO_I1 "{br}" IO_O1 "{br}{br}")
-        .En(kSetWP, "{rec-head}{head}" IO_I1 IO_O1 "{br}");
+                    "An operand of OUT must be a label in the program.  (Spec. of CASL2: 2-4){br}");
 
 inline constexpr Msg kInOutLiteralChars =
-    Msg(Kind::Error)
-        .Files(kSetWP)
-        .Ja("{head}" IO_P2 "{br}")
+    kInOutLabelExpectedAP
         .Ja(kSetNH, "{head}IN と OUT のオペランドはラベルで指定する。{br}（仕様２・４）{br}")
-        .Ja(kSetAP, "{head}" IO_P2 "{br}{br}")
-        .Ja(kSetWP, "{rec-head}{head}" IO_P2 "{br}")
-        .En("{head}" IO_I1 IO_O1 "{br}")
         .En(kSetNH, "{head}An operand of IN must be a label in the program.  "
                     "An operand of OUT must be a label in the program.  (Spec. of CASL2: 2-4){br}")
         .En(kSetAP, "{head}{br}" IO_I1 "{br}" IO_O1 "{br}{br}")

@@ -24,10 +24,6 @@ namespace instructions {
 // A step of the directives that the walk calls on a DC or DS line.
 using LineStep = int (*)(std::int32_t line);
 
-// Most instruction findings are only printed and counted; an entry that
-// files a message record says so with its own set.
-inline constexpr findings::PipeSet kNoRecords{};
-
 // C: the text type of the pipeline's storage (char or char16_t).
 template <class C>
 struct InstrPipe {

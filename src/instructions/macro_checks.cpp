@@ -1,6 +1,5 @@
 #include "instructions/macro_checks.h"
 
-#include "instructions/global_ctx.h"
 #include "instructions/macro_checks_texts.h"
 #include "instructions/no_operand.h"
 #include "model/opcode_table.h"
@@ -71,14 +70,8 @@ INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
 
 }  // namespace instructions
 
-#define DEFINE_MEMBERS(in_out, registers, A, desc)                                                       \
-    int in_out(std::int32_t line)                                                                      \
-    {                                                                                                  \
-        return instructions::MacroInOut<A>(instructions::GlobalCtx(), instructions::desc, line);       \
-    }                                                                                                  \
-    int registers(std::int32_t line)                                                                   \
-    {                                                                                                  \
-        return instructions::MacroRegisters<A>(instructions::GlobalCtx(), instructions::desc, line);   \
-    }
+#define DEFINE_MEMBERS(in_out, registers, A, desc)                   \
+    INSTRUCTIONS_DEFINE_LINE_MEMBER(MacroInOut, in_out, A, desc)     \
+    INSTRUCTIONS_DEFINE_LINE_MEMBER(MacroRegisters, registers, A, desc)
 INSTRUCTIONS_MACRO_MEMBERS(DEFINE_MEMBERS)
 #undef DEFINE_MEMBERS

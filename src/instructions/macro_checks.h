@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "instructions/instruction_members.h"
 #include "instructions/instruction_pipes.h"
 #include "model/line_access.h"
 
@@ -32,7 +33,7 @@ int MacroRegisters(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t l
 }  // namespace instructions
 
 #define INSTRUCTIONS_DECLARE_MACRO(in_out, registers, A, desc) \
-    int in_out(std::int32_t line);                             \
-    int registers(std::int32_t line);
+    INSTRUCTIONS_DECLARE_LINE_MEMBER(in_out, A, desc)          \
+    INSTRUCTIONS_DECLARE_LINE_MEMBER(registers, A, desc)
 INSTRUCTIONS_MACRO_MEMBERS(INSTRUCTIONS_DECLARE_MACRO)
 #undef INSTRUCTIONS_DECLARE_MACRO

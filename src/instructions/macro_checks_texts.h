@@ -3,13 +3,9 @@
 // pipeline. The char table ends neither with a line end; "NaW"/"NWW" print
 // them through the narrow door.
 
-#include "instructions/instruction_pipes.h"
-#include "model/message.h"
+#include "instructions/instruction_texts_common.h"
 
 namespace instructions::texts {
-
-using findings::Kind;
-using findings::Msg;
 
 // No comma after the first operand of IN or OUT (or no first operand).
 inline constexpr Msg kInOutCommaExpected =
@@ -17,18 +13,18 @@ inline constexpr Msg kInOutCommaExpected =
         .Files(kNoRecords)
         .Ja("{head}マクロ命令の１番目のオペランドの右にコンマが必要です。　"
             "IN と OUT のマクロ命令はオペランドを2つとる。{br}")
-        .Ja(findings::kSetNW,
+        .Ja(kSetNW,
             "{narrow}{head}マクロ命令の１番目のオペランドの右にコンマが必要です。　"
             "IN と OUT のマクロ命令はオペランドを2つとる。{br}")
-        .Ja(findings::kSetNH,
+        .Ja(kSetNH,
             "{head}マクロ命令の１番目のオペランドの右にコンマが必要です。　"
             "IN と OUT のマクロ命令はオペランドを2つとる。")
         .En("{head}A comma is expected at the right side of the first operand. "
             "Each of the IN and OUT macro instructions takes two operands. {br}")
-        .En(findings::kSetNW,
+        .En(kSetNW,
             "{narrow}{head}A comma is expected at the right side of the first operand. "
             "Each of the IN and OUT macro instructions takes two operands. {br}")
-        .En(findings::kSetNH,
+        .En(kSetNH,
             "{head}A comma is expected at the right side of the first operand. "
             "Each of the IN and OUT macro instructions takes two operands. ");
 
@@ -37,17 +33,17 @@ inline constexpr Msg kInOutUselessComma =
     Msg(Kind::Warning)
         .Files(kNoRecords)
         .Ja("{head}二つ目のオペランドの右のコンマは不要です。空白が適切です。 {br}")
-        .Ja(findings::kSetNW, "{narrow}{head}二つ目のオペランドの右のコンマは不要です。空白が適切です。 {br}")
-        .Ja(findings::kSetNH, "{head}二つ目のオペランドの右のコンマは不要です。空白が適切です。 ")
+        .Ja(kSetNW, "{narrow}{head}二つ目のオペランドの右のコンマは不要です。空白が適切です。 {br}")
+        .Ja(kSetNH, "{head}二つ目のオペランドの右のコンマは不要です。空白が適切です。 ")
         .En("{head}A comma at the right side of the second operand "
             "is of no use.  It should be deleted. {br}")
-        .En(findings::kSetNW,
+        .En(kSetNW,
             "{narrow}{head}A comma at the right side of the second operand "
             "is of no use.  It should be deleted. {br}")
-        .En(findings::kSetNH,
+        .En(kSetNH,
             "{head}A comma at the right side of the second operand "
             "is of no use.  It should be deleted. ")
-        .En(findings::kSetWP,
+        .En(kSetWP,
             "{head}A comma is of no use at the right side of the second operand. "
             "It should be deleted. {br}");
 

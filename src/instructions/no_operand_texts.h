@@ -1,13 +1,9 @@
 #pragma once
 // The finding of the no-operand check, with the texts of every pipeline.
 
-#include "instructions/instruction_pipes.h"
-#include "model/message.h"
+#include "instructions/instruction_texts_common.h"
 
 namespace instructions::texts {
-
-using findings::Kind;
-using findings::Msg;
 
 // Text after NOP, RET or END (and after RPUSH or RPOP). {1}: the line's
 // first operand. The wide pipelines print only the quoted operand through
@@ -18,7 +14,7 @@ inline constexpr Msg kOperandOfNoOperandWord =
         .Ja("{head}{q1}オペランドをとらない命令（NOP, RET, END）の右のコメントには"
             "必ず一個の空白とセミコロン（；）が必要。 {br}"
             "例： RET ;コメント (仕様２．１の（４）)   {br}")
-        .Ja(findings::kSetWide,
+        .Ja(kSetWide,
             "{narrow}{head}{wide}{q1}{narrow}オペランドをとらない命令（NOP, RET, END）の右のコメントには"
             "必ず一個の空白とセミコロン（；）が必要。 {br}"
             "例： RET ;コメント (仕様２．１の（４）)   {br}")
@@ -27,7 +23,7 @@ inline constexpr Msg kOperandOfNoOperandWord =
             "between the instruction code and a comment description. {br}"
             "Good Example: RET ;Comment "
             "(Spec. of CASL2 2.1 (4)) {br}")
-        .En(findings::kSetWide,
+        .En(kSetWide,
             "{narrow}{head}{wide}{q1}{narrow}NOP, RET, and END do not take any operand. "
             "One space and a comment mark(;) are expected "
             "between the instruction code and a comment description. {br}"

@@ -4,15 +4,9 @@
 // r1,r2 form that the shifts lack. The char table (and "AP" for SRL) print
 // the missing count without a line end.
 
-#include "instructions/instruction_pipes.h"
-#include "model/message.h"
+#include "instructions/instruction_texts_common.h"
 
 namespace instructions::texts {
-
-using findings::Kind;
-using findings::Msg;
-using findings::kSetAP;
-using findings::kSetNH;
 
 inline constexpr Msg kSlaCountExpected =
     Msg(Kind::Error)
@@ -69,7 +63,7 @@ inline constexpr Msg kSraRegistersForm =
 // explanation, on the same console line. The caller counts the error.
 inline constexpr Msg kSrlRegistersFormLead =
     Msg(Kind::Error)
-        .Counts(findings::Counter::None)
+        .Counts(Counter::None)
         .Files(kNoRecords)
         .Ja(kSetNH, "{head}SRL" " 命令は " "SRL" " r1,r2 形式をとらない。")
         .Ja(kSetAP, "{head} SRL 命令は " "SRL r1,r2 形式をとらない。")

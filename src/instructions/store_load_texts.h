@@ -3,13 +3,9 @@
 // explanation of an r1,r2 form of an address-only instruction, with the
 // texts of every pipeline.
 
-#include "instructions/instruction_pipes.h"
-#include "model/message.h"
+#include "instructions/instruction_texts_common.h"
 
 namespace instructions::texts {
-
-using findings::Kind;
-using findings::Msg;
 
 // ST or LAD without a second operand.
 inline constexpr Msg kStoreAddressExpected =
@@ -42,7 +38,7 @@ inline constexpr Msg kRegisterLikeLabel =
             "Using GR8-GR9 as a label would decrease readability "
             "of the source codes.  It would be better for you "
             "not to use GR8 or GR9 as a label. (Recommended) {br}")
-        .En(findings::kSetNW,
+        .En(kSetNW,
             "{head}{1} : "
             "The comet2 has eight general registers of GR0-GR7. "
             "Neither GR8 nor GR9 a general register of comet2 is. "
@@ -56,7 +52,7 @@ inline constexpr Msg kRegisterLikeLabel =
 // It prints only: the caller counts the error.
 inline constexpr Msg kRegistersFormOfAddressOnly =
     Msg(Kind::Error)
-        .Counts(findings::Counter::None)
+        .Counts(Counter::None)
         .Files(kNoRecords)
         .Ja("{head}{1} 命令は {1} r1, r2 形式をとらない。{br}"
             "{1} r1,adr または {1} r1, adr, r2(COMET2の仕様 1.2命令(1)）{br}")

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "instructions/global_ctx.h"
 #include "instructions/instruction_chars.h"
 #include "instructions/line_words.h"
+#include "instructions/op_rows.h"
 #include "instructions/operands/operand_checks.h"
 #include "instructions/two_form_texts.h"
 
@@ -34,20 +34,12 @@ constexpr std::array kTwoFormRows = {
     TwoFormRow{casl::Op::CPL, texts::kCplSecondExpected, false},
 };
 
-const TwoFormRow& RowOf(casl::Op op)
-{
-    for (const TwoFormRow& row : kTwoFormRows) {
-        if (row.op == op) return row;
-    }
-    return kTwoFormRows.front();
-}
-
 }  // namespace
 
 template <class A>
 int CheckTwoForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, casl::Op op)
 {
-    const TwoFormRow& row = RowOf(op);
+    const TwoFormRow& row = RowFor(kTwoFormRows, op);
     const casl::OpInfo& info = casl::Info(row.op);
     const bool is_ld = row.op == casl::Op::LD;
 
@@ -106,16 +98,6 @@ INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
 
 }  // namespace instructions
 
-#define DEFINE_TWO_FORM_MEMBER(name, A, desc, op)                                                        \
-    int name(std::int32_t line)                                                                          \
-    {                                                                                                    \
-        return instructions::CheckTwoForm<A>(instructions::GlobalCtx(), instructions::desc, line, casl::Op::op); \
-    }
-#define DEFINE_TWO_FORM(op, ap, na, nw, wp)                                 \
-    DEFINE_TWO_FORM_MEMBER(ap, line_access::NarrowBuffer, kPipeAP, op)      \
-    DEFINE_TWO_FORM_MEMBER(na, line_access::NarrowInline, kPipeNA, op)      \
-    DEFINE_TWO_FORM_MEMBER(nw, line_access::WideInline, kPipeNW, op)        \
-    DEFINE_TWO_FORM_MEMBER(wp, line_access::WideBuffer, kPipeWP, op)
+#define DEFINE_TWO_FORM(...) INSTRUCTIONS_DEFINE_PER_OP(CheckTwoForm, __VA_ARGS__)
 INSTRUCTIONS_TWO_FORM_MEMBERS(DEFINE_TWO_FORM)
 #undef DEFINE_TWO_FORM
-#undef DEFINE_TWO_FORM_MEMBER

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "instructions/instruction_members.h"
 #include "instructions/instruction_pipes.h"
 #include "model/line_access.h"
 #include "model/opcode_table.h"
@@ -35,10 +36,4 @@ int CheckTwoForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t lin
 
 }  // namespace instructions
 
-#define INSTRUCTIONS_DECLARE_TWO_FORM(op, ap, na, nw, wp) \
-    int ap(std::int32_t line);                            \
-    int na(std::int32_t line);                            \
-    int nw(std::int32_t line);                            \
-    int wp(std::int32_t line);
-INSTRUCTIONS_TWO_FORM_MEMBERS(INSTRUCTIONS_DECLARE_TWO_FORM)
-#undef INSTRUCTIONS_DECLARE_TWO_FORM
+INSTRUCTIONS_TWO_FORM_MEMBERS(INSTRUCTIONS_DECLARE_PER_OP)

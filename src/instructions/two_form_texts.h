@@ -4,18 +4,9 @@
 // instruction with the texts of every pipeline. Where an entry has no {br},
 // the next output goes on on the same console line.
 
-#include "instructions/instruction_pipes.h"
-#include "model/message.h"
+#include "instructions/instruction_texts_common.h"
 
 namespace instructions::texts {
-
-using findings::Kind;
-using findings::Msg;
-using findings::kSetAP;
-using findings::kSetNA;
-using findings::kSetNH;
-using findings::kSetNW;
-using findings::kSetWP;
 
 inline constexpr Msg kLdSecondExpected =
     Msg(Kind::Error)
@@ -48,7 +39,7 @@ inline constexpr Msg kSubaSecondExpected =
         .Files(kNoRecords)
         .Ja(kSetNH, "{head}算術減算 SUBA 元を示すレジスター名又はアドレス名（ラベル）が必要。")
         .Ja(kSetAP | kSetNA, "{head}算術減算命令  SUBA 元を示すレジスター名又はアドレス名（ラベル）が必要。")
-        .Ja(findings::kSetWide, "{head}算術減算命令  SUBA の２番目のオペランドを示すレジスター名又はアドレス名（ラベル）が必要。")
+        .Ja(kSetWide, "{head}算術減算命令  SUBA の２番目のオペランドを示すレジスター名又はアドレス名（ラベル）が必要。")
         .En("{head}SUBA: Either a general register or an address constant is expected as the 2nd operand of the SUBA. ");
 
 inline constexpr Msg kAddlSecondExpected =
@@ -65,7 +56,7 @@ inline constexpr Msg kSublSecondExpected =
     Msg(Kind::Error)
         .Files(kNoRecords)
         .Ja("{head}論理減算 SUBL 元を示すレジスター名又はアドレス名（ラベル）が必要。")
-        .Ja(findings::kSetWide, "{head}論理減算 SUBL の２番目のレジスター名又はアドレス名（ラベル）が必要。")
+        .Ja(kSetWide, "{head}論理減算 SUBL の２番目のレジスター名又はアドレス名（ラベル）が必要。")
         .En("{head}SUBL: Either a general register or an address constant is expected as the 2nd operand of the SUBL. ");
 
 inline constexpr Msg kAndSecondExpected =
@@ -96,9 +87,9 @@ inline constexpr Msg kCpaSecondExpected =
     Msg(Kind::Error)
         .Files(kNoRecords)
         .Ja("{head}算術比較 CPA 元を示すレジスター名又はアドレス名（ラベル）が必要。")
-        .Ja(findings::kSetWide, "{head}算術比較 CPA の第2オペランドとしてレジスター名又はアドレス名（ラベル）が必要。{br}")
+        .Ja(kSetWide, "{head}算術比較 CPA の第2オペランドとしてレジスター名又はアドレス名（ラベル）が必要。{br}")
         .En("{head}Compare Arithmetic CPA takes either a general register or an address constant(or a label) as the 2nd operand. ")
-        .En(findings::kSetWide,
+        .En(kSetWide,
             "{head}Compare Arithmetic CPA needs the 2nd operand. "
             "It is either a general register or an address constant(or a label) . {br}");
 
@@ -106,10 +97,10 @@ inline constexpr Msg kCplSecondExpected =
     Msg(Kind::Error)
         .Files(kNoRecords)
         .Ja("{head}論理比較 CPL 元を示すレジスター名又はアドレス名（ラベル）が必要。")
-        .Ja(findings::kSetWide, "{head}論理比較 CPL 元を示すレジスター名又はアドレス名（ラベル）が必要。{br}")
+        .Ja(kSetWide, "{head}論理比較 CPL 元を示すレジスター名又はアドレス名（ラベル）が必要。{br}")
         .En("{head}An operand is expected at the right side of the CPL. "
             "The operand is either a GRn or an address constant or a label. ")
-        .En(findings::kSetWide,
+        .En(kSetWide,
             "{head}An operand is expected at the right side of the CPL."
             "The operand is either a GRn or an address constant or a label. {br}");
 

@@ -11,6 +11,7 @@ namespace {
 using casl::Op;
 using instruction_test::kPipes;
 using instruction_test::NameOf;
+using instruction_test::Outcome;
 using instruction_test::PerPipe;
 using instruction_test::Pipe;
 using instruction_test::Slots;
@@ -51,12 +52,7 @@ TEST_F(AddressFirst, LinesAndFindings)
         const char* what;
         Op op;
         Slots slots;
-        int result;
-        std::int32_t word1;
-        std::int32_t kazu;
-        int errors;
-        int warnings;
-        PerPipe out;
+        Outcome want;
     } cases[] = {
         {"JUMP LBL", Op::JUMP, {"LBL", "", "", ""}, 0, 0x6400, 2, 0, 0, {}},
         {"JZE LBL,GR2", Op::JZE, {"LBL,", "GR2", "", ""}, 0, 0x6302, 2, 0, 0, {}},
@@ -85,17 +81,8 @@ TEST_F(AddressFirst, LinesAndFindings)
     for (const auto& c : cases) {
         for (const Pipe p : kPipes) {
             SCOPED_TRACE(std::string(c.what) + " in " + NameOf(p));
-            EXPECT_EQ(Run(p, c.op, c.slots), c.result);
-            EXPECT_EQ(Words().word1, c.word1);
-            EXPECT_EQ(Words().kazu, c.kazu);
-            EXPECT_EQ(Errors(), c.errors);
-            EXPECT_EQ(Warnings(), c.warnings);
-            const std::string out = Out();
-            if (c.out.For(p) == "*") {
-                EXPECT_FALSE(out.empty());  // the operand checks' findings
-            } else {
-                EXPECT_EQ(out, c.out.For(p));
-            }
+            const int result = Run(p, c.op, c.slots);
+            ExpectOutcome(p, result, c.want);
         }
     }
 }

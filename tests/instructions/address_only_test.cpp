@@ -11,6 +11,7 @@ namespace {
 using casl::Op;
 using instruction_test::kPipes;
 using instruction_test::NameOf;
+using instruction_test::Outcome;
 using instruction_test::PerPipe;
 using instruction_test::Pipe;
 using instruction_test::Slots;
@@ -46,12 +47,7 @@ TEST_F(AddressOnly, LinesAndFindings)
         const char* what;
         Op op;
         Slots slots;
-        int result;
-        std::int32_t word1;
-        std::int32_t kazu;
-        int errors;
-        int warnings;
-        PerPipe out;
+        Outcome want;
     } cases[] = {
         {"ST GR7,ADR,GR1", Op::ST, {"GR7,", "ADR,", "GR1", ""}, 0, 0x1171, 2, 0, 0, {}},
         {"ST GR1,ADR", Op::ST, {"GR1,", "ADR", "", ""}, 0, 0x1110, 2, 0, 0, {}},
@@ -115,13 +111,8 @@ TEST_F(AddressOnly, LinesAndFindings)
     for (const auto& c : cases) {
         for (const Pipe p : kPipes) {
             SCOPED_TRACE(std::string(c.what) + " in " + NameOf(p));
-            EXPECT_EQ(Run(p, c.op, c.slots), c.result);
-            EXPECT_EQ(Words().word1, c.word1);
-            EXPECT_EQ(Words().kazu, c.kazu);
-            EXPECT_EQ(Errors(), c.errors);
-            EXPECT_EQ(Warnings(), c.warnings);
-            EXPECT_EQ(Out(), c.out.For(p));
-            EXPECT_EQ(Records(), 0u);
+            const int result = Run(p, c.op, c.slots);
+            ExpectOutcome(p, result, c.want);
         }
     }
 }
@@ -132,11 +123,12 @@ TEST_F(AddressOnly, SraTakesGr8AsALabelInTheWidePipelines)
 {
     for (const Pipe p : kPipes) {
         SCOPED_TRACE(NameOf(p));
-        const bool wide = operand_test::IsWide(p);
-        EXPECT_EQ(Run(p, Op::SRA, {"GR1,", "GR8", "", ""}), wide ? 0 : 1);
-        EXPECT_EQ(Words().word1, wide ? 0x5110 : 0x0010);
-        EXPECT_EQ(Errors(), wide ? 0 : 1);
-        EXPECT_EQ(Out(), wide ? "" : kSraOwnEn);
+        const int result = Run(p, Op::SRA, {"GR1,", "GR8", "", ""});
+        if (operand_test::IsWide(p)) {
+            ExpectOutcome(p, result, {0, 0x5110, 2, 0, 0});
+        } else {
+            ExpectOutcome(p, result, {1, 0x0010, 0, 1, 0, {.all = kSraOwnEn}});
+        }
     }
 }
 

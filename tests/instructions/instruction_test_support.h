@@ -44,8 +44,39 @@ struct SrcLine {
     Slots slots{};
 };
 
+// What an instruction check left on its line: its result, the first word
+// and word count, the counters, and the console text per pipeline ("*"
+// only asks for some text: a finding of the shared operand checks, whose
+// own tests pin it).
+struct Outcome {
+    int result = 0;
+    std::int32_t word1 = 0;
+    std::int32_t kazu = 0;
+    int errors = 0;
+    int warnings = 0;
+    PerPipe out{};
+};
+
 class InstructionTest : public operand_test::OperandTest {
 protected:
+    // The line of the case against `want`; the instruction families file no
+    // message records of their own.
+    void ExpectOutcome(Pipe p, int result, const Outcome& want)
+    {
+        EXPECT_EQ(result, want.result);
+        EXPECT_EQ(Words().word1, want.word1);
+        EXPECT_EQ(Words().kazu, want.kazu);
+        EXPECT_EQ(Errors(), want.errors);
+        EXPECT_EQ(Warnings(), want.warnings);
+        const std::string out = Out();
+        if (want.out.For(p) == "*") {
+            EXPECT_FALSE(out.empty());
+        } else {
+            EXPECT_EQ(out, want.out.For(p));
+            EXPECT_EQ(Records(), 0u);
+        }
+    }
+
     // The line of the case (kLine) with its opcode and slots, and no words:
     // the records start with 0.
     void MakeOpLine(Pipe p, std::string_view op, const Slots& slots)

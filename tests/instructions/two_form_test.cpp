@@ -12,6 +12,7 @@ using casl::Op;
 using instruction_test::WithPipe;
 using instruction_test::kPipes;
 using instruction_test::NameOf;
+using instruction_test::Outcome;
 using instruction_test::PerPipe;
 using instruction_test::Pipe;
 using instruction_test::Slots;
@@ -64,84 +65,76 @@ TEST_F(TwoForm, LinesWithFindings)
         const char* what;
         Op op;
         Slots slots;
-        int result;
-        std::int32_t word1;
-        std::int32_t kazu;
-        int errors;
-        int warnings;
-        PerPipe out;
-        PerPipe result_in{};  // where the result differs: its decimal text
+        Outcome want;
     } cases[] = {
-        {"XOR GR7,LBL,GR1", Op::XOR, {"GR7,", "LBL,", "GR1", ""}, 0, 0x3271, 2, 0, 0, {}},
-        {"CPL GR1,GR8: GR8 is a label", Op::CPL, {"GR1,", "GR8", "", ""}, 0, 0x4110, 2, 0, 0, {}},
-        {"ADDA GR1,gr2: a label", Op::ADDA, {"GR1,", "gr2", "", ""}, 0, 0x2010, 2, 0, 0, {}},
+        {"XOR GR7,LBL,GR1", Op::XOR, {"GR7,", "LBL,", "GR1", ""}, {0, 0x3271, 2, 0, 0}},
+        {"CPL GR1,GR8: GR8 is a label", Op::CPL, {"GR1,", "GR8", "", ""}, {0, 0x4110, 2, 0, 0}},
+        {"ADDA GR1,gr2: a label", Op::ADDA, {"GR1,", "gr2", "", ""}, {0, 0x2010, 2, 0, 0}},
         // LD wants the register alone: GR2 with its comma is the address.
-        {"LD GR1,GR2,GR3", Op::LD, {"GR1,", "GR2,", "GR3", ""}, 0, 0x1013, 2, 0, 0, {}},
+        {"LD GR1,GR2,GR3", Op::LD, {"GR1,", "GR2,", "GR3", ""}, {0, 0x1013, 2, 0, 0}},
         // The others take r1,r2 and drop the third operand with a warning.
-        {"ADDA GR1,GR2,GR3", Op::ADDA, {"GR1,", "GR2,", "GR3", ""}, 0, 0x2412, 1, 0, 1, {.all = "*"}},
+        {"ADDA GR1,GR2,GR3", Op::ADDA, {"GR1,", "GR2,", "GR3", ""}, {0, 0x2412, 1, 0, 1, {.all = "*"}}},
+        // A bad second register: no code, no word count.
+        {"ADDA GR1,GR2X", Op::ADDA, {"GR1,", "GR2X", "", ""}, {1, 0x0012, 0, 1, 0, {.all = "*"}}},
         // Missing second operand: ADDA goes on and the address check
         // reports the empty operand once more; the index check then finds
         // nothing and gives the line its two words without a code.
-        {"ADDA GR1,", Op::ADDA, {"GR1,", "", "", ""}, 0, 0x0010, 2, 2, 0,
-         {.all = "Error : line 5: ADDA Add Arithmetic: Either a general register or a label is expected as the "
-                 "2nd operand. \nError : line 5: The 2nd operand is expected. \n",
-          .ap = "Error : line 5: ADDA Add Arithmetic: The 2nd operand is expected. It is either a general "
-                "register(GRx)  or an adress constant(label).\nError : line 5: The 2nd operand is expected. \n",
-          .na = "Error : line 5: ADDA Add Arithmetic: The 2nd operand is expected. It is either a general "
-                "register(GRx)  or an adress constant(label).\nError : line 5: The 2nd operand is expected. \n"}},
+        {"ADDA GR1,", Op::ADDA, {"GR1,", "", "", ""},
+         {0, 0x0010, 2, 2, 0,
+          {.all = "Error : line 5: ADDA Add Arithmetic: Either a general register or a label is expected as the "
+                  "2nd operand. \nError : line 5: The 2nd operand is expected. \n",
+           .ap = "Error : line 5: ADDA Add Arithmetic: The 2nd operand is expected. It is either a general "
+                 "register(GRx)  or an adress constant(label).\nError : line 5: The 2nd operand is expected. \n",
+           .na = "Error : line 5: ADDA Add Arithmetic: The 2nd operand is expected. It is either a general "
+                 "register(GRx)  or an adress constant(label).\nError : line 5: The 2nd operand is expected. \n"}}},
         // SUBA stops there, without a line end.
-        {"SUBA GR1,", Op::SUBA, {"GR1,", "", "", ""}, 1, 0x0010, 0, 1, 0,
-         {.all = "Error : line 5: SUBA: Either a general register or an address constant is expected as the 2nd "
-                 "operand of the SUBA. "}},
-        {"ADDL GR1,", Op::ADDL, {"GR1,", "", "", ""}, 1, 0x0010, 0, 1, 0,
-         {.all = "Error : line 5: ADDL Add Logical: Either a general register or a label (an address constant) is "
-                 "expected as the 2nd operand. ",
-          .nw = "Error : line 5: ADDL Add Logical:  The 2nd operand is expected. \nIt is either a general register "
-                "or a label (an address constant). \n",
-          .wp = "Error : line 5: The 2nd operand is expected. \nIt is either a general register or an address "
-                "constant, that is, a label. \n"}},
-        // "WP" LD tests for its operands first and stops without a word.
-        {"LD GR1,", Op::LD, {"GR1,", "", "", ""}, 0, 0x0010, 2, 2, 0,
-         {.all = "Error : line 5: The 2nd operand of LD should be either an address constant(label) or GR0-GR7. \n"
-                 "Error : line 5: The 2nd operand is expected. \n",
-          .wp = "Error : line 5: The 2nd operand of LD should be either an address constant(label) or GR0-GR7. \n"},
-         {.wp = "-2"}},
+        {"SUBA GR1,", Op::SUBA, {"GR1,", "", "", ""},
+         {1, 0x0010, 0, 1, 0,
+          {.all = "Error : line 5: SUBA: Either a general register or an address constant is expected as the 2nd "
+                  "operand of the SUBA. "}}},
+        {"ADDL GR1,", Op::ADDL, {"GR1,", "", "", ""},
+         {1, 0x0010, 0, 1, 0,
+          {.all = "Error : line 5: ADDL Add Logical: Either a general register or a label (an address constant) is "
+                  "expected as the 2nd operand. ",
+           .nw = "Error : line 5: ADDL Add Logical:  The 2nd operand is expected. \nIt is either a general register "
+                 "or a label (an address constant). \n",
+           .wp = "Error : line 5: The 2nd operand is expected. \nIt is either a general register or an address "
+                 "constant, that is, a label. \n"}}},
         // XOR in "AP" and "NA": the uncounted notice after an address
-        // operand that left the line without its two words.
-        // The index check then accepts GR2 and completes the word count.
-        {"XOR GR1,LBL GR2", Op::XOR, {"GR1,", "LBL", "GR2", ""}, 0, 0x0012, 2, 1, 0,
-         {.all = "Error : line 5:  \"GR2\" : A comma is expected between the 2nd operand and the 3rd one. "
-                 "2nd operand=LBL   3rd operand=GR2  \n",
-          .ap = "Error : line 5: GR2: A comma is expected between the 2nd operand and the 3rd one. "
-                "2nd operand=LBL   3rd operand=GR2  \nPrg. Error of else: ",
-          .na = "Error : line 5: GR2: A comma is expected between the 2nd operand and the 3rd one. "
-                "2nd operand=LBL   3rd operand=GR2  \nPrg. Error of else: "}},
+        // operand that left the line without its two words. The index check
+        // then accepts GR2 and completes the word count.
+        {"XOR GR1,LBL GR2", Op::XOR, {"GR1,", "LBL", "GR2", ""},
+         {0, 0x0012, 2, 1, 0,
+          {.all = "Error : line 5:  \"GR2\" : A comma is expected between the 2nd operand and the 3rd one. "
+                  "2nd operand=LBL   3rd operand=GR2  \n",
+           .ap = "Error : line 5: GR2: A comma is expected between the 2nd operand and the 3rd one. "
+                 "2nd operand=LBL   3rd operand=GR2  \nPrg. Error of else: ",
+           .na = "Error : line 5: GR2: A comma is expected between the 2nd operand and the 3rd one. "
+                 "2nd operand=LBL   3rd operand=GR2  \nPrg. Error of else: "}}},
     };
     for (const auto& c : cases) {
         for (const Pipe p : kPipes) {
             SCOPED_TRACE(std::string(c.what) + " in " + NameOf(p));
             const int result = Run(p, c.op, c.slots);
-            const std::string special = c.result_in.For(p);
-            if (special.empty()) {
-                EXPECT_EQ(result, c.result);
-            } else {
-                EXPECT_EQ(std::to_string(result), special);
-                EXPECT_EQ(Errors(), 1);
-                EXPECT_EQ(Words().word1, 0);  // untouched
-                continue;
-            }
-            EXPECT_EQ(Words().word1, c.word1);
-            EXPECT_EQ(Words().kazu, c.kazu);
-            EXPECT_EQ(Errors(), c.errors);
-            EXPECT_EQ(Warnings(), c.warnings);
-            const std::string out = Out();
-            if (c.out.For(p) == "*") {
-                EXPECT_FALSE(out.empty());  // another family's finding
-            } else {
-                EXPECT_EQ(out, c.out.For(p));
-                EXPECT_EQ(Records(), 0u);
-            }
+            ExpectOutcome(p, result, c.want);
         }
+    }
+}
+
+// LD without a second operand: "WP" tests for its operands first and stops
+// without a word; the others report twice and go on.
+TEST_F(TwoForm, LdWithoutSecondOperand)
+{
+    for (const Pipe p : kPipes) {
+        SCOPED_TRACE(NameOf(p));
+        const int result = Run(p, Op::LD, {"GR1,", "", "", ""});
+#define LD_MISSING "Error : line 5: The 2nd operand of LD should be either an address constant(label) or GR0-GR7. \n"
+        if (p == Pipe::WP) {
+            ExpectOutcome(p, result, {-2, 0, 0, 1, 0, {.all = LD_MISSING}});
+        } else {
+            ExpectOutcome(p, result, {0, 0x0010, 2, 2, 0, {.all = LD_MISSING "Error : line 5: The 2nd operand is expected. \n"}});
+        }
+#undef LD_MISSING
     }
 }
 

@@ -208,20 +208,16 @@ TEST_F(FirstOperand, FullWidthSpaceAfterR2)
 {
     for (Pipe p : kPipes) {
         SCOPED_TRACE(NameOf(p));
+        MakeLine(p, {});
+        const std::string zen = ZenSpaceServiceOut(p, false, "A　B,");
+        ASSERT_FALSE(zen.empty());
         Run(p, kLD, "A　B,");
-        const std::string out = Out();
         EXPECT_EQ(o.checker.ErrorKazu, 2);
-        const std::size_t r2_end = out.find('\n', out.find("right side of LD. "));
-        ASSERT_NE(r2_end, std::string::npos);
-        // What the service prints alone, on a fresh counter.
-        const std::string r2 = out.substr(0, r2_end + 1);
-        o.checker.ResetMsgCounts();
-        operand_test::InPipe(p, [&]<class A>(const auto& d) {
-            const typename A::Text t = Of<A>("A　B,");
-            return d.zen_space_in_operand(o.checker, typename A::View(t), kLine);
-        });
-        EXPECT_EQ(out, r2 + Out());
-        EXPECT_EQ(o.checker.ErrorKazu, 1);
+        const std::string out = Out();
+        ASSERT_GE(out.size(), zen.size());
+        EXPECT_EQ(out.substr(out.size() - zen.size()), zen);
+        EXPECT_EQ(out.rfind("Error : line 5:  \"A　B,\" ", 0), 0u);
+        EXPECT_EQ(out.find("Error", 1), out.size() - zen.size()) << "R2, then the service alone";
     }
 }
 

@@ -6,14 +6,8 @@
 
 #include "operand_test_support.h"
 
+namespace operand_test {
 namespace {
-
-using operand_test::kPipes;
-using operand_test::NameOf;
-using operand_test::OperandTest;
-using operand_test::PerPipe;
-using operand_test::Pipe;
-using operand_test::Slots;
 
 class AddressOperand : public OperandTest {
 protected:
@@ -26,7 +20,7 @@ protected:
         MakeLine(p, slots);
         SetWords(kBefore);
         o.checker.ChFlag = ch_flag;
-        return operand_test::InPipe(
+        return InPipe(
             p, [&]<class A>(const auto& d) { return operands::CheckAddressOperand<A>(ctx, d, kLine, k); });
     }
 };
@@ -156,3 +150,4 @@ TEST_F(AddressOperand, Members)
 }
 
 }  // namespace
+}  // namespace operand_test

@@ -6,13 +6,8 @@
 
 #include "operand_test_support.h"
 
+namespace operand_test {
 namespace {
-
-using operand_test::kPipes;
-using operand_test::NameOf;
-using operand_test::OperandTest;
-using operand_test::PerPipe;
-using operand_test::Pipe;
 
 enum class Check { kRegister, kAddress, kPop };
 
@@ -40,7 +35,7 @@ protected:
     // On the line as it is, with the counters as they are.
     int Check(Pipe p, const Instruction& in)
     {
-        return operand_test::InPipe(p, [&]<class A>(const auto& d) {
+        return InPipe(p, [&]<class A>(const auto& d) {
             const typename A::Text mnemonic = Of<A>(in.mnemonic);
             switch (in.check) {
                 case Check::kRegister: return operands::CheckFirstOperandRegister<A>(ctx, d, kLine, mnemonic);
@@ -293,3 +288,4 @@ TEST_F(FirstOperand, Members)
 }
 
 }  // namespace
+}  // namespace operand_test

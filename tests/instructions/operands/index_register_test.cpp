@@ -9,14 +9,8 @@
 #include "instructions/operands/address_operand.h"
 #include "operand_test_support.h"
 
+namespace operand_test {
 namespace {
-
-using operand_test::kPipes;
-using operand_test::NameOf;
-using operand_test::OperandTest;
-using operand_test::PerPipe;
-using operand_test::Pipe;
-using operand_test::Slots;
 
 class IndexRegister : public OperandTest {
 protected:
@@ -27,7 +21,7 @@ protected:
         MakeLine(p, slots);
         SetWords({kWord1, 0, 0});
         o.checker.ChFlag = ch_flag;
-        return operand_test::InPipe(
+        return InPipe(
             p, [&]<class A>(const auto& d) { return operands::CheckIndexRegister<A>(ctx, d, kLine, k); });
     }
 
@@ -178,7 +172,7 @@ TEST_F(IndexRegister, TheCommaFlagDoesNotOutliveItsLine)
     for (Pipe p : kPipes) {
         SCOPED_TRACE(NameOf(p));
         MakeLine(p, {"GR1,", "LBL,", "GR2"});
-        operand_test::InPipe(p, [&]<class A>(const auto& d) {
+        InPipe(p, [&]<class A>(const auto& d) {
             EXPECT_EQ(operands::CheckAddressOperand<A>(ctx, d, kLine, 2), 2);
             EXPECT_EQ(o.checker.ChFlag, 1);
             EXPECT_EQ(operands::CheckIndexRegister<A>(ctx, d, kLine, 3), 0);
@@ -249,7 +243,7 @@ TEST_F(IndexRegister, DiagnosisCountsItsFindings)
         for (Pipe p : kPipes) {
             SCOPED_TRACE(std::string(NameOf(p)) + " " + c.text);
             MakeLine(p, {"LBL", c.text});
-            const int found = operand_test::InPipe(
+            const int found = InPipe(
                 p, [&]<class A>(const auto& d) { return operands::DiagnoseIndexText<A>(ctx, d, kLine, 2); });
             EXPECT_EQ(found, c.found);
             EXPECT_EQ(o.checker.ErrorKazu, c.found);
@@ -277,3 +271,4 @@ TEST_F(IndexRegister, Members)
 }
 
 }  // namespace
+}  // namespace operand_test

@@ -6,13 +6,8 @@
 
 #include "operand_test_support.h"
 
+namespace operand_test {
 namespace {
-
-using operand_test::kPipes;
-using operand_test::NameOf;
-using operand_test::OperandTest;
-using operand_test::PerPipe;
-using operand_test::Pipe;
 
 class RegisterComma : public OperandTest {
 protected:
@@ -21,7 +16,7 @@ protected:
     bool Run(Pipe p, const char* mnemonic, const std::string& operand)
     {
         MakeLine(p, {operand});
-        return operand_test::InPipe(p, [&]<class A>(const auto& d) {
+        return InPipe(p, [&]<class A>(const auto& d) {
             if (mnemonic == nullptr) return operands::CheckCommaRightOfRegister<A>(ctx, d, kLine);
             return operands::CheckRegisterAsAddress<A>(ctx, d, kLine, Of<A>(mnemonic));
         });
@@ -136,3 +131,4 @@ TEST_F(RegisterComma, MembersReadTheirOwnStorage)
 }
 
 }  // namespace
+}  // namespace operand_test

@@ -8,21 +8,15 @@
 
 #include "operand_test_support.h"
 
+namespace operand_test {
 namespace {
-
-using operand_test::kPipes;
-using operand_test::NameOf;
-using operand_test::OperandTest;
-using operand_test::PerPipe;
-using operand_test::Pipe;
-using operand_test::Slots;
 
 class SecondRegister : public OperandTest {
 protected:
     int Run(Pipe p, const Slots& slots)
     {
         MakeLine(p, slots);
-        return operand_test::InPipe(
+        return InPipe(
             p, [&]<class A>(const auto& d) { return operands::CheckSecondRegister<A>(ctx, d, kLine); });
     }
 };
@@ -230,3 +224,4 @@ TEST_F(SecondRegister, Members)
 }
 
 }  // namespace
+}  // namespace operand_test

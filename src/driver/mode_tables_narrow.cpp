@@ -43,6 +43,9 @@ int RunNarrow(TGame&)
     return pComet2->Run3NA();
 }
 
+// The narrow drivers get their steps with the narrow front half; the
+// instruction checks (OpCkAP10CS, OpCkNA10CS) then join after the operand
+// extraction, as in the wide drivers.
 CheckDriver MakeCheckDriverAP()
 {
     CheckDriver d;

@@ -9,6 +9,7 @@
 #include "constants/literal_closing.h"
 #include "constants/literal_syntax.h"
 #include "constants/sign_blanks.h"
+#include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -84,7 +85,7 @@ CheckDriver MakeCheckDriverWP()
     d.name = "CkPrgLinesWP";
     d.program_count = WidePrgKazu;
     // Every stop has a code of its own. Still to join, in their places: the
-    // instruction checks (-130), the DS and DC words (-20) and the address
+    // DS and DC words (-20) after the instruction checks, then the address
     // pass (-150).
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
@@ -118,6 +119,7 @@ CheckDriver MakeCheckDriverWP()
         DriverStep{"operand20m15NWPCS", [](TGame&, int i) { return operand20m15NWPCS(i); }, kStopErrors, false, {},
                    -110},
         DriverStep{"ExtractAllOprndsNWPCS", ExtractAllOprndsWP, kStopErrors, false, {}, -120},
+        DriverStep{"OpCkWPCS", [](TGame&, int i) { return OpCkWPCS(i); }, kStopErrors, false, {}, -130},
     };
     return d;
 }
@@ -158,6 +160,7 @@ CheckDriver MakeCheckDriverNW()
                    },
                    kStopErrors, false, {}, {}},
         DriverStep{"ExtractAllOprndsNWCS", ExtractAllOprndsW, kStopErrors, false, {}, {}},
+        DriverStep{"OpCkNWCS", [](TGame&, int i) { return OpCkNWCS(i); }, kStopErrors, false, {}, {}},
     };
     return d;
 }

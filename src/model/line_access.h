@@ -26,10 +26,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/word_data.h"
 
 namespace line_access {
 
@@ -50,6 +52,13 @@ struct LineWords {
 struct LineSpan {
     std::int32_t start = 0;
     std::int32_t end = 0;
+};
+
+// Where the address pass placed a line: its word position within its
+// program and its absolute address.
+struct LineAddress {
+    std::int32_t rel = 0;
+    std::int32_t abs = 0;
 };
 
 namespace detail {
@@ -137,6 +146,38 @@ struct RecordLines {
         if (prg == nullptr) return std::nullopt;
         return LineSpan{prg->StartLine, prg->EndLine};
     }
+    // The program line i belongs to; a line outside the records is reported
+    // as a program error and gives 0.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t i)
+    {
+        if constexpr (std::is_same_v<Rec, SrcDataW>) {
+            return GetPrgNrOfLineW(c.b, i);
+        } else {
+            return GetPrgNrOfLineA(c.b, i);
+        }
+    }
+
+    // The address the address pass gave the line so far.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? LineAddress{r->IndexInPrg, r->LineAdr} : LineAddress{};
+    }
+    // Some operand refers to the line's label.
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i)
+    {
+        if (Rec* r = Line(c, i)) r->LabelUsedFlag = true;
+    }
+
+    // The words a macro expansion gives the line (its vecWord).
+    static void ClearWordList(const Ctx& c, std::int32_t i)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.clear();
+    }
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.push_back(w);
+    }
 };
 
 // Operand field and slots in the record's inline arrays.
@@ -180,6 +221,13 @@ struct InlineStore : RecordLines<Rec> {
         const std::size_t room = (k == 0 ? Rec::kOprndComAryChars : Rec::kOprndAryChars) - 1;
         Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
         t.assign(UpToNul(text).substr(0, room));
+    }
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the slot (OprndStrN1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(UpToNul(text));
     }
 };
 
@@ -226,6 +274,13 @@ struct BufferStore : RecordLines<Rec> {
     {
         std::optional<Buffer>* b = Slot(c, i, k);
         if (b != nullptr && *b) (*b)->Set(text);
+    }
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the buffer (OprndStrP1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(UpToNul(text));
     }
 };
 
@@ -334,6 +389,37 @@ struct CharTable {
         const auto n = static_cast<std::size_t>(p);
         return LineSpan{c.b.StartLineN[n], c.b.EndLineN[n]};
     }
+    // The rows of one program are examined at a time: every row belongs to
+    // the current program.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t) { return c.cs.PrgNrCS; }
+
+    // A row's address is not recorded while the program is examined: it is
+    // the program's start address plus the words of the rows before it.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        if (!HasLine(c, i)) return {};
+        std::int32_t rel = 0;
+        for (std::int32_t row = std::max<std::int32_t>(c.cs.StartRowCS, 0); row < i; ++row) {
+            rel += c.cs.WordKazuCS[static_cast<std::size_t>(row)];
+        }
+        const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
+        return LineAddress{rel, c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] + rel};
+    }
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i)
+    {
+        if (HasLine(c, i)) c.cs.LabelUsedCS[static_cast<std::size_t>(i)] = 1;
+    }
+
+    // The words of macro expansions go to the checker's one list for the
+    // program, in row order; the per-program clear empties it.
+    static void ClearWordList(const Ctx&, std::int32_t) {}
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (!HasLine(c, i) || c.cs.MacroWordKazuCS < 0 || c.cs.MacroWordKazuCS >= TCorrectScode::kMacroWords) return;
+        c.cs.MacroWordCS[static_cast<std::size_t>(c.cs.MacroWordKazuCS++)] = static_cast<std::int16_t>(w.Word);
+    }
+    // The char table keeps no string copies of its cells.
+    static void SetSlotCopy(const Ctx&, std::int32_t, std::int32_t, View) {}
 };
 
 }  // namespace line_access

@@ -6,6 +6,7 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "constants/address_pass/address_pass.h"
 #include "constants/literal_closing.h"
 #include "constants/literal_syntax.h"
 #include "constants/sign_blanks.h"
@@ -84,9 +85,8 @@ CheckDriver MakeCheckDriverWP()
     CheckDriver d;
     d.name = "CkPrgLinesWP";
     d.program_count = WidePrgKazu;
-    // Every stop has a code of its own. Still to join, in their places: the
-    // DS and DC words (-20) after the instruction checks, then the address
-    // pass (-150).
+    // Every stop has a code of its own. Still to join, in its place: the DS
+    // and DC words (-20) between the instruction checks and the address pass.
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
         DriverStep{"SplitLabelOpOprndNWP, CkOpStrNWCS",
@@ -120,6 +120,7 @@ CheckDriver MakeCheckDriverWP()
                    -110},
         DriverStep{"ExtractAllOprndsNWPCS", ExtractAllOprndsWP, kStopErrors, false, {}, -120},
         DriverStep{"OpCkWPCS", [](TGame&, int i) { return OpCkWPCS(i); }, kStopErrors, false, {}, -130},
+        DriverStep{"AdrCk53NWPCS", [](TGame&, int i) { return AdrCk53NWPCS(i); }, kStopErrors, false, {}, -150},
     };
     return d;
 }
@@ -161,6 +162,7 @@ CheckDriver MakeCheckDriverNW()
                    kStopErrors, false, {}, {}},
         DriverStep{"ExtractAllOprndsNWCS", ExtractAllOprndsW, kStopErrors, false, {}, {}},
         DriverStep{"OpCkNWCS", [](TGame&, int i) { return OpCkNWCS(i); }, kStopErrors, false, {}, {}},
+        DriverStep{"AdrCk53NWCS", [](TGame&, int i) { return AdrCk53NWCS(i); }, kStopErrors, false, {}, {}},
     };
     return d;
 }

@@ -2,13 +2,6 @@
 // WordData: one machine word that a line produces beyond its plain
 // instruction words (a macro expansion, a DC or DS word), as the loaders and
 // the dumps read it.
-//
-// A DS line reserves up to 65035 zero words; holding one record per word
-// would let a few large DS lines fill the memory of the process. Such a run
-// of equal words is one record whose RunKazu says how many words it stands
-// for: they lie at RelAdr, RelAdr + 1, ... (AbAdr likewise), all with the
-// record's Word and tag. Every other record stands for one word. Whoever
-// lays or lists the words expands a run (WordsHeld gives the total).
 
 #include <cstdint>
 #include <string>
@@ -20,11 +13,15 @@ struct WordData {
     std::int32_t AbAdr = 0;   // absolute address
     std::int32_t SrcLine = 0; // index of the source line that produced it
     std::string WordTag;      // origin, e.g. "MacroIN", "CharConst", "DS"
-    std::int32_t RunKazu = 1; // words in a row this record stands for (a DS run); 1 otherwise
+    // The words the record stands for: RunKazu words of the value Word at
+    // RelAdr/AbAdr + 0 .. RunKazu - 1. A DS run of n zero words is one record
+    // with RunKazu n, so a large reservation costs one record; the image lays
+    // its words. Every other record stands for one word.
+    std::int32_t RunKazu = 1;
 };
 
-// The number of words a word list stands for, runs expanded.
-inline std::int64_t WordsHeld(const std::vector<WordData>& words)
+// The words a word list stands for.
+inline std::int64_t WordsOf(const std::vector<WordData>& words)
 {
     std::int64_t n = 0;
     for (const WordData& w : words) n += w.RunKazu;

@@ -90,13 +90,13 @@ TEST(ConstOprndRecords, ResetCopyAndFree)
 }
 
 // A DS run stands for its count of words.
-TEST(ConstOprndRecords, WordsHeldExpandsRuns)
+TEST(ConstOprndRecords, WordsOfExpandsRuns)
 {
     std::vector<WordData> words(2);
-    EXPECT_EQ(WordsHeld(words), 2);
+    EXPECT_EQ(WordsOf(words), 2);
     words[1].RunKazu = 65035;
-    EXPECT_EQ(WordsHeld(words), 65036);
-    EXPECT_EQ(WordsHeld({}), 0);
+    EXPECT_EQ(WordsOf(words), 65036);
+    EXPECT_EQ(WordsOf({}), 0);
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
 #include "directives/const_oprnd_records.h"
 
-#include <utility>
+#include "constants/char_constant.h"
 
 namespace directives {
 
-std::vector<MoziData> CharConstItems(std::u16string_view quoted)
+std::vector<MoziData> CharConstItems(std::u16string_view units)
 {
     std::vector<MoziData> items;
-    if (quoted.size() < 2) return items;
-    const std::u16string_view inside = quoted.substr(1, quoted.size() - 2);
-    for (std::size_t i = 0; i < inside.size(); ++i) {
-        if (inside[i] == u'\'' && i + 1 < inside.size() && inside[i + 1] == u'\'') ++i;
+    items.reserve(units.size());
+    for (const char16_t unit : units) {
         MoziData item;
         item.WordKazu = 1;
-        item.MoziCode = inside[i];
+        item.MoziCode = unit;
         items.push_back(item);
     }
     return items;
@@ -34,12 +32,12 @@ TLiteConst& CopyLiteConst(TLiteConst& target, const TLiteConst& source)
 
 int SplitCharConst(TLiteConst& rec)
 {
-    rec.vecMozi = directives::CharConstItems(rec.StrW);
+    rec.vecMozi = directives::CharConstItems(constants::CharConstUnits(std::u16string_view(rec.StrW)));
     return static_cast<int>(rec.vecMozi.size());
 }
 
 int SplitCharConstW(TConstOprndW& rec)
 {
-    rec.vecMozi = directives::CharConstItems(rec.StrW);
+    rec.vecMozi = directives::CharConstItems(constants::CharConstUnits(std::u16string_view(rec.StrW)));
     return static_cast<int>(rec.vecMozi.size());
 }

@@ -20,16 +20,16 @@ void FreeConstOprndW(TConstOprndW& rec);
 TLiteConst& CopyLiteConst(TLiteConst& target, const TLiteConst& source);
 
 // Fills the record's items from its wide text (TLiteConst::StrW) or its text
-// (TConstOprndW::StrW) and returns how many it made. Nothing else changes:
+// (TConstOprndW::StrW), a character constant written with its apostrophes,
+// and returns how many it made: one per character, a doubled apostrophe one. Nothing else changes:
 // the caller sets the word count and the tag.
 int SplitCharConst(TLiteConst& rec);
 int SplitCharConstW(TConstOprndW& rec);
 
 namespace directives {
 
-// The characters of a character constant written with its apostrophes, one
-// item per UTF-16 code unit between them; a doubled apostrophe is one item.
-// A text shorter than its two apostrophes gives no item.
-std::vector<MoziData> CharConstItems(std::u16string_view quoted);
+// One item per UTF-16 code unit of a character constant's characters
+// (constants/char_constant.h): words 1, the unit as its code, the rest 0.
+std::vector<MoziData> CharConstItems(std::u16string_view units);
 
 }  // namespace directives

@@ -5,7 +5,8 @@
 #include "constants/numbers.h"
 #include "constants/numeric_constant_texts.h"
 #include "model/correct_scode.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
 
 namespace constants {
 

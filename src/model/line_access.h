@@ -93,6 +93,23 @@ struct RecordLines {
         if (Rec* r = Line(c, i)) r->OpText = Text(UpToNul(t));
     }
 
+    // The operand field (before it is copied into the operand texts) and
+    // the working text of the line.
+    static View Field(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? View(r->OprndField) : View();
+    }
+    static void SetField(const Ctx& c, std::int32_t i, View t)
+    {
+        if (Rec* r = Line(c, i)) r->OprndField = Text(UpToNul(t));
+    }
+    static View Work(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? View(r->WorkText) : View();
+    }
+
     static LineWords Words(const Ctx& c, std::int32_t i)
     {
         const Rec* r = Line(c, i);
@@ -355,6 +372,12 @@ struct CharTable {
     {
         if (HasLine(c, i)) c.b.SrcRowN[static_cast<std::size_t>(i)].Set(t);
     }
+
+    // The char-table steps read and edit the row itself where the record
+    // pipelines have an operand field and a working text.
+    static View Field(const Ctx& c, std::int32_t i) { return Row(c, i); }
+    static void SetField(const Ctx& c, std::int32_t i, View t) { SetRow(c, i, t); }
+    static View Work(const Ctx& c, std::int32_t i) { return Row(c, i); }
 
     static View Label(const Ctx& c, std::int32_t i)
     {

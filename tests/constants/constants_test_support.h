@@ -32,6 +32,34 @@ struct PipeColumn {
 inline constexpr PipeColumn kRecordPipes[] = {
     {"NA", findings::kNA}, {"AP", findings::kAP}, {"NW", findings::kNW}, {"WP", findings::kWP}};
 
+// One source line as the earlier passes leave it.
+struct LineSpec {
+    const char* label = "";
+    const char* op = "";
+    const char* field = "";  // the operand field; its operands fill the slots
+    int word_kazu = 0;
+};
+
+// The operands of a field: split at the commas outside quotes.
+inline std::vector<std::string> SplitOperands(std::string_view field)
+{
+    std::vector<std::string> out;
+    if (field.empty()) return out;
+    std::string cur;
+    bool quoted = false;
+    for (const char ch : field) {
+        if (ch == '\'') quoted = !quoted;
+        if (ch == ',' && !quoted) {
+            out.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur += ch;
+    }
+    out.push_back(cur);
+    return out;
+}
+
 class ConstantsTest : public ::testing::Test {
 protected:
     TBasicData basic_;
@@ -62,6 +90,53 @@ protected:
 
     std::string Out() { return capture_.Text(); }
 
+    // The same lines in both record families and every storage: label,
+    // opcode, operand field, its copies and the operand slots (UTF-8 in the
+    // spec, CP932 in the narrow records).
+    void Lines(const std::vector<LineSpec>& specs)
+    {
+        basic_.vecSrcW.clear();
+        basic_.vecSrcA.clear();
+        for (const LineSpec& s : specs) {
+            basic_.vecSrcW.push_back(Make<SrcDataW>(s, W(s.field), [](std::string_view t) { return W(t); }));
+            basic_.vecSrcA.push_back(Make<SrcDataA>(s, A(s.field), [](std::string_view t) { return A(t); }));
+        }
+    }
+    // A program of lines start..end (END), in both families.
+    void Prg(std::int32_t start, std::int32_t end, const char* name, std::int32_t ab_adr = 0)
+    {
+        PrgDataW w;
+        PrgDataA a;
+        w.StartLine = a.StartLine = start;
+        w.EndLine = a.EndLine = end;
+        w.AbAdrAtStart = a.AbAdrAtStart = ab_adr;
+        w.PrgName = W(name);
+        a.PrgName = A(name);
+        basic_.vecPrgW.push_back(w);
+        basic_.vecPrgA.push_back(a);
+        for (std::int32_t l = start; l <= end; ++l) {
+            if (l < static_cast<std::int32_t>(basic_.vecSrcW.size())) basic_.vecSrcW[static_cast<std::size_t>(l)].PrgNrOfLine = static_cast<std::int32_t>(basic_.vecPrgW.size()) - 1;
+            if (l < static_cast<std::int32_t>(basic_.vecSrcA.size())) basic_.vecSrcA[static_cast<std::size_t>(l)].PrgNrOfLine = static_cast<std::int32_t>(basic_.vecPrgA.size()) - 1;
+        }
+    }
+    void ClearPrgs()
+    {
+        basic_.vecPrgW.clear();
+        basic_.vecPrgA.clear();
+    }
+
+    // The record of a line in the family of a storage.
+    template <class Access>
+    typename Access::Record& LineOf(std::size_t i)
+    {
+        return LinesOf<typename Access::Record>(basic_).at(i);
+    }
+    template <class Access>
+    auto& PrgOf(std::size_t i)
+    {
+        return PrgsOf<typename Access::Record>(basic_).at(i);
+    }
+
     // The record lines of a filed message, up to the first empty one, in UTF-8.
     std::vector<std::string> RecLines(std::size_t k) const
     {
@@ -71,6 +146,30 @@ protected:
             out.push_back(U8(l));
         }
         return out;
+    }
+
+private:
+    template <class Rec, class Conv>
+    static Rec Make(const LineSpec& s, const typename Rec::Text& field, Conv conv)
+    {
+        Rec r(conv(std::string(s.label) + " " + s.op + " " + s.field));
+        r.WorkText = field;  // the working text holds the operand field when the literal steps run
+        r.LabelText = conv(s.label);
+        r.OpText = conv(s.op);
+        r.OprndField = field;
+        r.OprndComAry = field;
+        r.OprndComChH = typename Rec::Buffer{field, field.size() + 25};
+        r.word_kazu = s.word_kazu;
+        const auto ops = SplitOperands(s.field);
+        r.OprndKazu = static_cast<std::int32_t>(ops.size());
+        for (int k = 1; k <= 4; ++k) {
+            const auto t = k <= static_cast<int>(ops.size()) ? conv(ops[static_cast<std::size_t>(k - 1)]) : typename Rec::Text();
+            r.OprndAry(k) = t;
+            r.OprndChH(k) = typename Rec::Buffer{t, t.size() + 25};
+            r.OprndStrN(k) = t;
+            r.OprndStrP(k) = t;
+        }
+        return r;
     }
 };
 

@@ -35,6 +35,8 @@ void FillRecord(TBasicData& b, bool buffers)
         r.OprndAry2 = s2;
         r.OprndAry3 = s3;
     }
+    r.OprndField = field;
+    r.WorkText = field;
     r.Word1 = 0x1112;
     r.word_kazu = 2;
 }
@@ -47,6 +49,7 @@ template <> struct Storage<line_access::CharTable> {
     static void Fill(TBasicData& b, TCorrectScode& cs)
     {
         b.MaxLineKazuAText = 2;
+        b.SrcRowN[1] = "GR1,ADR,GR2";
         cs.LabelRowCS[1] = "L";
         cs.OpRowCS[1] = "ST";
         cs.OprndRowCS[1][0] = "GR1,ADR,GR2";
@@ -90,6 +93,11 @@ TYPED_TEST(LineAccessTest, ReadsAndWritesTheSameLineInEveryStorage)
     EXPECT_TRUE(A::Present(c, 1, 3));
     EXPECT_FALSE(A::Present(c, 1, 4));
 
+    EXPECT_EQ(A::Field(c, 1), this->Of("GR1,ADR,GR2"));
+    EXPECT_EQ(A::Work(c, 1), this->Of("GR1,ADR,GR2"));
+    A::SetField(c, 1, this->Of("GR1,=5"));
+    EXPECT_EQ(A::Field(c, 1), this->Of("GR1,=5"));
+
     A::SetOprnd(c, 1, 2, this->Of("ADR"));  // a trailing comma cut in place
     EXPECT_EQ(A::Oprnd(c, 1, 2), this->Of("ADR"));
     A::SetWords(c, 1, {0x1112, 0, 2});
@@ -110,6 +118,8 @@ TYPED_TEST(LineAccessTest, IndexesOutsideTheStorageAreEmpty)
         EXPECT_TRUE(A::Oprnd(c, i, 1).empty());
         EXPECT_FALSE(A::Present(c, i, 1));
         A::SetOprnd(c, i, 1, this->Of("X"));
+        A::SetField(c, i, this->Of("X"));
+        EXPECT_TRUE(A::Field(c, i).empty());
         A::SetWords(c, i, {1, 2, 3});
         EXPECT_EQ(A::Words(c, i).kazu, 0);
     }

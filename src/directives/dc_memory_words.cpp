@@ -126,7 +126,8 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     }
     A::SetOprndKazu(c, line, looked);
     A::SetWordKazu(c, line, sum);
-    if (p.rebuilds_operand_field) A::SetOprndField(c, line, rebuilt);
+    // A line whose operands were never split keeps its field.
+    if (p.rebuilds_operand_field && !recs.empty()) A::SetOprndField(c, line, rebuilt);
     return !ends_program;
 }
 

@@ -6,6 +6,9 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "directives/dc_ds.h"
+#include "directives/dc_memory_words.h"
+#include "directives/ds_directive.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -77,8 +80,16 @@ int SplitComAtSemicolonW(TGame&, int i)
     return 0;
 }
 
-int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, nullptr); }
-int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, nullptr); }
+// The operand extraction hands each DC line to the DC operand preparation of
+// the pipeline (which works on the global checker).
+int ExtractAllOprndsWP(TGame&, int i)
+{
+    return ExtractAllOprndsNWPCS(i, [](TCorrectScode&, std::int32_t j) { return OprndAtDCtoChH_NWPCS(j); });
+}
+int ExtractAllOprndsW(TGame&, int i)
+{
+    return ExtractAllOprndsNWCS(i, [](TCorrectScode&, std::int32_t j) { return OprndAtDCtoChH_NWCS(j); });
+}
 
 CheckDriver MakeCheckDriverWP()
 {
@@ -88,8 +99,8 @@ CheckDriver MakeCheckDriverWP()
     // Every stop has a code of its own. Still to join, in their places:
     // blanks after signs (-6) after the operand-field comments, the literal
     // checks (-71, -72) in the comment split and the literal character
-    // constants (-81, -82) after it, then the instruction checks (-130), the
-    // DS and DC words (-20) and the address pass (-150).
+    // constants (-81, -82) after it, then the instruction checks (-130) before
+    // the DS and DC words, and the address pass (-150) after them.
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
         DriverStep{"SplitLabelOpOprndNWP, CkOpStrNWCS",
@@ -115,6 +126,12 @@ CheckDriver MakeCheckDriverWP()
         DriverStep{"operand20m15NWPCS", [](TGame&, int i) { return operand20m15NWPCS(i); }, kStopErrors, false, {},
                    -110},
         DriverStep{"ExtractAllOprndsNWPCS", ExtractAllOprndsWP, kStopErrors, false, {}, -120},
+        DriverStep{"SetMryInAtDS_NWPCS, SetMryInAtDC_NWCS",
+                   [](TGame&, int i) {
+                       SetMryInAtDS_NWPCS(i);
+                       return SetMryInAtDC_NWCS(*pCorrectScode, i);
+                   },
+                   kStopErrors, false, {}, -20},
     };
     return d;
 }
@@ -148,6 +165,12 @@ CheckDriver MakeCheckDriverNW()
                    },
                    kStopErrors, false, {}, {}},
         DriverStep{"ExtractAllOprndsNWCS", ExtractAllOprndsW, kStopErrors, false, {}, {}},
+        DriverStep{"SetMryInAtDS_NWCS, SetMryInAtDC_NWCS",
+                   [](TGame&, int i) {
+                       SetMryInAtDS_NWCS(i);
+                       return SetMryInAtDC_NWCS(*pCorrectScode, i);
+                   },
+                   kStopErrors, false, {}, {}},
     };
     return d;
 }

@@ -127,7 +127,7 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     A::SetOprndKazu(c, line, looked);
     A::SetWordKazu(c, line, sum);
     // A line whose operands were never split keeps its field.
-    if (p.rebuilds_operand_field && !recs.empty()) A::SetOprndField(c, line, rebuilt);
+    if (p.rebuilds_operand_field && !recs.empty()) A::SetField(c, line, rebuilt);
     return !ends_program;
 }
 
@@ -136,13 +136,7 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
 template <class A>
 int SetDcMemoryWords(const Ctx& c, const DcDsPipe& p, std::int32_t prg)
 {
-    const auto span = A::Program(c, prg);
-    if (!span) return 0;
-    for (std::int32_t line = span->start; line < span->end; ++line) {
-        if (!EqualsAscii(A::Opcode(c, line), "DC")) continue;
-        if (!LineWords<A>(c, p, line)) return -1;
-    }
-    return 0;
+    return ForEachLineOf<A>(c, prg, "DC", [&](std::int32_t line) { return LineWords<A>(c, p, line); }) ? 0 : -1;
 }
 
 DIRECTIVES_INSTANTIATE_FOR_RECORDS(SetDcMemoryWords)

@@ -74,6 +74,20 @@ inline std::u16string_view ViewOf(const TConstOprndW& rec) { return rec.StrW; }
 inline void SetTag(TLiteConst& rec, std::string_view ascii) { rec.DataTypeStrFlag = std::string(ascii); }
 inline void SetTag(TConstOprndW& rec, std::string_view ascii) { rec.DataTypeStrFlag = AsciiToStrW(ascii); }
 
+// Runs fn(line) on each line of program `prg` (its START line up to, not
+// including, its END line) whose opcode is exactly `opcode`, while fn returns
+// true. False when fn stopped the walk.
+template <class A, class Fn>
+bool ForEachLineOf(const line_access::Ctx& c, std::int32_t prg, std::string_view opcode, Fn&& fn)
+{
+    const auto span = A::Program(c, prg);
+    if (!span) return true;
+    for (std::int32_t line = span->start; line < span->end; ++line) {
+        if (EqualsAscii(A::Opcode(c, line), opcode) && !fn(line)) return false;
+    }
+    return true;
+}
+
 // What a DC address constant names, found as an instruction's address
 // operand finds it, and marked. A DC operand that names another program also
 // marks the DC line's own label as referenced.

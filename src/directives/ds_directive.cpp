@@ -32,6 +32,16 @@ View NonNumeral(View count)
     return {};
 }
 
+// A program error of the memory step; "WP" files it as an error record.
+void ReportFiled(const Ctx& c, const DcDsPipe& p, const findings::Msg& m, std::int32_t line,
+                 std::initializer_list<findings::MsgArg> args)
+{
+    findings::Finding f(p.pipe, c.cs, findings::Kind::PrgError);
+    findings::Configure(f, m);
+    f.RecordKind(kMsgKindError);
+    findings::Say(f, m, line, args);
+}
+
 // The count of a DS line as a C conversion reads it; a text behind the
 // number is a program error (nothing counted) and the number stands.
 template <class A>
@@ -39,12 +49,7 @@ std::int32_t ReadCount(const Ctx& c, const DcDsPipe& p, std::int32_t line, const
 {
     const typename A::View text = A::Oprnd(c, line, 1);
     const constants::ParsedNumber n = constants::ParseDecimal(text);
-    if (n.end < text.size()) {
-        findings::Finding f(p.pipe, c.cs, findings::Kind::PrgError);
-        findings::Configure(f, failure);
-        f.RecordKind(kMsgKindError);
-        findings::Say(f, failure, line, {n.value});
-    }
+    if (n.end < text.size()) ReportFiled(c, p, failure, line, {n.value});
     return n.value;
 }
 
@@ -119,21 +124,14 @@ int CountDsWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
 template <class A>
 int SetDsMemoryWords(const Ctx& c, const DcDsPipe& p, std::int32_t prg)
 {
-    const auto span = A::Program(c, prg);
-    if (!span) return 0;
-    for (std::int32_t line = span->start; line < span->end; ++line) {
-        if (!EqualsAscii(A::Opcode(c, line), "DS")) continue;
+    ForEachLineOf<A>(c, prg, "DS", [&](std::int32_t line) {
         const std::int32_t n = ReadCount<A>(c, p, line, msg::kDsCountNotConvertedFiled);
         SetZeroWords<A>(c, line, n);
         const auto* words = A::WordList(c, line);
         const std::int64_t held = words != nullptr ? WordsOf(*words) : 0;
-        if (held != n) {
-            findings::Finding f(p.pipe, c.cs, findings::Kind::PrgError);
-            findings::Configure(f, msg::kDsWordsDisagree);
-            f.RecordKind(kMsgKindError);
-            findings::Say(f, msg::kDsWordsDisagree, line, {n, held, line});
-        }
-    }
+        if (held != n) ReportFiled(c, p, msg::kDsWordsDisagree, line, {n, held, line});
+        return true;
+    });
     return 0;
 }
 

@@ -19,8 +19,8 @@
 // Beyond the texts: the operand count, the comment, the slot strings, the
 // label's referenced flag, the line's address and program, and the name,
 // start and called flag of a program (the char table keeps no comment and no
-// slot strings). The record storages also give the operand field, the DC
-// operand records and the word list of a line.
+// slot strings). The record storages also give the DC operand records and
+// the word list of a line.
 //
 // Writes are bounded by the storage: a cell or a buffer keeps what fits, an
 // inline array at most its size. A caller that must not split a double-byte
@@ -173,12 +173,8 @@ struct RecordLines {
         return r != nullptr ? r->PrgNrOfLine : -1;
     }
 
-    // Record storages only: the whole operand field, the DC operand records
-    // and the word list of a line (null for a line outside the records).
-    static void SetOprndField(const Ctx& c, std::int32_t i, View t)
-    {
-        if (Rec* r = Line(c, i)) r->OprndField = Text(UpToNul(t));
-    }
+    // Record storages only: the DC operand records and the word list of a
+    // line (null for a line outside the records).
     static auto* DcOprnds(const Ctx& c, std::int32_t i)
     {
         Rec* r = Line(c, i);

@@ -128,13 +128,11 @@ TYPED_TEST(DcListSyntaxTest, MessagesPerPipeline)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        int col = TypeParam::kCol;
-        while (c.texts[col] == nullptr) --col;
         this->Clear();
         const std::int32_t line = this->AddLine("", "DC", c.in);
         this->AddProgram("PRG", 0, line + 1);
         this->Run(line);
-        EXPECT_EQ(this->Out(), c.texts[col]);
+        EXPECT_EQ(this->Out(), ColumnText(c.texts, TypeParam::kCol));
         EXPECT_EQ(this->msgs_.MsgListW.size(), TypeParam::kCol == 3 ? 1u : 0u);
     }
 }

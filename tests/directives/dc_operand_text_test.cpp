@@ -82,13 +82,11 @@ TYPED_TEST(DcOperandTextTest, MessagesPerPipelineAndLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        int col = TypeParam::kCol;
-        while (c.texts[col] == nullptr) --col;
         this->Clear();
         this->checker_.LangIndex = c.lang;
         this->AddLine("", "DC", c.in);
         directives::PrepareDcDsOperandText<typename TypeParam::Access>(this->c_, this->Desc(), 0);
-        EXPECT_EQ(this->Out(), c.texts[col]);
+        EXPECT_EQ(this->Out(), ColumnText(c.texts, TypeParam::kCol));
         EXPECT_EQ(this->Errors(), 1);
         // Only "WP" files a record: the finding's lines without the head.
         const bool wp = TypeParam::kCol == 3;

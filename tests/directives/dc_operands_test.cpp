@@ -169,10 +169,8 @@ TYPED_TEST(DcOperandsTest, MessagesPerFamily)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
-        int col = TypeParam::kCol;
-        while (c.texts[col] == nullptr) --col;
         this->Split(this->Program(c.list));
-        EXPECT_EQ(this->Out(), c.texts[col]);
+        EXPECT_EQ(this->Out(), ColumnText(c.texts, TypeParam::kCol));
     }
 }
 

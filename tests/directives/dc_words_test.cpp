@@ -212,13 +212,12 @@ TYPED_TEST(DcWordsTest, NoteAndNotFoundMessages)
         "Error : line 2: XYZ is not an address constant. \nNo label or program name matches the address constant "
         "of 'XYZ'. \n",
         nullptr};
-    const int col = TypeParam::kCol;
     this->Program("70000");
     this->Words();
-    EXPECT_EQ(this->Out(), note[col] != nullptr ? note[col] : note[col - 1]);
+    EXPECT_EQ(this->Out(), ColumnText(note, TypeParam::kCol));
     this->Program("XYZ");
     this->Words();
-    EXPECT_EQ(this->Out(), missing[col] != nullptr ? missing[col] : missing[col - 1]);
+    EXPECT_EQ(this->Out(), ColumnText(missing, TypeParam::kCol));
     // The wide pipelines file both.
     if (this->Wide()) {
         ASSERT_EQ(this->msgs_.MsgListW.size(), 1u);

@@ -19,6 +19,7 @@
 #include "model/msg_list.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
+#include "support/msg_records.h"
 
 namespace directives_test {
 
@@ -141,15 +142,15 @@ protected:
     }
     int Errors() const { return checker_.ErrorKazu; }
 
-    std::vector<std::string> RecLines(std::size_t k) const
-    {
-        std::vector<std::string> out;
-        for (const auto& l : msgs_.MsgListW.at(k).MsgLines) {
-            if (l.empty()) break;
-            out.push_back(U8(l));
-        }
-        return out;
-    }
+    std::vector<std::string> RecLines(std::size_t k) const { return test_support::RecordLines(msgs_, k); }
 };
+
+// The text of a pipeline's column in a table of texts; a null text stands for
+// the column before it.
+inline const char* ColumnText(const char* const (&texts)[4], int col)
+{
+    while (col > 0 && texts[col] == nullptr) --col;
+    return texts[col];
+}
 
 }  // namespace directives_test

@@ -179,13 +179,11 @@ TYPED_TEST(DsTest, Messages)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operand);
-        int col = TypeParam::kCol;
-        while (c.texts[col] == nullptr) --col;
         this->Clear();
         this->checker_.LangIndex = c.lang;
         const std::int32_t line = this->AddLine("", "DS", c.operand);
         c.count ? this->Count(line) : this->Operand(line);
-        EXPECT_EQ(this->Out(), c.texts[col]);
+        EXPECT_EQ(this->Out(), ColumnText(c.texts, TypeParam::kCol));
         EXPECT_TRUE(this->msgs_.MsgListW.empty());
     }
 }

@@ -194,8 +194,6 @@ TYPED_TEST(RecordAccessTest, RecordFieldsAndPrograms)
     line.PrgNrOfLine = 0;
     EXPECT_EQ(A::LineAdr(c, 1), 12);
     EXPECT_EQ(A::PrgNrOfLine(c, 1), 0);
-    A::SetOprndField(c, 1, this->Of("1,2"));
-    EXPECT_EQ(line.OprndField, this->Of("1,2"));
     A::SetComment(c, 1, this->Of("C"));
     EXPECT_EQ(line.ComText, this->Of("C"));
     A::SetSlotStr(c, 1, 2, this->Of("S"));

@@ -95,7 +95,7 @@ template <class A>
 constants::NameTarget ResolveDcName(const line_access::Ctx& c, std::int32_t line, typename A::View name)
 {
     const constants::NameTarget target = constants::ResolveAdrName<A>(c, line, name);
-    if (target.kind == constants::NameTarget::Kind::kProgram) A::SetLabelUsed(c, line);
+    if (target.kind == constants::NameTarget::Kind::kProgram) A::MarkLabelUsed(c, line);
     return target;
 }
 

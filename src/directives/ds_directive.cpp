@@ -98,8 +98,8 @@ int CheckDsOperand(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     if (rest.front() == typename A::Char(',')) Report(p.pipe, c.cs, msg::kDsComma, line);
     A::RenewOprnd(c, line, 1, count, p.ds_count_tag);
     A::RenewOprnd(c, line, 2, rest, p.ds_rest_tag);
-    A::SetSlotStr(c, line, 1, count);
-    A::SetSlotStr(c, line, 2, rest);
+    A::SetSlotCopy(c, line, 1, count);
+    A::SetSlotCopy(c, line, 2, rest);
     A::SetComment(c, line, rest);
     return 0;
 }

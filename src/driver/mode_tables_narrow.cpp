@@ -45,9 +45,9 @@ int RunNarrow(TGame&)
     return pComet2->Run3NA();
 }
 
-// The steps of the narrow front half and the instruction checks come before
-// the DS and DC words; the address pass follows them. "AP" leaves its DC
-// words to the link.
+// The steps of the narrow front half and the instruction checks
+// (OpCkAP10CS, OpCkNA10CS) come before the DS and DC words; the address pass
+// follows them. "AP" leaves its DC words to the link.
 CheckDriver MakeCheckDriverAP()
 {
     CheckDriver d;

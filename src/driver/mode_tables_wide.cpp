@@ -9,6 +9,7 @@
 #include "directives/dc_ds.h"
 #include "directives/dc_memory_words.h"
 #include "directives/ds_directive.h"
+#include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -99,8 +100,8 @@ CheckDriver MakeCheckDriverWP()
     // Every stop has a code of its own. Still to join, in their places:
     // blanks after signs (-6) after the operand-field comments, the literal
     // checks (-71, -72) in the comment split and the literal character
-    // constants (-81, -82) after it, then the instruction checks (-130) before
-    // the DS and DC words, and the address pass (-150) after them.
+    // constants (-81, -82) after it, then the address pass (-150) after the
+    // DS and DC words.
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
         DriverStep{"SplitLabelOpOprndNWP, CkOpStrNWCS",
@@ -126,6 +127,7 @@ CheckDriver MakeCheckDriverWP()
         DriverStep{"operand20m15NWPCS", [](TGame&, int i) { return operand20m15NWPCS(i); }, kStopErrors, false, {},
                    -110},
         DriverStep{"ExtractAllOprndsNWPCS", ExtractAllOprndsWP, kStopErrors, false, {}, -120},
+        DriverStep{"OpCkWPCS", [](TGame&, int i) { return OpCkWPCS(i); }, kStopErrors, false, {}, -130},
         DriverStep{"SetMryInAtDS_NWPCS, SetMryInAtDC_NWCS",
                    [](TGame&, int i) {
                        SetMryInAtDS_NWPCS(i);
@@ -165,6 +167,7 @@ CheckDriver MakeCheckDriverNW()
                    },
                    kStopErrors, false, {}, {}},
         DriverStep{"ExtractAllOprndsNWCS", ExtractAllOprndsW, kStopErrors, false, {}, {}},
+        DriverStep{"OpCkNWCS", [](TGame&, int i) { return OpCkNWCS(i); }, kStopErrors, false, {}, {}},
         DriverStep{"SetMryInAtDS_NWCS, SetMryInAtDC_NWCS",
                    [](TGame&, int i) {
                        SetMryInAtDS_NWCS(i);

@@ -16,11 +16,9 @@
 // leave its table, whatever a faulty source sets. Operand text 0 is the copy
 // of the operand field, 1..4 the operand slots; any other k is empty.
 //
-// Beyond the texts: the operand count, the comment, the slot strings, the
-// label's referenced flag, the line's address and program, and the name,
-// start and called flag of a program (the char table keeps no comment and no
-// slot strings). The record storages also give the DC operand records and
-// the word list of a line.
+// Beyond the texts: the operand count, the comment, and the name, start and
+// called flag of a program (the char table keeps no comment). The record
+// storages also give the DC operand records and the word list of a line.
 //
 // Writes are bounded by the storage: a cell or a buffer keeps what fits, an
 // inline array at most its size. A caller that must not split a double-byte
@@ -32,10 +30,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/word_data.h"
 
 namespace line_access {
 
@@ -56,6 +56,13 @@ struct LineWords {
 struct LineSpan {
     std::int32_t start = 0;
     std::int32_t end = 0;
+};
+
+// Where the address pass placed a line: its word position within its
+// program and its absolute address.
+struct LineAddress {
+    std::int32_t rel = 0;
+    std::int32_t abs = 0;
 };
 
 namespace detail {
@@ -151,27 +158,6 @@ struct RecordLines {
         if (Rec* r = Line(c, i)) r->ComText = Text(UpToNul(t));
     }
     // Some operand names this line's label.
-    static bool LabelUsed(const Ctx& c, std::int32_t i)
-    {
-        const Rec* r = Line(c, i);
-        return r != nullptr && r->LabelUsedFlag;
-    }
-    static void SetLabelUsed(const Ctx& c, std::int32_t i)
-    {
-        if (Rec* r = Line(c, i)) r->LabelUsedFlag = true;
-    }
-    // The address of the line's first word, as the address pass left it.
-    static std::int32_t LineAdr(const Ctx& c, std::int32_t i)
-    {
-        const Rec* r = Line(c, i);
-        return r != nullptr ? r->LineAdr : 0;
-    }
-    // The program the line belongs to; -1 for a line outside the records.
-    static std::int32_t PrgNrOfLine(const Ctx& c, std::int32_t i)
-    {
-        const Rec* r = Line(c, i);
-        return r != nullptr ? r->PrgNrOfLine : -1;
-    }
 
     // Record storages only: the DC operand records and the word list of a
     // line (null for a line outside the records).
@@ -209,6 +195,38 @@ struct RecordLines {
         const auto* prg = At(PrgsOf<Rec>(c.b), p);
         if (prg == nullptr) return std::nullopt;
         return LineSpan{prg->StartLine, prg->EndLine};
+    }
+    // The program line i belongs to; a line outside the records is reported
+    // as a program error and gives 0.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t i)
+    {
+        if constexpr (std::is_same_v<Rec, SrcDataW>) {
+            return GetPrgNrOfLineW(c.b, i);
+        } else {
+            return GetPrgNrOfLineA(c.b, i);
+        }
+    }
+
+    // The address the address pass gave the line so far.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? LineAddress{r->IndexInPrg, r->LineAdr} : LineAddress{};
+    }
+    // Some operand refers to the line's label.
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i)
+    {
+        if (Rec* r = Line(c, i)) r->LabelUsedFlag = true;
+    }
+
+    // The words a macro expansion gives the line (its vecWord).
+    static void ClearWordList(const Ctx& c, std::int32_t i)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.clear();
+    }
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.push_back(w);
     }
 };
 
@@ -254,18 +272,18 @@ struct InlineStore : RecordLines<Rec> {
         Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
         t.assign(UpToNul(text).substr(0, room));
     }
-
-    // Slot string k (1..4) of the inline split.
-    static void SetSlotStr(const Ctx& c, std::int32_t i, std::int32_t k, View text)
-    {
-        Rec* r = Base::Line(c, i);
-        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(UpToNul(text));
-    }
     // Text k replaced by `text`; an inline array keeps what fits. The tag
     // names the caller where a storage allocates.
     static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view /*tag*/)
     {
         SetOprnd(c, i, k, text);
+    }
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the slot (OprndStrN1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(UpToNul(text));
     }
 };
 
@@ -313,13 +331,6 @@ struct BufferStore : RecordLines<Rec> {
         std::optional<Buffer>* b = Slot(c, i, k);
         if (b != nullptr && *b) (*b)->Set(text);
     }
-
-    // Slot string k (1..4) of the pointer split.
-    static void SetSlotStr(const Ctx& c, std::int32_t i, std::int32_t k, View text)
-    {
-        Rec* r = Base::Line(c, i);
-        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(UpToNul(text));
-    }
     // Text k replaced by `text` in a new buffer sized to it (its length and
     // the usual spare room); `tag` names the caller when the allocation fails
     // (reported, the buffer then absent).
@@ -335,6 +346,13 @@ struct BufferStore : RecordLines<Rec> {
             r->NewOprndChHP(k, static_cast<std::int64_t>(t.size() + Rec::kExtraChars), tag);
         }
         SetOprnd(c, i, k, t);
+    }
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the buffer (OprndStrP1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(UpToNul(text));
     }
 };
 
@@ -441,27 +459,12 @@ struct CharTable {
     {
         if (HasLine(c, i)) c.cs.OprndKazuCS[static_cast<std::size_t>(i)] = n;
     }
-    // The char table keeps no comment and no slot strings.
+    // The char table keeps no comment.
     static void SetComment(const Ctx&, std::int32_t, View) {}
-    static void SetSlotStr(const Ctx&, std::int32_t, std::int32_t, View) {}
     static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view)
     {
         SetOprnd(c, i, k, text);
     }
-    static bool LabelUsed(const Ctx& c, std::int32_t i)
-    {
-        return HasLine(c, i) && c.cs.LabelUsedCS[static_cast<std::size_t>(i)] != 0;
-    }
-    static void SetLabelUsed(const Ctx& c, std::int32_t i)
-    {
-        if (HasLine(c, i)) c.cs.LabelUsedCS[static_cast<std::size_t>(i)] = 1;
-    }
-    static std::int32_t LineAdr(const Ctx& c, std::int32_t i)
-    {
-        return HasLine(c, i) ? c.cs.RowAdrCS[static_cast<std::size_t>(i)] : 0;
-    }
-    // Rows belong to the program being examined.
-    static std::int32_t PrgNrOfLine(const Ctx& c, std::int32_t i) { return HasLine(c, i) ? c.cs.PrgNrCS : -1; }
     static View ProgramName(const Ctx& c, std::int32_t p)
     {
         return (p >= 0 && p < ProgramCount(c)) ? c.b.PrgNameN[static_cast<std::size_t>(p)].view() : View();
@@ -485,6 +488,37 @@ struct CharTable {
         const auto n = static_cast<std::size_t>(p);
         return LineSpan{c.b.StartLineN[n], c.b.EndLineN[n]};
     }
+    // The rows of one program are examined at a time: every row belongs to
+    // the current program.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t) { return c.cs.PrgNrCS; }
+
+    // A row's address is not recorded while the program is examined: it is
+    // the program's start address plus the words of the rows before it.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        if (!HasLine(c, i)) return {};
+        std::int32_t rel = 0;
+        for (std::int32_t row = std::max<std::int32_t>(c.cs.StartRowCS, 0); row < i; ++row) {
+            rel += c.cs.WordKazuCS[static_cast<std::size_t>(row)];
+        }
+        const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
+        return LineAddress{rel, c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] + rel};
+    }
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i)
+    {
+        if (HasLine(c, i)) c.cs.LabelUsedCS[static_cast<std::size_t>(i)] = 1;
+    }
+
+    // The words of macro expansions go to the checker's one list for the
+    // program, in row order; the per-program clear empties it.
+    static void ClearWordList(const Ctx&, std::int32_t) {}
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (!HasLine(c, i) || c.cs.MacroWordKazuCS < 0 || c.cs.MacroWordKazuCS >= TCorrectScode::kMacroWords) return;
+        c.cs.MacroWordCS[static_cast<std::size_t>(c.cs.MacroWordKazuCS++)] = static_cast<std::int16_t>(w.Word);
+    }
+    // The char table keeps no string copies of its cells.
+    static void SetSlotCopy(const Ctx&, std::int32_t, std::int32_t, View) {}
 };
 
 }  // namespace line_access

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -140,28 +141,70 @@ TYPED_TEST(LineAccessTest, WritesAreBoundedByTheStore)
     EXPECT_FALSE(A::Oprnd(this->c_, 1, 1).empty());
 }
 
-// The parts of a line beyond its texts and words: operand count, the label's
-// referenced flag, address and program, and the program's own fields.
-TYPED_TEST(LineAccessTest, CountsFlagsAndProgramsInEveryStorage)
+// Label addresses, the referenced mark, macro words and slot copies: what
+// the IN/OUT expansion and POP reach.
+TYPED_TEST(LineAccessTest, AddressesMarksWordsAndSlotCopies)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    WordData w;
+    w.Word = 0x7001;
+    if constexpr (std::is_same_v<A, line_access::CharTable>) {
+        // A row's address: the program's start plus the words before it.
+        this->cs_.StartRowCS = 0;
+        this->cs_.WordKazuCS[0] = 2;
+        this->b_.AbAdrAtStartN[0] = 0x10;
+        EXPECT_EQ(A::Address(c, 1).rel, 2);
+        EXPECT_EQ(A::Address(c, 1).abs, 0x12);
+        A::MarkLabelUsed(c, 1);
+        EXPECT_EQ(this->cs_.LabelUsedCS[1], 1);
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(this->cs_.MacroWordKazuCS, 1);
+        EXPECT_EQ(this->cs_.MacroWordCS[0], 0x7001);
+        this->cs_.MacroWordKazuCS = TCorrectScode::kMacroWords;  // full: nothing more goes in
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(this->cs_.MacroWordKazuCS, TCorrectScode::kMacroWords);
+    } else {
+        auto& r = LinesOf<typename A::Record>(this->b_)[1];
+        r.IndexInPrg = 4;
+        r.LineAdr = 0x24;
+        r.PrgNrOfLine = 3;
+        EXPECT_EQ(A::Address(c, 1).rel, 4);
+        EXPECT_EQ(A::Address(c, 1).abs, 0x24);
+        EXPECT_EQ(A::ProgramOfLine(c, 1), 3);
+        A::MarkLabelUsed(c, 1);
+        EXPECT_TRUE(r.LabelUsedFlag);
+        A::AddWord(c, 1, w);
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(r.vecWord.size(), 2u);
+        A::ClearWordList(c, 1);
+        EXPECT_TRUE(r.vecWord.empty());
+        A::SetSlotCopy(c, 1, 2, this->Of("ADR"));
+        EXPECT_EQ(A::kBuffers ? r.OprndStrP2 : r.OprndStrN2, this->Of("ADR"));
+        // Outside the records: nothing happens.
+        A::AddWord(c, 9, w);
+        A::MarkLabelUsed(c, -1);
+        EXPECT_EQ(A::Address(c, 9).abs, 0);
+    }
+}
+
+// The parts of a line beyond its texts and words: the operand count, the
+// comment, a text renewed in its store, and the program's own fields.
+TYPED_TEST(LineAccessTest, CountsCommentsRenewalsAndPrograms)
 {
     using A = TypeParam;
     Storage<A>::Fill(this->b_, this->cs_);
     const line_access::Ctx& c = this->c_;
     A::SetOprndKazu(c, 1, 3);
     EXPECT_EQ(A::OprndKazu(c, 1), 3);
-    EXPECT_FALSE(A::LabelUsed(c, 1));
-    A::SetLabelUsed(c, 1);
-    EXPECT_TRUE(A::LabelUsed(c, 1));
-    A::SetLabelUsed(c, -1);  // outside: nothing
     EXPECT_EQ(A::OprndKazu(c, -1), 0);
-    EXPECT_EQ(A::PrgNrOfLine(c, -1), -1);
 
     // A text renewed in its store holds the whole text, however long the
     // store was before.
     const typename A::Text count = this->Of("12345");
     A::RenewOprnd(c, 1, 1, count, "test");
     EXPECT_EQ(A::Oprnd(c, 1, 1), count);
-    A::SetSlotStr(c, 1, 1, count);
     A::SetComment(c, 1, count);
     A::RenewOprnd(c, -1, 1, count, "test");
     EXPECT_EQ(A::ProgramStart(c, 99), 0);
@@ -190,14 +233,8 @@ TYPED_TEST(RecordAccessTest, RecordFieldsAndPrograms)
     EXPECT_TRUE(prgs[0].CalledFlag);
 
     auto& line = LinesOf<typename A::Record>(this->b_)[1];
-    line.LineAdr = 12;
-    line.PrgNrOfLine = 0;
-    EXPECT_EQ(A::LineAdr(c, 1), 12);
-    EXPECT_EQ(A::PrgNrOfLine(c, 1), 0);
     A::SetComment(c, 1, this->Of("C"));
     EXPECT_EQ(line.ComText, this->Of("C"));
-    A::SetSlotStr(c, 1, 2, this->Of("S"));
-    EXPECT_EQ(A::kBuffers ? line.OprndStrP2 : line.OprndStrN2, this->Of("S"));
     ASSERT_NE(A::DcOprnds(c, 1), nullptr);
     EXPECT_EQ(A::DcOprnds(c, 1), &line.vecOprndAtDC);
     EXPECT_EQ(A::WordList(c, 1), &line.vecWord);

@@ -1,0 +1,23 @@
+#pragma once
+// What the message entries of the operand checks share.
+
+#include "model/message.h"
+
+namespace operands::texts {
+
+using findings::Counter;
+using findings::Kind;
+using findings::Msg;
+using findings::kSetAll;
+using findings::kSetAP;
+using findings::kSetNA;
+using findings::kSetNH;
+using findings::kSetNW;
+using findings::kSetWide;
+using findings::kSetWP;
+
+// The operand checks print and count; only the second-register check files
+// message records.
+inline constexpr findings::PipeSet kFilesNone{};
+
+}  // namespace operands::texts

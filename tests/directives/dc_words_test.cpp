@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "directives/dc_word_count.h"
+#include "model/source_readers.h"
+#include "support/fresh_objects.h"
+#include "support/temp_dir.h"
 #include "directives_test_support.h"
 
 namespace directives_test {
@@ -252,6 +255,33 @@ TYPED_TEST(DcWordsTest, OperandsWithoutTheirValue)
     this->Words();
     EXPECT_EQ(this->Errors(), 1);
     EXPECT_EQ(this->Out(), "Prg. Error: line 2: \nUnknown else error at DC: \n\"$5\"\nat the 1st operand \n");
+}
+
+}  // namespace
+}  // namespace directives_test
+
+namespace directives_test {
+namespace {
+
+// 'こんにちは' is five words in every pipeline, whether the source file is
+// Shift-JIS or UTF-8: the readers give the narrow records CP932 and the wide
+// ones UTF-16, and both count UTF-16 units.
+TEST(CharacterWords, FromShiftJisAndFromUtf8Sources)
+{
+    const std::string utf8 = "MAIN    START\nC       DC      'こんにちは'\n        END\n";
+    for (const std::string& bytes : {platform::Utf8ToCp932(utf8), utf8}) {
+        test_support::FreshObjects objects;
+        platform::ScopedConsoleCapture capture;
+        test_support::TempDir dir;
+        const std::string path = dir.Write("dc.txt", bytes);
+        ASSERT_EQ(OpenFileStrA_TPO(path), 0);
+        DspReadingMzC(path);
+        ASSERT_EQ(OpenFileUTF8toVecW30TPO(path), 0);
+        const std::string& narrow = objects.basic.vecSrcA.at(1).RawText;
+        const std::u16string& wide = objects.basic.vecSrcW.at(1).RawText;
+        EXPECT_EQ(CountWordKazuAtCharConstNA(std::string_view(narrow).substr(narrow.find('\''))), 5);
+        EXPECT_EQ(CountWordKazuAtCharConstNW(std::u16string_view(wide).substr(wide.find(u'\''))), 5);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "constants/literal_closing.h"
 #include "constants/literal_syntax.h"
 #include "constants/sign_blanks.h"
+#include "directives/dc_ds.h"
+#include "directives/dc_memory_words.h"
+#include "directives/ds_directive.h"
 #include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
@@ -77,16 +80,23 @@ int CopyOprndComToWorkAndEdit30cW(TGame&, int i)
 int SignBlanksW(TGame&, int i) { return edit50NWCS(i); }
 int StrConstLiteralW(TGame&, int i) { return CkStrConstLiteralNW(i); }
 
-int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, nullptr); }
-int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, nullptr); }
+// The operand extraction hands each DC line to the DC operand preparation of
+// the pipeline (which works on the global checker).
+int ExtractAllOprndsWP(TGame&, int i)
+{
+    return ExtractAllOprndsNWPCS(i, [](TCorrectScode&, std::int32_t j) { return OprndAtDCtoChH_NWPCS(j); });
+}
+int ExtractAllOprndsW(TGame&, int i)
+{
+    return ExtractAllOprndsNWCS(i, [](TCorrectScode&, std::int32_t j) { return OprndAtDCtoChH_NWCS(j); });
+}
 
 CheckDriver MakeCheckDriverWP()
 {
     CheckDriver d;
     d.name = "CkPrgLinesWP";
     d.program_count = WidePrgKazu;
-    // Every stop has a code of its own. Still to join, in its place: the DS
-    // and DC words (-20) between the instruction checks and the address pass.
+    // Every stop has a code of its own.
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
         DriverStep{"SplitLabelOpOprndNWP, CkOpStrNWCS",
@@ -120,6 +130,12 @@ CheckDriver MakeCheckDriverWP()
                    -110},
         DriverStep{"ExtractAllOprndsNWPCS", ExtractAllOprndsWP, kStopErrors, false, {}, -120},
         DriverStep{"OpCkWPCS", [](TGame&, int i) { return OpCkWPCS(i); }, kStopErrors, false, {}, -130},
+        DriverStep{"SetMryInAtDS_NWPCS, SetMryInAtDC_NWCS",
+                   [](TGame&, int i) {
+                       SetMryInAtDS_NWPCS(i);
+                       return SetMryInAtDC_NWCS(*pCorrectScode, i);
+                   },
+                   kStopErrors, false, {}, -20},
         DriverStep{"AdrCk53NWPCS", [](TGame&, int i) { return AdrCk53NWPCS(i); }, kStopErrors, false, {}, -150},
     };
     return d;
@@ -130,8 +146,8 @@ CheckDriver MakeCheckDriverNW()
     CheckDriver d;
     d.name = "CkPrgLinesNW";
     d.program_count = WidePrgKazu;
-    // Stops return the kept result. The same steps as "WP" join later; the
-    // operand slots are made with the copy, so there is no separate slot step.
+    // Stops return the kept result. The steps are those of "WP"; the operand
+    // slots are made with the copy, so there is no separate slot step.
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, {}},
         DriverStep{"SplitLabelOpOprndNW, CkOpStrNWCS",
@@ -162,6 +178,12 @@ CheckDriver MakeCheckDriverNW()
                    kStopErrors, false, {}, {}},
         DriverStep{"ExtractAllOprndsNWCS", ExtractAllOprndsW, kStopErrors, false, {}, {}},
         DriverStep{"OpCkNWCS", [](TGame&, int i) { return OpCkNWCS(i); }, kStopErrors, false, {}, {}},
+        DriverStep{"SetMryInAtDS_NWCS, SetMryInAtDC_NWCS",
+                   [](TGame&, int i) {
+                       SetMryInAtDS_NWCS(i);
+                       return SetMryInAtDC_NWCS(*pCorrectScode, i);
+                   },
+                   kStopErrors, false, {}, {}},
         DriverStep{"AdrCk53NWCS", [](TGame&, int i) { return AdrCk53NWCS(i); }, kStopErrors, false, {}, {}},
     };
     return d;

@@ -16,6 +16,10 @@
 // leave its table, whatever a faulty source sets. Operand text 0 is the copy
 // of the operand field, 1..4 the operand slots; any other k is empty.
 //
+// Beyond the texts: the operand count, the comment, and the name, start and
+// called flag of a program (the char table keeps no comment). The record
+// storages also give the DC operand records and the word list of a line.
+//
 // Writes are bounded by the storage: a cell or a buffer keeps what fits, an
 // inline array at most its size. A caller that must not split a double-byte
 // character cuts the text first.
@@ -139,6 +143,52 @@ struct RecordLines {
         }
     }
 
+    // The operand count of the line.
+    static std::int32_t OprndKazu(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? r->OprndKazu : 0;
+    }
+    static void SetOprndKazu(const Ctx& c, std::int32_t i, std::int32_t n)
+    {
+        if (Rec* r = Line(c, i)) r->OprndKazu = n;
+    }
+    static void SetComment(const Ctx& c, std::int32_t i, View t)
+    {
+        if (Rec* r = Line(c, i)) r->ComText = Text(UpToNul(t));
+    }
+    // Some operand names this line's label.
+
+    // Record storages only: the DC operand records and the word list of a
+    // line (null for a line outside the records).
+    static auto* DcOprnds(const Ctx& c, std::int32_t i)
+    {
+        Rec* r = Line(c, i);
+        return r != nullptr ? &r->vecOprndAtDC : nullptr;
+    }
+    static std::vector<WordData>* WordList(const Ctx& c, std::int32_t i)
+    {
+        Rec* r = Line(c, i);
+        return r != nullptr ? &r->vecWord : nullptr;
+    }
+
+    // The name (the START line's label), the first address and the called
+    // flag of program p; empty, 0 and nothing for an index that is no program.
+    static View ProgramName(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(PrgsOf<Rec>(c.b), p);
+        return prg != nullptr ? View(prg->PrgName) : View();
+    }
+    static std::int32_t ProgramStart(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(PrgsOf<Rec>(c.b), p);
+        return prg != nullptr ? prg->AbAdrAtStart : 0;
+    }
+    static void SetCalled(const Ctx& c, std::int32_t p)
+    {
+        if (auto* prg = At(PrgsOf<Rec>(c.b), p)) prg->CalledFlag = true;
+    }
+
     static std::int32_t ProgramCount(const Ctx& c) { return static_cast<std::int32_t>(PrgsOf<Rec>(c.b).size()); }
     static std::optional<LineSpan> Program(const Ctx& c, std::int32_t p)
     {
@@ -222,6 +272,12 @@ struct InlineStore : RecordLines<Rec> {
         Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
         t.assign(UpToNul(text).substr(0, room));
     }
+    // Text k replaced by `text`; an inline array keeps what fits. The tag
+    // names the caller where a storage allocates.
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view /*tag*/)
+    {
+        SetOprnd(c, i, k, text);
+    }
     // The string copy of slot k (1..4) that the slot splitter keeps beside
     // the slot (OprndStrN1..4).
     static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
@@ -274,6 +330,22 @@ struct BufferStore : RecordLines<Rec> {
     {
         std::optional<Buffer>* b = Slot(c, i, k);
         if (b != nullptr && *b) (*b)->Set(text);
+    }
+    // Text k replaced by `text` in a new buffer sized to it (its length and
+    // the usual spare room); `tag` names the caller when the allocation fails
+    // (reported, the buffer then absent).
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view tag)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return;
+        const View t = UpToNul(text);
+        if (k == 0) {
+            r->OprndComLen = t.size();
+            r->NewOprndComChHP(tag);
+        } else {
+            r->NewOprndChHP(k, static_cast<std::int64_t>(t.size() + Rec::kExtraChars), tag);
+        }
+        SetOprnd(c, i, k, t);
     }
     // The string copy of slot k (1..4) that the slot splitter keeps beside
     // the buffer (OprndStrP1..4).
@@ -377,6 +449,33 @@ struct CharTable {
         SetWord1(c, i, w.word1);
         SetWord2(c, i, w.word2);
         SetWordKazu(c, i, w.kazu);
+    }
+
+    static std::int32_t OprndKazu(const Ctx& c, std::int32_t i)
+    {
+        return HasLine(c, i) ? c.cs.OprndKazuCS[static_cast<std::size_t>(i)] : 0;
+    }
+    static void SetOprndKazu(const Ctx& c, std::int32_t i, std::int32_t n)
+    {
+        if (HasLine(c, i)) c.cs.OprndKazuCS[static_cast<std::size_t>(i)] = n;
+    }
+    // The char table keeps no comment.
+    static void SetComment(const Ctx&, std::int32_t, View) {}
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view)
+    {
+        SetOprnd(c, i, k, text);
+    }
+    static View ProgramName(const Ctx& c, std::int32_t p)
+    {
+        return (p >= 0 && p < ProgramCount(c)) ? c.b.PrgNameN[static_cast<std::size_t>(p)].view() : View();
+    }
+    static std::int32_t ProgramStart(const Ctx& c, std::int32_t p)
+    {
+        return (p >= 0 && p < ProgramCount(c)) ? c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] : 0;
+    }
+    static void SetCalled(const Ctx& c, std::int32_t p)
+    {
+        if (p >= 0 && p < ProgramCount(c)) c.b.CalledFlagN[static_cast<std::size_t>(p)] = 1;
     }
 
     static std::int32_t ProgramCount(const Ctx& c)

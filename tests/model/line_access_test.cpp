@@ -189,4 +189,57 @@ TYPED_TEST(LineAccessTest, AddressesMarksWordsAndSlotCopies)
     }
 }
 
+// The parts of a line beyond its texts and words: the operand count, the
+// comment, a text renewed in its store, and the program's own fields.
+TYPED_TEST(LineAccessTest, CountsCommentsRenewalsAndPrograms)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    A::SetOprndKazu(c, 1, 3);
+    EXPECT_EQ(A::OprndKazu(c, 1), 3);
+    EXPECT_EQ(A::OprndKazu(c, -1), 0);
+
+    // A text renewed in its store holds the whole text, however long the
+    // store was before.
+    const typename A::Text count = this->Of("12345");
+    A::RenewOprnd(c, 1, 1, count, "test");
+    EXPECT_EQ(A::Oprnd(c, 1, 1), count);
+    A::SetComment(c, 1, count);
+    A::RenewOprnd(c, -1, 1, count, "test");
+    EXPECT_EQ(A::ProgramStart(c, 99), 0);
+    EXPECT_TRUE(A::ProgramName(c, 99).empty());
+    A::SetCalled(c, 99);
+}
+
+template <class A>
+class RecordAccessTest : public LineAccessTest<A> {};
+using RecordStorages = ::testing::Types<line_access::WideInline, line_access::WideBuffer, line_access::NarrowInline,
+                                        line_access::NarrowBuffer>;
+TYPED_TEST_SUITE(RecordAccessTest, RecordStorages);
+
+TYPED_TEST(RecordAccessTest, RecordFieldsAndPrograms)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    auto& prgs = PrgsOf<typename A::Record>(this->b_);
+    prgs.resize(1);
+    prgs[0].PrgName = this->Of("MAIN");
+    prgs[0].AbAdrAtStart = 40;
+    EXPECT_EQ(A::ProgramName(c, 0), this->Of("MAIN"));
+    EXPECT_EQ(A::ProgramStart(c, 0), 40);
+    A::SetCalled(c, 0);
+    EXPECT_TRUE(prgs[0].CalledFlag);
+
+    auto& line = LinesOf<typename A::Record>(this->b_)[1];
+    A::SetComment(c, 1, this->Of("C"));
+    EXPECT_EQ(line.ComText, this->Of("C"));
+    ASSERT_NE(A::DcOprnds(c, 1), nullptr);
+    EXPECT_EQ(A::DcOprnds(c, 1), &line.vecOprndAtDC);
+    EXPECT_EQ(A::WordList(c, 1), &line.vecWord);
+    EXPECT_EQ(A::DcOprnds(c, 7), nullptr);
+    EXPECT_EQ(A::WordList(c, -1), nullptr);
+}
+
 }  // namespace

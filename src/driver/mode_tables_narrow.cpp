@@ -5,6 +5,8 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "directives/dc_memory_words.h"
+#include "directives/ds_directive.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -43,11 +45,18 @@ int RunNarrow(TGame&)
     return pComet2->Run3NA();
 }
 
+// The steps of the narrow front half and the instruction checks
+// (OpCkAP10CS, OpCkNA10CS) come before the DS and DC words; the address pass
+// follows them. "AP" leaves its DC words to the link.
 CheckDriver MakeCheckDriverAP()
 {
     CheckDriver d;
     d.name = "CkPrgLinesAP";
     d.program_count = NarrowPrgKazu;
+    d.steps = {
+        DriverStep{"SetMryInAtDS_APCS", [](TGame&, int i) { return SetMryInAtDS_APCS(i); }, kStopErrors, false, {},
+                   {}},
+    };
     return d;
 }
 
@@ -56,17 +65,29 @@ CheckDriver MakeCheckDriverNA()
     CheckDriver d;
     d.name = "CkPrgLinesNA";
     d.program_count = NarrowPrgKazu;
+    d.steps = {
+        DriverStep{"SetMryInAtDS_NACS, SetMryInAtDC_NACS",
+                   [](TGame&, int i) {
+                       SetMryInAtDS_NACS(i);
+                       return SetMryInAtDC_NACS(i);
+                   },
+                   kStopErrors, false, {}, {}},
+    };
     return d;
 }
 
 NarrowLink MakeNarrowLinkAP()
 {
-    return NarrowLink{};
+    NarrowLink l;
+    l.dc_words = [](TGame&, int i) { return SetMryInAtDC_APCS(i); };
+    return l;
 }
 
 NarrowLink MakeNarrowLinkNA()
 {
-    return NarrowLink{};
+    NarrowLink l;
+    l.dc_words = [](TGame&, int i) { return SetMryInAtDC_NACS(i); };
+    return l;
 }
 
 ModeLoop MakeNarrowModeLoop(const char* name, const char* driver_name, FileStep driver, const NarrowLink& link)

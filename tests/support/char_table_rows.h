@@ -20,6 +20,8 @@ struct RowN {
     std::int32_t kazu = 0;
     std::int32_t word1 = 0;
     std::int32_t word2 = 0;
+    std::string_view oprnd1 = {};  // operand cells 1 and 2
+    std::string_view oprnd2 = {};
 };
 
 struct CharTableObjects : FreshObjects {
@@ -34,6 +36,8 @@ struct CharTableObjects : FreshObjects {
         checker.WordKazuCS[n] = row.kazu;
         checker.FirstWordCS[n] = row.word1;
         checker.SecondWordCS[n] = row.word2;
+        checker.OprndRowCS[n][1] = row.oprnd1;
+        checker.OprndRowCS[n][2] = row.oprnd2;
     }
     // Sets the source rows, from row 0 on; the row after them gets the end mark.
     void Source(std::initializer_list<std::string_view> rows)

@@ -1,7 +1,8 @@
 #pragma once
 // The findings of the address pass, the pipelines side by side: the narrow
 // members ("NA", "AP"), the wide one ("NW") and the wide-pointer one ("WP",
-// which alone files records).
+// which alone files records). The char-table pass ("NH") shares the
+// unknown opcode.
 
 #include "model/message.h"
 
@@ -11,6 +12,7 @@ using findings::Counter;
 using findings::Kind;
 using findings::kSetAll;
 using findings::kSetNarrow;
+using findings::kSetNH;
 using findings::kSetWP;
 using findings::Msg;
 
@@ -21,7 +23,9 @@ inline constexpr Msg kUnknownOpcode =
         .Files(kSetWP)
         .En("{s1}{rec-head}{head}{q1} is not an op code defined in casl2. {br}")
         .Ja("{s1}{rec-head}{head}{q1} に該当する命令がない。word_kazu[{2}]={3}{br}")
-        .Ja(kSetWP, "{s1}{rec-head}{head}{br}{q1} に該当する命令がない。{br}word_kazu[{2}]={3}{br}");
+        .Ja(kSetWP, "{s1}{rec-head}{head}{br}{q1} に該当する命令がない。{br}word_kazu[{2}]={3}{br}")
+        .En(kSetNH, "{head}{q1} is not an opcode. {br}")
+        .Ja(kSetNH, "{head}{q1} に該当する命令がない。word_kazu[{2}]={3}{br}{br}");
 
 // A line holding more than one literal record: a fault of the assembler.
 // {1} the count, {2} the program number, {n3} the line.

@@ -44,10 +44,9 @@ template <class Rec>
 int LayRpush(TBasicData& b, std::int32_t line, std::int32_t& index, std::int32_t& adr)
 {
     if (Rec* rec = Place<Rec>(b, line, index, adr)) {
-        const int push = casl::Info(casl::Op::PUSH).code_adr;
-        for (int r = 1; r <= 7; ++r) {
-            Append(rec->vecWord, casl::FirstWord(push, 0, r), index, adr, line, "A code word of RPUSH");
-            Append(rec->vecWord, 0, index, adr, line, "An address word of RPUSH");
+        const auto words = RpushWords();
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            Append(rec->vecWord, words[k], index, adr, line, k % 2 == 0 ? "A code word of RPUSH" : "An address word of RPUSH");
         }
         rec->word_kazu = 14;
         rec->OprndKazu = 0;
@@ -59,8 +58,7 @@ template <class Rec>
 int LayRpop(TBasicData& b, std::int32_t line, std::int32_t& index, std::int32_t& adr)
 {
     if (Rec* rec = Place<Rec>(b, line, index, adr)) {
-        const int pop = casl::Info(casl::Op::POP).code_adr;
-        for (int r = 7; r >= 1; --r) Append(rec->vecWord, casl::FirstWord(pop, r, 0), index, adr, line, "A part of of RPOP");
+        for (const std::int32_t w : RpopWords()) Append(rec->vecWord, w, index, adr, line, "A part of of RPOP");
         rec->word_kazu = 7;
         rec->OprndKazu = 0;
     }

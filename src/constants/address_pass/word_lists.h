@@ -4,11 +4,31 @@
 // counters, rebuilds the line's word list with those addresses and advances
 // both counters by the words it laid. Each returns 0.
 
+#include <array>
 #include <cstdint>
 
 #include "model/basic_data.h"
+#include "model/opcode_table.h"
 
 namespace constants {
+
+// The words of the RPUSH and RPOP expansions: PUSH 0,GR1 .. PUSH 0,GR7 (a
+// code word and an address word each), and POP GR7 .. POP GR1.
+constexpr std::array<std::int32_t, 14> RpushWords()
+{
+    std::array<std::int32_t, 14> words{};
+    const int push = casl::Info(casl::Op::PUSH).code_adr;
+    for (int r = 1; r <= 7; ++r) words[static_cast<std::size_t>(2 * (r - 1))] = casl::FirstWord(push, 0, r);
+    return words;
+}
+constexpr std::array<std::int32_t, 7> RpopWords()
+{
+    std::array<std::int32_t, 7> words{};
+    const int pop = casl::Info(casl::Op::POP).code_adr;
+    for (int r = 7; r >= 1; --r) words[static_cast<std::size_t>(7 - r)] = casl::FirstWord(pop, r, 0);
+    return words;
+}
+static_assert(RpushWords()[0] == 0x7001 && RpushWords()[13] == 0 && RpopWords()[0] == 0x7170);
 
 // A two-word line: its first and second word.
 template <class Rec>

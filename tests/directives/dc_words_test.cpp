@@ -255,6 +255,12 @@ TYPED_TEST(DcWordsTest, OperandsWithoutTheirValue)
     this->Words();
     EXPECT_EQ(this->Errors(), 1);
     EXPECT_EQ(this->Out(), "Prg. Error: line 2: \nUnknown else error at DC: \n\"$5\"\nat the 1st operand \n");
+
+    // A lone '#': no value in the wide records, the word 0 in the narrow ones.
+    this->Program("#,1");
+    this->Words();
+    EXPECT_EQ(this->Errors(), this->Wide() ? 1 : 0);
+    EXPECT_EQ(this->Line(1).word_kazu, this->Wide() ? 0 : 2);
 }
 
 }  // namespace

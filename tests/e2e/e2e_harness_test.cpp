@@ -1,4 +1,5 @@
-// The harness's own pieces: a run that hangs is killed, masks apply per line.
+// The harness's own pieces: a run that hangs is killed, Ctrl+C comes when
+// asked for, masks apply per line.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -36,6 +37,26 @@ TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
     fs::remove_all(dir);
 }
 
+TEST(E2eHarness, CtrlCIsSentOnceTheConsoleHoldsTheText)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    e2e::RunRequest request;
+    request.argv = {"sh", "-c", "trap 'echo stopped; exit 5' INT; echo running; while :; do sleep 0.05; done"};
+    request.env = {"PATH=/usr/bin:/bin"};
+    request.working_dir = dir;
+    request.stdin_path = "/dev/null";
+    request.stdout_path = dir + "/out";
+    request.stderr_path = dir + "/err";
+    request.timeout_seconds = 10;
+    request.interrupt_after = "running";
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_status, 5);
+    fs::remove_all(dir);
+}
+
 TEST(E2eHarness, MasksApplyToTheirTargetLineByLine)
 {
     std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
@@ -51,6 +72,16 @@ TEST(E2eHarness, MasksApplyToTheirTargetLineByLine)
     ASSERT_TRUE(e2e::LoadMasks(file, masks, error)) << error;
     EXPECT_EQ(e2e::ApplyMasks(masks, "stdout", "a 12 ms\nDate: x\n"), "a <T> ms\nDate: x\n");
     EXPECT_EQ(e2e::ApplyMasks(masks, "dump.txt", "Date: 2026\nb 3 ms"), "Date: <DATE>\nb <T> ms");
+    {
+        FILE* out = std::fopen(file.c_str(), "w");
+        std::fputs("dump.txt\t^Tip:[\\s\\S]*?--\\n\t\n", out);
+        std::fclose(out);
+    }
+    masks.clear();
+    ASSERT_TRUE(e2e::LoadMasks(file, masks, error)) << error;
+    EXPECT_EQ(e2e::ApplyMasks(masks, "dump.txt", "Tip: a\nb\n--\nrows\n--\n"), "rows\n--\n");
+    EXPECT_EQ(e2e::ApplyMasks(masks, "dump.txt", "rows\nTip: a\n--\n"), "rows\nTip: a\n--\n");
+    EXPECT_EQ(e2e::ApplyMasks(masks, "stdout", "Tip: a\n--\n"), "Tip: a\n--\n");
     {
         FILE* out = std::fopen(file.c_str(), "w");
         std::fputs("*\tno replacement\n", out);

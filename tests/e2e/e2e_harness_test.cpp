@@ -12,18 +12,29 @@
 
 namespace fs = std::filesystem;
 
-TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
+namespace {
+
+// A shell command run in a fresh folder with a time limit.
+e2e::RunRequest ShellRequest(const std::string& dir, const std::string& command, int timeout_seconds)
 {
-    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
     e2e::RunRequest request;
-    request.argv = {"sh", "-c", "echo started; sleep 30 & sleep 30"};
+    request.argv = {"sh", "-c", command};
     request.env = {"PATH=/usr/bin:/bin"};
     request.working_dir = dir;
     request.stdin_path = "/dev/null";
     request.stdout_path = dir + "/out";
     request.stderr_path = dir + "/err";
-    request.timeout_seconds = 1;
+    request.timeout_seconds = timeout_seconds;
+    return request;
+}
+
+}  // namespace
+
+TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    e2e::RunRequest request = ShellRequest(dir, "echo started; sleep 30 & sleep 30", 1);
     const auto start = std::chrono::steady_clock::now();
     const e2e::RunResult result = e2e::RunProgram(request);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -41,14 +52,8 @@ TEST(E2eHarness, CtrlCIsSentOnceTheConsoleHoldsTheText)
 {
     std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
     ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-    e2e::RunRequest request;
-    request.argv = {"sh", "-c", "trap 'echo stopped; exit 5' INT; echo running; while :; do sleep 0.05; done"};
-    request.env = {"PATH=/usr/bin:/bin"};
-    request.working_dir = dir;
-    request.stdin_path = "/dev/null";
-    request.stdout_path = dir + "/out";
-    request.stderr_path = dir + "/err";
-    request.timeout_seconds = 10;
+    e2e::RunRequest request =
+        ShellRequest(dir, "trap 'echo stopped; exit 5' INT; echo running; while :; do sleep 0.05; done", 10);
     request.interrupt_after = "running";
     const e2e::RunResult result = e2e::RunProgram(request);
     EXPECT_TRUE(result.interrupted);

@@ -16,6 +16,10 @@
 // leave its table, whatever a faulty source sets. Operand text 0 is the copy
 // of the operand field, 1..4 the operand slots; any other k is empty.
 //
+// Beyond the texts: the operand count, the comment, and the name, start and
+// called flag of a program (the char table keeps no comment). The record
+// storages also give the DC operand records and the word list of a line.
+//
 // Writes are bounded by the storage: a cell or a buffer keeps what fits, an
 // inline array at most its size. A caller that must not split a double-byte
 // character cuts the text first.
@@ -26,10 +30,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/word_data.h"
 
 namespace line_access {
 
@@ -50,6 +56,13 @@ struct LineWords {
 struct LineSpan {
     std::int32_t start = 0;
     std::int32_t end = 0;
+};
+
+// Where the address pass placed a line: its word position within its
+// program and its absolute address.
+struct LineAddress {
+    std::int32_t rel = 0;
+    std::int32_t abs = 0;
 };
 
 namespace detail {
@@ -87,6 +100,23 @@ struct RecordLines {
         if (Rec* r = Line(c, i)) r->OpText = Text(UpToNul(t));
     }
 
+    // The operand field (before it is copied into the operand texts) and
+    // the working text of the line.
+    static View Field(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? View(r->OprndField) : View();
+    }
+    static void SetField(const Ctx& c, std::int32_t i, View t)
+    {
+        if (Rec* r = Line(c, i)) r->OprndField = Text(UpToNul(t));
+    }
+    static View Work(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? View(r->WorkText) : View();
+    }
+
     static LineWords Words(const Ctx& c, std::int32_t i)
     {
         const Rec* r = Line(c, i);
@@ -113,12 +143,90 @@ struct RecordLines {
         }
     }
 
+    // The operand count of the line.
+    static std::int32_t OprndKazu(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? r->OprndKazu : 0;
+    }
+    static void SetOprndKazu(const Ctx& c, std::int32_t i, std::int32_t n)
+    {
+        if (Rec* r = Line(c, i)) r->OprndKazu = n;
+    }
+    static void SetComment(const Ctx& c, std::int32_t i, View t)
+    {
+        if (Rec* r = Line(c, i)) r->ComText = Text(UpToNul(t));
+    }
+    // Some operand names this line's label.
+
+    // Record storages only: the DC operand records and the word list of a
+    // line (null for a line outside the records).
+    static auto* DcOprnds(const Ctx& c, std::int32_t i)
+    {
+        Rec* r = Line(c, i);
+        return r != nullptr ? &r->vecOprndAtDC : nullptr;
+    }
+    static std::vector<WordData>* WordList(const Ctx& c, std::int32_t i)
+    {
+        Rec* r = Line(c, i);
+        return r != nullptr ? &r->vecWord : nullptr;
+    }
+
+    // The name (the START line's label), the first address and the called
+    // flag of program p; empty, 0 and nothing for an index that is no program.
+    static View ProgramName(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(PrgsOf<Rec>(c.b), p);
+        return prg != nullptr ? View(prg->PrgName) : View();
+    }
+    static std::int32_t ProgramStart(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(PrgsOf<Rec>(c.b), p);
+        return prg != nullptr ? prg->AbAdrAtStart : 0;
+    }
+    static void SetCalled(const Ctx& c, std::int32_t p)
+    {
+        if (auto* prg = At(PrgsOf<Rec>(c.b), p)) prg->CalledFlag = true;
+    }
+
     static std::int32_t ProgramCount(const Ctx& c) { return static_cast<std::int32_t>(PrgsOf<Rec>(c.b).size()); }
     static std::optional<LineSpan> Program(const Ctx& c, std::int32_t p)
     {
         const auto* prg = At(PrgsOf<Rec>(c.b), p);
         if (prg == nullptr) return std::nullopt;
         return LineSpan{prg->StartLine, prg->EndLine};
+    }
+    // The program line i belongs to; a line outside the records is reported
+    // as a program error and gives 0.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t i)
+    {
+        if constexpr (std::is_same_v<Rec, SrcDataW>) {
+            return GetPrgNrOfLineW(c.b, i);
+        } else {
+            return GetPrgNrOfLineA(c.b, i);
+        }
+    }
+
+    // The address the address pass gave the line so far.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? LineAddress{r->IndexInPrg, r->LineAdr} : LineAddress{};
+    }
+    // Some operand refers to the line's label.
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i)
+    {
+        if (Rec* r = Line(c, i)) r->LabelUsedFlag = true;
+    }
+
+    // The words a macro expansion gives the line (its vecWord).
+    static void ClearWordList(const Ctx& c, std::int32_t i)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.clear();
+    }
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.push_back(w);
     }
 };
 
@@ -163,6 +271,19 @@ struct InlineStore : RecordLines<Rec> {
         const std::size_t room = (k == 0 ? Rec::kOprndComAryChars : Rec::kOprndAryChars) - 1;
         Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
         t.assign(UpToNul(text).substr(0, room));
+    }
+    // Text k replaced by `text`; an inline array keeps what fits. The tag
+    // names the caller where a storage allocates.
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view /*tag*/)
+    {
+        SetOprnd(c, i, k, text);
+    }
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the slot (OprndStrN1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(UpToNul(text));
     }
 };
 
@@ -210,6 +331,29 @@ struct BufferStore : RecordLines<Rec> {
         std::optional<Buffer>* b = Slot(c, i, k);
         if (b != nullptr && *b) (*b)->Set(text);
     }
+    // Text k replaced by `text` in a new buffer sized to it (its length and
+    // the usual spare room); `tag` names the caller when the allocation fails
+    // (reported, the buffer then absent).
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view tag)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return;
+        const View t = UpToNul(text);
+        if (k == 0) {
+            r->OprndComLen = t.size();
+            r->NewOprndComChHP(tag);
+        } else {
+            r->NewOprndChHP(k, static_cast<std::int64_t>(t.size() + Rec::kExtraChars), tag);
+        }
+        SetOprnd(c, i, k, t);
+    }
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the buffer (OprndStrP1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(UpToNul(text));
+    }
 };
 
 }  // namespace detail
@@ -242,6 +386,12 @@ struct CharTable {
     {
         if (HasLine(c, i)) c.b.SrcRowN[static_cast<std::size_t>(i)].Set(t);
     }
+
+    // The char-table steps read and edit the row itself where the record
+    // pipelines have an operand field and a working text.
+    static View Field(const Ctx& c, std::int32_t i) { return Row(c, i); }
+    static void SetField(const Ctx& c, std::int32_t i, View t) { SetRow(c, i, t); }
+    static View Work(const Ctx& c, std::int32_t i) { return Row(c, i); }
 
     static View Label(const Ctx& c, std::int32_t i)
     {
@@ -301,6 +451,33 @@ struct CharTable {
         SetWordKazu(c, i, w.kazu);
     }
 
+    static std::int32_t OprndKazu(const Ctx& c, std::int32_t i)
+    {
+        return HasLine(c, i) ? c.cs.OprndKazuCS[static_cast<std::size_t>(i)] : 0;
+    }
+    static void SetOprndKazu(const Ctx& c, std::int32_t i, std::int32_t n)
+    {
+        if (HasLine(c, i)) c.cs.OprndKazuCS[static_cast<std::size_t>(i)] = n;
+    }
+    // The char table keeps no comment.
+    static void SetComment(const Ctx&, std::int32_t, View) {}
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view)
+    {
+        SetOprnd(c, i, k, text);
+    }
+    static View ProgramName(const Ctx& c, std::int32_t p)
+    {
+        return (p >= 0 && p < ProgramCount(c)) ? c.b.PrgNameN[static_cast<std::size_t>(p)].view() : View();
+    }
+    static std::int32_t ProgramStart(const Ctx& c, std::int32_t p)
+    {
+        return (p >= 0 && p < ProgramCount(c)) ? c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] : 0;
+    }
+    static void SetCalled(const Ctx& c, std::int32_t p)
+    {
+        if (p >= 0 && p < ProgramCount(c)) c.b.CalledFlagN[static_cast<std::size_t>(p)] = 1;
+    }
+
     static std::int32_t ProgramCount(const Ctx& c)
     {
         return std::clamp<std::int32_t>(c.b.PrgKazuInFile, 0, TBasicData::kMaxPrgN);
@@ -311,6 +488,37 @@ struct CharTable {
         const auto n = static_cast<std::size_t>(p);
         return LineSpan{c.b.StartLineN[n], c.b.EndLineN[n]};
     }
+    // The rows of one program are examined at a time: every row belongs to
+    // the current program.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t) { return c.cs.PrgNrCS; }
+
+    // A row's address is not recorded while the program is examined: it is
+    // the program's start address plus the words of the rows before it.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        if (!HasLine(c, i)) return {};
+        std::int32_t rel = 0;
+        for (std::int32_t row = std::max<std::int32_t>(c.cs.StartRowCS, 0); row < i; ++row) {
+            rel += c.cs.WordKazuCS[static_cast<std::size_t>(row)];
+        }
+        const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
+        return LineAddress{rel, c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] + rel};
+    }
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i)
+    {
+        if (HasLine(c, i)) c.cs.LabelUsedCS[static_cast<std::size_t>(i)] = 1;
+    }
+
+    // The words of macro expansions go to the checker's one list for the
+    // program, in row order; the per-program clear empties it.
+    static void ClearWordList(const Ctx&, std::int32_t) {}
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (!HasLine(c, i) || c.cs.MacroWordKazuCS < 0 || c.cs.MacroWordKazuCS >= TCorrectScode::kMacroWords) return;
+        c.cs.MacroWordCS[static_cast<std::size_t>(c.cs.MacroWordKazuCS++)] = static_cast<std::int16_t>(w.Word);
+    }
+    // The char table keeps no string copies of its cells.
+    static void SetSlotCopy(const Ctx&, std::int32_t, std::int32_t, View) {}
 };
 
 }  // namespace line_access

@@ -120,6 +120,8 @@ void Configure(Finding& f, const Msg& msg)
             f.NoRecord();
         }
     }
+    if (f.Pipe().In(msg.GetKindAndLineOnly())) f.RecordKindAndLineOnly();
+    if (const auto kind = msg.GetRecordKind()) f.RecordKind(*kind);
 }
 
 void Say(Finding& f, const Msg& msg, std::int32_t line, std::initializer_list<MsgArg> args)

@@ -50,7 +50,10 @@
 //
 // Entries also say how the finding counts and files: the kind picks the
 // prefix, the counter and the record kind (model/finding.h); Counts() and
-// Files() override the counter and the pipelines that file a MsgRecW.
+// Files() override the counter and the pipelines that file a MsgRecW;
+// FilesKindAndLineOnly() names pipelines that file a record holding only the
+// kind and the line instead, and RecordKind() the kind code a record carries
+// instead of the kind's.
 
 #include <array>
 #include <cstddef>
@@ -169,9 +172,27 @@ public:
         return m;
     }
 
+    // The pipelines that file a record holding only the kind and the line
+    // (instead of a full record, or of none).
+    constexpr Msg FilesKindAndLineOnly(PipeSet set) const
+    {
+        Msg m = *this;
+        m.kind_and_line_only_ = set;
+        return m;
+    }
+    // The kind code of the record, instead of the kind's.
+    constexpr Msg RecordKind(std::int32_t kind_code) const
+    {
+        Msg m = *this;
+        m.record_kind_ = kind_code;
+        return m;
+    }
+
     constexpr Kind GetKind() const { return kind_; }
     constexpr std::optional<Counter> GetCounter() const { return counter_; }
     constexpr std::optional<PipeSet> GetFiles() const { return files_; }
+    constexpr PipeSet GetKindAndLineOnly() const { return kind_and_line_only_; }
+    constexpr std::optional<std::int32_t> GetRecordKind() const { return record_kind_; }
 
     // The pieces a pipeline prints in a language; empty when none were given.
     constexpr std::string_view Pieces(PipelineId id, bool japanese) const
@@ -201,6 +222,8 @@ private:
     Kind kind_;
     std::optional<Counter> counter_;
     std::optional<PipeSet> files_;
+    PipeSet kind_and_line_only_{};
+    std::optional<std::int32_t> record_kind_;
     std::array<Variant, kMaxVariants> variants_{};
     std::size_t count_ = 0;
 };

@@ -1,4 +1,5 @@
-// The harness's own pieces: a run that hangs is killed, masks apply per line.
+// The harness's own pieces: a run that hangs is killed, Ctrl+C comes when
+// asked for, masks apply per line.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,18 +12,29 @@
 
 namespace fs = std::filesystem;
 
-TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
+namespace {
+
+// A shell command run in a fresh folder with a time limit.
+e2e::RunRequest ShellRequest(const std::string& dir, const std::string& command, int timeout_seconds)
 {
-    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
     e2e::RunRequest request;
-    request.argv = {"sh", "-c", "echo started; sleep 30 & sleep 30"};
+    request.argv = {"sh", "-c", command};
     request.env = {"PATH=/usr/bin:/bin"};
     request.working_dir = dir;
     request.stdin_path = "/dev/null";
     request.stdout_path = dir + "/out";
     request.stderr_path = dir + "/err";
-    request.timeout_seconds = 1;
+    request.timeout_seconds = timeout_seconds;
+    return request;
+}
+
+}  // namespace
+
+TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    e2e::RunRequest request = ShellRequest(dir, "echo started; sleep 30 & sleep 30", 1);
     const auto start = std::chrono::steady_clock::now();
     const e2e::RunResult result = e2e::RunProgram(request);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -33,6 +45,20 @@ TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
     EXPECT_EQ(e2e::RunProgram(request).exit_status, 7);
     request.argv = {"no-such-program-orvane"};
     EXPECT_FALSE(e2e::RunProgram(request).started);
+    fs::remove_all(dir);
+}
+
+TEST(E2eHarness, CtrlCIsSentOnceTheConsoleHoldsTheText)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    e2e::RunRequest request =
+        ShellRequest(dir, "trap 'echo stopped; exit 5' INT; echo running; while :; do sleep 0.05; done", 10);
+    request.interrupt_after = "running";
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_status, 5);
     fs::remove_all(dir);
 }
 
@@ -51,6 +77,16 @@ TEST(E2eHarness, MasksApplyToTheirTargetLineByLine)
     ASSERT_TRUE(e2e::LoadMasks(file, masks, error)) << error;
     EXPECT_EQ(e2e::ApplyMasks(masks, "stdout", "a 12 ms\nDate: x\n"), "a <T> ms\nDate: x\n");
     EXPECT_EQ(e2e::ApplyMasks(masks, "dump.txt", "Date: 2026\nb 3 ms"), "Date: <DATE>\nb <T> ms");
+    {
+        FILE* out = std::fopen(file.c_str(), "w");
+        std::fputs("dump.txt\t^Tip:[\\s\\S]*?--\\n\t\n", out);
+        std::fclose(out);
+    }
+    masks.clear();
+    ASSERT_TRUE(e2e::LoadMasks(file, masks, error)) << error;
+    EXPECT_EQ(e2e::ApplyMasks(masks, "dump.txt", "Tip: a\nb\n--\nrows\n--\n"), "rows\n--\n");
+    EXPECT_EQ(e2e::ApplyMasks(masks, "dump.txt", "rows\nTip: a\n--\n"), "rows\nTip: a\n--\n");
+    EXPECT_EQ(e2e::ApplyMasks(masks, "stdout", "Tip: a\n--\n"), "Tip: a\n--\n");
     {
         FILE* out = std::fopen(file.c_str(), "w");
         std::fputs("*\tno replacement\n", out);

@@ -23,8 +23,9 @@ bool LoadMasks(const std::string& path, std::vector<Mask>& masks, std::string& e
             return false;
         }
         try {
-            masks.push_back(Mask{line.substr(0, tab1), std::regex(line.substr(tab1 + 1, tab2 - tab1 - 1)),
-                                 line.substr(tab2 + 1), origin});
+            const std::string pattern = line.substr(tab1 + 1, tab2 - tab1 - 1);
+            masks.push_back(Mask{line.substr(0, tab1), std::regex(pattern), line.substr(tab2 + 1), origin,
+                                 pattern.find("\\n") != std::string::npos});
         } catch (const std::regex_error& e) {
             error = origin + ": " + e.what();
             return false;
@@ -33,8 +34,13 @@ bool LoadMasks(const std::string& path, std::vector<Mask>& masks, std::string& e
     return true;
 }
 
-std::string ApplyMasks(const std::vector<Mask>& masks, const std::string& target, const std::string& text)
+std::string ApplyMasks(const std::vector<Mask>& masks, const std::string& target, const std::string& whole)
 {
+    auto applies = [&target](const Mask& mask) { return mask.target == "*" || mask.target == target; };
+    std::string text = whole;
+    for (const Mask& mask : masks) {
+        if (mask.whole_text && applies(mask)) text = std::regex_replace(text, mask.pattern, mask.replacement);
+    }
     std::string out;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -43,7 +49,7 @@ std::string ApplyMasks(const std::vector<Mask>& masks, const std::string& target
         if (!has_end) end = text.size();
         std::string line = text.substr(start, end - start);
         for (const Mask& mask : masks) {
-            if (mask.target == "*" || mask.target == target) {
+            if (!mask.whole_text && applies(mask)) {
                 line = std::regex_replace(line, mask.pattern, mask.replacement);
             }
         }

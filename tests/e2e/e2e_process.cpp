@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace e2e {
@@ -19,6 +21,13 @@ namespace {
     std::string message = std::string(what) + ": " + std::strerror(error);
     (void)!::write(pipe_fd, message.data(), message.size());
     ::_exit(127);
+}
+
+bool FileHolds(const std::string& path, const std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return content.find(text) != std::string::npos;
 }
 
 std::vector<char*> Pointers(const std::vector<std::string>& words)
@@ -86,6 +95,11 @@ RunResult RunProgram(const RunRequest& request)
         if (done < 0 && errno != EINTR) {
             result.error = "waitpid failed";
             return result;
+        }
+        if (!request.interrupt_after.empty() && !result.interrupted &&
+            FileHolds(request.stdout_path, request.interrupt_after)) {
+            ::kill(pid, SIGINT);
+            result.interrupted = true;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             result.timed_out = true;

@@ -15,11 +15,15 @@ struct RunRequest {
     std::string stdout_path;  // written by the program
     std::string stderr_path;
     int timeout_seconds = 20;
+    // When not empty: once standard output holds this text, the program is
+    // sent one SIGINT, as Ctrl+C at the console would.
+    std::string interrupt_after;
 };
 
 struct RunResult {
     bool started = false;
     bool timed_out = false;
+    bool interrupted = false;  // the SIGINT of interrupt_after was sent
     int exit_status = -1;  // 128 + signal when a signal ended it
     std::string error;     // why it did not start
 };

@@ -159,6 +159,8 @@ TEST_P(E2e, Case)
     request.stdout_path = (out / "stdout").string();
     request.stderr_path = (out / "stderr").string();
     request.timeout_seconds = TimeoutSeconds();
+    const auto interrupt = e2e::ReadFile(test_case.dir / "interrupt");
+    if (interrupt) request.interrupt_after = *interrupt;
 
     const e2e::RunResult result = e2e::RunProgram(request);
     const std::string stdout_text = mask("stdout", e2e::ReadFile(out / "stdout").value_or(""));
@@ -166,6 +168,7 @@ TEST_P(E2e, Case)
     ASSERT_TRUE(result.started) << "the program did not start: " << result.error;
     ASSERT_FALSE(result.timed_out) << "killed after " << request.timeout_seconds << " s; console so far:\n"
                                    << stdout_text << "\nerror stream:\n" << stderr_text;
+    EXPECT_EQ(result.interrupted, !request.interrupt_after.empty()) << "the text to interrupt after never came";
 
     // Exit status.
     const auto status_lines = e2e::ReadListFile(expected_dir / "exit_status");

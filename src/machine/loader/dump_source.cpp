@@ -1,0 +1,82 @@
+#include "machine/loader/dump_source.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "machine/loader/dump_text.h"
+#include "machine/loader/image_family.h"
+
+namespace loader {
+
+template <class F>
+RecordDumpSource<F>::RecordDumpSource(const TBasicData& b, const Tcomet2& m, const DumpDesc& d)
+    : b_(b), m_(m), d_(d), index_(b), reserved_(std::max(b.ReservedMrySize, 0))
+{
+}
+
+template <class F>
+std::int32_t RecordDumpSource<F>::RowEnd() const
+{
+    return std::min(reserved_ + 10, Tcomet2::kMemorySize);
+}
+
+template <class F>
+std::int32_t RecordDumpSource<F>::ReservedAreaEnd() const
+{
+    const auto& prgs = F::Prgs(b_);
+    return !prgs.empty() && prgs.back().PrgEndAdr == reserved_ - 1 ? reserved_ - 1 : -1;
+}
+
+template <class F>
+std::size_t RecordDumpSource<F>::LongestLabels() const
+{
+    return index_.LongestLabels(0, reserved_);
+}
+
+template <class F>
+LabelCell RecordDumpSource<F>::LabelsAt(std::int32_t a) const
+{
+    const auto& text = index_.LabelsAt(a);
+    if (text.empty()) return {};
+    return LabelCell{F::Utf8(text), F::Width(text)};
+}
+
+template <class F>
+std::int32_t RecordDumpSource<F>::LineAt(std::int32_t a) const
+{
+    // Beyond the programs' memory no word has a source line.
+    if (a < 0 || a > Tcomet2::kRunCountScanEnd) return -1;
+    if constexpr (std::is_same_v<F, WideImage>) {
+        return m_.AdrToLine[a];
+    } else {
+        return index_.LineAt(a);
+    }
+}
+
+template <class F>
+bool RecordDumpSource<F>::AppendSource(std::string& out, std::int32_t l, std::int32_t a) const
+{
+    const auto& lines = F::Lines(b_);
+    if (l < 0 || static_cast<std::size_t>(l) >= lines.size()) return false;
+    const auto& line = lines[static_cast<std::size_t>(l)];
+    if (line.OpText.empty()) return false;
+    const std::string op = F::Utf8(line.OpText);
+    const std::string operands = F::Utf8(line.OprndField);
+    const bool labelled = HasLabel(line.LabelText);
+    // A word of the line's literal lies after the line's own words.
+    if (LiteralOf(line) != nullptr && line.LineAdr < a) {
+        out += d_.literal_source;
+        if (labelled) out += F::Utf8(line.LabelText) + ' ';
+        out += op + ' ' + operands + ')';
+        return true;
+    }
+    const std::string label = labelled ? F::Utf8(line.LabelText) : std::string();
+    AppendLeft(out, label, 2, labelled ? F::Width(line.LabelText) : 0);
+    out += ' ' + op + ' ' + operands;
+    return true;
+}
+
+template class RecordDumpSource<WideImage>;
+template class RecordDumpSource<NarrowImage>;
+
+}  // namespace loader

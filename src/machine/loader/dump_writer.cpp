@@ -1,0 +1,235 @@
+#include "machine/loader/dump_writer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <fstream>
+#include <locale>
+#include <sstream>
+
+#include "machine/hex_text.h"
+#include "machine/loader/dump_text.h"
+#include "machine/loader/dump_word.h"
+#include "platform/clocks.h"
+#include "platform/codecs.h"
+#include "platform/console_sink.h"
+#include "platform/file_system.h"
+
+namespace loader {
+
+namespace {
+
+std::string DashLine(int pairs)
+{
+    std::string line = "//--";
+    for (int i = 0; i < pairs; ++i) line += "--";
+    return line;
+}
+
+// Closes the reserved area and the file.
+const std::string kLongDashLine = DashLine(35);
+
+std::size_t DecimalDigits(std::int64_t n)
+{
+    std::size_t digits = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// Column widths of one dump.
+struct Columns {
+    std::size_t label;  // W of the wide layout, M of the narrow one
+    std::size_t count;  // the execution-count column, its colon excluded
+};
+
+// The second column of a memory row, and the blanks that stand for it in a
+// stack row.
+void AppendLabelColumn(std::string& out, const DumpDesc& d, const Columns& c, std::int32_t a, const LabelCell& labels)
+{
+    if (d.label_column == LabelColumn::kAddressAndLabels) {
+        AppendRight(out, std::to_string(a), 5);
+        out += ':';
+        AppendRight(out, labels.utf8, c.label, labels.columns);
+        out += ':';
+        return;
+    }
+    if (!labels.utf8.empty()) {
+        AppendRight(out, labels.utf8, c.label < 12 ? 11 : c.label + 1, labels.columns);
+        out += ':';
+        return;
+    }
+    AppendRight(out, std::to_string(a), 5);
+    out += ':';
+    AppendRight(out, ":", c.label < 12 ? 6 : c.label - 4);
+}
+
+void AppendStackLabelColumn(std::string& out, const DumpDesc& d, const Columns& c)
+{
+    if (d.label_column == LabelColumn::kAddressAndLabels) {
+        AppendBlanks(out, c.label);
+    } else {
+        AppendBlanks(out, c.label < 12 ? 5 : c.label - 5);
+    }
+    out += ':';
+}
+
+std::string TableHead(const DumpDesc& d, const Columns& c)
+{
+    std::string head = "  Address   ";
+    if (d.label_column == LabelColumn::kAddressAndLabels) {
+        const std::size_t half = c.label / 2;
+        AppendRight(head, "Lab", half + 2);
+        AppendLeft(head, "el", half >= 2 ? half - 2 : 0, 2);
+    } else if (c.label < 12) {
+        AppendRight(head, "Label", 5);
+    } else {
+        AppendRight(head, "Label  ", c.label - 5);
+    }
+    head += " Char  Hex    UD     SD       Binary Code";
+    return head;
+}
+
+// Parts before the memory table.
+std::string Head(const DumpDesc& d, const Tcomet2& m, const DumpEnv& env, const std::string& file_name,
+                 const Columns& c)
+{
+    std::ostringstream os;
+    os.imbue(std::locale::classic());
+    platform::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+    if (d.tip.Shown(platform::NextRandom())) {
+        os << "Open this file using a monospaced font such as MS Gothic.\n"
+           << "This will make the tabular results easier to read.\n"
+           << "Font size 10 is recommended when printing on A4 paper.\n"
+           << "To continue, please close this editor.\n"
+           << "Press Ctrl+W or Ctrl+Shift+W.\n"
+           << DashLine(d.tip_dash_pairs) << '\n';
+    }
+    os << d.source_file_words << env.b.SrcFilename << "    " << platform::Cp932ToUtf8(GetDateTimeStrA(env.b, 128))
+       << "\n\n";
+    if (d.time_line == TimeLine::kReadFileAssembleLink2) {
+        env.timer.PutTimeLine2(os);
+    } else {
+        env.timer.PutTimeLine(os);
+        os << '\n';
+    }
+    if (file_name != env.assembled_name) {
+        os << "             " << platform::Utf16ToUtf8(env.timer.DetTimeDiff_GeneralW_TimeVcl("RunTime"))
+           << (m.LangIndex != 0 ? " = Running Time of the COMET2" : " = 実行時間 ") << '\n';
+    }
+    os << '\n' << "VM COMET2: " << file_name << '\n';
+    os << "//-------------------------------------------------\n";
+    os << "      Char  Hex    UD     SD       Binary Code\n";
+    std::string regs = "   PR:";
+    AppendMryWord(regs, m.PR);
+    regs += '\n';
+    for (int r = 0; r < 8; ++r) {
+        regs += "  GR" + std::to_string(r) + ":";
+        AppendMryWord(regs, m.GR[r]);
+        regs += '\n';
+    }
+    os << regs;
+    os << "Flags:    " << d.flag_overflow << m.Fovf << d.flag_sign << m.Fsign << "("
+       << (m.Fsign == 0 ? "plus), " : "minus), ") << d.flag_zero << m.Fzero << "("
+       << (m.Fzero == 0 ? "non zero)." : "zero).") << '\n';
+    std::string sp = "   SP:";
+    AppendMryWord(sp, m.SP);
+    os << sp << "\n\n";
+    os << "//" << std::string(static_cast<std::size_t>(d.table_rule_dashes), '-') << '\n';
+    os << TableHead(d, c) << '\n';
+    return os.str();
+}
+
+void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& source, const Tcomet2& m,
+                      const Columns& c)
+{
+    const std::int32_t end = source.RowEnd();
+    const std::int32_t reserved_end = source.ReservedAreaEnd();
+    std::int32_t last_written = -1;
+    for (std::int32_t a = 0; a < end; ++a) {
+        out += '#';
+        out += machine::HexText(static_cast<std::uint32_t>(a), 4);
+        out += ':';
+        AppendLabelColumn(out, d, c, a, source.LabelsAt(a));
+        AppendMryWord(out, m.Memory[a]);
+        if (d.count_column) {
+            AppendRight(out, std::to_string(m.RunKazu[a]), c.count);
+            out += ':';
+        }
+        const std::int32_t l = source.LineAt(a);
+        if (l >= 0 && l != last_written && source.AppendSource(out, l, a)) last_written = l;
+        out += '\n';
+        if (a == reserved_end) out += kLongDashLine + '\n';
+    }
+}
+
+void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Columns& c)
+{
+    out += "           Stack Area in Main Memory\n";
+    out += "The Stack Pointer(SP) has pointed at #" + machine::Hex4(m.SP) + " at present. \n";
+    for (int k = LastStackSlotShown(m); k >= 0; --k) {
+        const int n = Tcomet2::kStackTop - k;
+        out += '#';
+        out += machine::Hex4(n);
+        out += ':';
+        AppendRight(out, std::to_string(n), 5);
+        out += ':';
+        AppendStackLabelColumn(out, d, c);
+        AppendMryWord(out, m.StackArea[k]);
+        out += '\n';
+    }
+}
+
+void ReportNotWritten(const DumpDesc& d, const std::string& file_name, int error)
+{
+    platform::OutA() << file_name << " does not open." << platform::endl;
+    if (d.open_failure_system_text) platform::PrintSystemError("Msg", error);
+}
+
+}  // namespace
+
+int LastStackSlotShown(const Tcomet2& m)
+{
+    int shown = Tcomet2::kStackLimit;
+    int zeros = 0;
+    for (int k = 1; k <= Tcomet2::kStackLimit; ++k) {
+        zeros = m.StackArea[k] == 0 ? zeros + 1 : 0;
+        if (zeros == 4) {
+            shown = k;
+            break;
+        }
+    }
+    const int top = Tcomet2::kStackTop - m.SP;
+    if (top > shown && top <= Tcomet2::kStackLimit) shown = top;
+    return shown;
+}
+
+int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
+                    const std::string& file_name)
+{
+    const Columns c{std::max(d.label_width_floor, source.LongestLabels()) + d.label_width_extra,
+                    DecimalDigits(std::max<std::int64_t>(m.MaxRunKazu, 0)) + 1};
+    std::ofstream file(platform::ToNativePath(file_name), std::ios::binary | std::ios::trunc);
+    if (!file) {
+        ReportNotWritten(d, file_name, errno);
+        return 1;
+    }
+    std::string text = Head(d, m, env, file_name, c);
+    AppendMemoryRows(text, d, source, m, c);
+    text += "The area that a program has reserved in main memory is called the \"Reserved Area.\"\n";
+    text += "The dashed line marks the boundary between the Reserved Area \n";
+    text += "and the non-reserved area.\n\n";
+    AppendStack(text, d, m, c);
+    text += kLongDashLine + '\n';
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    if (!file) {
+        ReportNotWritten(d, file_name, errno);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace loader

@@ -1,0 +1,117 @@
+#pragma once
+// The two families of line and program records the loader reads: the wide
+// records (modes "NaW", "NWW", "WP") and the narrow ones ("AP", "NA"). The
+// image, the address index and the dumps are written once as templates over
+// one of these; they differ only in the text type of the records and in how
+// that text becomes UTF-8 for a dump file.
+//
+// Also the one rule by which a line takes part in its program's literal
+// pool. The address pass places literals by it, the image lays them by it
+// and the address index maps them by it, so the three never disagree on
+// which word belongs to which line.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "model/basic_data.h"
+#include "platform/codecs.h"
+
+namespace loader {
+
+// True when the text equals the ASCII word unit by unit (an opcode or a tag).
+template <class C>
+bool TextIs(std::basic_string_view<C> text, std::string_view ascii)
+{
+    if (text.size() != ascii.size()) return false;
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        if (text[i] != static_cast<C>(static_cast<unsigned char>(ascii[i]))) return false;
+    }
+    return true;
+}
+
+template <class C>
+bool TextIs(const std::basic_string<C>& text, std::string_view ascii)
+{
+    return TextIs(std::basic_string_view<C>(text), ascii);
+}
+
+// A label worth showing: not empty and not only blanks.
+template <class C>
+bool HasLabel(const std::basic_string<C>& label)
+{
+    for (C c : label) {
+        if (c != C(' ') && c != C('\t')) return true;
+    }
+    return false;
+}
+
+struct WideImage {
+    using Line = SrcDataW;
+    using Prg = PrgDataW;
+    using Text = std::u16string;
+    static std::vector<Line>& Lines(TBasicData& b) { return b.vecSrcW; }
+    static const std::vector<Line>& Lines(const TBasicData& b) { return b.vecSrcW; }
+    static std::vector<Prg>& Prgs(TBasicData& b) { return b.vecPrgW; }
+    static const std::vector<Prg>& Prgs(const TBasicData& b) { return b.vecPrgW; }
+    static std::string Utf8(const Text& t) { return platform::Utf16ToUtf8(t); }
+    // Columns of a label or source text: UTF-16 units.
+    static std::size_t Width(const Text& t) { return t.size(); }
+};
+
+struct NarrowImage {
+    using Line = SrcDataA;
+    using Prg = PrgDataA;
+    using Text = std::string;
+    static std::vector<Line>& Lines(TBasicData& b) { return b.vecSrcA; }
+    static const std::vector<Line>& Lines(const TBasicData& b) { return b.vecSrcA; }
+    static std::vector<Prg>& Prgs(TBasicData& b) { return b.vecPrgA; }
+    static const std::vector<Prg>& Prgs(const TBasicData& b) { return b.vecPrgA; }
+    static std::string Utf8(const Text& t) { return platform::Cp932ToUtf8(t); }
+    // Columns of a label or source text: CP932 bytes.
+    static std::size_t Width(const Text& t) { return t.size(); }
+};
+
+// The literal of a line's pool word(s), or null when the line lays none: a
+// line takes part when it has an opcode and words and holds a literal
+// record. A line holds at most one; the address pass reports more as a
+// program error and places the first, and so does everyone else.
+template <class Line>
+auto* LiteralOf(Line& line)
+{
+    using Lite = std::remove_reference_t<decltype(line.vecLiteConst.front())>;
+    if (line.OpText.empty() || line.word_kazu == 0 || line.vecLiteConst.empty()) return static_cast<Lite*>(nullptr);
+    return &line.vecLiteConst.front();
+}
+
+// Pool words a literal takes: one per character of a character literal,
+// one for a numeric literal.
+template <class Lite>
+std::int32_t LiteralWords(const Lite& lite)
+{
+    return lite.vecMozi.empty() ? 1 : static_cast<std::int32_t>(lite.vecMozi.size());
+}
+
+// The lines of program p: START up to, not including, END, within the
+// line vector; an empty range when p is not a program.
+struct LineRange {
+    std::int32_t first = 0;
+    std::int32_t end = 0;
+};
+
+template <class F>
+LineRange ProgramLines(const TBasicData& b, std::int32_t p)
+{
+    const auto& prgs = F::Prgs(b);
+    if (p < 0 || static_cast<std::size_t>(p) >= prgs.size()) return {};
+    const auto& prg = prgs[static_cast<std::size_t>(p)];
+    const auto count = static_cast<std::int32_t>(F::Lines(b).size());
+    const std::int32_t first = prg.StartLine < 0 ? 0 : prg.StartLine;
+    const std::int32_t end = prg.EndLine > count ? count : prg.EndLine;
+    return first < end ? LineRange{first, end} : LineRange{first, first};
+}
+
+}  // namespace loader

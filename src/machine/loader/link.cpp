@@ -1,0 +1,46 @@
+#include "machine/loader/link.h"
+
+#include <type_traits>
+
+#include "machine/loader/address_index.h"
+#include "machine/loader/image_family.h"
+#include "machine/loader/memory_image.h"
+#include "machine/loader/size_check.h"
+
+namespace loader {
+
+namespace {
+
+template <class F>
+int Link(const LinkDesc& d, const ImageDesc& image, TBasicData& b, Tcomet2& m, const LinkGame& game)
+{
+    const auto n = static_cast<std::int32_t>(F::Prgs(b).size());
+    for (std::int32_t p = 0; p < n; ++p) {
+        const int result = d.dc_words(p);
+        if (d.dc_words_checked && (game.sum_errors() > 0 || result < 0)) return -(p + 1);
+    }
+    for (std::int32_t p = 0; p < n; ++p) {
+        d.address_pass(p);
+        if (game.sum_errors() > 0) return -(p + 1);
+    }
+    if (CheckMaxMrySize<F>(b, d.pipe) < 0) {
+        ++game.counters.ErrorKazu;
+        return -2;
+    }
+    if constexpr (std::is_same_v<F, WideImage>) FillAdrToLine(AddressIndex<F>(b), m);
+    const ImageCtx ctx{b, m, d.pipe};
+    for (std::int32_t p = 0; p < n; ++p) {
+        const int result = LayProgram<F>(ctx, image, p);
+        if (game.sum_errors() > 0 || result < 0) return -(p + 1);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunLink(const LinkDesc& d, TBasicData& b, Tcomet2& m, const LinkGame& game)
+{
+    return d.wide ? Link<WideImage>(d, kImageWide, b, m, game) : Link<NarrowImage>(d, kImageNarrow, b, m, game);
+}
+
+}  // namespace loader

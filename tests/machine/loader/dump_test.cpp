@@ -1,0 +1,284 @@
+// The dump files: the word form, the stack rows, the column widths, a file
+// that cannot be written, and whole files of one program in both families
+// and languages (compared with the files under golden/; run with
+// ORVANE_GOLDEN_UPDATE=1 to write them anew, then read them).
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "loader_fixture.h"
+#include "machine/loader/address_index.h"
+#include "machine/loader/dump_word.h"
+#include "machine/loader/dump_writer.h"
+#include "machine/loader/memory_image.h"
+#include "support/temp_dir.h"
+
+namespace loader_test {
+namespace {
+
+std::string WordForm(int w)
+{
+    std::string text;
+    loader::AppendMryWord(text, w);
+    return text;
+}
+
+TEST(DumpWord, FiveNotations)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0x0041, " 'A':#0041:   65:   +65: 0000 0000 0100 0001:"},
+        {0xFFFF, "    :#FFFF:65535:    -1: 1111 1111 1111 1111:"},
+        {-1, "    :#FFFF:65535:    -1: 1111 1111 1111 1111:"},  // an int as held
+        {0x0027, " ''':#0027:   39:   +39: 0000 0000 0010 0111:"},
+        {0x0020, " ' ':#0020:   32:   +32: 0000 0000 0010 0000:"},
+        {0x007F, "    :#007F:  127:  +127: 0000 0000 0111 1111:"},
+        {0x0000, "    :#0000:    0:    +0: 0000 0000 0000 0000:"},
+        {0x8000, "    :#8000:32768:-32768: 1000 0000 0000 0000:"},
+        {0x3042, "    :#3042:12354:+12354: 0011 0000 0100 0010:"},
+    };
+    for (auto [w, form] : cases) {
+        EXPECT_EQ(WordForm(w), form) << w;
+        std::ostringstream os;
+        DspMryWordA(os, w);
+        EXPECT_EQ(os.str(), form);
+    }
+}
+
+TEST_F(LoaderTest, StackRowsReachDownToTheTopOfTheStack)
+{
+    EXPECT_EQ(loader::LastStackSlotShown(*m), 4);  // an empty stack: #FFFB..#FFFF
+    m->StackArea[1] = 5;
+    m->SP = 0xFFFE;
+    EXPECT_EQ(loader::LastStackSlotShown(*m), 5);  // #FFFA..#FFFF
+    // Five zeros pushed on top of it: the rows go on to the top.
+    m->SP = 0xFFFE - 5;
+    EXPECT_EQ(loader::LastStackSlotShown(*m), 6);
+    m->StackArea[9] = 1;
+    EXPECT_EQ(loader::LastStackSlotShown(*m), 6);  // popped words below SP may hide
+    m->SP = 0x10000;                                // a POP at the empty stack
+    EXPECT_EQ(loader::LastStackSlotShown(*m), 5);
+    for (int k = 1; k <= 500; ++k) m->StackArea[k] = k;
+    m->SP = 0xFFFF - 500;
+    EXPECT_EQ(loader::LastStackSlotShown(*m), 500);
+}
+
+// Runs a test in a temporary working folder, so that the dump names are
+// the bare file names the loops pass.
+class InTempFolder {
+public:
+    InTempFolder() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.Dir()); }
+    ~InTempFolder() { std::filesystem::current_path(previous_); }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(dir_.Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    test_support::TempDir dir_;
+    std::filesystem::path previous_;
+};
+
+const std::string kAssembled = "aaAssembledRegMry.txt";
+const std::string kResultant = "aaResultantRegMry.txt";
+
+template <class F>
+void BuildGoldenProgram(TBasicData& b)
+{
+    Records<F> r(b);
+    r.Start("MAIN");
+    r.Add("", "LD", "GR1,=10").Words({0x1010, 0}).Literal(10);
+    r.Add("", "PUSH", "0,GR1").Words({0x7001, 0});
+    r.Add("", "CALL", "SUB").Words({0x8000, 18});
+    r.Add("", "POP", "GR2").Words({0x7120});
+    r.Add("", "ADDA", "GR2,DATA").Words({0x2020, 13});
+    r.Add("", "ST", "GR2,RESULT").Words({0x1120, 16});
+    r.Add("", "RET").Words({0x8100});
+    r.Add("DATA", "DC", "5,'AB'").Dc({{"Dec", 5, ""}, {"CharConst", 0, "AB"}});
+    r.Add("RESULT", "DS", "1").DsRun(1);
+    r.End();
+    r.Start("SUB");
+    r.Add("", "LAD", "GR3,='Z'").Words({0x1230, 0}).CharLiteral("Z");
+    r.Add("", "RET").Words({0x8100});
+    r.End();
+    r.Place();
+}
+
+// The machine as it stands inside SUB after PUSH and CALL.
+void SetRunState(Tcomet2& m)
+{
+    m.GR[1] = 10;
+    m.GR[2] = -3;
+    m.GR[3] = 22;
+    m.PR = 21;
+    m.Fsign = 1;
+    m.SP = 0xFFFD;
+    m.StackArea[1] = 10;  // PUSH 0,GR1
+    m.StackArea[2] = 7;   // CALL's return address
+    for (int a : {0, 1, 3, 5, 18, 19}) m.RunKazu[a] = 1;
+    m.RunKazu[7] = 12;
+    m.MaxRunKazu = 12;
+}
+
+struct GoldenCase {
+    bool wide;
+    int lang;
+    bool resultant;
+    const char* golden;
+};
+
+class DumpGolden : public LoaderTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(DumpGolden, WholeFile)
+{
+    const GoldenCase& c = GetParam();
+    o->basic.LangIndex = m->LangIndex = c.lang;
+    o->basic.SrcFilename = "golden.cas";
+    InTempFolder folder;
+    platform::ScopedConsoleCapture console;
+    const std::string name = c.resultant ? kResultant : kAssembled;
+    const loader::DumpEnv env{o->basic, *pTimeVcl, kAssembled};
+    int result = -1;
+    if (c.wide) {
+        BuildGoldenProgram<WideImage>(o->basic);
+        const loader::ImageCtx ctx{o->basic, *m, findings::kWP};
+        ASSERT_EQ(loader::LayProgram<WideImage>(ctx, loader::kImageWide, 0), 0);
+        ASSERT_EQ(loader::LayProgram<WideImage>(ctx, loader::kImageWide, 1), 0);
+        loader::FillAdrToLine(loader::AddressIndex<WideImage>(o->basic), *m);
+        SetRunState(*m);
+        const loader::RecordDumpSource<WideImage> source(o->basic, *m, loader::kDumpNW);
+        result = loader::WriteRegMryDump(loader::kDumpNW, source, *m, env, name);
+    } else {
+        BuildGoldenProgram<NarrowImage>(o->basic);
+        const loader::ImageCtx ctx{o->basic, *m, findings::kNA};
+        ASSERT_EQ(loader::LayProgram<NarrowImage>(ctx, loader::kImageNarrow, 0), 0);
+        ASSERT_EQ(loader::LayProgram<NarrowImage>(ctx, loader::kImageNarrow, 1), 0);
+        SetRunState(*m);
+        const loader::RecordDumpSource<NarrowImage> source(o->basic, *m, loader::kDumpNA);
+        result = loader::WriteRegMryDump(loader::kDumpNA, source, *m, env, name);
+    }
+    EXPECT_EQ(result, 0);
+    // The narrow time line ends the console's line.
+    EXPECT_EQ(console.Text(), c.wide ? "" : "\n");
+
+    const std::string actual = folder.Read(name);
+    const std::string path = std::string(ORVANE_TEST_DATA_DIR) + "/machine/loader/golden/" + c.golden;
+    if (std::getenv("ORVANE_GOLDEN_UPDATE") != nullptr) {
+        std::ofstream(path, std::ios::binary) << actual;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(actual, expected) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dumps, DumpGolden,
+                         ::testing::Values(GoldenCase{true, 1, true, "wp_en_resultant.txt"},
+                                           GoldenCase{true, 0, false, "wp_ja_assembled.txt"},
+                                           GoldenCase{false, 1, false, "na_en_assembled.txt"},
+                                           GoldenCase{false, 0, true, "na_ja_resultant.txt"}));
+
+TEST_F(LoaderTest, TheTipHeadsAboutTwoWideDumpsInThreeAndANarrowOneInFour)
+{
+    for (int r : {0, 1, 2, 3, 4, 6, 8}) {
+        EXPECT_EQ(loader::kDumpNW.tip.Shown(r), r % 3 != 0) << r;
+        EXPECT_EQ(loader::kDumpNA.tip.Shown(r), r % 4 == 0) << r;
+    }
+    InTempFolder folder;
+    platform::SetRandomForTests([] { return 4; });
+    const loader::DumpEnv env{o->basic, *pTimeVcl, kAssembled};
+    platform::ScopedConsoleCapture console;
+    loader::WriteRegMryDump(loader::kDumpNA, loader::RecordDumpSource<NarrowImage>(o->basic, *m, loader::kDumpNA), *m,
+                            env, kAssembled);
+    const std::string text = folder.Read(kAssembled);
+    EXPECT_EQ(text.substr(0, text.find("Src.")),
+              "Open this file using a monospaced font such as MS Gothic.\n"
+              "This will make the tabular results easier to read.\n"
+              "Font size 10 is recommended when printing on A4 paper.\n"
+              "To continue, please close this editor.\n"
+              "Press Ctrl+W or Ctrl+Shift+W.\n"
+              "//------------------------------------------\n");
+}
+
+TEST_F(LoaderTest, ColumnWidthsFollowTheLongestLabelsAndTheLargestCount)
+{
+    // Two long labels at one address widen the label column of both
+    // families; a count of 0 everywhere gives a count column of 2.
+    for (bool wide : {true, false}) {
+        TBasicData& b = o->basic;
+        m->Reset();
+        b.vecSrcW.clear();
+        b.vecPrgW.clear();
+        b.vecSrcA.clear();
+        b.vecPrgA.clear();
+        auto build = [](auto r) {
+            r.Start("MAIN");
+            r.Add("LABELONE", "DS", "0").DsRun(0);
+            r.Add("LABELTWO", "RET").Words({0x8100});
+            r.End();
+            r.Place();
+        };
+        if (wide) {
+            build(Records<WideImage>(b));
+        } else {
+            build(Records<NarrowImage>(b));
+        }
+        InTempFolder folder;
+        const loader::DumpEnv env{b, *pTimeVcl, kAssembled};
+        platform::ScopedConsoleCapture console;
+        if (wide) {
+            loader::LayProgram<WideImage>({b, *m, findings::kWP}, loader::kImageWide, 0);
+            loader::FillAdrToLine(loader::AddressIndex<WideImage>(b), *m);
+            loader::WriteRegMryDump(loader::kDumpNW, loader::RecordDumpSource<WideImage>(b, *m, loader::kDumpNW), *m,
+                                    env, kAssembled);
+        } else {
+            loader::LayProgram<NarrowImage>({b, *m, findings::kNA}, loader::kImageNarrow, 0);
+            loader::WriteRegMryDump(loader::kDumpNA, loader::RecordDumpSource<NarrowImage>(b, *m, loader::kDumpNA),
+                                    *m, env, kAssembled);
+        }
+        const std::string text = folder.Read(kAssembled);
+        if (wide) {  // W = 17 + 1
+            EXPECT_NE(text.find("\n  Address           Label      Char  Hex"), std::string::npos) << text;
+            EXPECT_NE(text.find("\n#0001:    1: LABELONE LABELTWO:    :#8100:33024:-32512: 1000 0001 0000 0000: 0:"
+                                "LABELTWO RET \n"),
+                      std::string::npos);
+            EXPECT_NE(text.find("\n#0002:    2:                  :    :#0000:"), std::string::npos);
+            EXPECT_NE(text.find("\n#FFFF:65535:                  :    :#0000:"), std::string::npos);
+        } else {  // M = 17
+            EXPECT_NE(text.find("\n  Address        Label   Char  Hex"), std::string::npos) << text;
+            EXPECT_NE(text.find("\n#0001: LABELONE LABELTWO:    :#8100:33024:-32512: 1000 0001 0000 0000: 0:"
+                                "LABELTWO RET \n"),
+                      std::string::npos);
+            EXPECT_NE(text.find("\n#0002:    2:            :    :#0000:"), std::string::npos);
+            EXPECT_NE(text.find("\n#FFFF:65535:            :    :#0000:"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(LoaderTest, ADumpThatCannotBeWrittenIsReported)
+{
+    InTempFolder folder;
+    std::filesystem::create_directory("aaAssembledRegMry.txt");  // a folder in the file's place
+    const loader::DumpEnv env{o->basic, *pTimeVcl, kAssembled};
+    for (bool wide : {true, false}) {
+        platform::ScopedConsoleCapture console;
+        platform::ScopedErrorCapture errors;
+        const int result =
+            wide ? loader::WriteRegMryDump(loader::kDumpNW,
+                                           loader::RecordDumpSource<WideImage>(o->basic, *m, loader::kDumpNW), *m,
+                                           env, kAssembled)
+                 : loader::WriteRegMryDump(loader::kDumpNA,
+                                           loader::RecordDumpSource<NarrowImage>(o->basic, *m, loader::kDumpNA), *m,
+                                           env, kAssembled);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(console.Text(), "aaAssembledRegMry.txt does not open.\n");
+        EXPECT_EQ(errors.Text(), wide ? "Msg: Is a directory\n" : "");
+    }
+}
+
+}  // namespace
+}  // namespace loader_test

@@ -10,6 +10,7 @@
 #include "instructions/in_out.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/literal_rule.h"
 #include "model/opcode_table.h"
 #include "structure/start_operand.h"
 #include "structure/start_operand_narrow.h"
@@ -237,7 +238,7 @@ private:
     void LayLiteral(std::int32_t l)
     {
         Rec* rec = Line(l);
-        if (rec == nullptr || rec->OpText.empty() || rec->word_kazu == 0 || rec->vecLiteConst.empty()) return;
+        if (rec == nullptr || PoolLiteral(*rec) == nullptr) return;
         if (rec->vecLiteConst.size() > 1) {
             findings::Report(d_.pipe, c_.cs, texts::kLiteralCount, l,
                              {static_cast<std::int64_t>(rec->vecLiteConst.size()), static_cast<std::int64_t>(prg_) + 1,

@@ -36,10 +36,10 @@ AddressIndex<F>::AddressIndex(const TBasicData& b) : line_at_(kAddresses, -1), l
         const auto& prg = prgs[p];
         const LineRange range = ProgramLines<F>(b, static_cast<std::int32_t>(p));
         for (std::int32_t i = range.first; i < range.end; ++i) {
-            const auto* lite = LiteralOf(lines[static_cast<std::size_t>(i)]);
+            const auto* lite = PoolLiteral(lines[static_cast<std::size_t>(i)]);
             if (lite == nullptr) continue;
             const std::int64_t from = lite->vecMozi.empty() ? lite->Adr : lite->vecMozi.front().Adr;
-            const std::int64_t to = from + LiteralWords(*lite);
+            const std::int64_t to = from + PoolWords(*lite);
             for (std::int64_t a = std::max<std::int64_t>(from, prg.LiteAdrAtStart); a < to && a <= prg.PrgEndAdr; ++a) {
                 if (IsAddress(a) && line_at_[static_cast<std::size_t>(a)] < 0) line_at_[static_cast<std::size_t>(a)] = i;
             }

@@ -64,7 +64,7 @@ bool RecordDumpSource<F>::AppendSource(std::string& out, std::int32_t l, std::in
     const std::string operands = F::Utf8(line.OprndField);
     const bool labelled = HasLabel(line.LabelText);
     // A word of the line's literal lies after the line's own words.
-    if (LiteralOf(line) != nullptr && line.LineAdr < a) {
+    if (PoolLiteral(line) != nullptr && line.LineAdr < a) {
         out += d_.literal_source;
         if (labelled) out += F::Utf8(line.LabelText) + ' ';
         out += op + ' ' + operands + ')';

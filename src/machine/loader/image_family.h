@@ -4,20 +4,15 @@
 // image, the address index and the dumps are written once as templates over
 // one of these; they differ only in the text type of the records and in how
 // that text becomes UTF-8 for a dump file.
-//
-// Also the one rule by which a line takes part in its program's literal
-// pool. The address pass places literals by it, the image lays them by it
-// and the address index maps them by it, so the three never disagree on
-// which word belongs to which line.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "model/basic_data.h"
+#include "model/literal_rule.h"
 #include "platform/codecs.h"
 
 namespace loader {
@@ -74,26 +69,6 @@ struct NarrowImage {
     // Columns of a label or source text: CP932 bytes.
     static std::size_t Width(const Text& t) { return t.size(); }
 };
-
-// The literal of a line's pool word(s), or null when the line lays none: a
-// line takes part when it has an opcode and words and holds a literal
-// record. A line holds at most one; the address pass reports more as a
-// program error and places the first, and so does everyone else.
-template <class Line>
-auto* LiteralOf(Line& line)
-{
-    using Lite = std::remove_reference_t<decltype(line.vecLiteConst.front())>;
-    if (line.OpText.empty() || line.word_kazu == 0 || line.vecLiteConst.empty()) return static_cast<Lite*>(nullptr);
-    return &line.vecLiteConst.front();
-}
-
-// Pool words a literal takes: one per character of a character literal,
-// one for a numeric literal.
-template <class Lite>
-std::int32_t LiteralWords(const Lite& lite)
-{
-    return lite.vecMozi.empty() ? 1 : static_cast<std::int32_t>(lite.vecMozi.size());
-}
 
 // The lines of program p: START up to, not including, END, within the
 // line vector; an empty range when p is not a program.

@@ -2,10 +2,13 @@
 
 #include <type_traits>
 
+#include "constants/address_pass/address_pass.h"
+#include "directives/dc_memory_words.h"
 #include "machine/loader/address_index.h"
 #include "machine/loader/image_family.h"
 #include "machine/loader/memory_image.h"
 #include "machine/loader/size_check.h"
+#include "model/correct_scode.h"
 
 namespace loader {
 
@@ -36,7 +39,39 @@ int Link(const LinkDesc& d, const ImageDesc& image, TBasicData& b, Tcomet2& m, c
     return 0;
 }
 
+// The wide DC memory words count their findings in the checker.
+int DcWordsNW(std::int32_t p) { return SetMryInAtDC_NWCS(*pCorrectScode, p); }
+
 }  // namespace
+
+const LinkDesc kLinkWP{
+    .pipe = findings::kWP,
+    .wide = true,
+    .dc_words = DcWordsNW,
+    .dc_words_checked = true,
+    .address_pass = AdrCk53NWPCS,
+};
+const LinkDesc kLinkNW{
+    .pipe = findings::kNW,
+    .wide = true,
+    .dc_words = DcWordsNW,
+    .dc_words_checked = false,
+    .address_pass = AdrCk53NWCS,
+};
+const LinkDesc kLinkAP{
+    .pipe = findings::kAP,
+    .wide = false,
+    .dc_words = SetMryInAtDC_APCS,
+    .dc_words_checked = false,
+    .address_pass = AdrCk53APCS,
+};
+const LinkDesc kLinkNA{
+    .pipe = findings::kNA,
+    .wide = false,
+    .dc_words = SetMryInAtDC_NACS,
+    .dc_words_checked = false,
+    .address_pass = AdrCk53NACS,
+};
 
 int RunLink(const LinkDesc& d, TBasicData& b, Tcomet2& m, const LinkGame& game)
 {

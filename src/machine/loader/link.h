@@ -20,7 +20,6 @@
 #include <functional>
 
 #include "machine/comet2.h"
-#include "machine/loader/link_steps.h"
 #include "model/basic_data.h"
 #include "model/finding_pipeline.h"
 #include "model/message_base.h"
@@ -47,35 +46,11 @@ struct LinkGame {
 
 int RunLink(const LinkDesc& d, TBasicData& b, Tcomet2& m, const LinkGame& game);
 
-// The modes, side by side.
-inline constexpr LinkDesc kLinkWP{
-    .pipe = findings::kWP,
-    .wide = true,
-    .dc_words = SetMryInAtDC_NWCS,
-    .dc_words_checked = true,
-    .address_pass = AdrCk53NWPCS,
-};
-inline constexpr LinkDesc kLinkNW{
-    .pipe = findings::kNW,
-    .wide = true,
-    .dc_words = SetMryInAtDC_NWCS,
-    .dc_words_checked = false,
-    .address_pass = AdrCk53NWCS,
-};
-inline constexpr LinkDesc kLinkAP{
-    .pipe = findings::kAP,
-    .wide = false,
-    .dc_words = SetMryInAtDC_APCS,
-    .dc_words_checked = false,
-    .address_pass = AdrCk53APCS,
-};
-inline constexpr LinkDesc kLinkNA{
-    .pipe = findings::kNA,
-    .wide = false,
-    .dc_words = SetMryInAtDC_NACS,
-    .dc_words_checked = false,
-    .address_pass = AdrCk53NACS,
-};
+// The modes (link.cpp, side by side).
+extern const LinkDesc kLinkWP;
+extern const LinkDesc kLinkNW;
+extern const LinkDesc kLinkAP;
+extern const LinkDesc kLinkNA;
 
 }  // namespace loader
 

@@ -81,14 +81,20 @@ public:
         a_ = line_start + counted;
     }
 
-    // Lays the values of the first `count` word records, at most as many as
-    // the line has. Returns the number laid.
-    std::int32_t PutRecords(Line& line, std::int32_t index, std::int32_t count)
+    // Lays the words the line's word records stand for (a record of a DS
+    // run stands for RunKazu zero words), no more than `budget`; each record
+    // learns the address of its first word. Returns the words they stand
+    // for.
+    std::int32_t PutRecords(Line& line, std::int32_t index, std::int32_t budget)
     {
-        const auto have = static_cast<std::int32_t>(line.vecWord.size());
-        const std::int32_t n = std::min(count, have);
-        for (std::int32_t k = 0; k < n; ++k) Put(line.vecWord[static_cast<std::size_t>(k)].Word, index);
-        return n;
+        std::int64_t words = 0;
+        for (WordData& record : line.vecWord) {
+            record.AbAdr = a_;
+            for (std::int32_t k = 0; k < record.RunKazu; ++k, ++words) {
+                if (words < budget) Put(record.Word, index);
+            }
+        }
+        return static_cast<std::int32_t>(std::min<std::int64_t>(words, kProgramMemory + 1));
     }
 
 private:
@@ -162,16 +168,11 @@ std::int32_t LayDcOperands(Layer<F>& layer, const ImageCtx& ctx, const ImageDesc
 template <class F>
 std::int32_t LayDsWords(Layer<F>& layer, typename F::Line& line, std::int32_t index)
 {
-    const std::int32_t start = layer.Address();
-    if (line.word_kazu <= 0) {
-        line.LineAdr = start;
+    if (WordsOf(line.vecWord) == 0) {
+        line.LineAdr = layer.Address();
         return 0;
     }
-    for (std::int32_t k = 0; k < line.word_kazu; ++k) layer.Put(0, index);
-    // The records of the run (one per word, or one for the whole run) learn
-    // where they lie.
-    for (std::size_t k = 0; k < line.vecWord.size(); ++k) line.vecWord[k].AbAdr = start + static_cast<std::int32_t>(k);
-    return line.word_kazu;
+    return layer.PutRecords(line, index, std::max(line.word_kazu, 0));
 }
 
 // Words of the lines that lay their word records: RPOP, IN and OUT, RPUSH.
@@ -187,7 +188,7 @@ std::int32_t RecordWordsOf(const Line& line)
 template <class F>
 void LayPool(Layer<F>& layer, typename F::Line& line, std::int32_t index)
 {
-    auto* lite = LiteralOf(line);
+    auto* lite = PoolLiteral(line);
     if (lite == nullptr) return;
     const std::int32_t start = layer.Address();
     if (!lite->vecMozi.empty()) {

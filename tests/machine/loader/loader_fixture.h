@@ -18,7 +18,7 @@
 #include "platform/clocks.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
-#include "support/fresh_objects.h"
+#include "support/fresh_system.h"
 
 namespace loader_test {
 
@@ -125,6 +125,7 @@ public:
         if (count > 0) {
             WordData d;
             d.WordTag = "DS";
+            d.RunKazu = count;
             line.vecWord.push_back(d);
         }
         return *this;
@@ -183,14 +184,14 @@ public:
             prg.LiteAdrAtStart = a;
             for (std::int32_t i = prg.StartLine; i < prg.EndLine; ++i) {
                 Line& line = lines[static_cast<std::size_t>(i)];
-                auto* lite = loader::LiteralOf(line);
+                auto* lite = PoolLiteral(line);
                 if (lite == nullptr) continue;
                 lite->Adr = a;
                 for (std::size_t k = 0; k < lite->vecMozi.size(); ++k) {
                     lite->vecMozi[k].Adr = a + static_cast<std::int32_t>(k);
                 }
                 line.Word2 = a;
-                a += loader::LiteralWords(*lite);
+                a += PoolWords(*lite);
             }
             prg.PrgWordKazu = a - prg.AbAdrAtStart;
             prg.PrgEndAdr = a - 1;
@@ -212,7 +213,7 @@ private:
     bool in_program_ = false;
 };
 
-// A fresh machine and long-lived objects, the clocks, date and random
+// A fresh machine, timer and long-lived objects, the clocks, date and random
 // numbers fixed, the console captured by the tests that read it.
 class LoaderTest : public ::testing::Test {
 protected:
@@ -224,23 +225,23 @@ protected:
             return true;
         });
         platform::SetRandomForTests([] { return 3; });  // no tip in either family
-        pTimeVcl->SetTimeFuncInt(0);
-        o = std::make_unique<test_support::FreshObjects>();
-        m = std::make_unique<Tcomet2>();
+        o = std::make_unique<test_support::FreshSystem>();
+        m = &o->machine;
+        o->timer.SetTimeFuncInt(0);
         o->basic.LangIndex = 1;
         m->LangIndex = 1;
     }
     void TearDown() override
     {
-        m.reset();
+        m = nullptr;
         o.reset();
         platform::SetRandomForTests({});
         platform::SetLocalNowForTests({});
         platform::SetCountersForTests({});
     }
 
-    std::unique_ptr<test_support::FreshObjects> o;
-    std::unique_ptr<Tcomet2> m;
+    std::unique_ptr<test_support::FreshSystem> o;
+    Tcomet2* m = nullptr;
 };
 
 }  // namespace loader_test

@@ -10,9 +10,7 @@
 //   "NA"         line_access::NarrowInline   SrcDataA, TLiteConst
 //   "NaW"/"NWW"  line_access::WideInline     SrcDataW, TConstOprndW
 //   "WP"         line_access::WideBuffer     SrcDataW, TConstOprndW
-//
-// The char-table pipeline ("NH") joins as one more description when its DC
-// and DS rows are built; the message entries carry its texts already.
+//   "NH"         line_access::CharTable      the rows and the DC operand table
 
 #include <string_view>
 
@@ -97,6 +95,20 @@ inline constexpr DcDsPipe kDcDsWP{
     .rebuilds_operand_field = true,
     .ds_count_tag = "OprndAtDS line=158 93CFA05F",
     .ds_rest_tag = "OprndAtDS line=164 50F737CF",
+};
+
+// "NH": the char table's DC and DS rows have steps of their own
+// (char_table_dc_ds.h); they share the operand checks and the findings.
+inline constexpr DcDsPipe kDcDsNH{
+    .pipe = findings::kNH,
+    .blank_between_texts_is_error = true,
+    .split_tag = "",
+    .tells_bad_dc_operands = true,
+    .label_tag = "",
+    .char_tag = "",
+    .rebuilds_operand_field = false,
+    .ds_count_tag = "",
+    .ds_rest_tag = "",
 };
 
 }  // namespace directives

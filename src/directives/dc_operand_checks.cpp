@@ -143,4 +143,10 @@ int CheckDcOperands(const Ctx& c, const DcDsPipe& p, std::int32_t line)
 
 DIRECTIVES_INSTANTIATE_FOR_RECORDS(CheckDcOperands)
 
+// The char table checks the operands of its DC operand table with its own
+// label lookup.
+template int CheckDcOperandTexts<line_access::CharTable>(const Ctx&, const DcDsPipe&, std::int32_t,
+                                                         const std::vector<std::string>&,
+                                                         const NameLookup<line_access::CharTable>&);
+
 }  // namespace directives

@@ -12,6 +12,7 @@ using findings::Counter;
 using findings::kSetAP;
 using findings::kSetNA;
 using findings::kSetNarrow;
+using findings::kSetNH;
 using findings::kSetNW;
 using findings::kSetWide;
 using findings::kSetWP;
@@ -27,7 +28,11 @@ inline constexpr Msg kDsOperandEmpty = Msg(Kind::Error)
                                                "A constant in decimal number "
                                                "is expected at the right side "
                                                "of DS assembler instruction. {br}")
-                                           .Ja("{head}DS 命令 の 右に オペランド（10 進定数）の記述がない。 {br}");
+                                           .Ja("{head}DS 命令 の 右に オペランド（10 進定数）の記述がない。 {br}")
+                                           .En(kSetNH,
+                                               "{head}A constant operand in decimal number "
+                                               "is expected at the right side "
+                                               "of the DS instruction. {br}");
 
 inline constexpr Msg kDsNonNumeral =
     Msg(Kind::Error)
@@ -85,7 +90,9 @@ inline constexpr Msg kDsNonNumeral =
             "正の十進数以外の文字がある。 "
             "DS アセンブラ命令のオペランドは、ゼロまたは"
             "ゼロ以上の正の十進数で指定する。 "
-            "CASL2の仕様：２．３　アセンブラ命令（３）{narrow}{br}");
+            "CASL2の仕様：２．３　アセンブラ命令（３）{narrow}{br}")
+        .En(kSetNH, "{head}There is non-numeral character in the operand of DS instruction. {br}")
+        .Ja(kSetNH, "{head}DS 命令に数字以外の文字がある。 {br}");
 
 inline constexpr Msg kDsComma = Msg(Kind::Warning)
                                     .Files({})
@@ -94,7 +101,12 @@ inline constexpr Msg kDsComma = Msg(Kind::Warning)
                                         "It could be deleted. {br}")
                                     .Ja("{head}DS 命令のオペランドの場合、"
                                         "数字の右に( ,) は不要。 "
-                                        "空白でよい。{br}");
+                                        "空白でよい。{br}")
+                                    .En(kSetNH,
+                                        "{head}A comma is of no use at the end of "
+                                        "the operand of DS instruction. "
+                                        "It could be deleted. {br}")
+                                    .Ja(kSetNH, "{head}DS 命令の場合数字の右に , は不要です。 空白でよい。{br}");
 
 // The count reads as a number with more text behind it; {1} the number read.
 inline constexpr Msg kDsCountNotConverted =

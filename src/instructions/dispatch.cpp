@@ -81,7 +81,7 @@ int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg)
 }
 
 #define INSTANTIATE(A) template int WalkProgram<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
-INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 
 }  // namespace instructions

@@ -1,5 +1,7 @@
 #include "instructions/in_out_checks.h"
 
+#include <algorithm>
+
 #include "instructions/in_out_texts.h"
 #include "instructions/instruction_chars.h"
 #include "model/opcode_table.h"
@@ -33,7 +35,8 @@ std::optional<std::int32_t> FindLabel(const line_access::Ctx& c, std::int32_t li
     if (name.empty()) return std::nullopt;
     const auto span = A::Program(c, A::ProgramOfLine(c, line));
     if (!span) return std::nullopt;
-    for (std::int32_t j = span->start; j < span->end; ++j) {
+    const std::int32_t end = std::min(span->end, A::LineCount(c));
+    for (std::int32_t j = std::max<std::int32_t>(span->start, 0); j < end; ++j) {
         if (A::Label(c, j) == name) return j;
     }
     return std::nullopt;

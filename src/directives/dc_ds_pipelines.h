@@ -12,7 +12,9 @@
 //   "WP"         line_access::WideBuffer     SrcDataW, TConstOprndW
 //
 // The char-table pipeline ("NH") joins as one more description when its DC
-// and DS rows are built; the message entries carry its texts already.
+// and DS rows are built: the message entries carry its texts already, the
+// operand checks take its table's operand texts and its label-only lookup
+// (CheckDcOperandTexts), and its own list rules become fields here.
 
 #include <string_view>
 
@@ -35,8 +37,9 @@ struct DcDsPipe {
     // without its value (empty, a lone '#', a lone sign) and end the line
     // there, and tell an operand of no known kind (the count then leaves the
     // line's count as it was, the words go on with the next operand). The
-    // narrow records give a lone '#' the word 0; the count gives the others 0
-    // words in silence, and the words end the program's DC words at them.
+    // narrow records give a lone '#' the word 0; their count gives the others
+    // 0 words in silence, and their words tell them and end the program's DC
+    // words there.
     bool tells_bad_dc_operands;
 
     // DC memory words: the tags of the final records, and whether the line's

@@ -9,6 +9,7 @@
 #include "constants/numbers.h"
 #include "constants/numeric_constants.h"
 #include "lexer/full_width_checks.h"
+#include "constants/constant_text.h"
 #include "lexer/lexer_chars.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -48,17 +49,8 @@ namespace {
 template <class C>
 using View = std::basic_string_view<C>;
 
-template <class C>
-constexpr bool IsDigit(C c)
-{
-    return c >= C('0') && c <= C('9');
-}
-
-template <class C>
-constexpr bool IsUpper(C c)
-{
-    return c >= C('A') && c <= C('Z');
-}
+using text::IsDigit;
+using text::IsUpperHexDigit;
 
 template <class C>
 bool AllDigits(View<C> t)
@@ -154,7 +146,7 @@ public:
         const C first = t.empty() ? C(0) : t[0];
         const C second = t.size() > 1 ? t[1] : C(0);
         if (IsRegisterForm(t)) return kAdrConstOk;
-        if (IsUpper(first)) return Name();
+        if (lexer::IsUpperLetter(first)) return Name();
         if (first == C('#')) return Hex();
         if (IsDigit(first)) return UnsignedDecimal();
         if ((first == C('+') || first == C('-')) && IsDigit(second)) return SignedDecimal();
@@ -228,7 +220,7 @@ private:
         const View<C> t(t_);
         const auto m = static_cast<std::int64_t>(t.size()) - 1;
         bool bad_digit = false;
-        for (const C ch : t.substr(1)) bad_digit = bad_digit || !((ch >= C('0') && ch <= C('9')) || (ch >= C('A') && ch <= C('F')));
+        for (const C ch : t.substr(1)) bad_digit = bad_digit || !IsUpperHexDigit(ch);
         if (bad_digit) Report(texts::kAdrBadHexDigit);
         if (m == 0) {
             Report(texts::kAdrHashAlone);

@@ -205,17 +205,29 @@ inline constexpr Msg kAdrSignedDecNonDigit =
         .En(kSetWP, "{rec-head}{s1}{head}{br}{q1}: {br}A non-numerical character is found in the decimal number. {br}");
 
 // Notes print "注意： " / "Note : " and count in the third counter; the
-// "WP" record is a memo (kind 500), filed by the check.
+// "WP" record is a memo (kind 500), filed by the check. Two Japanese texts
+// serve both range notes: the model's unsigned one (also "AP"'s signed one)
+// and "WP"'s.
+inline constexpr char kRangeNoteJa[] =
+    "{head}: {br}"
+    "十進数の記述が範囲外にある。{br}"
+    "符号なし十進数の記述が 0 から 65535 までの範囲外にあるとき、{br-joined}"
+    "その下位 16 ビットが格納される。 {br}"
+    "符号付十進数の記述が -32768 から 32767 までの範囲外のとき、{br-joined}"
+    "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。{br-joined}"
+    "(CASL2 の仕様： １・２、 注の２)  {br}";
+inline constexpr char kRangeNoteJaWP[] =
+    "{rec-head}{s1}{head}{br}"
+    "10 進数の記述が 0 から 65535 までの範囲外にある。{br}"
+    "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  {br}"
+    "10 進数の記述が -32768 から 32767 のとき、{br}"
+    "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納する。 {br}"
+    "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  {br}";
+
 inline constexpr Msg kAdrUnsignedOutOfRange =
     Msg(Kind::Note)
         .Files(kSetWP)
-        .Ja("{head}: {br}"
-            "十進数の記述が範囲外にある。{br}"
-            "符号なし十進数の記述が 0 から 65535 までの範囲外にあるとき、{br-joined}"
-            "その下位 16 ビットが格納される。 {br}"
-            "符号付十進数の記述が -32768 から 32767 までの範囲外のとき、{br-joined}"
-            "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。{br-joined}"
-            "(CASL2 の仕様： １・２、 注の２)  {br}")
+        .Ja(kRangeNoteJa)
         .En("{head}{br}"
             "The decimal number is out of range.{br-joined}"
             "The valid range for an unsigned decimal number is 0 to 65535.{br-joined}"
@@ -248,13 +260,7 @@ inline constexpr Msg kAdrUnsignedOutOfRange =
             "When a decimal number exceeds these ranges, its lower 16 bits are saved in memory.{br-joined}"
             "(CASL2 Spec. : 1.2, Note 2){br-joined}"
             "The 15th bit is the sign bit. (CASL2 Spec. : orvane){br}")
-        .Ja(kSetWP,
-            "{rec-head}{s1}{head}{br}"
-            "10 進数の記述が 0 から 65535 までの範囲外にある。{br}"
-            "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  {br}"
-            "10 進数の記述が -32768 から 32767 のとき、{br}"
-            "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納する。 {br}"
-            "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  {br}")
+        .Ja(kSetWP, kRangeNoteJaWP)
         .En(kSetWP,
             "{rec-head}{s1}{head}{br}"
             "The decimal number is out of range. {br}"
@@ -278,14 +284,7 @@ inline constexpr Msg kAdrSignedOutOfRange =
             "saved in memory. (CASL2 Spec: 1.2, Note 2) {br-joined}"
             "The 15th bit is the sign bit. (CASL2 Spec: orvane) {br}")
         // "AP" prints the model's Japanese text of the unsigned finding.
-        .Ja(kSetAP,
-            "{head}: {br}"
-            "十進数の記述が範囲外にある。{br}"
-            "符号なし十進数の記述が 0 から 65535 までの範囲外にあるとき、{br-joined}"
-            "その下位 16 ビットが格納される。 {br}"
-            "符号付十進数の記述が -32768 から 32767 までの範囲外のとき、{br-joined}"
-            "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。{br-joined}"
-            "(CASL2 の仕様： １・２、 注の２)  {br}")
+        .Ja(kSetAP, kRangeNoteJa)
         .En(kSetAP,
             "{head}{br}"
             "The decimal number is out of range.{br-joined}"
@@ -303,13 +302,7 @@ inline constexpr Msg kAdrSignedOutOfRange =
             "is saved in memory as binary data in 16 bits. {br-joined}"
             "The 15th bit is the sign bit. (Spec. of Orvane) {br}")
         // "WP" prints its own Japanese text of the unsigned finding.
-        .Ja(kSetWP,
-            "{rec-head}{s1}{head}{br}"
-            "10 進数の記述が 0 から 65535 までの範囲外にある。{br}"
-            "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  {br}"
-            "10 進数の記述が -32768 から 32767 のとき、{br}"
-            "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納する。 {br}"
-            "その範囲外にあるとき、その下位 16 ビットが格納される。（独自仕様）  {br}")
+        .Ja(kSetWP, kRangeNoteJaWP)
         .En(kSetWP,
             "{rec-head}{s1}{head}{br}"
             "The decimal number is out of range. {br}"

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "constants/literal_sign_texts.h"
-#include "constants/literal_text.h"
+#include "constants/constant_text.h"
 #include "lexer/dc_text_functions.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -79,7 +79,7 @@ int CharConstClosing(TCorrectScode& cs, const findings::Pipeline& pipe, std::int
             default: break;
         }
         ++pos;
-        while (literal_text::IsWhite(At(text, pos))) ++pos;
+        while (text::IsWhite(At(text, pos))) ++pos;
         switch (At(text, pos)) {
             case C(','): return 40;
             case C(';'): return 50;
@@ -101,10 +101,10 @@ int CheckLiteralClosing(const line_access::Ctx& c, const LiteralClosingDesc& d, 
     buf.emplace();
     const auto span = A::Program(c, prg);
     for (std::int32_t l = span ? span->start : 0; span && l < span->end; ++l) {
-        if (literal_text::Equals(A::Opcode(c, l), "DC")) continue;
-        *buf = literal_text::WithoutBlanksAfterFirstEq(A::Field(c, l));
-        const std::size_t apost = literal_text::Find(View(*buf), "='");
-        if (apost != literal_text::kNone) {
+        if (text::Equals(A::Opcode(c, l), "DC")) continue;
+        *buf = text::WithoutBlanksAfterFirstEq(A::Field(c, l));
+        const std::size_t apost = text::Find(View(*buf), "='");
+        if (apost != text::kNone) {
             std::size_t pos = apost + 1;
             FindCharConstEnd(pos, View(*buf));
             if (CharConstClosing(c.cs, d.pipe, l, pos, View(*buf)) < 0) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "constants/literal_syntax_texts.h"
-#include "constants/literal_text.h"
+#include "constants/constant_text.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 
@@ -16,8 +16,9 @@ const LiteralSyntaxDesc kLiteralSyntaxWP{.pipe = findings::kWP, .stops_after_cha
 
 namespace {
 
-using literal_text::IsDigit;
-using literal_text::kNone;
+using text::IsDigit;
+using text::IsUpperHexDigit;
+using text::kNone;
 
 // The operations whose lines carry no literal.
 constexpr const char* kNoLiteralOps[] = {"DC", "DS", "NOP", "RPUSH", "RPOP", "RET", "START", "END"};
@@ -27,7 +28,7 @@ bool TakesPart(std::basic_string_view<C> op)
 {
     if (op.empty()) return false;
     for (const char* word : kNoLiteralOps) {
-        if (literal_text::Equals(op, word)) return false;
+        if (text::Equals(op, word)) return false;
     }
     return true;
 }
@@ -36,12 +37,6 @@ template <class C>
 constexpr bool EndsLiteral(C c)
 {
     return c == C(0) || c == C('\t') || c == C(' ') || c == C(',');
-}
-
-template <class C>
-constexpr bool IsUpperHexDigit(C c)
-{
-    return IsDigit(c) || (c >= C('A') && c <= C('F'));
 }
 
 enum class LiteralForm { kDecimal, kHex, kChar, kUnreadable };
@@ -130,7 +125,7 @@ public:
 
 private:
     C At(std::size_t i) const { return i < t_.size() ? t_[i] : C(0); }
-    std::size_t Find(const char* pair) const { return literal_text::Find(t_, pair); }
+    std::size_t Find(const char* pair) const { return text::Find(t_, pair); }
     bool DigitAfter(const char* pair) const
     {
         const std::size_t at = Find(pair);
@@ -156,7 +151,7 @@ int CheckLiteralSyntax(const line_access::Ctx& c, const LiteralSyntaxDesc& d, st
     const auto span = A::Program(c, prg);
     for (std::int32_t l = span ? span->start : 0; span && l < span->end; ++l) {
         if (!TakesPart(A::Opcode(c, l))) continue;
-        const std::basic_string<C> prepared = literal_text::WithoutBlanksAfterFirstEq(A::Field(c, l));
+        const std::basic_string<C> prepared = text::WithoutBlanksAfterFirstEq(A::Field(c, l));
         if (prepared.find(C('=')) == kNone) continue;
         LiteralLine<C> lit(c.cs, d, l, prepared);
         const LiteralForm form = lit.Form();

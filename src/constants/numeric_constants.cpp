@@ -4,6 +4,7 @@
 
 #include "constants/numbers.h"
 #include "constants/numeric_constant_texts.h"
+#include "constants/constant_text.h"
 #include "model/correct_scode.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -15,17 +16,8 @@ namespace {
 template <class C>
 using View = std::basic_string_view<C>;
 
-template <class C>
-constexpr bool IsUpperHexDigit(C c)
-{
-    return (c >= C('0') && c <= C('9')) || (c >= C('A') && c <= C('F'));
-}
-
-template <class C>
-constexpr bool IsDigit(C c)
-{
-    return c >= C('0') && c <= C('9');
-}
+using text::IsDigit;
+using text::IsUpperHexDigit;
 
 // The text without its leading "#" (the callers pass "#..."; a text without
 // one is read whole).

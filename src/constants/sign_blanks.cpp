@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "constants/literal_sign_texts.h"
-#include "constants/literal_text.h"
+#include "constants/constant_text.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 
@@ -28,9 +28,9 @@ bool HasBlankAfterSign(std::basic_string_view<C> t)
     const auto first_sign = std::find_if(t.begin(), t.end(), IsSign<C>);
     if (first_sign == t.end()) return false;
     const std::size_t apost = t.find(C('\''));
-    if (apost != literal_text::kNone && apost < static_cast<std::size_t>(first_sign - t.begin())) return false;
+    if (apost != text::kNone && apost < static_cast<std::size_t>(first_sign - t.begin())) return false;
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (IsSign(t[i]) && literal_text::IsWhite(t[i + 1])) return true;
+        if (IsSign(t[i]) && text::IsWhite(t[i + 1])) return true;
     }
     return false;
 }

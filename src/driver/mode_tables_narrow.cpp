@@ -5,6 +5,10 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "constants/address_pass/address_pass.h"
+#include "constants/literal_closing.h"
+#include "constants/literal_syntax.h"
+#include "constants/sign_blanks.h"
 #include "directives/dc_memory_words.h"
 #include "directives/ds_directive.h"
 #include "machine/comet2.h"
@@ -45,17 +49,27 @@ int RunNarrow(TGame&)
     return pComet2->Run3NA();
 }
 
-// The steps of the narrow front half and the instruction checks
-// (OpCkAP10CS, OpCkNA10CS) come before the DS and DC words; the address pass
-// follows them. "AP" leaves its DC words to the link.
+// The steps of the narrow front half join around the literal checks: the
+// label and opcode steps and the operand-field comments before the blanks
+// after signs, the comment split before the literal syntax, the operand field
+// and slots and the instruction checks (OpCkAP10CS, OpCkNA10CS) before the DS
+// and DC words. "AP" leaves its DC words to the link.
+int SignBlanksA(TGame&, int i) { return edit50NACS(i); }
+int StrConstLiteralA(TGame&, int i) { return CkStrConstLiteralNA10CS(i); }
+
 CheckDriver MakeCheckDriverAP()
 {
     CheckDriver d;
     d.name = "CkPrgLinesAP";
     d.program_count = NarrowPrgKazu;
     d.steps = {
+        DriverStep{"edit50NACS", SignBlanksA, kStopErrors, false, {}, {}},
+        DriverStep{"CkLiteral15AP", [](TGame&, int i) { return CkLiteral15AP(i); }, kStopNegative | kStopErrors, true,
+                   {}, {}},
+        DriverStep{"CkStrConstLiteralNA10CS", StrConstLiteralA, kStopNegative | kStopErrors, false, {}, {}},
         DriverStep{"SetMryInAtDS_APCS", [](TGame&, int i) { return SetMryInAtDS_APCS(i); }, kStopErrors, false, {},
                    {}},
+        DriverStep{"AdrCk53APCS", [](TGame&, int i) { return AdrCk53APCS(i); }, kStopErrors, false, {}, {}},
     };
     return d;
 }
@@ -66,12 +80,17 @@ CheckDriver MakeCheckDriverNA()
     d.name = "CkPrgLinesNA";
     d.program_count = NarrowPrgKazu;
     d.steps = {
+        DriverStep{"edit50NACS", SignBlanksA, kStopErrors, false, {}, {}},
+        DriverStep{"CkLiteralNA", [](TGame&, int i) { return CkLiteralNA(i); }, kStopNegative | kStopErrors, false, {},
+                   {}},
+        DriverStep{"CkStrConstLiteralNA10CS", StrConstLiteralA, kStopNegative | kStopErrors, false, {}, {}},
         DriverStep{"SetMryInAtDS_NACS, SetMryInAtDC_NACS",
                    [](TGame&, int i) {
                        SetMryInAtDS_NACS(i);
                        return SetMryInAtDC_NACS(i);
                    },
                    kStopErrors, false, {}, {}},
+        DriverStep{"AdrCk53NACS", [](TGame&, int i) { return AdrCk53NACS(i); }, kStopErrors, false, {}, {}},
     };
     return d;
 }
@@ -80,6 +99,7 @@ NarrowLink MakeNarrowLinkAP()
 {
     NarrowLink l;
     l.dc_words = [](TGame&, int i) { return SetMryInAtDC_APCS(i); };
+    l.address_pass = [](TGame&, int i) { return AdrCk53APCS(i); };
     return l;
 }
 
@@ -87,6 +107,7 @@ NarrowLink MakeNarrowLinkNA()
 {
     NarrowLink l;
     l.dc_words = [](TGame&, int i) { return SetMryInAtDC_NACS(i); };
+    l.address_pass = [](TGame&, int i) { return AdrCk53NACS(i); };
     return l;
 }
 

@@ -17,6 +17,7 @@
 #include "model/session_data.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
+#include "support/msg_records.h"
 
 namespace constants_test {
 
@@ -137,16 +138,8 @@ protected:
         return PrgsOf<typename Access::Record>(basic_).at(i);
     }
 
-    // The record lines of a filed message, up to the first empty one, in UTF-8.
-    std::vector<std::string> RecLines(std::size_t k) const
-    {
-        std::vector<std::string> out;
-        for (const auto& l : msgs_.MsgListW.at(k).MsgLines) {
-            if (l.empty()) break;
-            out.push_back(U8(l));
-        }
-        return out;
-    }
+    // The record lines of a filed message, as the error summary prints them.
+    std::vector<std::string> RecLines(std::size_t k) const { return test_support::RecordLines(msgs_, k); }
 
 private:
     template <class Rec, class Conv>

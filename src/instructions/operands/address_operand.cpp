@@ -1,6 +1,6 @@
 #include "instructions/operands/address_operand.h"
 
-#include "instructions/global_ctx.h"
+#include "instructions/operands/operand_members.h"
 #include "instructions/operands/address_operand_texts.h"
 #include "instructions/operands/operand_chars.h"
 #include "model/message.h"
@@ -72,10 +72,6 @@ OPERANDS_FOR_EACH_STORAGE(OPERANDS_INSTANTIATE)
 
 }  // namespace operands
 
-#define OPERANDS_DEFINE_ADDRESS_OPERAND(name, access, desc)                                                \
-    int name(std::int32_t line, std::int32_t k)                                                            \
-    {                                                                                                      \
-        return operands::CheckAddressOperand<line_access::access>(instructions::GlobalCtx(), operands::desc, \
-                                                                  line, k);                                \
-    }
+#define OPERANDS_DEFINE_ADDRESS_OPERAND(name, access, desc) \
+    OPERANDS_DEFINE_LINE_K_MEMBER(CheckAddressOperand, name, access, desc)
 OPERANDS_ADDRESS_OPERAND_MEMBERS(OPERANDS_DEFINE_ADDRESS_OPERAND)

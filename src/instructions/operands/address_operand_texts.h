@@ -11,11 +11,11 @@ namespace operands::texts {
 // by k.
 inline constexpr char kMissingOperandJa[] = "{head}{1} つ目のオペランドが必要。{br}";
 inline constexpr Msg kMissing1stOperand =
-    Msg(Kind::Error).Files(kFilesNone).Ja(kMissingOperandJa).En("{head}The 1st operand is expected. {br}");
+    kUnfiledError.Ja(kMissingOperandJa).En("{head}The 1st operand is expected. {br}");
 inline constexpr Msg kMissing2ndOperand =
-    Msg(Kind::Error).Files(kFilesNone).Ja(kMissingOperandJa).En("{head}The 2nd operand is expected. {br}");
+    kUnfiledError.Ja(kMissingOperandJa).En("{head}The 2nd operand is expected. {br}");
 inline constexpr Msg kMissingOtherOperand =
-    Msg(Kind::Error).Files(kFilesNone).Ja(kMissingOperandJa).En("{head}Another operand is expected. {br}");
+    kUnfiledError.Ja(kMissingOperandJa).En("{head}Another operand is expected. {br}");
 
 constexpr const Msg& MissingOperand(std::int32_t k)
 {
@@ -24,16 +24,14 @@ constexpr const Msg& MissingOperand(std::int32_t k)
 
 // Finding 2, the operand is only a comma.
 inline constexpr Msg kDoubledComma =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}コンマの重複あるいはコンマの前にオペランドの記述がない。  {br}")
         .En("{head}Dupulication of comma. Or an operand is expected at the left side of the comma. {br}");
 
 // Finding 3, a further operand without a comma before it. 1: the address
 // operand P, 2: the operand D after it.
 inline constexpr Msg kNoCommaBeforeNextOperand =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja(kSetNH,
             "{head}{2} 二つ目のオペランド {1} の右にコンマが無いのに"
             "三つ目のオペランド（指標レジスタ）{2} の記述がある。(AdrOprnd_1) {br}")
@@ -56,8 +54,7 @@ inline constexpr Msg kNoCommaBeforeNextOperand =
 
 // Finding 4, a comma at the end with nothing after it. 1: k.
 inline constexpr Msg kUselessTrailingComma =
-    Msg(Kind::Warning)
-        .Files(kFilesNone)
+    kUnfiledWarning
         .Ja("{head}指標レジスターの記述がないのだから {1} つ目のオペランドの右のコンマは不要です。"
             "あるいは、このコンマに続く指標レジスターの記述が必要です。{br}")
         .Ja(kSetNA,

@@ -10,8 +10,7 @@ namespace operands::texts {
 
 // R1, the first operand is missing. 1: mnemonic.
 inline constexpr Msg kNoFirstRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1} の右にレジスター名がない。{br}")
         .En("{head}A general register(GR0-GR7) is expected at the right side of {1}. {br}")
         .En(kSetNH, "{head}There is not a GRn at the right side of {1}. {br}");
@@ -19,8 +18,7 @@ inline constexpr Msg kNoFirstRegister =
 // R2, the first operand is no register followed by a comma. 1: the
 // operand, 2: mnemonic.
 inline constexpr Msg kInvalidFirstRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{q1}{2} の右に正しいレジスター名が必要。{br}")
         .En("{head}{q1}A valid general register name is expected at the right side of {2}. {br}")
         .En(kSetNW, "{head}{q1}{br}A valid general register name is expected at the right side of {2}. {br}")
@@ -30,8 +28,7 @@ inline constexpr Msg kInvalidFirstRegister =
 
 // R3, a register without anything after it. 1: mnemonic.
 inline constexpr Msg kNoOperandAfterRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1} 元を示すレジスター名又はアドレス名（ラベル）が必要。{br}")
         .Ja(kSetWP, "{head}{1} の右にオペランドが必要。{br}")
         .En("{head}An operand is expected at the right side of {1}. {br}");
@@ -40,8 +37,7 @@ inline constexpr Msg kNoOperandAfterRegister =
 
 // A1, a register where the address is due. 1: mnemonic.
 inline constexpr Msg kRegisterWhereAddressIsDue =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1} は、一つ目のオペランドとしてレジスター GR0-GR7 をとらない。{br}")
         .En("{head}{1} does not take one of the general registers GR0-GR7 as the 1st operand. {br}")
         .En(kSetAP, "{head}{1} does not take a general register (GR0-GR7) as the 1st operand. {br}")
@@ -51,14 +47,12 @@ inline constexpr Msg kRegisterWhereAddressIsDue =
 // instruction, one error for both. 1: line index, 2: mnemonic, 3: the
 // instruction's name. The Japanese number follows the line tail here.
 inline constexpr Msg kNoAddressHead =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{prefix} 行目： {n1}{3}  {br}")
         .En("{prefix}line {n1} {3}:  {br}");
 
 inline constexpr Msg kNoJumpAddress =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{2} は分岐先を示すアドレス名（ラベル）が必要。{br}")
         .En("An operand is expected at the right side of the {2}. The operand specifies a branching address. {br}")
         .En(kSetWP,
@@ -66,8 +60,7 @@ inline constexpr Msg kNoJumpAddress =
             "The operand specifies a branching address. {br}");
 
 inline constexpr Msg kNoCallAddress =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{2} 命令は呼び出し先を示すアドレス（ラベル）が必要。 "
             "ただし、他のプログラム名は指定できるが、他のプログラム内のラベルは指定できない。 {br}")
         .Ja(kSetWP,
@@ -77,8 +70,7 @@ inline constexpr Msg kNoCallAddress =
         .En(kSetWP, "An operand is expected at the right side of CALL. {br}CALL command calls a subroutine. {br}");
 
 inline constexpr Msg kNoPushAddress =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{2}命令はオペランドとして（スタック内容が格納してある）アドレス名（ラベル）が必要。{br}")
         .En("PUSH takes an address constant ( or a label) as an operand. "
             "The stacked contents are stored at the address. {br}")
@@ -87,8 +79,7 @@ inline constexpr Msg kNoPushAddress =
             "The stacked contents are stored at the address. {br}");
 
 inline constexpr Msg kNoSvcAddress =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}命令 {2} はオペランドとしてアドレス名（ラベル）が必要。{br}")
         .En("{head}SVC takes an address constant(or a label) as an operand. {br}");
 
@@ -109,8 +100,7 @@ constexpr const Msg* NoAddressExplanation(casl::OpFamily family)
 
 // P1, the register is missing. 1: mnemonic.
 inline constexpr Msg kNoPopRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1} の右にレジスター名がない。{br}")
         .En("{head}There is not any GRn at the right side of {1}. {br}")
         .En(kSetNW, "{head}A general register GRx is not found at the right side of '{1}'. {br}")
@@ -118,8 +108,7 @@ inline constexpr Msg kNoPopRegister =
 
 // P2, the operand is no register. 1: the operand, 2: mnemonic.
 inline constexpr Msg kInvalidPopRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1}{2} の右に正しいレジスター名が必要。{br}")
         .Ja(kSetWide, "{head}{1}: {2} の右に正しいレジスター名が必要。{br}")
         .En("{head}{1}: A valid register name is expected at the right side of {2}. {br}")

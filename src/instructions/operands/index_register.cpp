@@ -1,6 +1,6 @@
 #include "instructions/operands/index_register.h"
 
-#include "instructions/global_ctx.h"
+#include "instructions/operands/operand_members.h"
 #include "instructions/operands/index_register_texts.h"
 #include "instructions/operands/operand_chars.h"
 #include "model/message.h"
@@ -88,18 +88,10 @@ OPERANDS_FOR_EACH_STORAGE(OPERANDS_INSTANTIATE)
 
 }  // namespace operands
 
-#define OPERANDS_DEFINE_INDEX_REGISTER(name, access, desc)                                                      \
-    int name(std::int32_t line, std::int32_t k)                                                                 \
-    {                                                                                                           \
-        return operands::CheckIndexRegister<line_access::access>(instructions::GlobalCtx(), operands::desc, line, \
-                                                                 k);                                            \
-    }
+#define OPERANDS_DEFINE_INDEX_REGISTER(name, access, desc) \
+    OPERANDS_DEFINE_LINE_K_MEMBER(CheckIndexRegister, name, access, desc)
 OPERANDS_INDEX_REGISTER_MEMBERS(OPERANDS_DEFINE_INDEX_REGISTER)
 
-#define OPERANDS_DEFINE_INDEX_DIAGNOSIS(name, access, desc)                                                    \
-    int name(std::int32_t line, std::int32_t k)                                                                \
-    {                                                                                                          \
-        return operands::DiagnoseIndexText<line_access::access>(instructions::GlobalCtx(), operands::desc, line, \
-                                                                k);                                            \
-    }
+#define OPERANDS_DEFINE_INDEX_DIAGNOSIS(name, access, desc) \
+    OPERANDS_DEFINE_LINE_K_MEMBER(DiagnoseIndexText, name, access, desc)
 OPERANDS_INDEX_DIAGNOSIS_MEMBERS(OPERANDS_DEFINE_INDEX_DIAGNOSIS)

@@ -10,8 +10,7 @@ namespace operands::texts {
 // Finding 1, a comma after the address operand but no index register.
 // 1: the address operand.
 inline constexpr Msg kCommaWithoutIndexRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{q1}  二つめのオペランドの右にコンマがあるのにコンマの右に指標レジスタの記述がない。 {br}")
         .En("{head}{q1}  Although there is a comma at the right side of the 2nd operand, "
             "there is no description of an index register follwing the comma. {br}")
@@ -28,8 +27,7 @@ inline constexpr Msg kCommaWithoutIndexRegister =
 // Finding 2, text after the index position without a comma after the
 // address operand. 1: the index text. No colon after the English number.
 inline constexpr Msg kNoCommaBeforeIndexRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{q1}: 第2オペランドの右にコンマが無い。 "
             "第２オペランドの右にコンマあるいはコメント記号（；）を明示すること。 {br}")
         .Ja(kSetWP,
@@ -43,8 +41,7 @@ inline constexpr Msg kNoCommaBeforeIndexRegister =
 
 // Finding 3, the index text is no register name GR0-GR7. 1: the index text.
 inline constexpr Msg kInvalidIndexRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{q1} 指標レジスター GR1-GR7 が正しく記述されていない。{br}")
         .En(kSetNH, "{head}{q1}:  A valid index register (GR1-GR7) is expected. {br}")
         .En(kSetAP, "{head}{q1}  A valid index register name (GR1-GR7) is expected. {br}")
@@ -56,15 +53,13 @@ inline constexpr Msg kInvalidIndexRegister =
 
 // Finding 4, GR0 as index register.
 inline constexpr Msg kGr0AsIndexRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}指標レジスターに GR0 は使えない。 {br}")
         .En("{head}GR0 cannnot be used as an index register. {br}");
 
 // Finding 5, a comma after GR1-GR7.
 inline constexpr Msg kUselessCommaAfterIndexRegister =
-    Msg(Kind::Warning)
-        .Files(kFilesNone)
+    kUnfiledWarning
         .Ja("{head}指標レジスターの右のコンマは不要です。{br}")
         .En("{head}A comma is of no use at the right side of the the index register. {br}");
 
@@ -72,8 +67,7 @@ inline constexpr Msg kUselessCommaAfterIndexRegister =
 // description says index_reports_leading_comma ("WP") report it.
 // 1: the index text.
 inline constexpr Msg kIndexAfterDoubledComma =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{q1} コンマの連続がある。{br}")
         .En("{head}{q1}  Duplication of comma between two operands! {br}");
 
@@ -81,8 +75,7 @@ inline constexpr Msg kIndexAfterDoubledComma =
 
 // Finding 7, exactly GR8 or GR9.
 inline constexpr Msg kGr8Gr9AsIndexRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head} 指標レジスタに使えるのは GR1-GR7 の7個だけです。"
             " GR8-GR9 はCASL2のレジスタとして存在しないので使えない。 {br}")
         .Ja(kSetWP,
@@ -102,8 +95,7 @@ inline constexpr Msg kGr8Gr9AsIndexRegister =
 
 // Finding 8, a digit first. 1: the index text, unquoted.
 inline constexpr Msg kIndexDigitFirst =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1}: レジスタ名（やラベル）の先頭文字に数字は使えない。{br}")
         .En("{head}{1}: The 1st character of a label must be a capital alphabetical letter. "
             "A numeral cannot be used as the 1st letter of a label. {br}")
@@ -116,8 +108,7 @@ inline constexpr Msg kIndexDigitFirst =
 
 // Finding 9, a lowercase letter. 1: the index text, unquoted.
 inline constexpr Msg kIndexLowercase =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1}: 小文字がある。 小文字は CASL2 では使えない。{br}")
         .En("{head}{1}: A small letter is found in it. "
             "A lowercase character is not allowed to be used in casl2. {br}")

@@ -20,4 +20,8 @@ using findings::kSetWP;
 // message records.
 inline constexpr findings::PipeSet kFilesNone{};
 
+// The start of every entry that files no record.
+inline constexpr Msg kUnfiledError = Msg(Kind::Error).Files(kFilesNone);
+inline constexpr Msg kUnfiledWarning = Msg(Kind::Warning).Files(kFilesNone);
+
 }  // namespace operands::texts

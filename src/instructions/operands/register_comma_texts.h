@@ -10,24 +10,21 @@
 namespace operands::texts {
 
 inline constexpr Msg kMissingCommaAfterRegister =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("エラー {n1}行目 {2} の右にコンマが必要！{br}")
         .En("Error: line= {n1}: A comma is expected at the right side of {2}. {br}")
         .Ja(kSetWide, "{head}{2} の右にコンマが必要！{br}")
         .En(kSetWide, "{head}A comma is expected at the right side of {2}. {br}");
 
 inline constexpr Msg kUselessCommaAfterPopRegister =
-    Msg(Kind::Warning)
-        .Files(kFilesNone)
+    kUnfiledWarning
         .Ja("警告 {n1}行目 {2} の右にコンマは不要です。{br}")
         .En("Warning: line= {n1}: A comma at the right side of {2} is of no use. {br}")
         .Ja(kSetWide, "{head}{2} の右にコンマは不要です。{br}")
         .En(kSetWide, "{head}A comma at the right side of {2} is of no use. {br}");
 
 inline constexpr Msg kRegisterAsAddress =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("エラー {n1}行目 {2} は一つめオペランドとしてレジスタ名をとらない。アドレス定数をオペランドとする。{br}")
         .En("Error: line= {n1}: The opcode {2} does not take a general register "
             "but an address constant as the first operand.  {br}")

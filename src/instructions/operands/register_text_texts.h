@@ -8,9 +8,8 @@ namespace operands::texts {
 
 // GR8 or GR9 at the start. The caller has counted the rejected operand.
 inline constexpr Msg kNoSuchRegister =
-    Msg(Kind::Error)
+    kUnfiledError
         .Counts(Counter::None)
-        .Files(kFilesNone)
         .Ja("{head} レジスタは GR0-GR7 の8個だけです。 GR8-GR9 は無いので使えない。 {br}")
         .Ja(kSetWide, "{head} レジスタは GR0-GR7 の8個だけです。 GR8-GR9 はレジスタではない。 {br}")
         .En(kSetNH,
@@ -24,8 +23,7 @@ inline constexpr Msg kNoSuchRegister =
             "Neither GR8 nor GR9 a general register is. {br}");
 
 inline constexpr Msg kRegisterDigitFirst =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1} レジスタ名（やラベル）の先頭文字に数字は使えない。{br}")
         .En("{head}The first character must be a letter. "
             "A numerical is not allowed to be used as the 1st letter of a label of {1}. {br}")
@@ -34,8 +32,7 @@ inline constexpr Msg kRegisterDigitFirst =
             "A numerical is not allowed to be used as the 1st letter of a label of {1}. {br}");
 
 inline constexpr Msg kRegisterLowercase =
-    Msg(Kind::Error)
-        .Files(kFilesNone)
+    kUnfiledError
         .Ja("{head}{1} 小文字がある。 小文字は CASL2 では使えない。{br}")
         .En("{head}{1}: A lowercase letter is found in it. It cannot be used in casl2.{br}")
         .En(kSetWide, "{head}{1}: A half-width letter is found in it. It cannot be used in casl2.{br}");

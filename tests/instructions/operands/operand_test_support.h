@@ -116,6 +116,22 @@ protected:
         InPipe(pipe, [&]<class A>(const auto&) { A::SetWords(ctx, kLine, w); });
     }
 
+    // What the pipeline's full-width space service (of operands, or of
+    // index texts) prints on its own for a text; counters and records are
+    // left as they were. Call it before the check, on an empty console.
+    std::string ZenSpaceServiceOut(Pipe p, bool index_text, std::string_view utf8)
+    {
+        const int errors = o.checker.ErrorKazu;
+        const std::size_t records = o.msgs.MsgListW.size();
+        InPipe(p, [&]<class A>(const auto& d) {
+            const typename A::Text t = Of<A>(utf8);
+            return (index_text ? d.zen_space_in_index : d.zen_space_in_operand)(o.checker, t, kLine);
+        });
+        o.checker.ErrorKazu = errors;
+        o.msgs.MsgListW.resize(records);
+        return Out();
+    }
+
     std::string Out()
     {
         std::string text = capture.Text();

@@ -5,20 +5,15 @@
 
 #include "operand_test_support.h"
 
+namespace operand_test {
 namespace {
-
-using operand_test::kPipes;
-using operand_test::NameOf;
-using operand_test::OperandTest;
-using operand_test::PerPipe;
-using operand_test::Pipe;
 
 class RegisterText : public OperandTest {
 protected:
     int Run(Pipe p, const std::string& utf8)
     {
         MakeLine(p, {});
-        return operand_test::InPipe(p, [&]<class A>(const auto& d) {
+        return InPipe(p, [&]<class A>(const auto& d) {
             const typename A::Text text = Of<A>(utf8);
             return operands::CheckRegisterText(ctx, d, typename A::View(text), kLine);
         });
@@ -119,3 +114,4 @@ TEST_F(RegisterText, MembersUseTheGlobalChecker)
 }
 
 }  // namespace
+}  // namespace operand_test

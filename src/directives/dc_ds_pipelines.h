@@ -33,8 +33,9 @@ struct DcDsPipe {
     // without its value (empty, a lone '#', a lone sign) and end the line
     // there, and tell an operand of no known kind (the count then leaves the
     // line's count as it was, the words go on with the next operand). The
-    // narrow records give a lone '#' the word 0; the count gives the others 0
-    // words in silence, and the words end the program's DC words at them.
+    // narrow records give a lone '#' the word 0; their count gives the others
+    // 0 words in silence, and their words tell them and end the program's DC
+    // words there.
     bool tells_bad_dc_operands;
 
     // DC memory words: the tags of the final records, and whether the line's

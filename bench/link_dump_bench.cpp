@@ -29,7 +29,7 @@
 #include "driver/assemble_only.h"
 #include "driver/game.h"
 #include "driver/mode_tables.h"
-#include "machine/loader/size_check.h"
+#include "constants/address_pass/address_pass.h"
 #include "model/basic_data.h"
 #include "model/message_base.h"
 #include "platform/file_system.h"
@@ -43,8 +43,8 @@ constexpr int kGroupWords = 7;
 std::string LargestFile()
 {
     const int fixed = kPrograms * 4 - 2;  // START, CALL and RET of each; no CALL in the last
-    const int groups = (static_cast<int>(loader::kMaxProgramWords) - fixed) / kGroupWords;
-    const int padding = static_cast<int>(loader::kMaxProgramWords) - fixed - groups * kGroupWords;
+    const int groups = (static_cast<int>(constants::kProgramWordsLimit) - fixed) / kGroupWords;
+    const int padding = static_cast<int>(constants::kProgramWordsLimit) - fixed - groups * kGroupWords;
     std::string source;
     char line[64];
     int label = 0;
@@ -106,7 +106,7 @@ bool Assemble(benchmark::State& state, const char* mode)
         state.SkipWithError("the file did not assemble in this mode");
         return false;
     }
-    if (pBasicData->ReservedMrySize != loader::kMaxProgramWords) {
+    if (pBasicData->ReservedMrySize != constants::kProgramWordsLimit) {
         state.SkipWithError("the image does not take 65,035 words");
         return false;
     }
@@ -118,7 +118,7 @@ void BM_AssembleAndLink(benchmark::State& state, const char* mode)
     for (auto _ : state) {
         if (!Assemble(state, mode)) break;
     }
-    state.counters["words"] = static_cast<double>(loader::kMaxProgramWords);
+    state.counters["words"] = static_cast<double>(constants::kProgramWordsLimit);
 }
 
 void BM_BothDumps(benchmark::State& state, const char* mode)

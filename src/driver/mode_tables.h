@@ -7,7 +7,7 @@
 
 #include "driver/check_driver.h"
 #include "driver/mode_loop.h"
-#include "driver/narrow_link.h"
+#include "machine/loader/link.h"
 
 class TGame;
 
@@ -39,8 +39,9 @@ const CheckDriver& CheckDriverNW();
 const CheckDriver& CheckDriverAP();
 const CheckDriver& CheckDriverNA();
 const CheckDriver& CheckDriverN();
-const NarrowLink& NarrowLinkAP();
-const NarrowLink& NarrowLinkNA();
+
+// What the link steps need of the game: its counters and its error sum.
+loader::LinkGame LinkGameOf(TGame& game);
 
 // The description of the mode of that name ("WP", "NWW", "NwW", "NaW", "AP",
 // "NA", "NH"); nullptr for any other name.

@@ -1,5 +1,6 @@
 // The narrow pipelines' modes: "AP" (narrow buffers) and "NA" (narrow
-// inline). Their loops link the programs themselves (driver/narrow_link.h).
+// inline). Their loops perform the link themselves: the loader's narrow link
+// (machine/loader/link.h).
 #include "driver/mode_tables.h"
 
 #include "driver/game.h"
@@ -12,6 +13,7 @@
 #include "directives/dc_memory_words.h"
 #include "directives/ds_directive.h"
 #include "machine/comet2.h"
+#include "machine/loader/dump_writer.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/msg_list.h"
@@ -95,23 +97,7 @@ CheckDriver MakeCheckDriverNA()
     return d;
 }
 
-NarrowLink MakeNarrowLinkAP()
-{
-    NarrowLink l;
-    l.dc_words = [](TGame&, int i) { return SetMryInAtDC_APCS(i); };
-    l.address_pass = [](TGame&, int i) { return AdrCk53APCS(i); };
-    return l;
-}
-
-NarrowLink MakeNarrowLinkNA()
-{
-    NarrowLink l;
-    l.dc_words = [](TGame&, int i) { return SetMryInAtDC_NACS(i); };
-    l.address_pass = [](TGame&, int i) { return AdrCk53NACS(i); };
-    return l;
-}
-
-ModeLoop MakeNarrowModeLoop(const char* name, const char* driver_name, FileStep driver, const NarrowLink& link)
+ModeLoop MakeNarrowModeLoop(const char* name, const char* driver_name, FileStep driver, FileStep link)
 {
     ModeLoop m;
     m.name = name;
@@ -129,9 +115,10 @@ ModeLoop MakeNarrowModeLoop(const char* name, const char* driver_name, FileStep 
         WholeFileStep(driver_name, std::move(driver), kStopNegative | kStopErrors),
         // Unreferenced labels and uncalled programs follow.
     };
-    m.link = [&link](TGame& g) { return RunNarrowLink(g, link, NarrowPrgKazu()); };
+    m.link = std::move(link);
     m.link_stop = LinkStop::kAfterTimeLineAndCleanUp;
     m.go_on_prompt = false;
+    m.dump = [](TGame&, const std::string& file_name) { DspRegMry68NA(file_name); };
     m.run = RunNarrow;
     m.clean_up = CleanUpNarrow;
     m.leave = LeaveNarrow;
@@ -150,23 +137,15 @@ const CheckDriver& CheckDriverNA()
     static const CheckDriver d = MakeCheckDriverNA();
     return d;
 }
-const NarrowLink& NarrowLinkAP()
-{
-    static const NarrowLink l = MakeNarrowLinkAP();
-    return l;
-}
-const NarrowLink& NarrowLinkNA()
-{
-    static const NarrowLink l = MakeNarrowLinkNA();
-    return l;
-}
 const ModeLoop& ModeLoopAP()
 {
-    static const ModeLoop m = MakeNarrowModeLoop("FightAP", "CkPrgLinesAP", CkPrgLinesAP, NarrowLinkAP());
+    static const ModeLoop m = MakeNarrowModeLoop("FightAP", "CkPrgLinesAP", CkPrgLinesAP,
+                                                  [](TGame& g) { return LinkNarrowAP(LinkGameOf(g)); });
     return m;
 }
 const ModeLoop& ModeLoopNA()
 {
-    static const ModeLoop m = MakeNarrowModeLoop("FightNA", "CkPrgLinesNA", CkPrgLinesNA, NarrowLinkNA());
+    static const ModeLoop m = MakeNarrowModeLoop("FightNA", "CkPrgLinesNA", CkPrgLinesNA,
+                                                  [](TGame& g) { return LinkNarrowNA(LinkGameOf(g)); });
     return m;
 }

@@ -16,6 +16,7 @@
 #include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
+#include "machine/loader/dump_writer.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/msg_list.h"
@@ -237,8 +238,10 @@ ModeLoop MakeModeLoopWP()
     m.read = ReadSourceW;
     m.program_count = WidePrgKazu;
     m.chain = WideChain("CkPrgLinesWP", CkPrgLinesWP, kStopNegative | kStopErrors);
+    m.link = [](TGame& g) { return Link31NWPGM(LinkGameOf(g)); };
     m.link_stop = LinkStop::kBeforeTimeLine;
     m.go_on_prompt = true;
+    m.dump = [](TGame&, const std::string& file_name) { DspRegMry70NW(file_name); };
     m.run = RunWide;
     m.clean_up = CleanUpWide;
     m.leave = LeaveWide;
@@ -252,6 +255,7 @@ ModeLoop MakeModeLoopNwW()
     m.enter = [](TGame& g) { EnterWide(g, false); };
     m.reprint_messages = false;
     m.chain = WideChain("CkPrgLinesNW", CkPrgLinesNW, kStopNegative | kStopErrors);
+    m.link = [](TGame& g) { return Link31NWGM(LinkGameOf(g)); };
     m.link_stop = LinkStop::kAfterTimeLineAndCleanUp;
     m.go_on_prompt = false;
     return m;

@@ -1,9 +1,9 @@
 #pragma once
-// The findings of the link step and of the memory image. Every one is
-// printed at once and filed as a message record in every mode, so that the
-// loops that print the filed messages again after a failed link show them
-// too. The size messages and the program errors are English in both
-// languages.
+// The findings of the memory image. Every one is printed at once and filed
+// as a message record in every mode, so that the loops that print the filed
+// messages again after a failed link show them too. The program errors are
+// English in both languages. The size check of the link prints the address
+// pass's size messages (constants/address_pass/address_pass_texts.h).
 
 #include "model/message.h"
 
@@ -12,27 +12,6 @@ namespace loader {
 using findings::Counter;
 using findings::Kind;
 using findings::Msg;
-
-// The total of all programs is above 65535 words ({1}). The narrow modes
-// print the 16-bit line after the one on the stack reserve.
-inline constexpr Msg kSizeAbove16Bit =
-    Msg(Kind::Error)
-        .Files(findings::kSetAll)
-        .Both("Error : : Your program needs {1} words in memory. {br}"
-              "More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. {br}")
-        .Both(findings::kSetNA | findings::kSetAP,
-              "Error : : Your program needs {1} words in memory. {br}"
-              "The comet2 is a 16-bit machine. So it has 65536 words in all. {br}"
-              "More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. {br}");
-
-// The total is above 65035 words ({1}): the top 500 words are the stack's.
-inline constexpr Msg kSizeAboveStackReserve =
-    Msg(Kind::Error)
-        .Files(findings::kSetAll)
-        .Both("Error : : Your program needs {1} words in memory. {br}"
-              "The comet2 is a 16-bit machine. So it has 65536 words in all. {br}"
-              "More than 65035 words cannot be reserved, because 500 words has been prereserved for Stack Area in "
-              "comet2. {br}");
 
 // A character constant ({k1}: its index) that reached the image without
 // characters. One console line; the record keeps the three texts apart.

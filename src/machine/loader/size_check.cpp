@@ -1,7 +1,8 @@
 #include "machine/loader/size_check.h"
 
 #include "machine/loader/image_family.h"
-#include "machine/loader/loader_messages.h"
+#include "constants/address_pass/address_pass.h"
+#include "constants/address_pass/address_pass_texts.h"
 
 namespace loader {
 
@@ -18,11 +19,11 @@ int CheckMaxMrySize(TBasicData& b, const findings::Pipeline& pipe)
 {
     const std::int64_t total = TotalProgramWords<F>(b);
     if (total > kMaxMachineWords) {
-        findings::Report(pipe, b, 1, kSizeAbove16Bit, 0, {total});
+        findings::Report(pipe, b, 1, constants::texts::kSizeAbove16Bits, 0, {total});
         return -1;
     }
-    if (total > kMaxProgramWords) {
-        findings::Report(pipe, b, 1, kSizeAboveStackReserve, 0, {total});
+    if (total > constants::kProgramWordsLimit) {
+        findings::Report(pipe, b, 1, constants::texts::kSizeAboveStack, 0, {total});
         return -2;
     }
     return 0;

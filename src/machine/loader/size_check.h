@@ -9,7 +9,8 @@
 
 namespace loader {
 
-inline constexpr std::int64_t kMaxProgramWords = 65035;
+// Words of the whole machine; programs may use constants::kProgramWordsLimit
+// of them.
 inline constexpr std::int64_t kMaxMachineWords = 65535;
 
 // The sum of the word counts of the family's program records.

@@ -22,8 +22,8 @@ int CheckAddressFirst(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_
 template <class A>
 int CheckPop(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line);
 
-// The entry points: instruction, then its member in "AP", "NA", "NaW"/"NWW"
-// and "WP". The narrow walks check POP themselves, by the same rules.
+// The entry points: instruction, then its member in "AP", "NA", "NaW"/"NWW",
+// "WP" and, for PUSH and SVC, "NH" (its dispatch checks the others itself). The narrow walks check POP themselves, by the same rules.
 #define INSTRUCTIONS_ADDRESS_FIRST_MEMBERS(X)            \
     X(JMI, jmi2APCS, jmi2NACS, jmi2NWCS, jmi2NWPCS)      \
     X(JNZ, jnz2APCS, jnz2NACS, jnz2NWCS, jnz2NWPCS)      \
@@ -31,9 +31,9 @@ int CheckPop(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line);
     X(JUMP, jump2APCS, jump2NACS, jump2NWCS, jump2NWPCS) \
     X(JPL, jpl2APCS, jpl2NACS, jpl2NWCS, jpl2NWPCS)      \
     X(JOV, jov2APCS, jov2NACS, jov2NWCS, jov2NWPCS)      \
-    X(PUSH, push2APCS, push2NACS, push2NWCS, push2NWPCS) \
+    X(PUSH, push2APCS, push2NACS, push2NWCS, push2NWPCS, push2) \
     X(CALL, call2APCS, call2NACS, call2NWCS, call2NWPCS) \
-    X(SVC, svc2APCS, svc2NACS, svc2NWCS, svc2NWPCS)
+    X(SVC, svc2APCS, svc2NACS, svc2NWCS, svc2NWPCS, svc2)
 
 #define INSTRUCTIONS_POP_MEMBERS(X)                \
     X(pop2NWCS, line_access::WideInline, kPipeNW)  \

@@ -29,22 +29,23 @@ int WarnRegisterLikeLabel(const line_access::Ctx& c, const PipeOf<A>& d, std::in
 template <class A>
 int ExplainRegistersForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, typename A::View op);
 
-// The entry points: instruction, then its member in "AP", "NA", "NaW"/"NWW"
-// and "WP".
+// The entry points: instruction, then its member in "AP", "NA", "NaW"/"NWW",
+// "WP" and "NH".
 #define INSTRUCTIONS_ADDRESS_ONLY_MEMBERS(X)         \
-    X(ST, st2APCS, st2NACS, st2NWCS, st2NWPCS)       \
-    X(LAD, lad2APCS, lad2NACS, lad2NWCS, lad2NWPCS)  \
-    X(SLA, sla2APCS, sla2NACS, sla2NWCS, sla2NWPCS)  \
-    X(SRA, sra2APCS, sra2NACS, sra2NWCS, sra2NWPCS)  \
-    X(SLL, sll2APCS, sll2NACS, sll2NWCS, sll2NWPCS)  \
-    X(SRL, srl2APCS, srl2NACS, srl2NWCS, srl2NWPCS)
+    X(ST, st2APCS, st2NACS, st2NWCS, st2NWPCS, st2N)       \
+    X(LAD, lad2APCS, lad2NACS, lad2NWCS, lad2NWPCS, lad2N)  \
+    X(SLA, sla2APCS, sla2NACS, sla2NWCS, sla2NWPCS, sla2N)  \
+    X(SRA, sra2APCS, sra2NACS, sra2NWCS, sra2NWPCS, sra2N)  \
+    X(SLL, sll2APCS, sll2NACS, sll2NWCS, sll2NWPCS, sll2N)  \
+    X(SRL, srl2APCS, srl2NACS, srl2NWCS, srl2NWPCS, srl2N)
 
 // The GR8/GR9 warning: name, storage, description.
 #define INSTRUCTIONS_REGISTER_LIKE_LABEL_MEMBERS(X)           \
     X(AnalystGR89APCS, line_access::NarrowBuffer, kPipeAP)    \
     X(AnalystGR89NACS, line_access::NarrowInline, kPipeNA)    \
     X(AnalystGR89NWCS, line_access::WideInline, kPipeNW)      \
-    X(AnalystGR89NWPCS, line_access::WideBuffer, kPipeWP)
+    X(AnalystGR89NWPCS, line_access::WideBuffer, kPipeWP)     \
+    X(AnalystGR89, line_access::CharTable, kPipeNH)
 
 // The r1,r2 explanation exists once per text type.
 #define INSTRUCTIONS_REGISTERS_FORM_MEMBERS(X)                 \

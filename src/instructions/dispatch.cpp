@@ -31,13 +31,14 @@ template <class A>
 void CheckAndEncodeNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, const casl::OpInfo& op)
 {
     if (OpNoOperand<A>(c, d, line, A::Oprnd(c, line, 1)) != 0) return;
-    A::SetWords(c, line, {casl::FirstWord(op.code_adr, 0, 0), 0, op.words});
+    const bool end = &op == &casl::Info(casl::Op::END);
+    A::SetWords(c, line, {casl::FirstWord(op.code_adr, 0, 0), 0, end ? d.end_word_kazu : op.words});
 }
 
-// The check of one line's instruction. Results are not looked at: the
-// checks report and count by themselves.
+}  // namespace
+
 template <class A>
-void Route(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, const casl::OpInfo& info)
+void RouteLine(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, const casl::OpInfo& info)
 {
     const auto op = static_cast<casl::Op>(&info - casl::kOps.data());
     switch (info.family) {
@@ -55,12 +56,12 @@ void Route(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, con
         case casl::OpFamily::kInOut: MacroInOut<A>(c, d, line); break;
         case casl::OpFamily::kRpushRpop: MacroRegisters<A>(c, d, line); break;
         case casl::OpFamily::kNoOperand: CheckAndEncodeNoOperand<A>(c, d, line, info); break;
-        case casl::OpFamily::kStart: A::SetWordKazu(c, line, A::Oprnd(c, line, 1).empty() ? 1 : 2); break;
+        case casl::OpFamily::kStart:
+            A::SetWordKazu(c, line, A::Oprnd(c, line, d.start_counts_field ? 0 : 1).empty() ? 1 : 2);
+            break;
         case casl::OpFamily::kExit: break;  // not a word of the record pipelines
     }
 }
-
-}  // namespace
 
 template <class A>
 int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg)
@@ -78,12 +79,14 @@ int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg)
             ZenSpace(c.cs, opcode, line);
             return -2;
         }
-        Route<A>(c, d, line, *info);
+        RouteLine<A>(c, d, line, *info);
     }
     return 0;
 }
 
-#define INSTANTIATE(A) template int WalkProgram<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
+#define INSTANTIATE(A)                                                                      \
+    template int WalkProgram<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t); \
+    template void RouteLine<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, const casl::OpInfo&);
 OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 

@@ -9,6 +9,7 @@
 #include "instructions/instruction_members.h"
 #include "instructions/instruction_pipes.h"
 #include "model/line_access.h"
+#include "model/opcode_table.h"
 
 namespace instructions {
 
@@ -17,6 +18,12 @@ namespace instructions {
 // no instruction, which ends the walk.
 template <class A>
 int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg);
+
+// The check (and encoding) of one line's instruction, by its family; the
+// char table's walk routes its lines through it too. Results are not
+// looked at: the checks report and count by themselves.
+template <class A>
+void RouteLine(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, const casl::OpInfo& info);
 
 // The entry points: name, storage, description.
 #define INSTRUCTIONS_DISPATCH_MEMBERS(X)              \

@@ -11,6 +11,7 @@ int address3_ckAPCS(std::int32_t line, std::int32_t k);
 int address3_ckNACS(std::int32_t line, std::int32_t k);
 int address3_ckNWCS(std::int32_t line, std::int32_t k);
 int address3_ckNWP(std::int32_t line, std::int32_t k);
+int address3_ckN(std::int32_t line, std::int32_t k);
 
 // The twelve words of an IN or OUT line in its word list: 0 when all were
 // written.
@@ -18,3 +19,4 @@ int InOut1APCS(std::int32_t line);
 int InOut1NACS(std::int32_t line);
 int InOut1NWCS(std::int32_t line);
 int InOut1NWPCS(std::int32_t line);
+int InOut1N(std::int32_t line);

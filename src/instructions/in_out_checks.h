@@ -37,6 +37,7 @@ int InOutExpansion(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t l
     X(address3_ckAPCS, InOut1APCS, line_access::NarrowBuffer, kPipeAP)  \
     X(address3_ckNACS, InOut1NACS, line_access::NarrowInline, kPipeNA)  \
     X(address3_ckNWCS, InOut1NWCS, line_access::WideInline, kPipeNW)    \
-    X(address3_ckNWP, InOut1NWPCS, line_access::WideBuffer, kPipeWP)
+    X(address3_ckNWP, InOut1NWPCS, line_access::WideBuffer, kPipeWP)    \
+    X(address3_ckN, InOut1N, line_access::CharTable, kPipeNH)
 
 }  // namespace instructions

@@ -10,10 +10,7 @@
 // description, never the pipeline's name.
 //
 // The char-table pipeline ("NH") is one more description over
-// line_access::CharTable, whose members come with its own dispatch. Its
-// quirks: SRA r1,r2 gets the common explanation (sra_own_regs_text false),
-// SRL r1,r2 its lead sentence (srl_regs_lead_text true), GR8/GR9 after SRA
-// count as registers; its texts are already the NH variants of the entries.
+// line_access::CharTable, walked by its own dispatch (char_table_dispatch.h).
 
 #include <array>
 #include <cstdint>
@@ -75,6 +72,13 @@ struct InstrPipe {
     // --- IN and OUT ---
     // The tag of the first word of an IN or OUT expansion.
     const char* macro_word_tag = "";
+
+    // --- START and END ---
+    // "NH": START's word count follows its operand field, not its first
+    // operand.
+    bool start_counts_field = false;
+    // The words of an END line: "NH" lays none there.
+    std::int32_t end_word_kazu = 1;
 };
 
 // The description a family instantiated for storage A takes. The families
@@ -121,6 +125,17 @@ inline constexpr InstrPipe<char16_t> kPipeWP{
     .pop_rewrites_slot_copies = true,
     .sra_regs_last_digit = '7',
     .macro_word_tag = "MacroINorOUT",
+};
+
+// "NH": the checker's operand cells; its DC and DS rows have steps of their
+// own, outside the dispatch (directives/char_table_dc_ds.h).
+inline constexpr InstrPipe<char> kPipeNH{
+    .pipe = findings::kNH,
+    .operands = operands::kOperandsNH,
+    .sra_own_regs_text = false,
+    .srl_regs_lead_text = true,
+    .start_counts_field = true,
+    .end_word_kazu = 0,
 };
 
 }  // namespace instructions

@@ -28,7 +28,8 @@ int MacroRegisters(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t l
     X(macro2APCS, macroR2APCS, line_access::NarrowBuffer, kPipeAP)     \
     X(macro2NACS, macroR2NACS, line_access::NarrowInline, kPipeNA)     \
     X(macro2NWCS, macroR2NWCS, line_access::WideInline, kPipeNW)       \
-    X(macro2NWPCS, macroR2NWPCS, line_access::WideBuffer, kPipeWP)
+    X(macro2NWPCS, macroR2NWPCS, line_access::WideBuffer, kPipeWP)     \
+    X(macro2N, macroR, line_access::CharTable, kPipeNH)
 
 }  // namespace instructions
 

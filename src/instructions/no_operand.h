@@ -20,7 +20,8 @@ int OpNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line
     X(OpNoOperandAPCS, line_access::NarrowBuffer, kPipeAP) \
     X(OpNoOperandNACS, line_access::NarrowInline, kPipeNA) \
     X(OpNoOperandNW, line_access::WideInline, kPipeNW)     \
-    X(OpNoOperandNWP, line_access::WideBuffer, kPipeWP)
+    X(OpNoOperandNWP, line_access::WideBuffer, kPipeWP)    \
+    X(OpNoOperand, line_access::CharTable, kPipeNH)
 
 }  // namespace instructions
 

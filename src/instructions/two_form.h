@@ -20,19 +20,19 @@ namespace instructions {
 template <class A>
 int CheckTwoForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, casl::Op op);
 
-// The entry points: instruction, then its member in "AP", "NA", "NaW"/"NWW"
-// and "WP".
+// The entry points: instruction, then its member in "AP", "NA", "NaW"/"NWW",
+// "WP" and "NH".
 #define INSTRUCTIONS_TWO_FORM_MEMBERS(X)                  \
-    X(LD, ld2APCS, ld2NACS, ld2NWCS, ld2NWPCS)            \
-    X(ADDA, adda2APCS, adda2NACS, adda2NWCS, adda2NWPCS)  \
-    X(SUBA, suba2APCS, suba2NACS, suba2NWCS, suba2NWPCS)  \
-    X(ADDL, addl2APCS, addl2NACS, addl2NWCS, addl2NWPCS)  \
-    X(SUBL, subl2APCS, subl2NACS, subl2NWCS, subl2NWPCS)  \
-    X(AND, and2APCS, and2NACS, and2NWCS, and2NWPCS)       \
-    X(OR, or2APCS, or2NACS, or2NWCS, or2NWPCS)            \
-    X(XOR, xor2APCS, xor2NACS, xor2NWCS, xor2NWPCS)       \
-    X(CPA, cpa2APCS, cpa2NACS, cpa2NWCS, cpa2NWPCS)       \
-    X(CPL, cpl2APCS, cpl2NACS, cpl2NWCS, cpl2NWPCS)
+    X(LD, ld2APCS, ld2NACS, ld2NWCS, ld2NWPCS, ld2)            \
+    X(ADDA, adda2APCS, adda2NACS, adda2NWCS, adda2NWPCS, adda2N)  \
+    X(SUBA, suba2APCS, suba2NACS, suba2NWCS, suba2NWPCS, suba2N)  \
+    X(ADDL, addl2APCS, addl2NACS, addl2NWCS, addl2NWPCS, addl2N)  \
+    X(SUBL, subl2APCS, subl2NACS, subl2NWCS, subl2NWPCS, subl2N)  \
+    X(AND, and2APCS, and2NACS, and2NWCS, and2NWPCS, and2N)       \
+    X(OR, or2APCS, or2NACS, or2NWCS, or2NWPCS, or2N)            \
+    X(XOR, xor2APCS, xor2NACS, xor2NWCS, xor2NWPCS, xor2N)       \
+    X(CPA, cpa2APCS, cpa2NACS, cpa2NWCS, cpa2NWPCS, cpa2N)       \
+    X(CPL, cpl2APCS, cpl2NACS, cpl2NWCS, cpl2NWPCS, cpl2N)
 
 }  // namespace instructions
 

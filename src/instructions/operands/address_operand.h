@@ -36,7 +36,8 @@ int CheckAddressOperand(const line_access::Ctx& c, const OperandDesc<typename A:
     X(CkAdrOperandAPCS, NarrowBuffer, kOperandsAP)    \
     X(CkAdrOperandNACS, NarrowInline, kOperandsNA)    \
     X(CkAdrOperandNWCS, WideInline, kOperandsNW)      \
-    X(CkAdrOperandNWPCS, WideBuffer, kOperandsWP)
+    X(CkAdrOperandNWPCS, WideBuffer, kOperandsWP)     \
+    X(CkAdrOperandN, CharTable, kOperandsNH)
 
 #define OPERANDS_DECLARE_ADDRESS_OPERAND(name, access, desc) int name(std::int32_t line, std::int32_t k);
 OPERANDS_ADDRESS_OPERAND_MEMBERS(OPERANDS_DECLARE_ADDRESS_OPERAND)

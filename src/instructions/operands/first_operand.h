@@ -46,7 +46,8 @@ int CheckPopOperand(const line_access::Ctx& c, const OperandDesc<typename A::Cha
     X(CkOpTypeOprndOneRegAPCS, CkOpTypeOprndOneAdrAPCS, CkOpTypeOprndOnePopAPCS, NarrowBuffer, kOperandsAP) \
     X(CkOpTypeOprndOneRegNACS, CkOpTypeOprndOneAdrNACS, CkOpTypeOprndOnePopNACS, NarrowInline, kOperandsNA) \
     X(CkOpTypeOprndOneRegNWCS, CkOpTypeOprndOneAdrNWCS, CkOpTypeOprndOnePopNWCS, WideInline, kOperandsNW)   \
-    X(CkOpTypeOprndOneRegNWPCS, CkOpTypeOprndOneAdrNWPCS, CkOpTypeOprndOnePopNWPCS, WideBuffer, kOperandsWP)
+    X(CkOpTypeOprndOneRegNWPCS, CkOpTypeOprndOneAdrNWPCS, CkOpTypeOprndOnePopNWPCS, WideBuffer, kOperandsWP) \
+    X(CkOpTypeOprndOneRegN, CkOpTypeOprndOneAdrN, CkOpTypeOprndOnePopN, CharTable, kOperandsNH)
 
 #define OPERANDS_DECLARE_FIRST_OPERAND(reg, adr, pop, access, desc)                         \
     int reg(std::int32_t line, line_access::access::View mnemonic);                         \

@@ -39,14 +39,16 @@ int DiagnoseIndexText(const line_access::Ctx& c, const OperandDesc<typename A::C
     X(RegXAPCS, NarrowBuffer, kOperandsAP)   \
     X(RegXNACS, NarrowInline, kOperandsNA)   \
     X(RegXNWCS, WideInline, kOperandsNW)     \
-    X(RegXNWPCS, WideBuffer, kOperandsWP)
+    X(RegXNWPCS, WideBuffer, kOperandsWP)    \
+    X(RegXN, CharTable, kOperandsNH)
 
 // The diagnosis members. "AP" has none of its own name: its index-register
 // check diagnoses the text in its own buffers, with the narrow texts.
 #define OPERANDS_INDEX_DIAGNOSIS_MEMBERS(X)           \
     X(AnalystIndexRegNACS, NarrowInline, kOperandsNA) \
     X(AnalystIndexRegNWCS, WideInline, kOperandsNW)   \
-    X(AnalystIndexRegNWPCS, WideBuffer, kOperandsWP)
+    X(AnalystIndexRegNWPCS, WideBuffer, kOperandsWP) \
+    X(AnalystIndexReg, CharTable, kOperandsNH)
 
 #define OPERANDS_DECLARE_INDEX_MEMBER(name, access, desc) int name(std::int32_t line, std::int32_t k);
 OPERANDS_INDEX_REGISTER_MEMBERS(OPERANDS_DECLARE_INDEX_MEMBER)

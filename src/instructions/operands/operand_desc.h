@@ -70,12 +70,20 @@ inline constexpr OperandDesc<char16_t> kOperandsWP{
     .index_reports_leading_comma = true,
 };
 
-// The storages the family templates are built for. The char-table storage
-// joins this list together with a description of its own.
+// "NH": narrow text in the char table's operand cells.
+inline constexpr OperandDesc<char> kOperandsNH{
+    .pipe = findings::kNH,
+    .zen_space_in_operand = AnalystZenKSpace20,
+    .zen_space_in_index = AnalystZenKSpace20,
+    .index_reports_leading_comma = false,
+};
+
+// The storages the family templates are built for.
 #define OPERANDS_FOR_EACH_STORAGE(X) \
     X(line_access::NarrowBuffer)     \
     X(line_access::NarrowInline)     \
     X(line_access::WideInline)       \
-    X(line_access::WideBuffer)
+    X(line_access::WideBuffer)       \
+    X(line_access::CharTable)
 
 }  // namespace operands

@@ -36,7 +36,8 @@ bool CheckRegisterAsAddress(const line_access::Ctx& c, const OperandDesc<typenam
     X(CkCommaRightGRxAPCS, CkGRxAsAdrOprndAPCS, NarrowBuffer, kOperandsAP)              \
     X(CkCommaRightGRxNACS, CkGRxAsAdrOprndNACS, NarrowInline, kOperandsNA)              \
     X(CkCommaRightGRxNWCS, CkGRxAsAdrOprndNWCS, WideInline, kOperandsNW)                \
-    X(CkCommaRightGRxNWPCS, CkGRxAsAdrOprndNWPCS, WideBuffer, kOperandsWP)
+    X(CkCommaRightGRxNWPCS, CkGRxAsAdrOprndNWPCS, WideBuffer, kOperandsWP)              \
+    X(CkCommaRightGRxN, CkGRxAsAdrOprndN, CharTable, kOperandsNH)
 
 #define OPERANDS_DECLARE_REGISTER_COMMA(comma, as_adr, access, desc) \
     bool comma(std::int32_t line);                                   \

@@ -35,3 +35,9 @@ template int CheckRegisterText<char16_t>(const line_access::Ctx&, const OperandD
         return operands::CheckRegisterText<Char>(instructions::GlobalCtx(), operands::desc, text, line); \
     }
 OPERANDS_REGISTER_TEXT_MEMBERS(OPERANDS_DEFINE_REGISTER_TEXT)
+
+int AnalystRegMoziNA(std::int32_t line)
+{
+    const line_access::Ctx c = instructions::GlobalCtx();
+    return operands::CheckRegisterText<char>(c, operands::kOperandsNH, line_access::CharTable::Oprnd(c, line, 1), line);
+}

@@ -35,3 +35,6 @@ int CheckRegisterText(const line_access::Ctx& c, const OperandDesc<C>& d, std::b
     int name(std::basic_string_view<Char> text, std::int32_t line);
 OPERANDS_REGISTER_TEXT_MEMBERS(OPERANDS_DECLARE_REGISTER_TEXT)
 #undef OPERANDS_DECLARE_REGISTER_TEXT
+
+// "NH" reads the text itself: the first operand cell of the row.
+int AnalystRegMoziNA(std::int32_t line);

@@ -29,7 +29,8 @@ int CheckSecondRegister(const line_access::Ctx& c, const OperandDesc<typename A:
     X(r2APCS, NarrowBuffer, kOperandsAP)    \
     X(r2NACS, NarrowInline, kOperandsNA)    \
     X(r2NWCS, WideInline, kOperandsNW)      \
-    X(r2NWPCS, WideBuffer, kOperandsWP)
+    X(r2NWPCS, WideBuffer, kOperandsWP)     \
+    X(r2N, CharTable, kOperandsNH)
 
 #define OPERANDS_DECLARE_SECOND_REGISTER(name, access, desc) int name(std::int32_t line);
 OPERANDS_SECOND_REGISTER_MEMBERS(OPERANDS_DECLARE_SECOND_REGISTER)

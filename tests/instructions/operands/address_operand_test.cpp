@@ -1,6 +1,7 @@
 // The structure around an address operand: missing, a doubled comma, a
 // further operand without a comma, a comma at the end; the comma flag it
-// leaves for the index register and the two-word declaration.
+// leaves for the index register and the two-word declaration; in the five
+// pipelines.
 
 #include "instructions/operands/address_operand.h"
 
@@ -38,6 +39,8 @@ constexpr PerPipe kUselessComma{
           "Or an index register is expected at the left side of the comma. \n",
     .wp = "Warning : line 5: A comma is found at the right side of the operand. This comma is of no use. "
           "Or an index register is expected at the right side of the comma. \n",
+    .nh = "Warning : line 5: There is a comma at the right side of the operand. This comma is of no use. "
+          "Or an index register is expected at the left side of the comma. \n",
 };
 
 constexpr const char* kDoubledComma =
@@ -75,7 +78,10 @@ TEST_F(AddressOperand, StructureFlagAndWords)
           .nw = "Error : line 5:  \"GR2\" : A comma is expected between the 2nd operand and the 3rd one. "
                 "2nd operand=ADR   3rd operand=GR2  \n",
           .wp = "Error : line 5:  \"GR2\" : A comma is expected between the 2nd operand and the 3rd one. "
-                "2nd operand=ADR   3rd operand=GR2  \n"}},
+                "2nd operand=ADR   3rd operand=GR2  \n",
+          .nh = "Error : line 5: GR2: A comma is expected between the 2nd and the 3rd operands. \n"
+                "2nd operand=ADR\n"
+                "3rd operand=GR2\n"}},
         // Missing: named by k. The flag is cleared all the same.
         {{""}, 1, 1, 0, 0, "", 1, 0, {.all = "Error : line 5: The 1st operand is expected. \n"}},
         {{"GR1,", ""}, 2, 1, 0, 0, "", 1, 0, {.all = "Error : line 5: The 2nd operand is expected. \n"}},
@@ -120,7 +126,9 @@ TEST_F(AddressOperand, JapaneseTexts)
           .nw = "エラー： 5 行目：  \"GR2\" :  二つ目のオペランド  \"ADR\"  の右にコンマが無いのに"
                 "三つ目のオペランド（指標レジスタ） \"GR2\"  の記述がある。 \n",
           .wp = "エラー： 5 行目：  \"GR2\" :  二つ目のオペランド  \"ADR\"  の右にコンマが無いのに"
-                "三つ目のオペランド（指標レジスタ） \"GR2\"  の記述がある。 \n"}},
+                "三つ目のオペランド（指標レジスタ） \"GR2\"  の記述がある。 \n",
+          .nh = "エラー： 5 行目： GR2 二つ目のオペランド ADR の右にコンマが無いのに"
+                "三つ目のオペランド（指標レジスタ）GR2 の記述がある。(AdrOprnd_1) \n"}},
         {{"GR1,", "ADR,"}, 2,
          {.all = "警告： 5 行目： 指標レジスターの記述がないのだから 2 つ目のオペランドの右のコンマは不要です。"
                  "あるいは、このコンマに続く指標レジスターの記述が必要です。\n",
@@ -147,6 +155,9 @@ TEST_F(AddressOperand, Members)
     MakeLine(Pipe::NW, {"LBL"});
     EXPECT_EQ(CkAdrOperandNWCS(kLine, 1), 2);
     EXPECT_EQ(CkAdrOperandNWPCS(kLine, 1), 0);
+    MakeLine(Pipe::NH, {"GR1,", "ADR"});
+    EXPECT_EQ(CkAdrOperandN(kLine, 2), 2);
+    EXPECT_EQ(Words().kazu, 2);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The first operand of register-first instructions, of the instructions that
-// take an address first, and of POP, in the four record pipelines. The
+// take an address first, and of POP, in the five pipelines. The
 // result is the checker's error counter.
 
 #include "instructions/operands/first_operand.h"
@@ -48,13 +48,15 @@ protected:
 };
 
 // The register-as-address finding, then A1.
+constexpr const char* kJumpGR1Narrow =
+    "Error: line= 5: The opcode JUMP does not take a general register but an address constant as the first "
+    "operand.  \n"
+    "Error : line 5: JUMP does not take one of the general registers GR0-GR7 as the 1st operand. \n";
 constexpr PerPipe kJumpGR1{
     .ap = "Error: line= 5: The opcode JUMP does not take a general register but an address constant as the first "
           "operand.  \n"
           "Error : line 5: JUMP does not take a general register (GR0-GR7) as the 1st operand. \n",
-    .na = "Error: line= 5: The opcode JUMP does not take a general register but an address constant as the first "
-          "operand.  \n"
-          "Error : line 5: JUMP does not take one of the general registers GR0-GR7 as the 1st operand. \n",
+    .na = kJumpGR1Narrow,
     .nw = "Error : line 5: The opcode JUMP does not take a general register but an address constant as the first "
           "operand.  \n"
           "Error : line 5: JUMP does not take one of the general registers GR0-GR7 as the 1st operand. \n",
@@ -62,6 +64,7 @@ constexpr PerPipe kJumpGR1{
           "The 1st operand of JUMP is an address constant. (Spec. of COMET2  1.2)\n"
           "The opcode JUMP does not take a general register as the 1st operand.\n"
           "Error : line 5: JUMP does not take a general register as the 1st operand. \n",
+    .nh = kJumpGR1Narrow,
 };
 
 TEST_F(FirstOperand, FindingsAndCounterInEveryPipeline)
@@ -94,7 +97,10 @@ TEST_F(FirstOperand, FindingsAndCounterInEveryPipeline)
           .wp = "Error : line 5:  \"GR8,\"  is not a general register. \n"
                 "A valid general register name is required at the right side of LD. \n"
                 "Error : line 5: The comet2 has eight general registers of GR0-GR7. \n"
-                "Neither GR8 nor GR9 a general register is. \n"}},
+                "Neither GR8 nor GR9 a general register is. \n",
+          .nh = "Error : line 5:  \"GR8,\" A valid general register name is expected at the right side of LD. \n"
+                "Error : line 5: The comet2 has eight general registers of GR0-GR7. "
+                "Neither GR8 nor GR9 is a general register of comet2. \n"}},
         {kLD, "gr1,", 2, 0,
          {.all = "Error : line 5:  \"gr1,\" A valid general register name is expected at the right side of LD. \n"
                  "Error : line 5: gr1,: A lowercase letter is found in it. It cannot be used in casl2.\n",
@@ -117,7 +123,9 @@ TEST_F(FirstOperand, FindingsAndCounterInEveryPipeline)
                 "Error : line 5:  \"\" \nA valid general register name is expected at the right side of LD. \n",
           .wp = "Error : line 5: A general register(GR0-GR7) is expected at the right side of LD. \n"
                 "Error : line 5:  \"\"  is not a general register. \n"
-                "A valid general register name is required at the right side of LD. \n"}},
+                "A valid general register name is required at the right side of LD. \n",
+          .nh = "Error : line 5: There is not a GRn at the right side of LD. \n"
+                "Error : line 5:  \"\" A valid general register name is expected at the right side of LD. \n"}},
 
         {kJUMP, "LBL", 0, 0, {}},
         {kJUMP, "GR1X", 0, 0, {}},  // an address
@@ -157,7 +165,10 @@ TEST_F(FirstOperand, FindingsAndCounterInEveryPipeline)
                 "Neither GR8 nor GR9 a general register is. \n",
           .wp = "Error : line 5: GR8: A valid register name is expected at the right side of POP. \n"
                 "Error : line 5: The comet2 has eight general registers of GR0-GR7. \n"
-                "Neither GR8 nor GR9 a general register is. \n"}},
+                "Neither GR8 nor GR9 a general register is. \n",
+          .nh = "Error : line 5: GR8: A valid register name is expected at the right side of POP. \n"
+                "Error : line 5: The comet2 has eight general registers of GR0-GR7. "
+                "Neither GR8 nor GR9 is a general register of comet2. \n"}},
         // P1, then P2 with the empty text.
         {kPOP, "", 2, 0,
          {.all = "Error : line 5: There is not any GRn at the right side of POP. \n"
@@ -285,6 +296,10 @@ TEST_F(FirstOperand, Members)
     EXPECT_EQ(CkOpTypeOprndOneAdrNWPCS(kLine, u"CALL", {"呼出し", "Call"}), 0);
     EXPECT_EQ(CkOpTypeOprndOneAdrNWCS(kLine, u"CALL", {"呼出し", "Call"}), 1);  // A0 on the empty array
     EXPECT_EQ(CkOpTypeOprndOnePopNWPCS(kLine, u"POP"), 2);
+    MakeLine(Pipe::NH, {"GR1,", "LBL"});
+    EXPECT_EQ(CkOpTypeOprndOneRegN(kLine, "LD"), 0);
+    EXPECT_EQ(CkOpTypeOprndOneAdrN(kLine, "JUMP", {"無条件分岐", "Jump"}), 2);  // the register is refused
+    EXPECT_EQ(CkOpTypeOprndOnePopN(kLine, "POP"), 2);  // the comma is only warned
 }
 
 }  // namespace

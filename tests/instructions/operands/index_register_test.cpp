@@ -1,6 +1,7 @@
 // The index register after an address operand: whether one is written, its
 // form, GR0, the comma after it, the first word and word_kazu; and the
-// diagnosis of an index text that is no register name.
+// diagnosis of an index text that is no register name; in the five
+// pipelines.
 
 #include "instructions/operands/index_register.h"
 
@@ -53,6 +54,8 @@ constexpr PerPipe kF1{
 constexpr PerPipe kF2{
     .all = "Error : line 5 \"{x}\" : Either a comma or a comment mark(;)is expected at the right side of the 2nd "
            "operand. \n",
+    .nh = "Error : line 5 \"{x}\"   A comma is expected between the 2nd and the 3rd operand. "
+          "A comma is expected at the left of the index register. \n",
 };
 constexpr PerPipe kF3{
     .ap = "Error : line 5:  \"{x}\"   A valid index register name (GR1-GR7) is expected. \n",
@@ -60,6 +63,7 @@ constexpr PerPipe kF3{
     .nw = "Error : line 5:  \"{x}\"   A valid index register(GR1-GR7) is expected. \n",
     .wp = "Error : line 5:  \"{x}\"  is not an index register.\nA valid index register name (GR1-GR7) is expected "
           "there. \n",
+    .nh = "Error : line 5:  \"{x}\" :  A valid index register (GR1-GR7) is expected. \n",
 };
 constexpr PerPipe kF4{.all = "Error : line 5: GR0 cannnot be used as an index register. \n"};
 constexpr PerPipe kF5{.all = "Warning : line 5: A comma is of no use at the right side of the the index register. \n"};
@@ -79,6 +83,8 @@ constexpr PerPipe kF8{
     .nw = "Error : line 5: {x}: The 1st character of a label must be a capital alphabetical letter. "
           "A numeral cannot be used as the 1st letter of a label. \n",
     .wp = "Error : line 5: {x}: The 1st character of a label must be a capital alphabetical letter. \n"
+          "A numeral cannot be used as the 1st letter of a label. \n",
+    .nh = "Error : line 5: {x}: The 1st character of a label must be a capital alphabetical letter. "
           "A numeral cannot be used as the 1st letter of a label. \n",
 };
 constexpr PerPipe kF9{
@@ -204,7 +210,9 @@ TEST_F(IndexRegister, JapaneseTexts)
          {.all = "エラー： 5 行目：  \"GR1\" : 第2オペランドの右にコンマが無い。 "
                  "第２オペランドの右にコンマあるいはコメント記号（；）を明示すること。 \n",
           .wp = "エラー： 5 行目：  \"GR1\" : 第2オペランドの右にコンマが無い。 \n"
-                "第２オペランドの右にコンマあるいはコメント記号（；）を明示すること。 \n"}},
+                "第２オペランドの右にコンマあるいはコメント記号（；）を明示すること。 \n",
+          .nh = "エラー： 5 行目：  \"GR1\"  二つめのオペランドの右にコンマが無いのに"
+                "コンマの右に指標レジスタの記述がある。 \n"}},
         {{"LBL", "GR0"}, 1, {.all = "エラー： 5 行目： 指標レジスターに GR0 は使えない。 \n"}},
         {{"LBL", "GR3,"}, 1, {.all = "警告： 5 行目： 指標レジスターの右のコンマは不要です。\n"}},
         {{"LBL", "GR9"}, 1,
@@ -268,6 +276,12 @@ TEST_F(IndexRegister, Members)
     EXPECT_EQ(AnalystIndexRegNWPCS(kLine, 2), 0);
     EXPECT_EQ(RegXNWPCS(kLine, 2), 1);
     EXPECT_EQ(o.checker.ErrorKazu, 4);
+    MakeLine(Pipe::NH, {"LBL", "GR4"});
+    SetWords({0x6400, 0, 0});
+    o.checker.ChFlag = 1;
+    EXPECT_EQ(RegXN(kLine, 2), 0);
+    EXPECT_EQ(Words().word1, 0x6404);
+    EXPECT_EQ(AnalystIndexReg(kLine, 2), 0);
 }
 
 }  // namespace

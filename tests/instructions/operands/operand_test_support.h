@@ -18,9 +18,9 @@
 
 namespace operand_test {
 
-// The four record pipelines, in the order the tables list them.
-enum class Pipe { AP, NA, NW, WP };
-inline constexpr std::array<Pipe, 4> kPipes = {Pipe::AP, Pipe::NA, Pipe::NW, Pipe::WP};
+// The five pipelines, in the order the tables list them.
+enum class Pipe { AP, NA, NW, WP, NH };
+inline constexpr std::array<Pipe, 5> kPipes = {Pipe::AP, Pipe::NA, Pipe::NW, Pipe::WP, Pipe::NH};
 
 inline const char* NameOf(Pipe p)
 {
@@ -29,6 +29,7 @@ inline const char* NameOf(Pipe p)
         case Pipe::NA: return "NA";
         case Pipe::NW: return "NW";
         case Pipe::WP: return "WP";
+        case Pipe::NH: return "NH";
     }
     return "?";
 }
@@ -44,6 +45,7 @@ decltype(auto) InPipe(Pipe p, F&& f)
         case Pipe::AP: return f.template operator()<line_access::NarrowBuffer>(operands::kOperandsAP);
         case Pipe::NA: return f.template operator()<line_access::NarrowInline>(operands::kOperandsNA);
         case Pipe::NW: return f.template operator()<line_access::WideInline>(operands::kOperandsNW);
+        case Pipe::NH: return f.template operator()<line_access::CharTable>(operands::kOperandsNH);
         case Pipe::WP: break;
     }
     return f.template operator()<line_access::WideBuffer>(operands::kOperandsWP);
@@ -57,10 +59,11 @@ struct PerPipe {
     const char* na = nullptr;
     const char* nw = nullptr;
     const char* wp = nullptr;
+    const char* nh = nullptr;
 
     std::string For(Pipe p) const
     {
-        const char* own = p == Pipe::AP ? ap : p == Pipe::NA ? na : p == Pipe::NW ? nw : wp;
+        const char* own = p == Pipe::AP ? ap : p == Pipe::NA ? na : p == Pipe::NW ? nw : p == Pipe::WP ? wp : nh;
         return own != nullptr ? own : all;
     }
 };
@@ -94,7 +97,12 @@ protected:
         capture.Clear();
         std::string field;
         for (const auto& s : slots) field += s;
-        if (IsWide(p)) {
+        if (p == Pipe::NH) {
+            auto a = [raw_narrow](const std::string& s) { return raw_narrow ? s : platform::Utf8ToCp932(s); };
+            o.checker.ClearPrgCS();
+            line_access::CharTable::SetOprnd(ctx, kLine, 0, a(field));
+            for (int k = 1; k <= 4; ++k) line_access::CharTable::SetOprnd(ctx, kLine, k, a(slots[static_cast<std::size_t>(k - 1)]));
+        } else if (IsWide(p)) {
             Fill<SrcDataW>(p == Pipe::WP, W(field), {W(slots[0]), W(slots[1]), W(slots[2]), W(slots[3])});
         } else {
             auto a = [raw_narrow](const std::string& s) { return raw_narrow ? s : platform::Utf8ToCp932(s); };

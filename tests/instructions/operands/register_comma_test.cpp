@@ -128,6 +128,10 @@ TEST_F(RegisterComma, MembersReadTheirOwnStorage)
     EXPECT_TRUE(CkGRxAsAdrOprndAPCS(kLine, "POP"));
     EXPECT_FALSE(CkGRxAsAdrOprndNACS(kLine, "POP"));
     EXPECT_EQ(o.checker.WarningKazu, 1);
+    MakeLine(Pipe::NH, {"GR2"});
+    EXPECT_TRUE(CkCommaRightGRxN(kLine));
+    EXPECT_TRUE(CkGRxAsAdrOprndN(kLine, "POP"));
+    EXPECT_EQ(o.checker.ErrorKazu, 1);
 }
 
 }  // namespace

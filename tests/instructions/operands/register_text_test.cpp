@@ -1,5 +1,5 @@
 // Why a first operand is not a register: GR8/GR9 (printed, not counted),
-// a digit first, a lowercase letter; in the four record pipelines.
+// a digit first, a lowercase letter; in the five pipelines.
 
 #include "instructions/operands/register_text.h"
 
@@ -23,6 +23,8 @@ protected:
 // The narrow texts of "AP" and "NA" are one member's.
 constexpr const char* kGr89En = "Error : line 5: The comet2 has eight general registers of GR0-GR7. "
                                 "Neither GR8 nor GR9 a general register of comet2 is. \n";
+constexpr const char* kGr89EnNH = "Error : line 5: The comet2 has eight general registers of GR0-GR7. "
+                                  "Neither GR8 nor GR9 is a general register of comet2. \n";
 constexpr const char* kGr89EnW = "Error : line 5: The comet2 has eight general registers of GR0-GR7. \n"
                                  "Neither GR8 nor GR9 a general register is. \n";
 
@@ -35,8 +37,8 @@ TEST_F(RegisterText, FindingsResultsAndCounts)
         PerPipe out;
     } cases[] = {
         // GR8/GR9 whatever follows; the caller has counted the operand.
-        {"GR8,", 1, 0, {.all = kGr89En, .nw = kGr89EnW, .wp = kGr89EnW}},
-        {"GR80", 1, 0, {.all = kGr89En, .nw = kGr89EnW, .wp = kGr89EnW}},
+        {"GR8,", 1, 0, {.all = kGr89En, .nw = kGr89EnW, .wp = kGr89EnW, .nh = kGr89EnNH}},
+        {"GR80", 1, 0, {.all = kGr89En, .nw = kGr89EnW, .wp = kGr89EnW, .nh = kGr89EnNH}},
         {"GR9x,", 2, 1,
          {.all = "Error : line 5: The comet2 has eight general registers of GR0-GR7. "
                  "Neither GR8 nor GR9 a general register of comet2 is. \n"
@@ -46,7 +48,10 @@ TEST_F(RegisterText, FindingsResultsAndCounts)
                 "Error : line 5: GR9x,: A half-width letter is found in it. It cannot be used in casl2.\n",
           .wp = "Error : line 5: The comet2 has eight general registers of GR0-GR7. \n"
                 "Neither GR8 nor GR9 a general register is. \n"
-                "Error : line 5: GR9x,: A half-width letter is found in it. It cannot be used in casl2.\n"}},
+                "Error : line 5: GR9x,: A half-width letter is found in it. It cannot be used in casl2.\n",
+          .nh = "Error : line 5: The comet2 has eight general registers of GR0-GR7. "
+                "Neither GR8 nor GR9 is a general register of comet2. \n"
+                "Error : line 5: GR9x,: A lowercase letter is found in it. It cannot be used in casl2.\n"}},
         // Case matters: gr8 is no GR8.
         {"gr1,", 1, 1,
          {.all = "Error : line 5: gr1,: A lowercase letter is found in it. It cannot be used in casl2.\n",
@@ -108,9 +113,13 @@ TEST_F(RegisterText, MembersUseTheGlobalChecker)
 {
     EXPECT_EQ(Analyst(platform::Utf8ToCp932("gr1"), 0), 1);
     EXPECT_EQ(AnalystNW(u"gr1", 0), 1);
-    EXPECT_EQ(o.checker.ErrorKazu, 2);
+    // The char table's member reads the row's first operand cell itself.
+    line_access::CharTable::SetOprnd(ctx, 0, 1, "gr1");
+    EXPECT_EQ(AnalystRegMoziNA(0), 1);
+    EXPECT_EQ(o.checker.ErrorKazu, 3);
     EXPECT_EQ(Out(), "Error : line 1: gr1: A lowercase letter is found in it. It cannot be used in casl2.\n"
-                     "Error : line 1: gr1: A half-width letter is found in it. It cannot be used in casl2.\n");
+                     "Error : line 1: gr1: A half-width letter is found in it. It cannot be used in casl2.\n"
+                     "Error : line 1: gr1: A lowercase letter is found in it. It cannot be used in casl2.\n");
 }
 
 }  // namespace

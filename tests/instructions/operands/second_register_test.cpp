@@ -1,6 +1,7 @@
 // What may follow GRn in the second operand of the r1,r2 form: nothing, a
 // comment after a blank, a comma of no use, a third operand to drop; or the
-// name is invalid. The wide pipelines file records of the findings.
+// name is invalid, in the five pipelines. The wide pipelines file records of
+// the findings.
 
 #include "instructions/operands/second_register.h"
 
@@ -28,6 +29,7 @@ constexpr PerPipe kBadName{
     .all = "Error :  \"{}\" line 5: A valid general register name is expected. \n",
     .ap = "Error :  \"{}\" line 5: A valid general register name is expected. \n\n",
     .na = "Error :  \"{}\" line 5: \nA valid general register name is required. \n",
+    .nh = "Error : line 5: A valid general register name is expected. \n",
 };
 
 TEST_F(SecondRegister, WhatMayFollowTheRegister)
@@ -52,7 +54,9 @@ TEST_F(SecondRegister, WhatMayFollowTheRegister)
                 "A comma is of no use at the right side of the 2nd operand register. \n"
                 "The comma should be deleted or replace with a space or semicolon.\n\n",
           .wp = "Warning : line 5: A comma is of no use at the right side of the 2nd operand register. \n"
-                "The comma should be deleted or replaced a space or a semicolon.\n"}},
+                "The comma should be deleted or replaced a space or a semicolon.\n",
+          .nh = "Warning : line 5: A comma is of no use at the right side of the 2nd operand register. \n"
+                "The comma should be deleted or replaced with a space or semicolon.\n"}},
         // A comma and a third operand: both dropped.
         {{"GR1,", "GR2,", "GR3", "Y"}, 0, {"GR1,", "GR2", "", "Y"}, 0, 1, 0,
          {.all = "Warning : line 5: The comma is of no use at the right side of the 2nd operand register. \n"
@@ -62,7 +66,9 @@ TEST_F(SecondRegister, WhatMayFollowTheRegister)
           .nw = "Warning : line 5: The comma is of no use at the right side of the 2nd operand register. \n"
                 "The comma should be deleted or replaced with a space or semicolon. \n",
           .wp = "Warning : line 5: The comma is of no use at the right side of the 2nd operand register. \n"
-                "The comma should be deleted or replaced with a space or semicolon.\n\n"}},
+                "The comma should be deleted or replaced with a space or semicolon.\n\n",
+          .nh = "Warning : line 5: The comma is of no use at the right side of the 2nd operand register. \n"
+                "The comma should be deleted or replace with a space or semicolon.\n\n"}},
         {{"GR1,", "GR2 X", "Y"}, 1, {"GR1,", "GR2 X", "Y"}, 1, 0, 0, kBadName},
         {{"GR1,", "GR2,GR3"}, 1, {"GR1,", "GR2,GR3"}, 1, 0, 0, kBadName},
         {{"GR1,", "GR12"}, 1, {"GR1,", "GR12"}, 1, 0, 0, kBadName},
@@ -98,7 +104,7 @@ TEST_F(SecondRegister, FullWidthSpaceAfterTheError)
         EXPECT_EQ(Run(p, {"GR1,", "GR2　"}), 1);
         EXPECT_EQ(o.checker.ErrorKazu, 2);
         std::string error = kBadName.For(p);
-        error.replace(error.find("{}"), 2, "GR2　");
+        if (const auto at = error.find("{}"); at != std::string::npos) error.replace(at, 2, "GR2　");
         EXPECT_EQ(Out(), error + zen);
         // The wide pipelines file the error's record, then the full-width
         // service its own (the narrow pipelines' service files one too).
@@ -198,10 +204,15 @@ TEST_F(SecondRegister, JapaneseTexts)
           .nw = "警告： 5 行目： ２つ目のレジスターの右にコンマは不要である。\n"
                 "コンマがあるとオペランドがさらに続くと読める。\n"
                 "２つ目のレジスターの右には空白又はセミコロンの記述が適正です。\n"
+                "空白以降はコメントとなる。 \n",
+          .nh = "警告： 5 行目： ２つ目のレジスターの右にコンマは不要です。"
+                "コンマがあるとオペランドがさらに続くと読める。"
+                "２つ目のレジスターの右には空白又はセミコロンの記述が適正です。"
                 "空白以降はコメントとなる。 \n"}},
         {{"GR1,", "GR2X"},
          {.all = "エラー：  \"GR2X\" 5 行目： レジスタ名 (GR0 - GR7) が正しくない。\n",
-          .ap = "エラー：  \"GR2X\" 5 行目： レジスタ名 (GR0 - GR7) が正しくない。\n\n"}},
+          .ap = "エラー：  \"GR2X\" 5 行目： レジスタ名 (GR0 - GR7) が正しくない。\n\n",
+          .nh = "エラー： 5 行目： レジスタ名 (GR0 - GR7) が正しくない。\n"}},
     };
     for (const auto& c : cases) {
         for (Pipe p : kPipes) {
@@ -221,6 +232,8 @@ TEST_F(SecondRegister, Members)
     MakeLine(Pipe::WP, {"GR1,", "GR2"});
     EXPECT_EQ(r2NWPCS(kLine), 0);
     EXPECT_EQ(r2NWCS(kLine), 1);
+    MakeLine(Pipe::NH, {"GR1,", "GR2"});
+    EXPECT_EQ(r2N(kLine), 0);
 }
 
 }  // namespace

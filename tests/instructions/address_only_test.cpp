@@ -28,6 +28,9 @@ protected:
 
 constexpr const char* kStRegsEn = "Error : line 5: ST cannot be written in a format of ST r1, r2. \n"
                                   "The 2nd operand of ST must be an address constant(or a label). (Spec.of COMET2 1.2 (1))\n";
+constexpr const char* kSraRegsNH =
+    "Error : line 5: SRA cannot be written in a format of SRA r1, r2. \n"
+    "The 2nd operand of SRA must be an address constant(or a label). (Spec.of COMET2 1.2 (1))\n";
 constexpr const char* kSraOwnEn = "Error : line 5: SRA does not take a format of SRA r1, r2. Format1: SRA r1,adr\n"
                                   "Format2: SRA r1,adr,r2\n\n";
 constexpr const char* kGr8LabelEn =
@@ -73,11 +76,15 @@ TEST_F(AddressOnly, LinesAndFindings)
         {"SLA GR1,GR9", Op::SLA, {"GR1,", "GR9", "", ""}, 1, 0x0010, 0, 1, 0,
          {.all = "Error : line 5: SLA cannot be written in a format of SLA r1, r2. \n"
                  "The 2nd operand of SLA must be an address constant(or a label). (Spec.of COMET2 1.2 (1))\n"}},
-        {"SRA GR1,GR2", Op::SRA, {"GR1,", "GR2", "", ""}, 1, 0x0010, 0, 1, 0, {.all = kSraOwnEn}},
+        // "NH" explains SRA r1,r2 as the others explain their r1,r2 forms.
+        {"SRA GR1,GR2", Op::SRA, {"GR1,", "GR2", "", ""}, 1, 0x0010, 0, 1, 0, {.all = kSraOwnEn, .nh = kSraRegsNH}},
         {"SRL GR1,GR2", Op::SRL, {"GR1,", "GR2", "", ""}, 1, 0x0010, 0, 1, 0,
          {.all = "Error : line 5: SRL cannot be written in a format of SRL r1, r2. \n"
                  "The 2nd operand of SRL must be an address constant(or a label). (Spec.of COMET2 1.2 (1))\n",
           .ap = "Error : line 5: SRL instruction does not take a format of SRL r1, r2. "
+                "Error : line 5: SRL cannot be written in a format of SRL r1, r2. \n"
+                "The 2nd operand of SRL must be an address constant(or a label). (Spec.of COMET2 1.2 (1))\n",
+          .nh = "Error : line 5: SRL instruction does not take a format of SRL r1, r2. "
                 "Error : line 5: SRL cannot be written in a format of SRL r1, r2. \n"
                 "The 2nd operand of SRL must be an address constant(or a label). (Spec.of COMET2 1.2 (1))\n"}},
         // GR8 or GR9 alone as LAD's address: a warning, then a label.
@@ -94,18 +101,26 @@ TEST_F(AddressOnly, LinesAndFindings)
                  "Error : line 5: The 2nd operand is expected. \n"}},
         {"SLA GR1,", Op::SLA, {"GR1,", "", "", ""}, 0, 0x5010, 2, 2, 0,
          {.all = "Error : line 5: SLA : An address constant is expected as the 2nd operand. It specifies the number "
-                 "of shift-left arithmetic conversion. \nError : line 5: The 2nd operand is expected. \n"}},
+                 "of shift-left arithmetic conversion. \nError : line 5: The 2nd operand is expected. \n",
+          .nh = "Error : line 5 SLA: An address constant is expected as the 2nd operand of the SLA, which specifies "
+                "the number of shift-left arithmetic conversion. Error : line 5: The 2nd operand is expected. \n"}},
         {"SRA GR1,", Op::SRA, {"GR1,", "", "", ""}, 0, 0x5110, 2, 2, 0,
          {.all = "Error : line 5: SRA: An address constant is expected as the 2nd operand of the SRA.  It specifies "
-                 "the number of shift-right arithmetic conversion. \nError : line 5: The 2nd operand is expected. \n"}},
+                 "the number of shift-right arithmetic conversion. \nError : line 5: The 2nd operand is expected. \n",
+          .nh = "Error : line 5 SRA: An address constant is expected as the 2nd operand of the SRA, which specifies "
+                "the number of shift-right arithmetic conversion. Error : line 5: The 2nd operand is expected. \n"}},
         {"SLL GR1,", Op::SLL, {"GR1,", "", "", ""}, 0, 0x5210, 2, 2, 0,
          {.all = "Error : line 5: An address constant is expected as the 2nd operand of the SLL, which specifies the "
-                 "number of shift-left logical conversion. \nError : line 5: The 2nd operand is expected. \n"}},
+                 "number of shift-left logical conversion. \nError : line 5: The 2nd operand is expected. \n",
+          .nh = "Error : line 5: An address constant is expected as the 2nd operand of the SLL, which specifies the "
+                "number of shift-left logical conversion. Error : line 5: The 2nd operand is expected. \n"}},
         // "AP" ends this one without a line end.
         {"SRL GR1,", Op::SRL, {"GR1,", "", "", ""}, 0, 0x5310, 2, 2, 0,
          {.all = "Error : line 5 SRL : An address constant is expected as the 2nd operand of the SRL, which specifies "
                  "the number of shift-right logical conversion. \nError : line 5: The 2nd operand is expected. \n",
           .ap = "Error : line 5 SRL : An address constant is expected as the 2nd operand of the SRL, which specifies "
+                "the number of shift-right logical conversion. Error : line 5: The 2nd operand is expected. \n",
+          .nh = "Error : line 5 SRL: An address constant is expected as the 2nd operand of the SRL, which specifies "
                 "the number of shift-right logical conversion. Error : line 5: The 2nd operand is expected. \n"}},
     };
     for (const auto& c : cases) {
@@ -127,7 +142,7 @@ TEST_F(AddressOnly, SraTakesGr8AsALabelInTheWidePipelines)
         if (operand_test::IsWide(p)) {
             ExpectOutcome(p, result, {0, 0x5110, 2, 0, 0});
         } else {
-            ExpectOutcome(p, result, {1, 0x0010, 0, 1, 0, {.all = kSraOwnEn}});
+            ExpectOutcome(p, result, {1, 0x0010, 0, 1, 0, {.all = kSraOwnEn, .nh = kSraRegsNH}});
         }
     }
 }
@@ -143,10 +158,13 @@ TEST_F(AddressOnly, JapaneseTexts)
         {Op::ST, {"GR1,", "GR2", "", ""},
          {.all = "エラー： 5 行目： ST 命令は ST r1, r2 形式をとらない。\nST r1,adr または ST r1, adr, r2(COMET2の仕様 1.2命令(1)）\n"}},
         {Op::SRA, {"GR1,", "GR2", "", ""},
-         {.all = "エラー： 5 行目： : SRA 命令は SRA r1,r2 形式をとらない。Format1: SRA r1,adr\nFormat2: SRA r1,adr,r2\n\n"}},
+         {.all = "エラー： 5 行目： : SRA 命令は SRA r1,r2 形式をとらない。Format1: SRA r1,adr\nFormat2: SRA r1,adr,r2\n\n",
+          .nh = "エラー： 5 行目： SRA 命令は SRA r1, r2 形式をとらない。\nSRA r1,adr または SRA r1, adr, r2(COMET2の仕様 1.2命令(1)）\n"}},
         {Op::SRL, {"GR1,", "GR2", "", ""},
          {.all = "エラー： 5 行目： SRL 命令は SRL r1, r2 形式をとらない。\nSRL r1,adr または SRL r1, adr, r2(COMET2の仕様 1.2命令(1)）\n",
           .ap = "エラー： 5 行目：  SRL 命令は SRL r1,r2 形式をとらない。"
+                "エラー： 5 行目： SRL 命令は SRL r1, r2 形式をとらない。\nSRL r1,adr または SRL r1, adr, r2(COMET2の仕様 1.2命令(1)）\n",
+          .nh = "エラー： 5 行目： SRL 命令は SRL r1,r2 形式をとらない。"
                 "エラー： 5 行目： SRL 命令は SRL r1, r2 形式をとらない。\nSRL r1,adr または SRL r1, adr, r2(COMET2の仕様 1.2命令(1)）\n"}},
         {Op::LAD, {"GR1,", "GR9", "", ""},
          {.all = "警告： 5 行目： GR9  レジスタは GR0-GR7 の８個である。 CASL2 には GR8-GR9 のレジスタは無い。 "
@@ -154,11 +172,15 @@ TEST_F(AddressOnly, JapaneseTexts)
                  "混乱をさけるため GR8-GR9 をラベルとして使わないほうがよい。（推奨） \n"}},
         {Op::SLA, {"GR1,", "", "", ""},
          {.all = "エラー： 5 行目： 算術左シフト SLA するビット数を示すアドレス定数の記述が必要。\n"
-                 "エラー： 5 行目： 2 つ目のオペランドが必要。\n"}},
+                 "エラー： 5 行目： 2 つ目のオペランドが必要。\n",
+          .nh = "エラー： 5 行目： 算術左シフト SLA するビット数を示すアドレスの記述が必要。"
+                "エラー： 5 行目： 2 つ目のオペランドが必要。\n"}},
         {Op::SRL, {"GR1,", "", "", ""},
          {.all = "エラー： 5 行目： 論理右シフト SRL するビット数を示すアドレスの記述が必要。\n"
                  "エラー： 5 行目： 2 つ目のオペランドが必要。\n",
           .ap = "エラー： 5 行目： 論理右シフト SRL するビット数を示すアドレスの記述が必要。"
+                "エラー： 5 行目： 2 つ目のオペランドが必要。\n",
+          .nh = "エラー： 5 行目： 論理右シフト SRL するビット数を示すアドレスの記述が必要。"
                 "エラー： 5 行目： 2 つ目のオペランドが必要。\n"}},
     };
     for (const auto& c : cases) {

@@ -31,6 +31,7 @@ decltype(auto) WithPipe(Pipe p, F&& f)
         case Pipe::AP: return f.template operator()<line_access::NarrowBuffer>(instructions::kPipeAP);
         case Pipe::NA: return f.template operator()<line_access::NarrowInline>(instructions::kPipeNA);
         case Pipe::NW: return f.template operator()<line_access::WideInline>(instructions::kPipeNW);
+        case Pipe::NH: return f.template operator()<line_access::CharTable>(instructions::kPipeNH);
         case Pipe::WP: break;
     }
     return f.template operator()<line_access::WideBuffer>(instructions::kPipeWP);
@@ -95,7 +96,9 @@ protected:
         o.checker.ChFlag = 0;
         o.msgs.MsgListW.clear();
         capture.Clear();
-        if (operand_test::IsWide(p)) {
+        if (p == Pipe::NH) {
+            FillCharTable(lines, first, prg);
+        } else if (operand_test::IsWide(p)) {
             Fill<SrcDataW>(p == Pipe::WP, lines, first, prg);
         } else {
             Fill<SrcDataA>(p == Pipe::AP, lines, first, prg);
@@ -158,6 +161,39 @@ protected:
     std::size_t Records() const { return o.msgs.MsgListW.size(); }
 
 private:
+    // The char table: the rows' cells, and program `prg` made the current one
+    // of the checker (its first DC/DS row is its END row).
+    void FillCharTable(const std::vector<SrcLine>& lines, std::int32_t first, std::int32_t prg)
+    {
+        using A = line_access::CharTable;
+        o.checker.ClearPrgCS();
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const auto row = first + static_cast<std::int32_t>(n);
+            const SrcLine& src = lines[n];
+            A::SetLabel(ctx, row, platform::Utf8ToCp932(src.label));
+            A::SetOpcode(ctx, row, platform::Utf8ToCp932(src.op));
+            std::string field;
+            for (const auto& slot : src.slots) field += slot;
+            A::SetOprnd(ctx, row, 0, platform::Utf8ToCp932(field));
+            for (int k = 1; k <= 4; ++k) {
+                A::SetOprnd(ctx, row, k, platform::Utf8ToCp932(src.slots[static_cast<std::size_t>(k - 1)]));
+            }
+        }
+        const auto p = static_cast<std::size_t>(prg);
+        const std::int32_t end = first + static_cast<std::int32_t>(lines.size()) - 1;
+        o.checker.start_line[p] = first;
+        o.checker.ret_line[p] = end;
+        o.checker.end_line[p] = end;
+        o.checker.StartRowCS = first;
+        o.checker.RetLineCS = end;
+        o.checker.EndRowCS = end;
+        o.checker.PrgNrCS = prg;
+        o.basic.StartLineN[p] = first;
+        o.basic.EndLineN[p] = end;
+        o.basic.PrgNrN = prg;
+        o.basic.PrgKazuInFile = std::max(o.basic.PrgKazuInFile, prg + 1);
+    }
+
     template <class Rec>
     void Fill(bool buffers, const std::vector<SrcLine>& lines, std::int32_t first, std::int32_t prg)
     {

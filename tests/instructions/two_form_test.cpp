@@ -110,7 +110,9 @@ TEST_F(TwoForm, LinesWithFindings)
            .ap = "Error : line 5: GR2: A comma is expected between the 2nd operand and the 3rd one. "
                  "2nd operand=LBL   3rd operand=GR2  \nPrg. Error of else: ",
            .na = "Error : line 5: GR2: A comma is expected between the 2nd operand and the 3rd one. "
-                 "2nd operand=LBL   3rd operand=GR2  \nPrg. Error of else: "}}},
+                 "2nd operand=LBL   3rd operand=GR2  \nPrg. Error of else: ",
+           .nh = "Error : line 5: GR2: A comma is expected between the 2nd and the 3rd operands. \n"
+                 "2nd operand=LBL\n3rd operand=GR2\n"}}},
     };
     for (const auto& c : cases) {
         for (const Pipe p : kPipes) {
@@ -122,19 +124,25 @@ TEST_F(TwoForm, LinesWithFindings)
 }
 
 // LD without a second operand: "WP" tests for its operands first and stops
-// without a word; the others report twice and go on.
+// without a word; the others report twice and go on ("NH" in words of its
+// own).
 TEST_F(TwoForm, LdWithoutSecondOperand)
 {
     for (const Pipe p : kPipes) {
         SCOPED_TRACE(NameOf(p));
         const int result = Run(p, Op::LD, {"GR1,", "", "", ""});
 #define LD_MISSING "Error : line 5: The 2nd operand of LD should be either an address constant(label) or GR0-GR7. \n"
+#define LD_MISSING_NH "Error : line 5: Either a label or GRn is expected as the second operand of the LD instruction. \n"
+#define EMPTY_ADDRESS "Error : line 5: The 2nd operand is expected. \n"
         if (p == Pipe::WP) {
             ExpectOutcome(p, result, {-2, 0, 0, 1, 0, {.all = LD_MISSING}});
         } else {
-            ExpectOutcome(p, result, {0, 0x0010, 2, 2, 0, {.all = LD_MISSING "Error : line 5: The 2nd operand is expected. \n"}});
+            ExpectOutcome(p, result,
+                          {0, 0x0010, 2, 2, 0, {.all = LD_MISSING EMPTY_ADDRESS, .nh = LD_MISSING_NH EMPTY_ADDRESS}});
         }
 #undef LD_MISSING
+#undef LD_MISSING_NH
+#undef EMPTY_ADDRESS
     }
 }
 
@@ -180,14 +188,16 @@ TEST_F(TwoForm, JapaneseTextsOfAMissingSecondOperand)
         {Op::SUBA,
          {.all = "エラー： 5 行目： 算術減算命令  SUBA 元を示すレジスター名又はアドレス名（ラベル）が必要。",
           .nw = "エラー： 5 行目： 算術減算命令  SUBA の２番目のオペランドを示すレジスター名又はアドレス名（ラベル）が必要。",
-          .wp = "エラー： 5 行目： 算術減算命令  SUBA の２番目のオペランドを示すレジスター名又はアドレス名（ラベル）が必要。"}},
+          .wp = "エラー： 5 行目： 算術減算命令  SUBA の２番目のオペランドを示すレジスター名又はアドレス名（ラベル）が必要。",
+          .nh = "エラー： 5 行目： 算術減算 SUBA 元を示すレジスター名又はアドレス名（ラベル）が必要。"}},
         {Op::ADDL,
          {.all = "エラー： 5 行目： 論理加算 ADDL 元を示すレジスター名又はアドレス名（ラベル）が必要。",
           .wp = "エラー： 5 行目： 論理加算命令 ADDL のオペランドとして\nレジスター名またはアドレス定数（ラベル）が必要。\n"}},
         {Op::XOR,
          {.all = "エラー： 5 行目： 排他的論理和 XOR 元を示すレジスター名又はアドレス名（ラベル）が必要。\n",
           .ap = "エラー： 5 行目： 排他的論理和 XOR 第二オペランド示すレジスター名又はアドレス名（ラベル）が必要。\n",
-          .na = "エラー： 5 行目： 排他的論理和 XOR 第二オペランド示すレジスター名又はアドレス名（ラベル）が必要。\n"}},
+          .na = "エラー： 5 行目： 排他的論理和 XOR 第二オペランド示すレジスター名又はアドレス名（ラベル）が必要。\n",
+          .nh = "エラー： 5 行目： 排他的論理和 XOR 元を示すレジスター名又はアドレス名（ラベル）が必要。"}},
     };
     for (const auto& c : cases) {
         for (const Pipe p : kPipes) {
@@ -195,6 +205,29 @@ TEST_F(TwoForm, JapaneseTextsOfAMissingSecondOperand)
             EXPECT_EQ(Run(p, c.op, {"GR1,", "", "", ""}), 1);
             EXPECT_EQ(Out(), c.out.For(p));
         }
+    }
+}
+
+// The char table's own English texts of a missing second operand: none of
+// them ends its line.
+TEST_F(TwoForm, CharTableTextsOfAMissingSecondOperand)
+{
+    const struct {
+        Op op;
+        const char* text;
+    } cases[] = {
+        {Op::AND, "Either GRn or an address constant(or a label) is expected as the 2nd operand of AND. "},
+        {Op::OR, "Either a general register or an address constan is expected as the 2nd operand of OR. "},
+        {Op::XOR, "Either a general register or a label is expected as the 2nd operand. "},
+        {Op::CPA, "Compare Arithmetic CPA takes either a general register or an address constant(or a label) as the "
+                  "2nd operand. "},
+        {Op::CPL, "An operand is expected at the right side of the CPL. The operand is either a GRn or an address "
+                  "constant or a label. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(casl::Info(c.op).name);
+        Run(Pipe::NH, c.op, {"GR1,", "", "", ""});
+        EXPECT_EQ(Out().substr(0, 16 + std::string(c.text).size()), std::string("Error : line 5: ") + c.text);
     }
 }
 

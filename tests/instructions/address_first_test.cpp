@@ -37,6 +37,10 @@ protected:
     "in Macro IN and OUT instructions does not cause this problem. There is not any exact definition about SVC in the " \
     "casl2 specification at present. "
 constexpr const char* kSvcWarningAP = SVC_WARNING_AP;
+#define SVC_WARNING_NH \
+    "Warning : line 5: Do not write SVC 1 in the source code, or the comet2 will run out of control. SVC 1 expanded " \
+    "in Macro IN and OUT instructions does not cause this problem. There is not any fine definition about SVC in the " \
+    "casl2 specification at present. "
 constexpr const char* kSvcWarningNW =
     "Warning : line 5: \nDo not write SVC 1 in the source code, \nor the comet2 will run out of control. \nSVC 1 "
     "expanded by Macro IN and OUT does not cause this problem. A fine definition about SVC does not exist in the "
@@ -66,10 +70,10 @@ TEST_F(AddressFirst, LinesAndFindings)
         // Every SVC line is warned about, whatever its address; only the
         // wide English warning ends its line.
         {"SVC 1", Op::SVC, {"1", "", "", ""}, 0, 0xF000, 2, 0, 1,
-         {.all = kSvcWarningAP, .nw = kSvcWarningNW, .wp = kSvcWarningWP}},
+         {.all = kSvcWarningAP, .nw = kSvcWarningNW, .wp = kSvcWarningWP, .nh = SVC_WARNING_NH}},
         {"SVC 2,GR0", Op::SVC, {"2,", "GR0", "", ""}, 1, 0xF000, 2, 1, 1,
          {.all = SVC_WARNING_AP "Error : line 5: GR0 cannnot be used as an index register. \n",
-          .nw = "*", .wp = "*"}},
+          .nw = "*", .wp = "*", .nh = SVC_WARNING_NH "Error : line 5: GR0 cannnot be used as an index register. \n"}},
         // A register where an address is due: two errors, no word.
         {"JUMP GR1", Op::JUMP, {"GR1", "", "", ""}, 2, 0, 2, 2, 0, {.all = "*"}},
         {"JUMP GR1X: an address", Op::JUMP, {"GR1X", "", "", ""}, 0, 0x6400, 2, 0, 0, {}},

@@ -11,7 +11,9 @@
 
 namespace {
 
-using instruction_test::kPipes;
+// The walk of the record pipelines; the char table has its own
+// (char_table_dispatch_test.cpp).
+constexpr const auto& kPipes = operand_test::kRecordPipes;
 using instruction_test::NameOf;
 using instruction_test::PerPipe;
 using instruction_test::Pipe;

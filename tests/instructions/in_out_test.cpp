@@ -1,6 +1,7 @@
-// IN and OUT in the address pass, in the four record pipelines: the form of
-// an operand, and the expansion into twelve words with the labels'
-// addresses.
+// IN and OUT in the address pass: the form of an operand, in the five
+// pipelines, and the expansion into twelve words with the labels'
+// addresses, into the word list of a line record or the char table's macro
+// word list.
 
 #include "instructions/in_out_checks.h"
 
@@ -46,7 +47,9 @@ TEST_F(InOutForm, OperandsAndFindings)
           .nw = "BUF$: Error : line 5: The address constant contains characters other than uppercase alphanumeric "
                 "characters. \n",
           .wp = "Error : line 5:  \"BUF$\" : \nThe address constant contains characters other than uppercase "
-                "alphanumeric characters. \n"}},
+                "alphanumeric characters. \n",
+          .nh = "Error : line 5:  \"BUF$\" \nThe address constant contains characters other than uppercase "
+                "alphanumeric character. \n"}},
         {"ABCDEFGHI", 1, 1,
          {.ap = "Error : line 5: \nAn address constant(or a label) must be written in eight letters or less. \n"
                 "There are 9 characters in ABCDEFGHI. \n\n",
@@ -55,7 +58,9 @@ TEST_F(InOutForm, OperandsAndFindings)
           .nw = "Error : line 5: An address constant(or a label) must be written in eight letters or less. There are 9 "
                 "characters in  \"ABCDEFGHI\" . \n",
           .wp = "Error : line 5: \nAn address constant(or a label) must be written in eight letters or less. \n"
-                "There are 9 characters in  \"ABCDEFGHI\" . \n"}},
+                "There are 9 characters in  \"ABCDEFGHI\" . \n",
+          .nh = "Error : line 5: \nAn address constant(or a label) must be written in eight letters or less. \n"
+                "There are 9 characters in ABCDEFGHI. \n"}},
         {"ABCDEFGH$", 1, 2, {.all = "*"}},
         {"GR1", 1, 1,
          {.ap = "Error : line 5: IN ; Every reserved words (GR0-GR7) cannot be used as an operand of the macro "
@@ -66,12 +71,17 @@ TEST_F(InOutForm, OperandsAndFindings)
                 "instruction. An operand of a macro must be a label in the program. (Spec. 2-4) \n",
           .wp = "Error : line 5: IN\nGR0-GR7 are reserved words.  They cannot be used as an operand of the macro "
                 "instruction. \nEvery operand of macro instructions must be a label in the program. (Spec. of CASL2  "
-                "2-4) \n"}},
+                "2-4) \n",
+          .nh = "Error : line 5: IN : \nEach of the reserved words (GR0-GR7) cannot be used as an operand of the "
+                "macro instruction. \nAn operand of a macro must be a label in the program. \n(Spec. of CASL2: 2-4) "
+                "\n"}},
         {"#0010", 1, 1,
          {.all = "Error : line 5: An operand of IN must be a label in the program. (Spec. 2-4) An operand of OUT must "
                  "be a label in the program. (Spec. 2-4) \n",
           .ap = "Error : line 5: An operand of IN must be a label in the program. (Spec. 2-4) \nAn operand of OUT must "
-                "be a label in the program. (Spec. 2-4) \n"}},
+                "be a label in the program. (Spec. 2-4) \n",
+          .nh = "Error : line 5: \nAn operand of IN must be a label in the program. \nAn operand of OUT must be a "
+                "label in the program. \n(Spec. of CASl2: 2-4)\n"}},
         {"100", 1, 1, {.all = "*"}},
         {"-5", 1, 1, {.all = "*"}},
         {"=#0010", 1, 1, {.all = "*"}},
@@ -140,7 +150,8 @@ TEST_F(InOutForm, JapaneseTexts)
         {"100",
          {.all = "エラー： 5 行目： IN と OUT のオペランドはラベルで指定する。（仕様２・４）\n",
           .ap = "エラー： 5 行目： IN と OUT のオペランドはラベルで指定する。（仕様２・４）\n\n",
-          .nw = "エラー： 5 行目： : IN と OUT のオペランドはラベルで指定する。（仕様２・４）\n"}},
+          .nw = "エラー： 5 行目： : IN と OUT のオペランドはラベルで指定する。（仕様２・４）\n",
+          .nh = "エラー： 5 行目： IN と OUT のオペランドはラベルで指定する。 \n(CASl2 の仕様: ２・４)\n"}},
         {"",
          {.all = "エラー： 5 行目： IN はオペランドを二つ必要とする。  \n",
           .ap = "エラー： 5 行目： IN はオペランドを二つ必要とする。  \n\n",
@@ -190,7 +201,7 @@ protected:
 
 TEST_F(InOutExpansion, TwelveWordsWithTheLabelsAddresses)
 {
-    for (const Pipe p : kPipes) {
+    for (const Pipe p : operand_test::kRecordPipes) {
         SCOPED_TRACE(NameOf(p));
         EXPECT_EQ(Run(p, "IBUF", "LEN"), 0);
         EXPECT_EQ(WordListOf(kInLine), (std::vector<std::int32_t>{0x7001, 0, 0x7002, 0, 0x1210, 0x0014, 0x1220, 0x0114,
@@ -264,7 +275,7 @@ TEST_F(InOutExpansion, StopsAtAnOperandNotFound)
          {.all = "Error : line 2: IN takes two operands. \n", .wp = "Error : line 2: \nIN takes two operands. \n"}},
     };
     for (const auto& c : cases) {
-        for (const Pipe p : kPipes) {
+        for (const Pipe p : operand_test::kRecordPipes) {
             SCOPED_TRACE(std::string(c.what) + " in " + NameOf(p));
             EXPECT_EQ(Run(p, c.op1, c.op2), 1);
             EXPECT_EQ(WordListOf(kInLine).size(), c.words);
@@ -279,13 +290,94 @@ TEST_F(InOutExpansion, StopsAtAnOperandNotFound)
 // silent.
 TEST_F(InOutExpansion, EmptyOperandAfterAnError)
 {
-    for (const Pipe p : kPipes) {
+    for (const Pipe p : operand_test::kRecordPipes) {
         MakeProgram(p, {{"MAIN", "START"}, {"", "IN", {"", "LEN", "", ""}}, {"LEN", "DS", {"1", "", "", ""}}, {"", "END"}});
         o.checker.ErrorKazu = 1;
         EXPECT_EQ(WithPipe(p, [&]<class A>(const auto& d) { return instructions::InOutExpansion<A>(ctx, d, kInLine); }), 1);
         EXPECT_EQ(WordListOf(kInLine).size(), 5u);
         EXPECT_EQ(Errors(), 1);
         EXPECT_EQ(Out(), "");
+    }
+}
+
+// The char table: the words go to the checker's macro word list, and a
+// label's address is the program's start plus the words before its row.
+class InOutExpansionN : public instruction_test::InstructionTest {
+protected:
+    static constexpr std::int32_t kInRow = 1;  // printed as line 2
+
+    // MAIN START / IN op1,op2 / RET / IBUF DS 256 / LEN DS 1 / LEN DS 1 /
+    // END at address 0x100; the IN row counts its twelve words.
+    int Run(const std::string& op1, const std::string& op2, const char* op = "IN")
+    {
+        MakeProgram(Pipe::NH, {{"MAIN", "START"},
+                               {"", op, {op1, op2, "", ""}},
+                               {"", "RET"},
+                               {"IBUF", "DS", {"256", "", "", ""}},
+                               {"LEN", "DS", {"1", "", "", ""}},
+                               {"LEN", "DS", {"1", "", "", ""}},
+                               {"", "END"}});
+        const std::int32_t words[] = {1, 12, 1, 256, 1, 1, 0};
+        for (std::int32_t r = 0; r < 7; ++r) o.checker.WordKazuCS[static_cast<std::size_t>(r)] = words[r];
+        o.basic.AbAdrAtStartN[0] = 0x100;
+        return WithPipe(Pipe::NH,
+                        [&]<class A>(const auto& d) { return instructions::InOutExpansion<A>(ctx, d, kInRow); });
+    }
+    // The words of the list as 16-bit words (the list keeps them
+    // sign-extended).
+    std::vector<std::int32_t> MacroWords() const
+    {
+        std::vector<std::int32_t> words;
+        for (std::int32_t k = 0; k < o.checker.MacroWordKazuCS; ++k) {
+            words.push_back(o.checker.MacroWordCS[static_cast<std::size_t>(k)] & 0xFFFF);
+        }
+        return words;
+    }
+};
+
+TEST_F(InOutExpansionN, TwelveWordsInTheMacroWordList)
+{
+    EXPECT_EQ(Run("IBUF", "LEN", "OUT"), 0);
+    EXPECT_EQ(MacroWords(), (std::vector<std::int32_t>{0x7001, 0, 0x7002, 0, 0x1210, 0x010E, 0x1220, 0x020E, 0xF000,
+                                                       0x0002, 0x7120, 0x7110}));
+    EXPECT_EQ(o.checker.LabelUsedCS[3], 1);
+    EXPECT_EQ(o.checker.LabelUsedCS[4], 1);
+    EXPECT_EQ(o.checker.LabelUsedCS[5], 0);
+    EXPECT_EQ(Out(), "");
+    EXPECT_EQ(Run("MAIN", "LEN"), 0);
+    EXPECT_EQ(MacroWords()[5], 0x100);
+}
+
+TEST_F(InOutExpansionN, OperandsNotFound)
+{
+    const struct {
+        std::string op1;
+        std::string op2;
+        std::size_t words;
+        const char* en;
+        const char* ja;
+    } cases[] = {
+        {"OTHER", "LEN", 5,
+         "Error : line 2:  \"OTHER\"  is an undefined address constant. \nNo label or program name matches  "
+         "\"OTHER\" .\nMake sure of your spelling of  \"OTHER\" . \n",
+         "エラー： 2 行目： アドレス定数 OTHER と一致するラベルが存在しない。\nラベルのミススペリングではありませんか？ \n"},
+        {"IBUF", "LENX", 7,
+         "Error : line 2: No label or program name matches the address constant. \nThe address constant does not "
+         "match any existing label or program name. \n",
+         "エラー： 2 行目： アドレス定数 LENX と一致するラベルが存在しない。\n"},
+        {"ibuf", "LEN", 5, "Error : line 2: ibuf is not an address constant. \n",
+         "エラー： 2 行目： ibuf はアドレス定数ではない。\n"},
+        {"", "LEN", 5, "Error : line 2: IN takes two operands. \n", "エラー： 2 行目： IN はオペランドを二つ必要とする。　\n"},
+    };
+    for (const auto& c : cases) {
+        for (const int lang : {1, 0}) {
+            SCOPED_TRACE(c.op1 + "," + c.op2);
+            Lang(lang);
+            EXPECT_EQ(Run(c.op1, c.op2), 1);
+            EXPECT_EQ(MacroWords().size(), c.words);
+            EXPECT_EQ(Errors(), 1);
+            EXPECT_EQ(Out(), lang == 1 ? c.en : c.ja);
+        }
     }
 }
 

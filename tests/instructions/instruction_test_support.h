@@ -192,6 +192,7 @@ private:
         o.basic.EndLineN[p] = end;
         o.basic.PrgNrN = prg;
         o.basic.PrgKazuInFile = std::max(o.basic.PrgKazuInFile, prg + 1);
+        o.basic.MaxLineKazuAText = std::max(o.basic.MaxLineKazuAText, end + 1);
     }
 
     template <class Rec>

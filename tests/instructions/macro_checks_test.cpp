@@ -59,9 +59,12 @@ TEST_F(MacroChecks, NoOperandCheck)
 
 TEST_F(MacroChecks, LinesAndFindings)
 {
-    constexpr const char* kCommaExpected =
-        "Error : line 5: A comma is expected at the right side of the first operand. Each of the IN and OUT macro "
-        "instructions takes two operands. \n";
+#define COMMA_EXPECTED                                                                                      \
+    "Error : line 5: A comma is expected at the right side of the first operand. Each of the IN and OUT macro " \
+    "instructions takes two operands. "
+    // The char table's check ends none of its findings' lines.
+    constexpr PerPipe kCommaExpected{.all = COMMA_EXPECTED "\n", .nh = COMMA_EXPECTED};
+#undef COMMA_EXPECTED
     const struct {
         const char* what;
         const char* op;
@@ -77,9 +80,11 @@ TEST_F(MacroChecks, LinesAndFindings)
          {.all = "Warning : line 5: A comma at the right side of the second operand is of no use.  It should be "
                  "deleted. \n",
           .wp = "Warning : line 5: A comma is of no use at the right side of the second operand. It should be "
-                "deleted. \n"}},
-        {"OUT OBUF", "OUT", {"OBUF", "", "", ""}, {"OBUF", "", "", ""}, 12, 1, 0, {.all = kCommaExpected}},
-        {"IN without operands", "IN", {}, {}, 12, 1, 0, {.all = kCommaExpected}},
+                "deleted. \n",
+          .nh = "Warning : line 5: A comma at the right side of the second operand is of no use.  It should be "
+                "deleted. "}},
+        {"OUT OBUF", "OUT", {"OBUF", "", "", ""}, {"OBUF", "", "", ""}, 12, 1, 0, kCommaExpected},
+        {"IN without operands", "IN", {}, {}, 12, 1, 0, kCommaExpected},
         // The lone comma of IN ,LEN goes; the address pass meets the empty
         // operand later.
         {"IN ,LEN", "IN", {",", "LEN", "", ""}, {"", "LEN", "", ""}, 12, 0, 0, {}},
@@ -115,8 +120,11 @@ TEST_F(MacroChecks, JapaneseTexts)
     for (const Pipe p : kPipes) {
         SCOPED_TRACE(NameOf(p));
         Run(p, "IN", {"IBUF", "LEN,", "", ""});
-        EXPECT_EQ(Out(), "エラー： 5 行目： マクロ命令の１番目のオペランドの右にコンマが必要です。　IN と OUT のマクロ命令は"
-                         "オペランドを2つとる。\n警告： 5 行目： 二つ目のオペランドの右のコンマは不要です。空白が適切です。 \n");
+        const bool nh = p == Pipe::NH;  // its lines stay open
+        EXPECT_EQ(Out(), std::string("エラー： 5 行目： マクロ命令の１番目のオペランドの右にコンマが必要です。　IN と OUT のマクロ命令は"
+                                     "オペランドを2つとる。") +
+                             (nh ? "" : "\n") + "警告： 5 行目： 二つ目のオペランドの右のコンマは不要です。空白が適切です。 " +
+                             (nh ? "" : "\n"));
     }
 }
 

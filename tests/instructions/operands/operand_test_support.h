@@ -21,6 +21,9 @@ namespace operand_test {
 // The five pipelines, in the order the tables list them.
 enum class Pipe { AP, NA, NW, WP, NH };
 inline constexpr std::array<Pipe, 5> kPipes = {Pipe::AP, Pipe::NA, Pipe::NW, Pipe::WP, Pipe::NH};
+// The four that keep line records, for the steps the char table has no
+// member of.
+inline constexpr std::array<Pipe, 4> kRecordPipes = {Pipe::AP, Pipe::NA, Pipe::NW, Pipe::WP};
 
 inline const char* NameOf(Pipe p)
 {

@@ -4,7 +4,6 @@
 #include "lexer/line_analysis_texts.h"
 #include "model/basic_data.h"
 #include "model/finding.h"
-#include "model/global_objects.h"
 #include "model/session_data.h"
 #include "model/text_utils_trim.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "model/finding.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
 #include "model/msg_list.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"

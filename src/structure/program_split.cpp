@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "model/finding.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/session_data.h"
 #include "model/text_utils_convert.h"
 #include "model/text_utils_numbers.h"
 #include "structure/keyword_text.h"

@@ -1,7 +1,8 @@
 #include "structure/start_end_presence.h"
 
 #include "model/finding.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/session_data.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "model/finding.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/session_data.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 

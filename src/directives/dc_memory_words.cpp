@@ -96,7 +96,7 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         const bool sign_digit = IsSign(first) && IsDigit(At(std::basic_string_view<C>(t), 1));
         const bool no_value =
             t.empty() || (lone && IsSign(first)) || (lone && first == C('#') && p.tells_bad_dc_operands);
-        const bool known = first == C('#') || IsApost(first) || IsDigit(first) || IsUpper(first) || sign_digit ||
+        const bool known = first == C('#') || IsApost(first) || IsDigit(first) || IsUpperLetter(first) || sign_digit ||
                            (IsSign(first) && p.tells_bad_dc_operands);
         if (no_value || !known) {
             // No words: the wide records end the line at an operand without
@@ -115,7 +115,7 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
             sum += 1;
         } else if (IsApost(first)) {
             sum += CharWords(c, p, line, k, rec);
-        } else if (IsUpper(first)) {
+        } else if (IsUpperLetter(first)) {
             AdrWords<A>(c, p, line, rec);
             sum += 1;
         } else {

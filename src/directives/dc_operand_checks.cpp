@@ -116,7 +116,7 @@ int CheckDcOperandTexts(const Ctx& c, const DcDsPipe& p, std::int32_t line, cons
             CheckHex(c, p, line, k, t);
         } else if (IsDigit(first) || IsSign(first)) {
             CheckDec(c, p, line, k, t);
-        } else if (IsUpper(first)) {
+        } else if (IsUpperLetter(first)) {
             if (const int r = CheckAdrConst<A>(c, p, line, k, t, lookup); r > 0) return r;
         } else if (IsApost(first)) {
             if (CheckCharConst(c, p, line, k, t) > 0) return 1;

@@ -48,7 +48,7 @@ int CountDcWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         }
         if (IsApost(first)) {
             sum += CountCharConst(t);
-        } else if (first == C('#') || IsDigit(first) || IsUpper(first) || (IsSign(first) && IsDigit(t[1]))) {
+        } else if (first == C('#') || IsDigit(first) || IsUpperLetter(first) || (IsSign(first) && IsDigit(t[1]))) {
             sum += 1;
         } else if (!IsSign(first) && p.tells_bad_dc_operands) {
             findings::Report(p.pipe, c.cs, 1, msg::kCountUnknownOperand, line, {t});

@@ -450,7 +450,7 @@ int dc_word_kazu(const line_access::Ctx& c, std::int32_t row)
     std::int32_t operands = 0;
     for (const string& t : CellsOf(cs, *slot)) {
         const char first = t[0];
-        if (first == '#' || IsDigit(first) || IsUpper(first) || (IsSign(first) && IsDigit(CharAt(t, 1)))) {
+        if (first == '#' || IsDigit(first) || IsUpperLetter(first) || (IsSign(first) && IsDigit(CharAt(t, 1)))) {
             ++words;
         } else if (IsSign(first)) {
             // A lone sign: the operand checks have counted it as a decimal
@@ -523,7 +523,7 @@ int dc_memory_in(const line_access::Ctx& c, std::int32_t row)
             AppendDataWord(cs, v);
         } else if (IsSign(first)) {
             // A lone sign: counted by the operand checks; it has no word.
-        } else if (IsUpper(first)) {
+        } else if (IsUpperLetter(first)) {
             const std::int32_t end = std::min(cs.EndRowCS, A::kMaxLines);
             for (std::int32_t i = std::max(cs.StartRowCS, 0); i < end; ++i) {
                 if (A::Label(c, i) != t) continue;

@@ -47,9 +47,10 @@ void SetLabelAdrsN(const line_access::Ctx& c, std::int32_t start)
     }
 }
 
-int Link2(const line_access::Ctx& c, Tcomet2& m, const ImageGame& game, const std::function<int()>& sum_errors,
+int Link2(const line_access::Ctx& c, Tcomet2& m, const LinkGame& game, int lang_index,
           const CharTableLinkSteps& steps)
 {
+    const ImageGame image_game{game.counters, lang_index};
     c.cs.DcRowKazuCS = 0;
     c.cs.DsRowKazuCS = 0;
     const std::int32_t n = A::ProgramCount(c);
@@ -57,13 +58,13 @@ int Link2(const line_access::Ctx& c, Tcomet2& m, const ImageGame& game, const st
     for (std::int32_t i = 0; i < n; ++i) {
         MakeCurrent(c, i);
         for (const ProgramStepN& step : steps.analysis) step(i);
-        if (sum_errors() > 0) return -(i + 1);
+        if (game.sum_errors() > 0) return -(i + 1);
         SetLabelAdrsN(c, c.b.AbAdrAtStartN[static_cast<std::size_t>(i)]);
         if (steps.address_pass) steps.address_pass(i);
-        if (sum_errors() > 0) return -(i + 1);
-        laid = SetMemory(c, m, game, i);
+        if (game.sum_errors() > 0) return -(i + 1);
+        laid = SetMemory(c, m, image_game, i);
         if (laid < 0) {
-            findings::Report(findings::kNH, game.counters, game.lang_index, texts::kLinkerError, 0);
+            findings::Report(findings::kNH, game.counters, lang_index, texts::kLinkerError, 0);
             return laid;
         }
     }

@@ -15,6 +15,7 @@
 
 #include "machine/comet2.h"
 #include "machine/loader/char_table_image.h"
+#include "machine/loader/link.h"
 #include "model/line_access.h"
 
 namespace loader {
@@ -32,7 +33,7 @@ struct CharTableLinkSteps {
 // negative result of SetMemory when a program did not fit (reported and
 // counted on the game); -(i+1) when the analysis of program i counted an
 // error again.
-int Link2(const line_access::Ctx& c, Tcomet2& m, const ImageGame& game, const std::function<int()>& sum_errors,
+int Link2(const line_access::Ctx& c, Tcomet2& m, const LinkGame& game, int lang_index,
           const CharTableLinkSteps& steps);
 
 // Absolute addresses of the labels of the checker's current program, which

@@ -151,7 +151,7 @@ TEST_F(CharTableImageTest, AnImagePastTheMemoryIsALinkerError)
         SmallProgram(0, 0);
         return 0;
     });
-    const int r = loader::Link2(o.Ctx(), *m, game, [] { return 0; }, steps);
+    const int r = loader::Link2(o.Ctx(), *m, {game_counters, [] { return 0; }}, 1, steps);
     EXPECT_LT(r, 0);
     EXPECT_NE(capture.Text().find("Linker Error: Error : line 190: Your program needs 3509 words"), std::string::npos)
         << capture.Text();
@@ -181,7 +181,7 @@ TEST_F(CharTableImageTest, TheLinkRerunsTheAnalysisAndStopsWhenItCountsAnError)
         return 0;
     });
     const auto sum = [&] { return errors; };
-    EXPECT_EQ(loader::Link2(o.Ctx(), *m, game, sum, steps), 0);
+    EXPECT_EQ(loader::Link2(o.Ctx(), *m, {game_counters, sum}, 1, steps), 0);
     EXPECT_EQ(analysed, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(o.checker.RowAdrCS[4], 3);  // L of program 1: its start + the START word
     EXPECT_EQ(m->Memory[3], 0x8100);
@@ -189,7 +189,7 @@ TEST_F(CharTableImageTest, TheLinkRerunsTheAnalysisAndStopsWhenItCountsAnError)
 
     steps.analysis.push_back([&](std::int32_t i) { return errors = i == 1 ? 1 : 0; });
     m->Reset();
-    EXPECT_EQ(loader::Link2(o.Ctx(), *m, game, sum, steps), -2);
+    EXPECT_EQ(loader::Link2(o.Ctx(), *m, {game_counters, sum}, 1, steps), -2);
     EXPECT_EQ(m->Memory[3], 0);  // program 1 is not laid
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// The literals of the char-table pipeline ("NH"), on the rows of the
+// current program's code (its START row up to its first DC/DS row):
+//
+//   editLiteN     blanks after the literal's "=" (and after "=+", "=-") go,
+//                 "=#" and a blank is reported, runs of blanks before the
+//                 "=" are shortened;
+//   CkLiteralN    the literal after the first "=" of a row must read as a
+//                 decimal, hexadecimal or character constant; after a sound
+//                 one the rest of the row loses its comment and its runs of
+//                 blanks;
+//   literal2mNCS  the end of a character literal for the operand editor of
+//                 line analysis: its closing apostrophe, then the rest of
+//                 the row without its comment.
+//
+// Their findings are the char table's variants of the literal findings of
+// the other pipelines.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/line_access.h"
+
+namespace constants {
+
+// Always 0.
+int editLiteN(const line_access::Ctx& c, std::int32_t prg);
+int CkLiteralN(const line_access::Ctx& c, std::int32_t prg);
+
+// `text` is row `row` being rewritten by its caller, who has copied the
+// literal's characters up to `w`; `r` is on the closing apostrophe, or at
+// the end when there is none (reported). Ends `text` at the new end.
+// Always 1.
+int literal2mNCS(const line_access::Ctx& c, std::int32_t row, std::string& text, std::size_t& w, std::size_t& r);
+
+}  // namespace constants
+
+// The members on the global objects: the program index.
+int editLiteN(std::int32_t prg);
+int CkLiteralN(std::int32_t prg);

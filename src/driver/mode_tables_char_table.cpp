@@ -1,19 +1,33 @@
 // The char-table pipeline's mode "NH": its lines live in the row and cell
 // tables of TBasicData and TCorrectScode, in at most six program slots.
+//
+// The checker holds the analysis of one program at a time, so the link runs
+// each program's analysis once more before it lays the program; the steps of
+// that second run are listed here beside the check driver's.
 #include "driver/mode_tables.h"
 
 #include <algorithm>
 
+#include "constants/address_pass/char_table_address_pass.h"
+#include "constants/char_table_literals.h"
+#include "directives/char_table_dc_ds.h"
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "instructions/char_table_dispatch.h"
+#include "machine/char_table_limits.h"
 #include "machine/comet2.h"
+#include "machine/loader/char_table_dump_source.h"
+#include "machine/loader/char_table_image.h"
+#include "machine/loader/char_table_link.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/label_space.h"
 #include "model/session_data.h"
 
 namespace {
+
+line_access::Ctx Objects() { return line_access::Ctx{*pBasicData, *pCorrectScode}; }
 
 // The char-table pipeline has six program slots; its split never records more.
 int CharTablePrgKazu()
@@ -44,14 +58,49 @@ int SumOnly(TGame&, int)
     return 0;
 }
 
+// The opcode cells and the program's first DC/DS row.
+int AnalyseOpcodesN(TGame&, int i)
+{
+    return AnalystOP(i);
+}
+
+// Literals, comments and operands of the code rows, then the instruction
+// checks; one sum follows.
+int CheckCodeRowsN(TGame&, int i)
+{
+    editLiteN(i);
+    CkLiteralN(i);
+    OpCk(i);
+    return 0;
+}
+
 // The check-stage memory image of the program gives its word count.
-int KeepPrgWordKazuN(TGame&, int)
+int InitialImageN(TGame& game, int)
 {
     TBasicData& b = *pBasicData;
+    loader::InitialSetMemory(Objects(), *pComet2, loader::ImageGame{game, game.LangIndex});
     if (b.PrgNrN >= 0 && b.PrgNrN < TBasicData::kPrgSlotsN) {
-        b.PrgWordKazuN[b.PrgNrN] = pComet2->maxAdr;
+        b.PrgWordKazuN[static_cast<std::size_t>(b.PrgNrN)] = pComet2->maxAdr;
     }
     return 0;
+}
+
+// What the link runs on each program again before laying it, in this order.
+const loader::CharTableLinkSteps& LinkStepsN()
+{
+    static const loader::CharTableLinkSteps steps{
+        {
+            editLiteN,
+            AnalystOP,
+            OpCk,
+            dcds10N,
+            dcds30N,
+            dcdsWordKazu40,
+            dcds_memory_in,
+        },
+        AdrCk3,
+    };
+    return steps;
 }
 
 CheckDriver MakeCheckDriverN()
@@ -68,16 +117,30 @@ CheckDriver MakeCheckDriverN()
     // stopped, or 0 after a stop on errors.
     d.steps = {
         DriverStep{"make program i current", MakeCurrentPrgN, kStopNever, false, {}, {}},
-        // START/END labels (kept, stop on non-zero); label syntax and the
-        // opcode analysis (kept, stop on non-zero) join here.
-        DriverStep{"sum", SumOnly, kStopErrors, false, {}, {}},
-        // The operand and instruction steps (one sum), the DC/DS steps, the
-        // address pass (kept, stop above 0) and the memory check (kept, stop
-        // above 0) join here, and the check-stage memory image before the
-        // word count below.
-        DriverStep{"PrgWordKazuN := maxAdr", KeepPrgWordKazuN, kStopNever, false, {}, {}},
+        DriverStep{"AnalystOP", AnalyseOpcodesN, kStopNonZero, true, {}, {}},
+        DriverStep{"sum", SumOnly, kStopErrors, false, {}, 0},
+        DriverStep{"code rows", CheckCodeRowsN, kStopErrors, false, {}, 0},
+        DriverStep{"dcds10N", [](TGame&, int i) { return dcds10N(i); }, kStopNonZero, true, {}, {}},
+        DriverStep{"dcds30N", [](TGame&, int i) { return dcds30N(i); }, kStopNonZero, true, {}, {}},
+        DriverStep{"dcdsWordKazu40", [](TGame&, int i) { return dcdsWordKazu40(i); }, kStopErrors, false, {}, 0},
+        DriverStep{"dcds_memory_in", [](TGame&, int i) { return dcds_memory_in(i); }, kStopErrors, false, {}, 0},
+        DriverStep{"AdrCk3", [](TGame&, int i) { return AdrCk3(i); }, kStopPositive, true, {}, {}},
+        DriverStep{"CkMaxMemory", [](TGame&, int i) { return CkMaxMemory(i); }, kStopPositive, true, {}, {}},
+        DriverStep{"InitialSetMemory", InitialImageN, kStopNever, false, {}, {}},
     };
     return d;
+}
+
+// The start addresses of the programs (F), then the unreferenced labels and
+// programs; F decides with the error sum.
+int StartAddressesAndUsesN(TGame&)
+{
+    return SetAbAdrAtStartN();
+}
+
+int Link2(TGame& game)
+{
+    return loader::Link2(Objects(), *pComet2, LinkGameOf(game), game.LangIndex, LinkStepsN());
 }
 
 ModeLoop MakeModeLoopNH()
@@ -98,22 +161,22 @@ ModeLoop MakeModeLoopNH()
     m.read = ReadSourceChH;
     m.program_count = CharTablePrgKazu;
     m.chain = {
-        // Normalising comes first.
-        WholeFileStep("SumErrorKazu2", [](TGame& g) {
+        WholeFileStep("SumErrorKazu2",
+                      [](TGame& g) {
                           g.SumErrorKazu2();
                           return 0;
-                      }, kStopErrors),
-        // START/END and the program split come here.
+                      },
+                      kStopErrors),
         WholeFileStep("SetPrgKazuInFile",
                       [](TGame&) {
                           pCorrectScode->SetPrgKazuInFile();
                           return 0;
                       },
                       kStopNever),
-        // START/END labels, text between programs and program names follow.
         WholeFileStep("CkPrgLinesN", CkPrgLinesN, kStopNonZero | kStopErrors),
-        // Start addresses, unreferenced labels and uncalled programs follow.
+        WholeFileStep("SetAbAdrAtStartN", StartAddressesAndUsesN, kStopNonZero | kStopErrors),
     };
+    m.link = Link2;
     m.link_stop = LinkStop::kAfterTimeLineAndCleanUp;
     m.after_link = [](TGame&) {
         pCorrectScode->SetLabelKazuInFile();
@@ -122,6 +185,7 @@ ModeLoop MakeModeLoopNH()
         pLabelSpace->CopyLabel();
     };
     m.go_on_prompt = true;
+    m.dump = [](TGame&, const std::string& file_name) { DspRegMry68NH(file_name); };
     m.run = [](TGame&) { return pComet2->Run3(); };
     m.clean_up = [] {
         pLabelSpace->FreeLabelSpace();

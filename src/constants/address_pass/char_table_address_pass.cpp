@@ -8,6 +8,7 @@
 #include "constants/address_pass/word_lists.h"
 #include "constants/char_constant.h"
 #include "constants/numbers.h"
+#include "instructions/in_out.h"
 #include "lexer/full_width_checks.h"
 #include "model/opcode_table.h"
 #include "model/text_utils_chars.h"
@@ -271,7 +272,18 @@ int AdrCk3(const line_access::Ctx& c, const CharTableAddressPassDesc& d, std::in
     return 0;
 }
 
+const CharTableAddressPassDesc kAddressPassNH{
+    .start_operand = nullptr,
+    .in_out_operand = address3_ckN,
+    .in_out_words = InOut1N,
+};
+
 }  // namespace constants
+
+int AdrCk3(std::int32_t prg)
+{
+    return constants::AdrCk3(line_access::Ctx{*pBasicData, *pCorrectScode}, constants::kAddressPassNH, prg);
+}
 
 int CkAdrConstN(std::int32_t row, std::int32_t k)
 {

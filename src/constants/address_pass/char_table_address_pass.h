@@ -35,6 +35,9 @@ struct CharTableAddressPassDesc {
     int (*in_out_words)(std::int32_t row);
 };
 
+// The char table's own services.
+extern const CharTableAddressPassDesc kAddressPassNH;
+
 // 0 when every row of the program's code part was handled, 1 after an
 // unknown opcode (reported; the pass stops there). Failed address operands
 // are counted, not returned.
@@ -56,6 +59,7 @@ int SetLiteStrConstN(const line_access::Ctx& c, std::int32_t row, std::int32_t k
 }  // namespace constants
 
 // The members on the global objects.
+int AdrCk3(std::int32_t prg);
 int CkAdrConstN(std::int32_t row, std::int32_t k);
 int SetLiteralWordN(std::int32_t row, std::int32_t k);
 int SetLiteStrConstN(std::int32_t row, std::int32_t k);

@@ -8,7 +8,7 @@
 #include "lexer/operand_text_steps.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "model/finding.h"
+#include "model/message.h"
 
 namespace lexer {
 
@@ -112,9 +112,7 @@ int Edit30c(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::in
         for (std::string_view seq : kSignThenWhite) found = found || FindAscii(work, seq) != kNone;
         if (!found) continue;
 
-        findings::Finding f(pipe.out, cs, findings::Kind::Error);
-        f.Subject(work).Head(j).Quoted(work).Text(": ").Text(texts::kSpaceAfterSign);
-        if (f.Japanese() || !pipe.out.wide) f.Endl();
+        findings::Report(pipe.out, cs, texts::kSpaceAfterSign, j, {work});
         return -1;
     }
     return 0;

@@ -5,14 +5,13 @@
 #include "lexer/lexer_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "model/correct_scode.h"
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/text_utils_convert.h"
 
 namespace {
 
 namespace t = lexer::texts;
-using findings::Finding;
-using findings::Kind;
+using findings::Report;
 
 // The member's own stream and filing, whatever pipeline calls it.
 constexpr findings::Pipeline kNarrowService = findings::kNA;
@@ -48,39 +47,6 @@ int ZenMoziResult(ZenMozi z)
     return 0;
 }
 
-// One line: head, quoted text, ": " and the text of the member.
-void ReportZenMoziA(TCorrectScode& cs, std::string_view text, std::int32_t line, std::string_view english)
-{
-    Finding f(kNarrowService, cs, Kind::Error);
-    f.Head(line).Quoted(text).Text(": ");
-    if (f.Japanese()) {
-        f.Text(t::kZenMoziJ1).Text(t::kZenMoziJ2);
-    } else {
-        f.Text(english);
-    }
-    f.Endl();
-}
-
-// AnalystZenKSpace20 and AnalystZenKSpace20W: the head, a line with the
-// quoted text, then the explanation; the record holds every printed line.
-void ReportZenSpace20(TCorrectScode& cs, std::u16string_view text, std::int32_t line, bool wide_member)
-{
-    Finding f(kWideService, cs, Kind::Error);
-    f.HeadInRecord().Subject(text).RecordLine(line).Prefix();
-    if (f.Japanese()) {
-        f.LineNr(line).Endl();
-        f.Quoted(text).Text(t::kZenSpaceJ1).Endl();
-        f.Text(t::kZenSpaceJ2).Endl();
-        f.Text(t::kZenSpaceJ3).Endl();
-        return;
-    }
-    f.LineNo(line).Text(": ").Quoted(text).Endl();
-    f.Text(wide_member ? t::kZenSpace20WE1 : t::kZenSpace20E1).Endl();
-    f.Text(wide_member ? t::kZenSpace20WE2 : t::kZenSpace20E2).Endl();
-    f.Text(t::kZenSpaceCasl2E3).Endl();
-    f.Text(wide_member ? t::kZenSpace20WE4 : t::kZenSpace20E4).Endl();
-}
-
 }  // namespace
 
 // ---- Double-byte characters -------------------------------------------------------
@@ -88,49 +54,28 @@ void ReportZenSpace20(TCorrectScode& cs, std::u16string_view text, std::int32_t 
 int AnalystZenKakuMoziStrA(TCorrectScode& cs, std::string_view text, std::int32_t line, std::string_view)
 {
     const ZenMozi z = FindZenMozi(text);
-    if (z == ZenMozi::kFound) ReportZenMoziA(cs, lexer::UpToNul(text), line, t::kZenMoziStrAE);
+    if (z == ZenMozi::kFound) Report(kNarrowService, cs, t::kZenMoziStrA, line, {lexer::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
 int AnalystZenKMoziA(TCorrectScode& cs, std::string_view text, std::int32_t line, std::string_view)
 {
     const ZenMozi z = FindZenMozi(text);
-    if (z == ZenMozi::kFound) ReportZenMoziA(cs, lexer::UpToNul(text), line, t::kZenMoziAE);
+    if (z == ZenMozi::kFound) Report(kNarrowService, cs, t::kZenKMoziA, line, {lexer::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
 int AnalystZenKakuMoziStrW(TCorrectScode& cs, std::u16string_view text, std::int32_t line, std::string_view)
 {
     const ZenMozi z = FindZenMozi(text);
-    if (z == ZenMozi::kFound) {
-        Finding f(kWideService, cs, Kind::Error);
-        f.NoRecord().Head(line).Quoted(lexer::UpToNul(text)).Text(": ");
-        if (f.Japanese()) {
-            f.Text(t::kZenMoziStrWJ1).Endl().Text(t::kZenMoziStrWJ2).Endl();
-        } else {
-            f.Text(t::kZenMoziStrWE1).Endl().Text(t::kZenMoziStrWE2).Endl().Text(t::kZenMoziStrWE3).Endl();
-        }
-    }
+    if (z == ZenMozi::kFound) Report(kWideService, cs, t::kZenMoziStrW, line, {lexer::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
 int AnalystZenKMoziW(TCorrectScode& cs, std::u16string_view text, std::int32_t line, std::string_view)
 {
     const ZenMozi z = FindZenMozi(text);
-    if (z == ZenMozi::kFound) {
-        text = lexer::UpToNul(text);
-        // English puts the number right behind the prefix, without "line ".
-        Finding f(kWideService, cs, Kind::Error);
-        f.HeadInRecord().Subject(text).RecordLine(line).Prefix();
-        if (f.Japanese()) {
-            f.LineNr(line).Quoted(text).Text(": ").Endl();
-            f.Text(t::kZenKMoziWJ1).Endl().Text(t::kZenKMoziWJ2).Endl().Text(t::kZenKMoziWJ3).Endl();
-        } else {
-            f.LineNo(line).Quoted(text).Text(": ").Endl();
-            f.Text(t::kZenKMoziWE1).Endl().Text(t::kZenKMoziWE2).Endl();
-            f.Text(t::kZenKMoziWE3).Endl().Text(t::kZenKMoziWE4).Endl();
-        }
-    }
+    if (z == ZenMozi::kFound) Report(kWideService, cs, t::kZenKMoziW, line, {lexer::UpToNul(text), line});
     return ZenMoziResult(z);
 }
 
@@ -143,7 +88,7 @@ int AnalystZenKSpace20(TCorrectScode& cs, std::string_view text, std::int32_t li
     std::u16string wide;
     MbChToNewWCs(text.size() + 1, wide, text);
     if (lexer::FindZenSpace(std::u16string_view(wide)) == lexer::kNone) return 0;
-    ReportZenSpace20(cs, wide, line, false);
+    Report(kWideService, cs, t::kZenSpace20, line, {std::u16string_view(wide), line});
     return 1;
 }
 
@@ -151,7 +96,7 @@ int AnalystZenKSpace20W(TCorrectScode& cs, std::u16string_view text, std::int32_
 {
     text = lexer::UpToNul(text);
     if (lexer::FindZenSpace(text) == lexer::kNone) return 0;
-    ReportZenSpace20(cs, text, line, true);
+    Report(kWideService, cs, t::kZenSpace20W, line, {text, line});
     return 1;
 }
 
@@ -160,14 +105,7 @@ int AnalystZenKSpace20NA(TCorrectScode& cs, std::string_view text, std::int32_t 
     if (text.size() < 2) return 0;
     const std::size_t pos = lexer::FindZenSpace(text);
     if (pos == lexer::kNone) return 0;
-    Finding f(kNarrowService, cs, Kind::Error);
-    f.Head(line).Quoted(text);
-    if (f.Japanese()) {
-        f.Text(t::kZenSpaceNJ1).Text(t::kZenSpaceNJ2).Text(t::kZenSpaceNJ3);
-    } else {
-        f.Text(": ").Text(t::kZenSpaceNAE);
-    }
-    f.Endl();
+    Report(kNarrowService, cs, t::kZenSpace20N, line, {text});
     return static_cast<int>(pos);
 }
 
@@ -175,19 +113,7 @@ int AnalystZenKSpace20NW(TCorrectScode& cs, std::u16string_view text, std::int32
 {
     const std::size_t pos = lexer::FindZenSpace(text);
     if (pos == lexer::kNone) return 0;
-    Finding f(kWideService, cs, Kind::Error);
-    f.Head(line);
-    if (f.Japanese()) {
-        // One printed line, four record lines.
-        f.Quoted(text).RecordBreak().Text(t::kZenSpaceNJ1).RecordBreak();
-        f.Text(t::kZenSpaceNJ2).RecordBreak().Text(t::kZenSpaceNJ3).Endl();
-    } else {
-        f.Quoted(text).Text(": ").Endl();
-        f.Text(t::kZenSpaceNWE1).Quoted(text).Text(".").Endl();
-        f.Text(t::kZenSpaceNWE2).Endl();
-        f.Text(t::kZenSpaceNWE3).Endl();
-        f.Endl();
-    }
+    Report(kWideService, cs, t::kZenSpace20N, line, {text});
     return static_cast<int>(pos);
 }
 

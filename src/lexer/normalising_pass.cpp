@@ -3,7 +3,7 @@
 #include "lexer/lexer_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "model/basic_data.h"
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "model/session_data.h"
 #include "model/text_utils_trim.h"
@@ -113,13 +113,8 @@ int EditFile(const LinePipe<Rec>& pipe, TBasicData& b, TSessionData& session)
         if (!line.WorkText.empty()) return 0;
     }
 
-    // A source without code.
-    findings::Finding f(pipe.out, session, b.LangIndex, findings::Kind::Error);
-    if (!pipe.out.wide) f.RecordA();
-    f.Text(texts::kEmptySource).Endl();
-    if (!texts::kEmptySourceLine2.Get(pipe.out.id, f.Japanese()).empty()) {
-        f.Text(texts::kEmptySourceLine2).Endl();
-    }
+    // A source without code, in the language of the basic data.
+    findings::Report(pipe.out, session, b.LangIndex, texts::kEmptySource, 0);
     return 1;
 }
 

@@ -6,15 +6,14 @@
 #include "lexer/opcode_words.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/text_utils_chars.h"
 
 namespace lexer {
 
 namespace {
 
-using findings::Finding;
-using findings::Kind;
+using findings::Report;
 
 // The full-width space service of the pipeline's width.
 int ZenSpaceService(TCorrectScode& cs, std::string_view word, std::int32_t n)
@@ -41,24 +40,12 @@ int CkOpStr(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::in
         const Text<C> word = lines[static_cast<std::size_t>(n)].OpText;
         if (word.empty() || IsInstructionWord(View<C>(word))) continue;
 
-        // The unrecognised word.
-        {
-            Finding f(pipe.out, cs, Kind::Error);
-            f.Head(n, Finding::kNoColon).Quoted(View<C>(word)).Text(texts::kNotInstruction);
-            if (f.Japanese() || pipe.out.wide) f.Endl();
-        }
+        Report(pipe.out, cs, texts::kNotInstruction, n, {View<C>(word)});
         ZenSpaceService(cs, View<C>(word), n);
-        if (FindZenSpace(View<C>(word)) != kNone) {
-            Finding(pipe.out, cs, Kind::Error).Text(texts::kZenSpaceInOp).Endl();
-        }
+        if (FindZenSpace(View<C>(word)) != kNone) Report(pipe.out, cs, texts::kZenSpaceInOp, n);
         // The comment-mark finding counts once more here.
         if (RemoveNoOprndOpSemiColn(pipe, b, cs, n) != 0) ++cs.ErrorKazu;
-        if (LowerMoziPos(View<C>(word)) > 0) {
-            Finding f(pipe.out, cs, Kind::Error);
-            f.Head(n);
-            if (f.Japanese()) f.Text(": ").RecordFromHere();
-            f.Text(texts::kLowerLead).Src(View<C>(word)).Text(texts::kLowerTail).Endl();
-        }
+        if (LowerMoziPos(View<C>(word)) > 0) Report(pipe.out, cs, texts::kLowercaseInOp, n, {View<C>(word)});
         AnalystOP(pipe, b, cs, n);
         return -cs.ErrorKazu;
     }
@@ -80,12 +67,7 @@ int RemoveNoOprndOpSemiColn(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectSc
         if (FindAscii(raw, blank_form) == kNone && FindAscii(raw, tab_form) == kNone) return 0;
 
         // The message quotes the form with the blank, whichever was found.
-        const Text<C> form = Ascii<C>(blank_form);
-        Finding f(pipe.out, cs, Kind::Error);
-        f.Prefix().Quoted(View<C>(form)).Text(texts::kNoOprndAfterForm).EndlIn(findings::kSetWide);
-        f.Text(texts::kNoOprndLine2).EndlIn(findings::kSetWide).Text(texts::kNoOprndLine3).Endl();
-        f.Text(texts::kNoOprndExample1).Endl().Text(texts::kNoOprndExample2).Endl();
-        f.Text(texts::kNoOprndSpec).Endl();
+        Report(pipe.out, cs, texts::kNoOprndSemicolon, n, {std::string_view(blank_form)});
         return -1;
     }
     return 0;
@@ -96,8 +78,7 @@ bool AnalystOP(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std:
 {
     const Rec* line = At(LinesOf<Rec>(b), n);
     if (line == nullptr || line->OpText.empty() || line->OpText.back() != typename Rec::Char(',')) return false;
-    Finding f(pipe.out, cs, Kind::Error);
-    f.NoRecord().Head(n).Text(texts::kCommaAfterOp).EndlIn(findings::kSetWide);
+    Report(pipe.out, cs, texts::kCommaAfterOp, n);
     return true;
 }
 

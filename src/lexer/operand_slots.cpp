@@ -3,18 +3,16 @@
 #include "lexer/line_analysis_texts.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "model/finding.h"
+#include "model/message.h"
 
 namespace lexer {
 
 namespace {
 
 template <class C>
-void ReportLiteral(const findings::Pipeline& out, TCorrectScode& cs, const SplitState<C>& st,
-                   const findings::Wording& text)
+void ReportLiteral(const findings::Pipeline& out, TCorrectScode& cs, const SplitState<C>& st, const findings::Msg& msg)
 {
-    findings::Finding f(out, cs, findings::Kind::Error);
-    f.Subject(st.src).Head(st.line).Quoted(st.src).Text(text).Endl();
+    findings::Report(out, cs, msg, st.line, {st.src});
 }
 
 }  // namespace

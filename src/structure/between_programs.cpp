@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
@@ -11,26 +11,30 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
-// The Japanese record keeps the three texts as three lines (the quoted text
-// is its subject); the English record starts with the printed first line,
-// head included.
+using findings::Kind;
+using findings::Msg;
 
-const Script kTextBetweenW{
-    {kRecOff, kArg1, kRecOn, "プログラムとプログラムの間にソースコードがある。", kRecBr,
-     "END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。", kRecBr,
-     "コメント記号(;)を前置する、あるいは、削除する。", kBr},
-    {kArg1, " ", kBr, ": There are some unknown string between two programs. ", kRecBr,
-     "There are some unknown string between END and START. ", kRecBr, "It should be deleted. Or a comment mark(;) ",
-     kRecBr, "is expected at the left side of the description.", kBr},
-};
-const Script kZenSpaceNoteW{
-    {"それは「全角の空白」文字である。", kRecBr, "「全角の空白」文字は、コメントの中を除き、",
-     "CASL2では使うことができない。 ", kBr},
-    {"It is not a 1-byte space, but a 2-byte one.  ", kRecBr, "A 2-byte space is not allowed for use in CASL2. ", kBr},
-};
+// ---- Findings -----------------------------------------------------------------
+// {1} the trimmed text. The Japanese record keeps the three texts as three
+// lines (the quoted text is its subject); the English record starts with the
+// printed first line, head included.
+inline constexpr Msg kTextBetween =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}{rec-off}{q1}{rec-on}プログラムとプログラムの間にソースコードがある。{rec-br}"
+            "END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。{rec-br}"
+            "コメント記号(;)を前置する、あるいは、削除する。{br}")
+        .En("{s1}{rec-head}{head}{q1} {br}: There are some unknown string between two programs. {rec-br}"
+            "There are some unknown string between END and START. {rec-br}"
+            "It should be deleted. Or a comment mark(;) {rec-br}"
+            "is expected at the left side of the description.{br}");
+// After it, on a text that is one full-width space.
+inline constexpr Msg kZenSpaceNote =
+    Msg(Kind::Error)
+        .Ja("それは「全角の空白」文字である。{rec-br}「全角の空白」文字は、コメントの中を除き、"
+            "CASL2では使うことができない。 {br}")
+        .En("It is not a 1-byte space, but a 2-byte one.  {rec-br}A 2-byte space is not allowed for use in CASL2. {br}");
 
-const BetweenDesc kIsAnySrcOutsideSartEndNWCS{findings::kNW, &kTextBetweenW, &kZenSpaceNoteW};
+const BetweenDesc kIsAnySrcOutsideSartEndNWCS{findings::kNW};
 
 }  // namespace
 
@@ -47,12 +51,11 @@ int TextBetweenPrograms(TBasicData& b, TCorrectScode& cs, const BetweenDesc& d)
             if (line == nullptr) continue;
             const Text trimmed = text::Trim(View(line->WorkText));
             if (trimmed.empty()) continue;
-            findings::Finding f(d.pipe, cs, findings::Kind::Error);
-            f.Subject(View(trimmed));
-            if (!f.Japanese()) f.HeadInRecord();
-            f.Head(i);
-            Say(f, *d.text_between, {text::Quote(View(trimmed))});
-            if (View(trimmed) == R::kFullWidthSpace) Say(f, *d.zen_space_note);
+            // One finding; the note joins its record.
+            findings::Finding f(d.pipe, cs, kTextBetween.GetKind());
+            findings::Configure(f, kTextBetween);
+            findings::Say(f, kTextBetween, i, {View(trimmed)});
+            if (View(trimmed) == R::kFullWidthSpace) findings::Say(f, kZenSpaceNote, i);
             return -1;
         }
     }

@@ -8,15 +8,11 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
 
 namespace structure {
 
 struct BetweenDesc {
     findings::Pipeline pipe;
-    // kArg1 the trimmed text, quoted.
-    const Script* text_between;
-    const Script* zen_space_note;
 };
 
 // -1 after a finding; 0 with fewer than two programs or nothing between them.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
@@ -11,20 +11,17 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
+// ---- Findings -----------------------------------------------------------------
+// On the first DC or DS line; {1} the program's number.
+inline constexpr findings::Msg kMisplaced =
+    findings::Msg(findings::Kind::Error)
+        .Ja("{head}{1} 番目のプログラム： DC と DS の 非実行文は、ソースコードを読みやすくするために、 END "
+            "アセンブラ命令の直前にまとめて記述する（独自仕様）。 Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。{br}")
+        .En("{head}Prgram Nr. {1}: Both DC and DS are assembler instructions. {rec-br}"
+            "They must be described behind all the machine language instructions and macro instructions, and in "
+            "front of END assembler instruction. {br}");
 
-const Script kMisplacedW{
-    {kArg1,
-     " 番目のプログラム： DC と DS の 非実行文は、ソースコードを読みやすくするために、 END "
-     "アセンブラ命令の直前にまとめて記述する（独自仕様）。 Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。",
-     kBr},
-    {"Prgram Nr. ", kArg1, ": Both DC and DS are assembler instructions. ", kRecBr,
-     "They must be described behind all the machine language instructions and macro instructions, and in front of "
-     "END assembler instruction. ",
-     kBr},
-};
-
-const DefLineDesc kDetDefLineNWCS{findings::kNW, &kMisplacedW};
+const DefLineDesc kDetDefLineNWCS{findings::kNW};
 
 }  // namespace
 
@@ -52,9 +49,7 @@ int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int3
         }
     }
     if (first_def && last_code && *last_code > *first_def) {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        f.Head(*first_def);
-        Say(f, *d.misplaced, {Num(static_cast<std::int64_t>(i) + 1)});
+        findings::Report(d.pipe, cs, kMisplaced, *first_def, {static_cast<std::int64_t>(i) + 1});
         return -1;
     }
     prg->DefLine = first_def;

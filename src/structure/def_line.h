@@ -11,13 +11,11 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
 
 namespace structure {
 
 struct DefLineDesc {
     findings::Pipeline pipe;
-    const Script* misplaced;  // after the head; kArg1 the program number
 };
 
 // 0 when the rule holds (DefLine set), -1 after the finding (DefLine

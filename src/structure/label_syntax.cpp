@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
@@ -12,41 +12,40 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
+using findings::Kind;
+using findings::Msg;
 
-const Script kLabelOnlyW{
-    {": ", kArg1, ": ", "ラベルはあるが、命令語の記述がない。", kBr},
-    {kArg1, ": ", "A label is detected. ", "But there is not any instruction code ", "in the line. ", kBr},
-};
-const Script kFirstLetterW{
-    {kArg1, ": ラベルの先頭文字は英大文字であること。", kBr, "先頭文字に数字は使えない。", kBr},
-    {kArg1, ": The first letter of a label must be a capital alphabetical letter. ", kBr,
-     "A numeral cannot be used as the first letter of a label. ", kBr},
-};
-const Script kInvalidCharsW{
-    {"ラベル ", kArg2, " に英大文字、 数字 以外の文字が使われている。 ", kBr},
-    {"Non uppercase alphanumeric characters are found in the label ", "of '", kArg2, "'. ", kBr},
-};
+// ---- Findings -----------------------------------------------------------------
+// {1} the label, {2} the longest length allowed, {3} the label's length.
+
+inline constexpr Msg kLabelOnly =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}: {q1}: ラベルはあるが、命令語の記述がない。{br}")
+        .En("{s1}{head}{q1}: A label is detected. But there is not any instruction code in the line. {br}");
+inline constexpr Msg kFirstLetter =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}{q1}: ラベルの先頭文字は英大文字であること。{br}先頭文字に数字は使えない。{br}")
+        .En("{s1}{head}{q1}: The first letter of a label must be a capital alphabetical letter. {br}"
+            "A numeral cannot be used as the first letter of a label. {br}");
+inline constexpr Msg kInvalidChars =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}ラベル {1} に英大文字、 数字 以外の文字が使われている。 {br}")
+        .En("{s1}{head}Non uppercase alphanumeric characters are found in the label of '{1}'. {br}");
 // Printed on one line; the Japanese record keeps the quoted label apart.
-const Script kLengthW{
-    {kArg1, kRecBr, " ラベルの長さは ", kArg3, " 文字までに制限されている。 ", kArg4, " 文字ある。", kBr},
-    {kArg1, "  A label must be 1 to 8 characters in length. It includes ", kArg4, " characters in it. ", kBr},
-};
-const Script kReservedW{
-    {"ラベルに予約語(GR0 - GR7) は使えない。", kRecBr, "CASL2の仕様　2.1（注）", kBr},
-    {kArg2, " is one of the reserved words(GR0-GR7). ", kBr, "Reserved words, GR0 through GR7, ",
-     "are not available for labels. ", "Spec. of CASL2   2.1 (Note) ", kBr},
-};
+inline constexpr Msg kLength =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}{q1}{rec-br} ラベルの長さは {2} 文字までに制限されている。 {3} 文字ある。{br}")
+        .En("{s1}{head}{q1}  A label must be 1 to 8 characters in length. It includes {3} characters in it. {br}");
+inline constexpr Msg kReserved =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}ラベルに予約語(GR0 - GR7) は使えない。{rec-br}CASL2の仕様　2.1（注）{br}")
+        .En("{s1}{head}{1} is one of the reserved words(GR0-GR7). {br}"
+            "Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) {br}");
 
 const LabelSyntaxDesc kLabel35GNWCS{
     .pipe = findings::kNW,
     .reports_label_only_lines = true,
     .zen_space_in_label = {.wide = AnalystZenKSpace20NW},
-    .label_only = &kLabelOnlyW,
-    .first_letter = &kFirstLetterW,
-    .invalid_chars = &kInvalidCharsW,
-    .length = &kLengthW,
-    .reserved = &kReservedW,
     .doubles = &kCkLabelDoubleNWCS,
 };
 
@@ -81,12 +80,9 @@ int Label35G(TBasicData& b, TCorrectScode& cs, const LabelSyntaxDesc& d, std::in
     const std::int32_t first = std::max<std::int32_t>(start, 0);
     const std::int32_t last = std::min<std::int32_t>(end, static_cast<std::int32_t>(lines.size()) - 1);
     auto line_at = [&lines](std::int32_t i) -> auto& { return lines[static_cast<std::size_t>(i)]; };
-    auto report = [&](std::int32_t i, const Script& script) {
+    auto report = [&](std::int32_t i, const findings::Msg& msg) {
         const View label = line_at(i).LabelText;
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        f.Subject(label).Head(i);
-        Say(f, script,
-            {text::Quote(label), typename R::Text(label), Num(cs.LabelMaxLen), Num(static_cast<std::int64_t>(label.size()))});
+        findings::Report(d.pipe, cs, msg, i, {label, cs.LabelMaxLen, static_cast<std::int64_t>(label.size())});
     };
 
     // Step 1: take the labels out.
@@ -99,29 +95,29 @@ int Label35G(TBasicData& b, TCorrectScode& cs, const LabelSyntaxDesc& d, std::in
         }
         const View word = text::FirstWord<Char>(work);
         line.LabelText = typename R::Text(word);
-        if (word.size() == work.size() && d.reports_label_only_lines) report(i, *d.label_only);
+        if (word.size() == work.size() && d.reports_label_only_lines) report(i, kLabelOnly);
     }
     auto has_label = [&](std::int32_t i) { return !line_at(i).LabelText.empty(); };
     // Step 2: first letter.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && !text::StartsWithUpper<Char>(line_at(i).LabelText)) report(i, *d.first_letter);
+        if (has_label(i) && !text::StartsWithUpper<Char>(line_at(i).LabelText)) report(i, kFirstLetter);
     }
     // Step 3: characters; only the first such label of the range.
     for (std::int32_t i = first; i <= last; ++i) {
         if (!has_label(i) || text::FirstNonUpAlnumPos<Char>(line_at(i).LabelText) == 0) continue;
-        report(i, *d.invalid_chars);
+        report(i, kInvalidChars);
         d.zen_space_in_label(cs, View(line_at(i).LabelText), i);
         break;
     }
     // Step 4: length.
     for (std::int32_t i = first; i <= last; ++i) {
         if (has_label(i) && line_at(i).LabelText.size() > static_cast<std::size_t>(std::max(cs.LabelMaxLen, 0))) {
-            report(i, *d.length);
+            report(i, kLength);
         }
     }
     // Step 5: register names.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && IsRegName(cs, View(line_at(i).LabelText))) report(i, *d.reserved);
+        if (has_label(i) && IsRegName(cs, View(line_at(i).LabelText))) report(i, kReserved);
     }
     // Step 6: duplicates over the same range.
     CkLabelDouble<R>(b, cs, *d.doubles, start, end);

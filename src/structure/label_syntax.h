@@ -15,7 +15,6 @@
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
 #include "structure/label_uses.h"
-#include "structure/message_script.h"
 #include "structure/word_check.h"
 
 namespace structure {
@@ -25,13 +24,6 @@ struct LabelSyntaxDesc {
     bool reports_label_only_lines;
     // Run on the first label with characters outside A-Z and 0-9.
     WordCheck zen_space_in_label;
-    // After the head; kArg1 the label quoted, kArg2 the label as it is,
-    // kArg3 the longest length allowed, kArg4 the label's length.
-    const Script* label_only;
-    const Script* first_letter;
-    const Script* invalid_chars;
-    const Script* length;
-    const Script* reserved;
     const LabelDoubleDesc* doubles;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "model/msg_list.h"
 #include "structure/keyword_text.h"
@@ -12,26 +12,32 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide members ---------------------------------------------
+using findings::Kind;
+using findings::Msg;
 
-const Script kDuplicateW{
-    {kArg1, " 行目 と ", kArg2, " 行目： ", "同じラベル ", kArg3, " が二つある。", kBr,
-     "ラベルは同一プログラムの中で唯一(unique)でなければならない。", kBr,
-     "ラベルを同一プログラムの中で二重に定義してはならない。 ", kBr},
-    {"line=", kArg1, " and line=", kArg2, " ", kBr, "Duplication of a label of ", kArg3, ". ", kBr, "The label ", kArg3,
-     " is already defined. ", kBr, "Each of the labels must be unique in a program. ", kBr,
-     "The same label must not be defined twice within a program.", kBr},
-};
-const Script kUnreferencedW{
-    {"ラベル ", kArg1, " は一度も参照されない。 ", kBr},
-    {kArg1, " Unreferenced label  ", kBr},
-};
+// ---- Findings -----------------------------------------------------------------
+// A duplicate: {1} and {2} the line numbers of the pair, {3} the label. The
+// texts name the label as written; only the record's subject is quoted.
+inline constexpr Msg kDuplicate =
+    Msg(Kind::Error)
+        .Ja("{s3}{prefix}{1} 行目 と {2} 行目： 同じラベル {3} が二つある。{br}"
+            "ラベルは同一プログラムの中で唯一(unique)でなければならない。{br}"
+            "ラベルを同一プログラムの中で二重に定義してはならない。 {br}")
+        .En("{s3}{prefix}line={1} and line={2} {br}Duplication of a label of {3}. {br}The label {3} is already defined. {br}"
+            "Each of the labels must be unique in a program. {br}"
+            "The same label must not be defined twice within a program.{br}");
+// Counted as a note, filed as a memo, with the head in the record; {1} the
+// label.
+inline constexpr Msg kUnreferenced = Msg(Kind::Note)
+                                         .RecordKind(kMsgKindMemo)
+                                         .Ja("{rec-head}{s1}{head}ラベル {q1} は一度も参照されない。 {br}")
+                                         .En("{rec-head}{s1}{head}{q1} Unreferenced label  {br}");
 
-const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW, &kUnreferencedW};
+const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW};
 
 }  // namespace
 
-const LabelDoubleDesc kCkLabelDoubleNWCS{findings::kNW, &kDuplicateW};
+const LabelDoubleDesc kCkLabelDoubleNWCS{findings::kNW};
 
 template <class R>
 int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end)
@@ -46,13 +52,8 @@ int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, st
         if (label(i).empty()) continue;
         for (std::int32_t j = i + 1; j <= last; ++j) {
             if (label(j) != label(i)) continue;
-            findings::Finding f(d.pipe, cs, findings::Kind::Error);
-            f.Subject(label(i)).RecordLine(i).Prefix();
-            // The texts name the label as written; only the record's subject
-            // is quoted.
-            Say(f, *d.duplicate,
-                {Num(static_cast<std::int64_t>(i) + 1), Num(static_cast<std::int64_t>(j) + 1),
-                 std::basic_string<typename View::value_type>(label(i))});
+            findings::Report(d.pipe, cs, kDuplicate, i,
+                             {static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1, label(i)});
             return -1;
         }
     }
@@ -69,11 +70,7 @@ int CkLabelInUse(TBasicData& b, const LabelInUseDesc& d)
             const auto* line = At(lines, i);
             if (line == nullptr) break;
             if (line->LabelText.empty() || line->LabelUsedFlag) continue;
-            const View label = line->LabelText;
-            // Counted as a note, filed as a memo, with the head in the record.
-            findings::Finding f(d.pipe, b, findings::Kind::Note);
-            f.RecordKind(kMsgKindMemo).HeadInRecord().Subject(label).Head(i);
-            Say(f, *d.unreferenced, {text::Quote(label)});
+            findings::Report(d.pipe, b, kUnreferenced, i, {View(line->LabelText)});
         }
     }
     return 0;

@@ -14,20 +14,15 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
 
 namespace structure {
 
 struct LabelDoubleDesc {
     findings::Pipeline pipe;
-    // After the prefix; kArg1 and kArg2 the line numbers of the pair, kArg3
-    // the label quoted.
-    const Script* duplicate;
 };
 
 struct LabelInUseDesc {
     findings::Pipeline pipe;
-    const Script* unreferenced;  // after the head; kArg1 the label quoted
 };
 
 // -1 after reporting a duplicate, else 0. Labels are compared exactly.

@@ -14,43 +14,33 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
+#include "model/message.h"
 #include "structure/word_check.h"
 
 namespace structure {
 
-// How the head of a name finding reads: plain ("エラー： n 行目： "), named
-// (the quoted name between the prefix and the line number), plain in
-// Japanese and named in English, or none at all.
-enum class NameHead { kPlain, kNamed, kPlainJaNamedEn, kNone };
-
-struct NameFinding {
-    NameHead head;
-    // kArg1 the name quoted, kArg2 a position or a length.
-    const Script* script;
+// The findings of the name check; {1} the name, {2} a position or a length.
+struct NameFindings {
+    findings::Msg label_expected;
+    findings::Msg first_letter;
+    findings::Msg invalid_chars;
+    findings::Msg lowercase;
+    findings::Msg length;
+    findings::Msg reserved;
 };
 
 struct PrgNameDesc {
     findings::Pipeline pipe;
     WordCheck zen_space_in_name;  // run on every name taken out
-    NameFinding label_expected;
-    NameFinding first_letter;
-    NameFinding invalid_chars;
-    NameFinding lowercase;
-    NameFinding length;
-    NameFinding reserved;
+    const NameFindings* found;
 };
 
 struct PrgNameDoubleDesc {
     findings::Pipeline pipe;
-    // After the prefix; kArg1 the name quoted, kArg2 and kArg3 the program
-    // numbers, kArg4 and kArg5 the line numbers of their START lines.
-    const Script* duplicate;
 };
 
 struct PrgNameInUseDesc {
     findings::Pipeline pipe;
-    const Script* never_called;  // after the head; kArg1 the name
 };
 
 // 0 valid; -1 no label; -2 first letter; -3 invalid characters (and maybe

@@ -1,6 +1,6 @@
 #include "structure/start_end_labels.h"
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
@@ -9,21 +9,24 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
+using findings::Kind;
+using findings::Msg;
 
-const Script kStartWithoutLabelW{
-    {"START アセンブラ命令の左にラベルが必要", kBr},
-    {"A label is expected at the left side ", "of the START assembler instruction. ", kBr},
-};
-// The quoted line is kept in the record's subject, not in its lines.
-const Script kEndWithLabelW{
-    {kRecOff, kArg1, kBr, kRecOn, "END アセンブラ命令の左にラベルがある。 ", kBr, "END アセンブラ命令の左のラベルは",
-     "不要です。（CASL2 の仕様） ", kBr},
-    {kRecOff, kArg1, kBr, kRecOn, "A label is found at the left side ", "of the END assembler instruction. ", kRecBr,
-     "It is of no use. ", kBr},
-};
+// ---- Findings -----------------------------------------------------------------
 
-const StartEndLabelDesc kStartEndNWCS{findings::kNW, &kStartWithoutLabelW, &kEndWithLabelW};
+inline constexpr Msg kStartWithoutLabel =
+    Msg(Kind::Error)
+        .Ja("{head}START アセンブラ命令の左にラベルが必要{br}")
+        .En("{head}A label is expected at the left side of the START assembler instruction. {br}");
+// {1} the END line's raw text, kept in the record's subject, not in its lines.
+inline constexpr Msg kEndWithLabel =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}{rec-off}{q1}{br}{rec-on}END アセンブラ命令の左にラベルがある。 {br}"
+            "END アセンブラ命令の左のラベルは不要です。（CASL2 の仕様） {br}")
+        .En("{s1}{head}{rec-off}{q1}{br}{rec-on}A label is found at the left side of the END assembler instruction. "
+            "{rec-br}It is of no use. {br}");
+
+const StartEndLabelDesc kStartEndNWCS{findings::kNW};
 
 }  // namespace
 
@@ -42,9 +45,7 @@ int StartEndLabels(TBasicData& b, TCorrectScode& cs, const StartEndLabelDesc& d,
     const View start_text = start->RawText;
     if (start_text.empty()) return 1;
     if (text::StartsWithWhite<Char>(start_text)) {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        f.Head(prg->StartLine);
-        Say(f, *d.start_without_label);
+        findings::Report(d.pipe, cs, kStartWithoutLabel, prg->StartLine);
         return 1;
     }
     const View end_text = end->RawText;
@@ -53,9 +54,7 @@ int StartEndLabels(TBasicData& b, TCorrectScode& cs, const StartEndLabelDesc& d,
         for (std::int32_t k = prg->StartLine; k < prg->EndLine; ++k) lines[static_cast<std::size_t>(k)].PrgNrOfLine = i;
         return 0;
     }
-    findings::Finding f(d.pipe, cs, findings::Kind::Error);
-    f.Subject(end_text).Head(prg->EndLine);
-    Say(f, *d.end_with_label, {text::Quote(end_text)});
+    findings::Report(d.pipe, cs, kEndWithLabel, prg->EndLine, {end_text});
     return 1;
 }
 

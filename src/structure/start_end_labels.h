@@ -9,14 +9,11 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
 
 namespace structure {
 
 struct StartEndLabelDesc {
     findings::Pipeline pipe;
-    const Script* start_without_label;  // after the head
-    const Script* end_with_label;       // after the head; kArg1 the END line's raw text, quoted
 };
 
 // 0 when the START line has a label and the END line none; 1 when a rule is

@@ -1,6 +1,6 @@
 #include "structure/start_end_presence.h"
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
@@ -9,31 +9,27 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
+// ---- Findings -----------------------------------------------------------------
+// About the whole file (record line 0), and about the last START line.
 
-const Script kNoStartW{
-    {"START アセンブラ命令 が どこにもない。", kBr},
-    {"START directive is not found anywhere. ", kBr, "START assembler instruction is expected. ", kBr},
-};
-const Script kNoEndW{
-    {"END アセンブラ命令 が どこにもない。", kBr},
-    {"END directive is not found anywhere. ", kBr, "END assembler instruction is expected. ", kBr},
-};
-const Script kEndBeforeStartW{
-    {"START アセンブラ命令 の後の行に END アセンブラ命令が必要。", kBr},
-    {"END is expected to be followed after START. ", kBr},
-};
+using findings::Kind;
+using findings::Msg;
 
-const PresenceDesc kStartEnd10NWB{findings::kNW, &kNoStartW, &kNoEndW, &kEndBeforeStartW, &kStartEndSpaceChecksW};
+inline constexpr Msg kNoStart = Msg(Kind::Error)
+                                    .Ja("{prefix}START アセンブラ命令 が どこにもない。{br}")
+                                    .En(findings::kSetWide,
+                                        "{prefix}START directive is not found anywhere. {br}"
+                                        "START assembler instruction is expected. {br}");
+inline constexpr Msg kNoEnd = Msg(Kind::Error)
+                                  .Ja("{prefix}END アセンブラ命令 が どこにもない。{br}")
+                                  .En(findings::kSetWide,
+                                      "{prefix}END directive is not found anywhere. {br}"
+                                      "END assembler instruction is expected. {br}");
+inline constexpr Msg kEndBeforeStart = Msg(Kind::Error)
+                                           .Ja("{head}START アセンブラ命令 の後の行に END アセンブラ命令が必要。{br}")
+                                           .En("{head}END is expected to be followed after START. {br}");
 
-// The finding about the whole file: the prefix alone, record line 0.
-void ReportFileFinding(TSessionData& s, const PresenceDesc& d, const Script& script)
-{
-    findings::Finding f(d.pipe, s, findings::Kind::Error);
-    f.RecordLine(0).Prefix();
-    Say(f, script);
-    f.Done();  // filed and counted before the explaining checks print
-}
+const PresenceDesc kStartEnd10NWB{findings::kNW, &kStartEndSpaceChecksW};
 
 }  // namespace
 
@@ -52,7 +48,7 @@ int StartEnd10(TBasicData& b, TSessionData& s, const PresenceDesc& d)
         if (text::Contains<Char>(lines[i].WorkText, start)) s.LastStartLine = static_cast<std::int32_t>(i);
     }
     if (s.LastStartLine == kNoLine) {
-        ReportFileFinding(s, d, *d.no_start);
+        findings::Report(d.pipe, s, kNoStart, 0);
         ZenSpaceCheck<R>(b, s, *d.spaces->start_zen);
         SurroundingsCheck<R>(b, s, *d.spaces->start_lr);
         return -1;
@@ -61,15 +57,13 @@ int StartEnd10(TBasicData& b, TSessionData& s, const PresenceDesc& d)
         if (text::Contains<Char>(lines[i].WorkText, end)) s.LastEndLine = static_cast<std::int32_t>(i);
     }
     if (s.LastEndLine == kNoLine) {
-        ReportFileFinding(s, d, *d.no_end);
+        findings::Report(d.pipe, s, kNoEnd, 0);
         ZenSpaceCheck<R>(b, s, *d.spaces->end_zen);
         SurroundingsCheck<R>(b, s, *d.spaces->end_lr);
         return -3;
     }
     if (s.LastStartLine > s.LastEndLine) {
-        findings::Finding f(d.pipe, s, findings::Kind::Error);
-        f.Head(s.LastStartLine);
-        Say(f, *d.end_before_start);
+        findings::Report(d.pipe, s, kEndBeforeStart, s.LastStartLine);
         return -4;
     }
     return 0;

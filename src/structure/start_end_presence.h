@@ -13,7 +13,6 @@
 #include "model/basic_data.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
-#include "structure/message_script.h"
 #include "structure/start_end_spaces.h"
 
 namespace structure {
@@ -23,9 +22,7 @@ inline constexpr std::int32_t kNoLine = -1;
 
 struct PresenceDesc {
     findings::Pipeline pipe;
-    const Script* no_start;          // after the prefix
-    const Script* no_end;            // after the prefix
-    const Script* end_before_start;  // after the head
+    // The checks that explain a missing keyword.
     const StartEndSpaceChecks* spaces;
 };
 

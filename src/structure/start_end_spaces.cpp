@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
@@ -11,129 +11,116 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide members ------------------------------------------
-// kArg1: the text found, quoted; kArg2: the same unquoted.
+using findings::Kind;
+using findings::Msg;
 
-const Script kStartLrLeadW{
-    {"START の文字はある。けれども、 ", kRecBr},
-    {kRecOff, " ", kBr, kRecOn},
+// ---- Findings ----------------------------------------------------------------
+// START surroundings: the record keeps the texts after the head; its first
+// line in Japanese is the lead.
+inline constexpr SurroundFindings kStartSurroundings{
+    .s = Msg(Kind::Error)
+             .Ja("{head-}START の文字はある。けれども、 {rec-br}START の右に１個以上の空白が必要です。 {br}"
+                 "（４．２　言語の仕様（４）オペランドなしの命令の場合） {br}")
+             .En("{head-}{rec-off} {br}{rec-on}A space is expected at the right side of START instruction. {br}"
+                 "(Spec. of CASL2: 4.2 (4) in a case of Without operand.)  {br}"),
+    .r = Msg(Kind::Error)
+             .Ja("{head-}START の文字はある。けれども、 {rec-br}START の右に全角の空白がある。 全角の空白文字は使えない。　{br}")
+             .En("{head-}{rec-off} {br}{rec-on}A full-width space is found at the right side of START statement. {br}"
+                 "A full-width space is not allowed in CASL2. {br}"
+                 "A full-width space should be deleted or replaced with a half-width space. {br}"),
+    .l = Msg(Kind::Error)
+             .Ja("{head-}START の文字はある。けれども、 {rec-br}START の左に全角の空白がある。 全角の空白文字は使えない。　{br}")
+             .En("{head-}{rec-off} {br}{rec-on}A full-width space is found before START statement. {br}"
+                 "A full-width space is not allowed for use in CASL2. {br}"
+                 "A full-width space should be deleted or replaced with a half-width space. {br}"),
 };
-const Script kStartLrSW{
-    {"START の右に１個以上の空白が必要です。 ", kBr, "（４．２　言語の仕様（４）オペランドなしの命令の場合） ", kBr},
-    {"A space is expected at the right side of START instruction. ", kBr,
-     "(Spec. of CASL2: 4.2 (4) in a case of Without operand.)  ", kBr},
-};
-const Script kStartLrRW{
-    {"START の右に全角の空白がある。 全角の空白文字は使えない。　", kBr},
-    {"A full-width space is found at the right side of START statement. ", kBr,
-     "A full-width space is not allowed in CASL2. ", kBr,
-     "A full-width space should be deleted or replaced with a half-width space. ", kBr},
-};
-const Script kStartLrLW{
-    {"START の左に全角の空白がある。 全角の空白文字は使えない。　", kBr},
-    {"A full-width space is found before START statement. ", kBr,
-     "A full-width space is not allowed for use in CASL2. ", kBr,
-     "A full-width space should be deleted or replaced with a half-width space. ", kBr},
-};
-
-// The END surroundings message of the wide pipelines leaves its line open.
-const Script kEndLrLeadW{
-    {"END の文字はある。けれども、 "},
-    {},
-};
-const Script kEndLrSW{
-    {" END の右に１個以上の空白が必要です。 ", "' END;'はエラー、' END' または 'END 'と記述する。 ",
-     " （２．１　言語の仕様（４）　オペランドのない命令の場合） "},
-    {" A space is expected at the right side of END instruction. ",
-     "(Spce. of CASl2: 2.1  (4) in a case of Without operand. "},
-};
-const Script kEndLrRW{
-    {" ENDの右に全角の空白がある。 全角の空白文字は使えない。　"},
-    {" A full-width space is found at the right side of END instruction. ", "It is not allowed for use in CASL2. ",
-     "It should be deleted or replaced with a half-width space. "},
-};
-const Script kEndLrLW{
-    {" ENDの左に全角の空白がある。 全角の空白文字は使えない。　"},
-    {" A full-width space is found at the left side of END instruction. ", "It is not allowed to be used in CASL2. ",
-     "It should be deleted or replaced with a half-width space. "},
+// END surroundings: no head in English, no line end anywhere; nothing filed.
+inline constexpr SurroundFindings kEndSurroundings{
+    .s = Msg(Kind::Error)
+             .Files(findings::kSetNone)
+             .Ja("{head}END の文字はある。けれども、  END の右に１個以上の空白が必要です。 "
+                 "' END;'はエラー、' END' または 'END 'と記述する。  （２．１　言語の仕様（４）　オペランドのない命令の場合） ")
+             .En(" A space is expected at the right side of END instruction. "
+                 "(Spce. of CASl2: 2.1  (4) in a case of Without operand. "),
+    .r = Msg(Kind::Error)
+             .Files(findings::kSetNone)
+             .Ja("{head}END の文字はある。けれども、  ENDの右に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(" A full-width space is found at the right side of END instruction. "
+                 "It is not allowed for use in CASL2. It should be deleted or replaced with a half-width space. "),
+    .l = Msg(Kind::Error)
+             .Files(findings::kSetNone)
+             .Ja("{head}END の文字はある。けれども、  ENDの左に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(" A full-width space is found at the left side of END instruction. "
+                 "It is not allowed to be used in CASL2. It should be deleted or replaced with a half-width space. "),
 };
 
-const Script kStartZenRightW{
-    {kArg1, " ", "START の右（直後）に全角の空白がある。　", " CASL2では全角の空白は使えない。　", " CASL2では半角の空白を使う。"},
-    {kArg1, " ", "A full-width space is found at the end of START. ", kBr,
-     "A full-width space is not allowed to be used in casl2. ", kBr,
-     "A half-width space is allowed to be used in casl2. ", kBr,
-     "A full-width space should be deleted or replaced with a half-width space. ", kBr},
-};
-const Script kStartZenLeftW{
-    {kArg1, " ", "START の左（直前）に全角の空白がある。　", kBr, " CASL2では全角の空白は使えない。　", kBr,
-     " CASL2では半角の空白を使う。", kBr},
-    {kArg1, " ", "A full-width space at the front of START. ", kBr,
-     "A full-width space is not allowed to be used in casl2. ", kBr,
-     "A half-width space is allowed to be used in casl2. ", kBr, "The full-width space should be deleted ",
-     "or replaced with a half-width space. ", kBr},
-};
-
-// The record keeps one line per text, the first with the quoted pattern.
-const Script kEndZenRightW{
-    {kArg1, " ", "END の右（直後）に全角の空白がある。　", kRecBr, " CASL2では全角の空白は使えない。　", kRecBr,
-     " CASL2では半角の空白を使う。"},
-    {kArg1, " ", "A full-width space is found at the end of END. ", kBr,
-     "A full-width space is not allowed to be used in casl2. ", kBr,
-     "Delete the full-width space at the end of the END. ", kBr},
-};
-const Script kEndZenLeftW{
-    {kArg1, " ", "END の左（直前）に全角の空白がある。　", kBr, " CASL2では全角の空白は使えない。　", kRecBr,
-     " CASL2では半角の空白を使う。", kBr},
-    {kArg1, " ", "A full-width space is found at the front of END. ", kBr,
-     "A full-width space is not allowed to be used in casl2. ", kBr,
-     "A half-width space is allowed to be used in casl2.  ", kBr,
-     "Delete the full-width space at the front of the END. ", kBr},
-};
+// Full-width space beside START: {1} the text found. Nothing filed.
+inline constexpr Msg kStartZenRight =
+    Msg(Kind::Error)
+        .Files(findings::kSetNone)
+        .Ja("{head}{q1} START の右（直後）に全角の空白がある。　 CASL2では全角の空白は使えない。　 CASL2では半角の空白を使う。")
+        .En("{head}{q1} A full-width space is found at the end of START. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "A half-width space is allowed to be used in casl2. {br}"
+            "A full-width space should be deleted or replaced with a half-width space. {br}");
+inline constexpr Msg kStartZenLeft =
+    Msg(Kind::Error)
+        .Files(findings::kSetNone)
+        .Ja("{head}{q1} START の左（直前）に全角の空白がある。　{br} CASL2では全角の空白は使えない。　{br}"
+            " CASL2では半角の空白を使う。{br}")
+        .En("{head}{q1} A full-width space at the front of START. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "A half-width space is allowed to be used in casl2. {br}"
+            "The full-width space should be deleted or replaced with a half-width space. {br}");
+// Full-width space beside END: the record keeps one line per text, the first
+// with the quoted pattern.
+inline constexpr Msg kEndZenRight =
+    Msg(Kind::Error)
+        .Ja("{head}{q1} END の右（直後）に全角の空白がある。　{rec-br} CASL2では全角の空白は使えない。　{rec-br}"
+            " CASL2では半角の空白を使う。")
+        .En("{head}{q1} A full-width space is found at the end of END. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "Delete the full-width space at the end of the END. {br}");
+inline constexpr Msg kEndZenLeft =
+    Msg(Kind::Error)
+        .Ja("{head}{q1} END の左（直前）に全角の空白がある。　{br} CASL2では全角の空白は使えない。　{rec-br}"
+            " CASL2では半角の空白を使う。{br}")
+        .En("{head}{q1} A full-width space is found at the front of END. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "A half-width space is allowed to be used in casl2.  {br}"
+            "Delete the full-width space at the front of the END. {br}");
 
 // ---- The wide members, described ------------------------------------------
 
 const SurroundDesc kCkSTART_LR_W{
     .pipe = findings::kNW,
     .keyword = "START",
-    .files_records = true,
-    .head = HeadStyle::kNoEnglishColon,
     .result_on_finding = -1,
-    .lead = &kStartLrLeadW,
-    .s = &kStartLrSW,
-    .r = &kStartLrRW,
-    .l = &kStartLrLW,
+    .found = &kStartSurroundings,
 };
 const SurroundDesc kCkEnd_LR_W{
     .pipe = findings::kNW,
     .keyword = "END",
-    .files_records = false,
-    .head = HeadStyle::kNoEnglishHead,
     .result_on_finding = -1,
-    .lead = &kEndLrLeadW,
-    .s = &kEndLrSW,
-    .r = &kEndLrRW,
-    .l = &kEndLrLW,
+    .found = &kEndSurroundings,
 };
 const ZenSpaceDesc kDetSTARTatZenKakuSpaceW{
     .pipe = findings::kNW,
     .keyword = "START",
-    .files_records = false,
     .show_rest_of_line = false,
     .result_right = -1,
     .result_left = -2,
-    .right = &kStartZenRightW,
-    .left = &kStartZenLeftW,
+    .right = &kStartZenRight,
+    .left = &kStartZenLeft,
 };
 const ZenSpaceDesc kDetENDatZenKakuSpaceW{
     .pipe = findings::kNW,
     .keyword = "END",
-    .files_records = true,
     .show_rest_of_line = false,
     .result_right = -1,
     .result_left = -2,
-    .right = &kEndZenRightW,
-    .left = &kEndZenLeftW,
+    .right = &kEndZenRight,
+    .left = &kEndZenLeft,
 };
 
 }  // namespace
@@ -157,16 +144,12 @@ int SurroundingsCheck(TBasicData& b, TSessionData& s, const SurroundDesc& d)
     const auto& lines = R::Lines(b);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const View t = lines[i].WorkText;
-        const Script* found = text::Contains<Char>(t, pat_s)   ? d.s
-                              : text::Contains<Char>(t, pat_r) ? d.r
-                              : text::Contains<Char>(t, pat_l) ? d.l
-                                                               : nullptr;
+        const findings::Msg* found = text::Contains<Char>(t, pat_s)   ? &d.found->s
+                                     : text::Contains<Char>(t, pat_r) ? &d.found->r
+                                     : text::Contains<Char>(t, pat_l) ? &d.found->l
+                                                                      : nullptr;
         if (found == nullptr) continue;
-        findings::Finding f(d.pipe, s, findings::Kind::Error);
-        if (!d.files_records) f.NoRecord();
-        PutHead(f, d.head, static_cast<std::int32_t>(i));
-        Say(f, *d.lead);
-        Say(f, *found);
+        findings::Report(d.pipe, s, *found, static_cast<std::int32_t>(i));
         return d.result_on_finding;
     }
     return 0;
@@ -193,10 +176,7 @@ int ZenSpaceCheck(TBasicData& b, TSessionData& s, const ZenSpaceDesc& d)
         }
         if (pos == View::npos) continue;
         const Text shown = d.show_rest_of_line ? Text(t.substr(pos)) : (is_right ? right : left);
-        findings::Finding f(d.pipe, s, findings::Kind::Error);
-        if (!d.files_records) f.NoRecord();
-        f.Head(static_cast<std::int32_t>(i));
-        Say(f, is_right ? *d.right : *d.left, {text::Quote(View(shown)), shown});
+        findings::Report(d.pipe, s, is_right ? *d.right : *d.left, static_cast<std::int32_t>(i), {View(shown)});
         return is_right ? d.result_right : d.result_left;
     }
     return 0;

@@ -18,36 +18,35 @@
 #include "model/basic_data.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
-#include "structure/message_script.h"
+#include "model/message.h"
 
 namespace structure {
+
+// The three findings of a keyword's surroundings check.
+struct SurroundFindings {
+    findings::Msg s;  // a blank, the keyword and ';'
+    findings::Msg r;  // the keyword and a full-width space
+    findings::Msg l;  // a full-width space and the keyword
+};
 
 struct SurroundDesc {
     findings::Pipeline pipe;
     std::string_view keyword;  // "START" or "END"
-    bool files_records;
-    HeadStyle head;
     int result_on_finding;
-    // The text after the head that every finding starts with, then the
-    // texts of the findings S, R and L.
-    const Script* lead;
-    const Script* s;
-    const Script* r;
-    const Script* l;
+    const SurroundFindings* found;
 };
 
 struct ZenSpaceDesc {
     findings::Pipeline pipe;
     std::string_view keyword;
-    bool files_records;
     // The message shows the rest of the line from the pattern on (true) or
     // the pattern alone (false).
     bool show_rest_of_line;
     int result_right;
     int result_left;
-    // Texts after the head; kArg1 is the text shown quoted, kArg2 unquoted.
-    const Script* right;
-    const Script* left;
+    // {1} the text shown.
+    const findings::Msg* right;
+    const findings::Msg* left;
 };
 
 // The four checks of a pipeline, as the presence pass and the split call them.

@@ -1,6 +1,6 @@
 #include "structure/start_operand.h"
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/global_objects.h"
 #include "structure/keyword_text.h"
 #include "structure/structure_records.h"
@@ -13,35 +13,43 @@ namespace {
 constexpr std::int32_t kJumpWord = 0x6400;  // JUMP adr, no index register
 constexpr std::size_t kMaxOperandLen = 8;
 
-// ---- Texts of the wide members ---------------------------------------------
+using findings::Kind;
+using findings::kSetNW;
+using findings::kSetWP;
+using findings::Msg;
 
-const Script kInvalidCharWP{
-    {kBr, kArg1, " アドレス定数に英大文字と数字以外の文字がある。", kBr},
-    {kBr, "No uppercase alphanumeric characters are found in the address constant of ", kArg1, ". ", kBr,
-     "The address constant must be written in uppercase alphanumeric letters. ", kBr},
-};
-const Script kLengthWP{
-    {kArg1, kBr, " アドレス定数は８文字以内の制限がある。", kBr, kArg2, " 文字ある。", kBr},
-    {kArg1, kBr, "An address constant must be 1 to 8 characters in length. ", kBr, "There are ", kArg2, " in it.", kBr},
-};
-const Script kNoMatchWP{
-    {kBr, "アドレス定数 ", kArg1, " と一致するラベルが存在しない。", kBr},
-    {kArg1, kBr, "No label or program name matches the address constant of ", kArg1, ". ", kBr},
-};
+// ---- Findings -----------------------------------------------------------------
+// {1} the operand, {2} its length. "WP" files its findings with the head in
+// the record; "NaW"/"NWW" files none and writes the operand before the head
+// of an invalid character.
 
-const Script kInvalidCharNW{
-    {kArg1, " アドレス定数に英大文字と数字以外の文字がある。", kBr},
-    {"A non-alphanumeric letter is found in the address constant ", "of ", kArg1, ". ",
-     "The address constant should be written in uppercase alphanumeric letters. ", kBr},
-};
-const Script kLengthNW{
-    {kArg1, " アドレス定数は８文字以内。", kArg2, " 文字ある。", kBr},
-    {kArg1, "An address constant must be 1 to 8 characters in length. ", kBr, kBr},
-};
-const Script kNoMatchNW{
-    {"アドレス定数 ", kArg1, " と一致するラベルが存在しない。", kBr},
-    {kArg1, ". ", kBr, "The address constant does not match ", "any label or program name. ", kBr},
-};
+inline constexpr Msg kInvalidChar =
+    Msg(Kind::Error)
+        .Files(kSetWP)
+        .Ja(kSetWP, "{rec-head}{s1}{head}{br}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
+        .En(kSetWP,
+            "{rec-head}{s1}{head}{br}No uppercase alphanumeric characters are found in the address constant of {q1}. {br}"
+            "The address constant must be written in uppercase alphanumeric letters. {br}")
+        .Ja(kSetNW, "{s1}{1}: {head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
+        .En(kSetNW,
+            "{s1}{1}: {head}A non-alphanumeric letter is found in the address constant of {q1}. "
+            "The address constant should be written in uppercase alphanumeric letters. {br}");
+inline constexpr Msg kTooLong =
+    Msg(Kind::Error)
+        .Files(kSetWP)
+        .Ja(kSetWP, "{rec-head}{s1}{head}{q1}{br} アドレス定数は８文字以内の制限がある。{br}{2} 文字ある。{br}")
+        .En(kSetWP,
+            "{rec-head}{s1}{head}{q1}{br}An address constant must be 1 to 8 characters in length. {br}"
+            "There are {2} in it.{br}")
+        .Ja(kSetNW, "{s1}{head}{q1} アドレス定数は８文字以内。{2} 文字ある。{br}")
+        .En(kSetNW, "{s1}{head}{q1}An address constant must be 1 to 8 characters in length. {br}{br}");
+inline constexpr Msg kNoMatch =
+    Msg(Kind::Error)
+        .Files(kSetWP)
+        .Ja(kSetWP, "{rec-head}{s1}{head}{br}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
+        .En(kSetWP, "{rec-head}{s1}{head}{q1}{br}No label or program name matches the address constant of {q1}. {br}")
+        .Ja(kSetNW, "{s1}{head}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
+        .En(kSetNW, "{s1}{head}{q1}. {br}The address constant does not match any label or program name. {br}");
 
 // ---- The wide members, described -------------------------------------------
 
@@ -53,13 +61,7 @@ int ZenMoziStrW(TCorrectScode& cs, std::u16string_view word, std::int32_t line)
 const StartOperandDesc kCkStartAdrOperandWP{
     .pipe = findings::kWP,
     .slot = StartOperandSlot::kStrP1,
-    .files_records = true,
-    .operand_before_head = false,
-    .head_in_record = true,
     .accepts_program_names = true,
-    .invalid_char = &kInvalidCharWP,
-    .length = &kLengthWP,
-    .no_match = &kNoMatchWP,
     .zen_space_on_operand = {.wide = AnalystZenKSpace20W},
     .zen_mozi_on_operand = {.wide = ZenMoziStrW},
     .zen_space_after_no_match = {.wide = AnalystZenKSpace20NW},
@@ -67,13 +69,7 @@ const StartOperandDesc kCkStartAdrOperandWP{
 const StartOperandDesc kCkStartAdrOperandNW{
     .pipe = findings::kNW,
     .slot = StartOperandSlot::kStrN1,
-    .files_records = false,
-    .operand_before_head = true,
-    .head_in_record = false,
     .accepts_program_names = true,
-    .invalid_char = &kInvalidCharNW,
-    .length = &kLengthNW,
-    .no_match = &kNoMatchNW,
     .zen_space_on_operand = {},
     .zen_mozi_on_operand = {},
     .zen_space_after_no_match = {.wide = AnalystZenKSpace20NW},
@@ -108,29 +104,14 @@ int CkStartAdrOperand(TBasicData& b, TCorrectScode& cs, const StartOperandDesc& 
         return 0;
     }
 
-    const Text quoted = text::Quote(View(op));
-    auto begin = [&](findings::Finding& f, bool operand_first = false) {
-        if (!d.files_records) f.NoRecord();
-        f.Subject(View(op));
-        if (d.head_in_record) f.HeadInRecord();
-        if (operand_first) f.Src(View(op)).Text(": ");
-        f.Head(line_i);
-    };
-
     // Step 2: only A-Z and 0-9. The check goes on after a finding.
-    if (text::FirstNonUpAlnumPos<typename R::Char>(op) > 0) {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        begin(f, d.operand_before_head);
-        Say(f, *d.invalid_char, {quoted});
-    }
+    if (text::FirstNonUpAlnumPos<typename R::Char>(op) > 0) findings::Report(d.pipe, cs, kInvalidChar, line_i, {View(op)});
     // Step 3: full-width characters, reported by the shared checks.
     d.zen_space_on_operand(cs, View(op), line_i);
     d.zen_mozi_on_operand(cs, View(op), line_i);
     // Step 4: at most 8 characters.
     if (op.size() > kMaxOperandLen) {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        begin(f);
-        Say(f, *d.length, {quoted, Num(static_cast<std::int64_t>(op.size()))});
+        findings::Report(d.pipe, cs, kTooLong, line_i, {View(op), static_cast<std::int64_t>(op.size())});
         return 1;
     }
     // Step 5: a label of the program. Its address is the program's start
@@ -164,11 +145,7 @@ int CkStartAdrOperand(TBasicData& b, TCorrectScode& cs, const StartOperandDesc& 
         }
     }
     // Step 7: nothing matches.
-    {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        begin(f);
-        Say(f, *d.no_match, {quoted});
-    }
+    findings::Report(d.pipe, cs, kNoMatch, line_i, {View(op)});
     d.zen_space_after_no_match(cs, View(op), line_i);
     return 1;
 }

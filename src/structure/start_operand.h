@@ -17,7 +17,6 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
 #include "structure/word_check.h"
 
 namespace structure {
@@ -28,15 +27,7 @@ enum class StartOperandSlot { kStrP1, kStrN1 };
 struct StartOperandDesc {
     findings::Pipeline pipe;
     StartOperandSlot slot;
-    bool files_records;
-    bool operand_before_head;    // invalid character: the operand and ": " come before the head
-    bool head_in_record;
     bool accepts_program_names;
-    // After the head (and the operand when it comes first); kArg1 the
-    // operand quoted, kArg2 its length.
-    const Script* invalid_char;
-    const Script* length;
-    const Script* no_match;
     // After the character test: a full-width space, then any full-width
     // character; after "no match": a full-width space.
     WordCheck zen_space_on_operand;

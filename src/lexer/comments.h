@@ -23,30 +23,30 @@ namespace lexer {
 
 // Cuts WorkText at the first ';' outside apostrophes ('' inside or outside
 // a constant leaves the inside flag as it is); the comment is dropped.
-template <class Rec>
-int CutComOutsideApost(TBasicData& b, std::int32_t i);
+template <class A>
+int CutComOutsideApost(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // For each line whose opcode takes no character constant: OprndField is
 // split at its first ';' (the rest goes to ComText). Returns 0.
-template <class Rec>
-int SearchApostInPrg(TBasicData& b, std::int32_t i);
-template <class Rec>
-int SearchApostForNonCharConstOP(TBasicData& b, std::int32_t line);
+template <class A>
+int SearchApostInPrg(const Ctx& c, const LineDesc& d, std::int32_t i);
+template <class A>
+int SearchApostForNonCharConstOP(const Ctx& c, const LineDesc& d, std::int32_t line);
 
 // WorkText := OprndField. Returns 0.
-template <class Rec>
-int CopyOprndComStrToWork(TBasicData& b, std::int32_t i);
+template <class A>
+int CopyOprndComStrToWork(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // The white characters right behind the first '=' of each working text go
 // (and the '=' too when nothing else follows); no apostrophe may stand
 // before that '='. A blank or TAB left behind "=+", "=-" or "=#" is then an
 // error: reported for the first such line, result -1; else 0.
-template <class Rec>
-int Edit30c(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i);
+template <class A>
+int Edit30c(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // Moves a comment behind code from WorkText to ComText. Returns 0.
-template <class Rec>
-int SplitComAtSemicolon(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+template <class A>
+int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 

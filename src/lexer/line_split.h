@@ -14,19 +14,19 @@ namespace lexer {
 
 // The label split over the lines of program i (START to END, both
 // included), then the opcode step and the operand-field step. Returns 0.
-template <class Rec>
-int SplitLabelOpOprnd(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+template <class A>
+int SplitLabelOpOprnd(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // OpText := AfterLabelText up to its first white character. Returns 0.
-template <class Rec>
-int TakeOutOpStr(TBasicData& b, std::int32_t i);
+template <class A>
+int TakeOutOpStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // OprndField := the text behind the opcode word, left-trimmed. The wide
 // pipelines also store it: inline (at most kOprndComAryLimit characters; the
 // first longer line of the program is warned about) or in a buffer of its
 // length + 25 characters. Returns 0.
-template <class Rec>
-int TakeOutOprndComStr(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+template <class A>
+int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 

@@ -18,21 +18,21 @@ class TSessionData;
 namespace lexer {
 
 // WorkText := RawText for every line. Returns 0.
-template <class Rec>
-int CopySrcStrToWork(std::vector<Rec>& lines);
+template <class A>
+int CopySrcStrToWork(const Ctx& c, const LineDesc& d);
 
 // Turns the TABs of every working text into blanks: those before the first
 // apostrophe, then those behind the last one, unless a TAB stands between
 // the first and the last apostrophe. Returns 0.
-template <class Rec>
-int TabToSpaceBeforeApost(std::vector<Rec>& lines);
+template <class A>
+int TabToSpaceBeforeApost(const Ctx& c, const LineDesc& d);
 
 // Copies raw to working text, empties blank lines, moves whole-line comments
 // to ComText, cuts trailing blanks and reduces indentation to one blank.
 // Returns 1 after reporting a source without code (an error counted in the
 // session data, in the language of the basic data), else 0.
-template <class Rec>
-int EditFile(const LinePipe<Rec>& pipe, TBasicData& b, TSessionData& session);
+template <class A>
+int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d);
 
 }  // namespace lexer
 

@@ -30,74 +30,84 @@ int LowerMoziPos(std::u16string_view word) { return DetLowerMoziPosW(word); }
 
 }  // namespace
 
-template <class Rec>
-int CkOpStr(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i)
+template <class A>
+int CkOpStr(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kIncluded);
+    using C = typename A::Char;
+    TCorrectScode& cs = c.cs;
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kIncluded);
     for (std::int32_t n = r.first; n < r.end; ++n) {
-        const Text<C> word = lines[static_cast<std::size_t>(n)].OpText;
+        const Text<C> word(A::Opcode(c, n));
         if (word.empty() || IsInstructionWord(View<C>(word))) continue;
 
-        Report(pipe.out, cs, texts::kNotInstruction, n, {View<C>(word)});
+        Report(d.out, cs, texts::kNotInstruction, n, {View<C>(word)});
         ZenSpaceService(cs, View<C>(word), n);
-        if (FindZenSpace(View<C>(word)) != kNone) Report(pipe.out, cs, texts::kZenSpaceInOp, n);
+        if (FindZenSpace(View<C>(word)) != kNone) Report(d.out, cs, texts::kZenSpaceInOp, n);
         // The comment-mark finding counts once more here.
-        if (RemoveNoOprndOpSemiColn(pipe, b, cs, n) != 0) ++cs.ErrorKazu;
-        if (LowerMoziPos(View<C>(word)) > 0) Report(pipe.out, cs, texts::kLowercaseInOp, n, {View<C>(word)});
-        AnalystOP(pipe, b, cs, n);
+        if (RemoveNoOprndOpSemiColn<A>(c, d, n) != 0) ++cs.ErrorKazu;
+        if (LowerMoziPos(View<C>(word)) > 0) Report(d.out, cs, texts::kLowercaseInOp, n, {View<C>(word)});
+        AnalystOP<A>(c, d, n);
         return -cs.ErrorKazu;
     }
     return 0;
 }
 
-template <class Rec>
-int RemoveNoOprndOpSemiColn(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n)
+template <class A>
+int RemoveNoOprndOpSemiColn(const Ctx& c, const LineDesc& d, std::int32_t n)
 {
-    using C = typename Rec::Char;
-    const Rec* line = At(LinesOf<Rec>(b), n);
-    if (line == nullptr) return 0;
-    const View<C> op(line->OpText);
+    using C = typename A::Char;
+    if (!A::HasLine(c, n)) return 0;
+    const View<C> op = A::Opcode(c, n);
     for (std::string_view word : kNoOprndWords) {
         if (FindAscii(op, word) == kNone) continue;
         const std::string blank_form = " " + std::string(word) + ";";
         const std::string tab_form = "\t" + std::string(word) + ";";
-        const View<C> raw(line->RawText);
+        const View<C> raw = A::Raw(c, n);
         if (FindAscii(raw, blank_form) == kNone && FindAscii(raw, tab_form) == kNone) return 0;
 
         // The message quotes the form with the blank, whichever was found.
-        Report(pipe.out, cs, texts::kNoOprndSemicolon, n, {std::string_view(blank_form)});
+        Report(d.out, c.cs, texts::kNoOprndSemicolon, n, {std::string_view(blank_form)});
         return -1;
     }
     return 0;
 }
 
-template <class Rec>
-bool AnalystOP(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n)
+template <class A>
+bool AnalystOP(const Ctx& c, const LineDesc& d, std::int32_t n)
 {
-    const Rec* line = At(LinesOf<Rec>(b), n);
-    if (line == nullptr || line->OpText.empty() || line->OpText.back() != typename Rec::Char(',')) return false;
-    Report(pipe.out, cs, texts::kCommaAfterOp, n);
+    const auto op = A::Opcode(c, n);
+    if (op.empty() || op.back() != typename A::Char(',')) return false;
+    Report(d.out, c.cs, texts::kCommaAfterOp, n);
     return true;
 }
 
-template int CkOpStr(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t);
-template int CkOpStr(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t);
-template int RemoveNoOprndOpSemiColn(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t);
-template int RemoveNoOprndOpSemiColn(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t);
-template bool AnalystOP(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t);
-template bool AnalystOP(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t);
+#define ORVANE_LEXER_INSTANTIATE(A)                                                     \
+    template int CkOpStr<A>(const Ctx&, const LineDesc&, std::int32_t);                 \
+    template int RemoveNoOprndOpSemiColn<A>(const Ctx&, const LineDesc&, std::int32_t); \
+    template bool AnalystOP<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_LEXER_INSTANTIATE(line_access::NarrowInline)
+ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
+namespace {
+line_access::Ctx CtxOf(TCorrectScode& cs) { return {*pBasicData, cs}; }
+}  // namespace
+
 // All wide pipelines print and file alike here; "WP" runs the same member.
-int CkOpStrNWCS(TCorrectScode& cs, std::int32_t i) { return lexer::CkOpStr(lexer::kPipeNW, *pBasicData, cs, i); }
+int CkOpStrNWCS(TCorrectScode& cs, std::int32_t i)
+{
+    return lexer::CkOpStr<line_access::WideInline>(CtxOf(cs), lexer::kPipeNW, i);
+}
 int CkOpStrNWCS(std::int32_t i) { return CkOpStrNWCS(*pCorrectScode, i); }
 int RemoveNoOprndOpSemiColnNWCS(TCorrectScode& cs, std::int32_t n)
 {
-    return lexer::RemoveNoOprndOpSemiColn(lexer::kPipeNW, *pBasicData, cs, n);
+    return lexer::RemoveNoOprndOpSemiColn<line_access::WideInline>(CtxOf(cs), lexer::kPipeNW, n);
 }
 int RemoveNoOprndOpSemiColnNWCS(std::int32_t n) { return RemoveNoOprndOpSemiColnNWCS(*pCorrectScode, n); }
-bool AnalystOPNWCS(TCorrectScode& cs, std::int32_t n) { return lexer::AnalystOP(lexer::kPipeNW, *pBasicData, cs, n); }
+bool AnalystOPNWCS(TCorrectScode& cs, std::int32_t n)
+{
+    return lexer::AnalystOP<line_access::WideInline>(CtxOf(cs), lexer::kPipeNW, n);
+}
 bool AnalystOPNWCS(std::int32_t n) { return AnalystOPNWCS(*pCorrectScode, n); }

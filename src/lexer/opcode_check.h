@@ -18,18 +18,18 @@ namespace lexer {
 
 // 0 when every opcode word of program i is known; otherwise minus the
 // checker's ErrorKazu after the findings about the first unknown word.
-template <class Rec>
-int CkOpStr(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i);
+template <class A>
+int CkOpStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // Line n: an instruction without operand (NOP, RPUSH, RPOP, RET, END, the
 // first found inside the opcode word) written in the raw line directly
 // before a ';'. -1 after reporting (one error), else 0.
-template <class Rec>
-int RemoveNoOprndOpSemiColn(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n);
+template <class A>
+int RemoveNoOprndOpSemiColn(const Ctx& c, const LineDesc& d, std::int32_t n);
 
 // Line n: the opcode word ends with a comma. True after reporting (one error).
-template <class Rec>
-bool AnalystOP(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n);
+template <class A>
+bool AnalystOP(const Ctx& c, const LineDesc& d, std::int32_t n);
 
 }  // namespace lexer
 

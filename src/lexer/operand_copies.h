@@ -16,8 +16,8 @@ namespace lexer {
 
 // Program i, START up to (not including) END, into the pipeline's store.
 // Returns 0.
-template <class Rec>
-int CopyOprndComStr(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+template <class A>
+int CopyOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 

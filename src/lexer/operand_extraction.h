@@ -23,14 +23,13 @@ using DcOperandPreparation = int (*)(TCorrectScode& cs, std::int32_t line);
 
 // Program i, START up to (not including) END. `prepare_dc` may be null (no
 // DC preparation in this step). Returns 0.
-template <class Rec>
-int ExtractAllOprnds(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i,
-                     DcOperandPreparation prepare_dc);
+template <class A>
+int ExtractAllOprnds(const Ctx& c, const LineDesc& d, std::int32_t i, DcOperandPreparation prepare_dc);
 
 // Line j: when OprndField is not empty and ComText is, ComText := OprndField
 // without blanks, TABs and full-width spaces at its ends. Returns 0.
-template <class Rec>
-int CopyOprndToCom(TBasicData& b, std::int32_t j);
+template <class A>
+int CopyOprndToCom(const Ctx& c, const LineDesc& d, std::int32_t j);
 
 }  // namespace lexer
 

@@ -11,6 +11,8 @@
 // so that "LD GR1,= 5" reaches the operand slots as "GR1," and "=5".
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "lexer/line_pipelines.h"
 
@@ -21,17 +23,17 @@ namespace lexer {
 // Every line of the file that has an opcode and an operand field. Lines of
 // programs not yet split have no opcode; lines already normalised stay as
 // they are (every step gives its own result back). Returns 0.
-template <class Rec>
-int TrimZenOprndCom(const LinePipe<Rec>& pipe, TBasicData& b);
+template <class A>
+int TrimZenOprndCom(const Ctx& c, const LineDesc& d);
 
-// The one text step sequence of a line's class.
-template <class Rec>
-typename Rec::Text NormaliseOprndField(const LinePipe<Rec>& pipe, typename Rec::View op, typename Rec::View field);
+// The one text step sequence of a line's class, in either text type.
+std::string NormaliseOprndField(const LineDesc& d, std::string_view op, std::string_view field);
+std::u16string NormaliseOprndField(const LineDesc& d, std::u16string_view op, std::u16string_view field);
 
 // Program i, START up to (not including) END: OprndField trimmed at both
 // ends. Returns 0.
-template <class Rec>
-int TrimOprndComStr(TBasicData& b, std::int32_t i);
+template <class A>
+int TrimOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 

@@ -84,47 +84,38 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
     }
 }
 
-template <class Rec>
-int ExtractOprndsInPrg(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i)
+template <class A>
+int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    const bool inline_store = pipe.store == OprndStore::kInline;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
+    using C = typename A::Char;
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        if (EqualsAscii(View<C>(line.OpText), "DC")) continue;
-        if (!inline_store && (line.OpText.empty() || line.OprndField.empty() || !line.OprndComChH)) continue;
-
-        const View<C> src = UpToNul(View<C>(inline_store ? line.OprndComAry : line.OprndComChH->text));
-        if (inline_store && src.empty()) {
-            for (int k = 1; k <= 4; ++k) line.OprndAry(k).clear();
+        if (EqualsAscii(A::Opcode(c, j), "DC")) continue;
+        if constexpr (A::kBuffers) {
+            if (A::Opcode(c, j).empty() || A::Field(c, j).empty() || !A::HasStore(c, j, 0)) continue;
+        }
+        const Text<C> src(A::Oprnd(c, j, 0));
+        if (!A::kBuffers && src.empty()) {
+            for (int k = 1; k <= 4; ++k) A::SetOprnd(c, j, k, {});
             continue;
         }
 
         SplitState<C> st;
         st.line = j;
         st.src = src;
-        while (At(src, st.pos) != C(0)) {
+        while (At(st.src, st.pos) != C(0)) {
             if (st.k == 4) {
-                st.slots[3] = Text<C>(src.substr(st.pos));
+                st.slots[3] = Text<C>(st.src.substr(st.pos));
                 break;
             }
-            if (ExtractOprnd(pipe.out, cs, st) == 1) break;
+            if (ExtractOprnd(d.out, c.cs, st) == 1) break;
         }
-        line.OprndKazu = st.k - 1;
+        A::SetOprndCount(c, j, st.k - 1);
 
+        // A slot without a buffer keeps nothing, and its text is empty.
         for (int k = 1; k <= 4; ++k) {
-            const Text<C>& slot = st.slots[static_cast<std::size_t>(k - 1)];
-            if (inline_store) {
-                line.OprndAry(k) = slot;
-                line.OprndStrN(k) = slot;
-            } else if (auto& buffer = line.OprndChH(k)) {
-                buffer->Set(slot);
-                line.OprndStrP(k) = buffer->text;
-            } else {
-                line.OprndStrP(k).clear();  // no slot buffer: nothing to read
-            }
+            A::SetOprnd(c, j, k, st.slots[static_cast<std::size_t>(k - 1)]);
+            A::SetSlotText(c, j, k, A::HasStore(c, j, k) ? A::Oprnd(c, j, k) : View<C>());
         }
     }
     return 0;
@@ -132,8 +123,10 @@ int ExtractOprndsInPrg(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& 
 
 template int ExtractOprnd(const findings::Pipeline&, TCorrectScode&, SplitState<char>&);
 template int ExtractOprnd(const findings::Pipeline&, TCorrectScode&, SplitState<char16_t>&);
-template int ExtractOprndsInPrg(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t);
-template int ExtractOprndsInPrg(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t);
+template int ExtractOprndsInPrg<line_access::NarrowInline>(const Ctx&, const LineDesc&, std::int32_t);
+template int ExtractOprndsInPrg<line_access::NarrowBuffer>(const Ctx&, const LineDesc&, std::int32_t);
+template int ExtractOprndsInPrg<line_access::WideInline>(const Ctx&, const LineDesc&, std::int32_t);
+template int ExtractOprndsInPrg<line_access::WideBuffer>(const Ctx&, const LineDesc&, std::int32_t);
 
 }  // namespace lexer
 
@@ -142,8 +135,11 @@ int ExtractOprnd4NA(TCorrectScode& cs, lexer::SplitState<char>& st) { return lex
 
 int ExtractOprndsInPrgNW(TBasicData& b, TCorrectScode& cs, std::int32_t i)
 {
-    return lexer::ExtractOprndsInPrg(lexer::kPipeNW, b, cs, i);
+    return lexer::ExtractOprndsInPrg<line_access::WideInline>({b, cs}, lexer::kPipeNW, i);
 }
 int ExtractOprndsInPrgNW(std::int32_t i) { return ExtractOprndsInPrgNW(*pBasicData, *pCorrectScode, i); }
-int operand20m15NWPCS(TCorrectScode& cs, std::int32_t i) { return lexer::ExtractOprndsInPrg(lexer::kPipeWP, *pBasicData, cs, i); }
+int operand20m15NWPCS(TCorrectScode& cs, std::int32_t i)
+{
+    return lexer::ExtractOprndsInPrg<line_access::WideBuffer>({*pBasicData, cs}, lexer::kPipeWP, i);
+}
 int operand20m15NWPCS(std::int32_t i) { return operand20m15NWPCS(*pCorrectScode, i); }

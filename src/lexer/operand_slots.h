@@ -39,8 +39,8 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
 
 // The slots of every line of program i from START up to (not including)
 // END, except DC lines. Returns 0.
-template <class Rec>
-int ExtractOprndsInPrg(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i);
+template <class A>
+int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 

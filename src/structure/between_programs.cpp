@@ -38,37 +38,36 @@ const BetweenDesc kIsAnySrcOutsideSartEndNWCS{findings::kNW};
 
 }  // namespace
 
-template <class R>
-int TextBetweenPrograms(TBasicData& b, TCorrectScode& cs, const BetweenDesc& d)
+template <class A>
+int TextBetweenPrograms(const Ctx& c, const BetweenDesc& d)
 {
-    using Text = typename R::Text;
-    using View = typename R::View;
-    const auto& lines = R::Lines(b);
-    const auto& prgs = R::Prgs(b);
-    for (std::size_t p = 0; p + 1 < prgs.size(); ++p) {
-        for (std::int32_t i = prgs[p].EndLine + 1; i < prgs[p + 1].StartLine; ++i) {
-            const auto* line = At(lines, i);
-            if (line == nullptr) continue;
-            const Text trimmed = text::Trim(View(line->WorkText));
+    using Text = typename A::Text;
+    using View = typename A::View;
+    for (std::int32_t p = 0; p + 1 < A::ProgramCount(c); ++p) {
+        const std::int32_t from = A::Program(c, p)->end + 1;
+        const std::int32_t to = A::Program(c, p + 1)->start;
+        for (std::int32_t i = from; i < to; ++i) {
+            const Text trimmed = text::Trim(A::Work(c, i));
             if (trimmed.empty()) continue;
             // One finding; the note joins its record.
-            findings::Finding f(d.pipe, cs, kTextBetween.GetKind());
+            findings::Finding f(d.pipe, c.cs, kTextBetween.GetKind());
             findings::Configure(f, kTextBetween);
             findings::Say(f, kTextBetween, i, {View(trimmed)});
-            if (View(trimmed) == R::kFullWidthSpace) findings::Say(f, kZenSpaceNote, i);
+            if (View(trimmed) == FullWidthSpace<typename A::Char>()) findings::Say(f, kZenSpaceNote, i);
             return -1;
         }
     }
     return 0;
 }
 
-template int TextBetweenPrograms<WideRecords>(TBasicData&, TCorrectScode&, const BetweenDesc&);
-template int TextBetweenPrograms<NarrowRecords>(TBasicData&, TCorrectScode&, const BetweenDesc&);
+template int TextBetweenPrograms<line_access::WideInline>(const Ctx&, const BetweenDesc&);
+template int TextBetweenPrograms<line_access::NarrowInline>(const Ctx&, const BetweenDesc&);
+template int TextBetweenPrograms<line_access::CharTable>(const Ctx&, const BetweenDesc&);
 
 }  // namespace structure
 
 int IsAnySrcOutsideSartEndNWCS()
 {
-    return structure::TextBetweenPrograms<structure::WideRecords>(*pBasicData, *pCorrectScode,
-                                                                  structure::kIsAnySrcOutsideSartEndNWCS);
+    return structure::TextBetweenPrograms<line_access::WideInline>(line_access::Globals(),
+                                                                   structure::kIsAnySrcOutsideSartEndNWCS);
 }

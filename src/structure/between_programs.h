@@ -8,6 +8,7 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
+#include "model/line_access.h"
 
 namespace structure {
 
@@ -16,8 +17,8 @@ struct BetweenDesc {
 };
 
 // -1 after a finding; 0 with fewer than two programs or nothing between them.
-template <class R>
-int TextBetweenPrograms(TBasicData& b, TCorrectScode& cs, const BetweenDesc& d);
+template <class A>
+int TextBetweenPrograms(const line_access::Ctx& c, const BetweenDesc& d);
 
 }  // namespace structure
 

@@ -25,23 +25,21 @@ const DefLineDesc kDetDefLineNWCS{findings::kNW};
 
 }  // namespace
 
-template <class R>
-int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int32_t i)
+template <class A>
+int DetDefLine(const Ctx& c, const DefLineDesc& d, std::int32_t i)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
     const Text kDC = text::Ascii<Char>("DC");
     const Text kDS = text::Ascii<Char>("DS");
-    auto* prg = At(R::Prgs(b), i);
-    if (prg == nullptr) return 0;
-    const auto& lines = R::Lines(b);
+    const std::optional<line_access::LineSpan> prg = A::Program(c, i);
+    if (!prg) return 0;
 
     std::optional<std::int32_t> first_def;  // the first DC or DS line
     std::optional<std::int32_t> last_code;  // the last line with another opcode word
-    for (std::int32_t k = prg->StartLine; k < prg->EndLine; ++k) {
-        const auto* line = At(lines, k);
-        if (line == nullptr) break;
-        const Text& op = line->OpText;
+    for (std::int32_t k = prg->start; k < prg->end; ++k) {
+        if (!A::HasLine(c, k)) break;
+        const auto op = A::Opcode(c, k);
         if (op == kDC || op == kDS) {
             if (!first_def) first_def = k;
         } else if (!op.empty()) {
@@ -49,19 +47,19 @@ int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int3
         }
     }
     if (first_def && last_code && *last_code > *first_def) {
-        findings::Report(d.pipe, cs, kMisplaced, *first_def, {static_cast<std::int64_t>(i) + 1});
+        findings::Report(d.pipe, c.cs, kMisplaced, *first_def, {static_cast<std::int64_t>(i) + 1});
         return -1;
     }
-    prg->DefLine = first_def;
+    A::SetDefLine(c, i, first_def);
     return 0;
 }
 
-template int DetDefLine<WideRecords>(TBasicData&, TCorrectScode&, const DefLineDesc&, std::int32_t);
-template int DetDefLine<NarrowRecords>(TBasicData&, TCorrectScode&, const DefLineDesc&, std::int32_t);
+template int DetDefLine<line_access::WideInline>(const Ctx&, const DefLineDesc&, std::int32_t);
+template int DetDefLine<line_access::NarrowInline>(const Ctx&, const DefLineDesc&, std::int32_t);
 
 }  // namespace structure
 
 int DetDefLineNWCS(std::int32_t i)
 {
-    return structure::DetDefLine<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kDetDefLineNWCS, i);
+    return structure::DetDefLine<line_access::WideInline>(line_access::Globals(), structure::kDetDefLineNWCS, i);
 }

@@ -11,6 +11,7 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
+#include "model/line_access.h"
 
 namespace structure {
 
@@ -21,8 +22,8 @@ struct DefLineDesc {
 // 0 when the rule holds (DefLine set), -1 after the finding (DefLine
 // unchanged). A program index outside the records gives 0 and changes
 // nothing.
-template <class R>
-int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int32_t i);
+template <class A>
+int DetDefLine(const line_access::Ctx& c, const DefLineDesc& d, std::int32_t i);
 
 }  // namespace structure
 

@@ -71,67 +71,63 @@ bool IsRegName(const TCorrectScode& cs, std::string_view label)
 
 }  // namespace
 
-template <class R>
-int Label35G(TBasicData& b, TCorrectScode& cs, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end)
+template <class A>
+int Label35G(const Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end)
 {
-    using Char = typename R::Char;
-    using View = typename R::View;
-    auto& lines = R::Lines(b);
+    using Char = typename A::Char;
+    using View = typename A::View;
+    TCorrectScode& cs = c.cs;
     const std::int32_t first = std::max<std::int32_t>(start, 0);
-    const std::int32_t last = std::min<std::int32_t>(end, static_cast<std::int32_t>(lines.size()) - 1);
-    auto line_at = [&lines](std::int32_t i) -> auto& { return lines[static_cast<std::size_t>(i)]; };
+    const std::int32_t last = std::min<std::int32_t>(end, A::LineCount(c) - 1);
     auto report = [&](std::int32_t i, const findings::Msg& msg) {
-        const View label = line_at(i).LabelText;
+        const View label = A::Label(c, i);
         findings::Report(d.pipe, cs, msg, i, {label, cs.LabelMaxLen, static_cast<std::int64_t>(label.size())});
     };
 
     // Step 1: take the labels out.
     for (std::int32_t i = first; i <= last; ++i) {
-        auto& line = line_at(i);
-        const View work = line.WorkText;
+        const View work = A::Work(c, i);
         if (work.empty() || text::IsWhite(work.front())) {
-            line.LabelText.clear();
+            A::SetLabel(c, i, {});
             continue;
         }
         const View word = text::FirstWord<Char>(work);
-        line.LabelText = typename R::Text(word);
+        A::SetLabel(c, i, word);
         if (word.size() == work.size() && d.reports_label_only_lines) report(i, kLabelOnly);
     }
-    auto has_label = [&](std::int32_t i) { return !line_at(i).LabelText.empty(); };
+    auto has_label = [&](std::int32_t i) { return !A::Label(c, i).empty(); };
     // Step 2: first letter.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && !text::StartsWithUpper<Char>(line_at(i).LabelText)) report(i, kFirstLetter);
+        if (has_label(i) && !text::StartsWithUpper<Char>(A::Label(c, i))) report(i, kFirstLetter);
     }
     // Step 3: characters; only the first such label of the range.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (!has_label(i) || text::FirstNonUpAlnumPos<Char>(line_at(i).LabelText) == 0) continue;
+        if (!has_label(i) || text::FirstNonUpAlnumPos<Char>(A::Label(c, i)) == 0) continue;
         report(i, kInvalidChars);
-        d.zen_space_in_label(cs, View(line_at(i).LabelText), i);
+        d.zen_space_in_label(cs, A::Label(c, i), i);
         break;
     }
     // Step 4: length.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && line_at(i).LabelText.size() > static_cast<std::size_t>(std::max(cs.LabelMaxLen, 0))) {
+        if (has_label(i) && A::Label(c, i).size() > static_cast<std::size_t>(std::max(cs.LabelMaxLen, 0))) {
             report(i, kLength);
         }
     }
     // Step 5: register names.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && IsRegName(cs, View(line_at(i).LabelText))) report(i, kReserved);
+        if (has_label(i) && IsRegName(cs, A::Label(c, i))) report(i, kReserved);
     }
     // Step 6: duplicates over the same range.
-    CkLabelDouble<R>(b, cs, *d.doubles, start, end);
+    CkLabelDouble<A>(c, *d.doubles, start, end);
     return 0;
 }
 
-template int Label35G<WideRecords>(TBasicData&, TCorrectScode&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
-template int Label35G<NarrowRecords>(TBasicData&, TCorrectScode&, const LabelSyntaxDesc&, std::int32_t,
-                                     std::int32_t);
+template int Label35G<line_access::WideInline>(const Ctx&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
+template int Label35G<line_access::NarrowInline>(const Ctx&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
 
 }  // namespace structure
 
 int Label35GNWCS(std::int32_t start, std::int32_t end)
 {
-    return structure::Label35G<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kLabel35GNWCS, start,
-                                                       end);
+    return structure::Label35G<line_access::WideInline>(line_access::Globals(), structure::kLabel35GNWCS, start, end);
 }

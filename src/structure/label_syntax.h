@@ -14,6 +14,7 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
+#include "model/line_access.h"
 #include "structure/label_uses.h"
 #include "structure/word_check.h"
 
@@ -29,8 +30,8 @@ struct LabelSyntaxDesc {
 
 // Returns 0. With start > end nothing is tested and only the duplicate check
 // runs.
-template <class R>
-int Label35G(TBasicData& b, TCorrectScode& cs, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end);
+template <class A>
+int Label35G(const line_access::Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end);
 
 }  // namespace structure
 

@@ -39,20 +39,17 @@ const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW};
 
 const LabelDoubleDesc kCkLabelDoubleNWCS{findings::kNW};
 
-template <class R>
-int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end)
+template <class A>
+int CkLabelDouble(const Ctx& c, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end)
 {
-    using View = typename R::View;
-    const auto& lines = R::Lines(b);
-    if (lines.empty()) return 0;
     const std::int32_t first = std::max<std::int32_t>(start, 0);
-    const std::int32_t last = std::min<std::int32_t>(end, static_cast<std::int32_t>(lines.size()) - 1);
-    auto label = [&lines](std::int32_t i) { return View(lines[static_cast<std::size_t>(i)].LabelText); };
+    const std::int32_t last = std::min<std::int32_t>(end, A::LineCount(c) - 1);
+    auto label = [&c](std::int32_t i) { return A::Label(c, i); };
     for (std::int32_t i = first; i <= last; ++i) {
         if (label(i).empty()) continue;
         for (std::int32_t j = i + 1; j <= last; ++j) {
             if (label(j) != label(i)) continue;
-            findings::Report(d.pipe, cs, kDuplicate, i,
+            findings::Report(d.pipe, c.cs, kDuplicate, i,
                              {static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1, label(i)});
             return -1;
         }
@@ -60,38 +57,35 @@ int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, st
     return 0;
 }
 
-template <class R>
-int CkLabelInUse(TBasicData& b, const LabelInUseDesc& d)
+template <class A>
+int CkLabelInUse(const Ctx& c, const LabelInUseDesc& d)
 {
-    using View = typename R::View;
-    const auto& lines = R::Lines(b);
-    for (const auto& prg : R::Prgs(b)) {
-        for (std::int32_t i = prg.StartLine + 1; i < prg.EndLine; ++i) {
-            const auto* line = At(lines, i);
-            if (line == nullptr) break;
-            if (line->LabelText.empty() || line->LabelUsedFlag) continue;
-            findings::Report(d.pipe, b, kUnreferenced, i, {View(line->LabelText)});
+    for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
+        const line_access::LineSpan prg = *A::Program(c, p);
+        for (std::int32_t i = prg.start + 1; i < prg.end; ++i) {
+            if (!A::HasLine(c, i)) break;
+            if (A::Label(c, i).empty() || A::LabelUsed(c, i)) continue;
+            findings::Report(d.pipe, c.b, kUnreferenced, i, {A::Label(c, i)});
         }
     }
     return 0;
 }
 
-template int CkLabelDouble<WideRecords>(TBasicData&, TCorrectScode&, const LabelDoubleDesc&, std::int32_t,
-                                        std::int32_t);
-template int CkLabelDouble<NarrowRecords>(TBasicData&, TCorrectScode&, const LabelDoubleDesc&, std::int32_t,
-                                          std::int32_t);
-template int CkLabelInUse<WideRecords>(TBasicData&, const LabelInUseDesc&);
-template int CkLabelInUse<NarrowRecords>(TBasicData&, const LabelInUseDesc&);
+template int CkLabelDouble<line_access::WideInline>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t);
+template int CkLabelDouble<line_access::NarrowInline>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t);
+template int CkLabelDouble<line_access::CharTable>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t);
+template int CkLabelInUse<line_access::WideInline>(const Ctx&, const LabelInUseDesc&);
+template int CkLabelInUse<line_access::NarrowInline>(const Ctx&, const LabelInUseDesc&);
 
 }  // namespace structure
 
 int CkLabelDoubleNWCS(std::int32_t start, std::int32_t end)
 {
-    return structure::CkLabelDouble<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kCkLabelDoubleNWCS,
-                                                            start, end);
+    return structure::CkLabelDouble<line_access::WideInline>(line_access::Globals(), structure::kCkLabelDoubleNWCS,
+                                                             start, end);
 }
 
 int CkLabelInUseNWBD()
 {
-    return structure::CkLabelInUse<structure::WideRecords>(*pBasicData, structure::kCkLabelInUseNWBD);
+    return structure::CkLabelInUse<line_access::WideInline>(line_access::Globals(), structure::kCkLabelInUseNWBD);
 }

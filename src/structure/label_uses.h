@@ -14,6 +14,7 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
+#include "model/line_access.h"
 
 namespace structure {
 
@@ -26,12 +27,12 @@ struct LabelInUseDesc {
 };
 
 // -1 after reporting a duplicate, else 0. Labels are compared exactly.
-template <class R>
-int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end);
+template <class A>
+int CkLabelDouble(const line_access::Ctx& c, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end);
 
 // Returns 0.
-template <class R>
-int CkLabelInUse(TBasicData& b, const LabelInUseDesc& d);
+template <class A>
+int CkLabelInUse(const line_access::Ctx& c, const LabelInUseDesc& d);
 
 extern const LabelDoubleDesc kCkLabelDoubleNWCS;
 

@@ -86,23 +86,22 @@ void ReportName(TCorrectScode& cs, const findings::Pipeline& pipe, const finding
 
 }  // namespace
 
-template <class R>
-int CkPrgName(TBasicData& b, TCorrectScode& cs, const PrgNameDesc& d, std::int32_t p)
+template <class A>
+int CkPrgName(const Ctx& c, const PrgNameDesc& d, std::int32_t p)
 {
-    using Char = typename R::Char;
-    using View = typename R::View;
-    auto* prg = At(R::Prgs(b), p);
-    if (prg == nullptr) return -1;
-    const std::int32_t s = prg->StartLine;
-    auto* start = At(R::Lines(b), s);
-    if (start == nullptr) return -1;
+    using Char = typename A::Char;
+    using View = typename A::View;
+    TCorrectScode& cs = c.cs;
+    const std::optional<line_access::LineSpan> prg = A::Program(c, p);
+    if (!prg || !A::HasLine(c, prg->start)) return -1;
+    const std::int32_t s = prg->start;
 
-    const View work = start->WorkText;
+    const typename A::Text work(A::Work(c, s));
     if (work.empty() || text::IsWhite(work.front())) {
         ReportName(cs, d.pipe, d.found->label_expected, s, View());
         return -1;
     }
-    const View name = text::FirstWord<Char>(work);
+    const View name = text::FirstWord<Char>(View(work));
     d.zen_space_in_name(cs, name, s);
     if (!text::StartsWithUpper<Char>(name)) {
         ReportName(cs, d.pipe, d.found->first_letter, s, name);
@@ -126,62 +125,62 @@ int CkPrgName(TBasicData& b, TCorrectScode& cs, const PrgNameDesc& d, std::int32
             return -5;
         }
     }
-    prg->PrgName = typename R::Text(name);
-    start->LabelText = typename R::Text(name);
+    A::SetPrgName(c, p, name);
+    A::SetLabel(c, s, name);
     return 0;
 }
 
-template <class R>
-int CkPrgNameDouble(TBasicData& b, const PrgNameDoubleDesc& d)
+template <class A>
+int CkPrgNameDouble(const Ctx& c, const PrgNameDoubleDesc& d)
 {
-    using View = typename R::View;
-    const auto& prgs = R::Prgs(b);
-    for (std::size_t i = 0; i < prgs.size(); ++i) {
+    const std::int32_t count = A::ProgramCount(c);
+    for (std::int32_t i = 0; i < count; ++i) {
         // A program whose name was refused has none to share.
-        if (prgs[i].PrgName.empty()) continue;
-        for (std::size_t j = i + 1; j < prgs.size(); ++j) {
-            if (prgs[j].PrgName != prgs[i].PrgName) continue;
-            findings::Report(d.pipe, b, kDuplicateName, prgs[i].StartLine,
-                             {View(prgs[i].PrgName), static_cast<std::int64_t>(i) + 1,
-                              static_cast<std::int64_t>(j) + 1, static_cast<std::int64_t>(prgs[i].StartLine) + 1,
-                              static_cast<std::int64_t>(prgs[j].StartLine) + 1});
-            return -b.ErrorKazu;
+        if (A::PrgName(c, i).empty()) continue;
+        for (std::int32_t j = i + 1; j < count; ++j) {
+            if (A::PrgName(c, j) != A::PrgName(c, i)) continue;
+            const std::int32_t start_i = A::Program(c, i)->start;
+            const std::int32_t start_j = A::Program(c, j)->start;
+            findings::Report(d.pipe, c.b, kDuplicateName, start_i,
+                             {A::PrgName(c, i), static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1,
+                              static_cast<std::int64_t>(start_i) + 1, static_cast<std::int64_t>(start_j) + 1});
+            return -c.b.ErrorKazu;
         }
     }
     return 0;
 }
 
-template <class R>
-int CkPrgNameInUse(TBasicData& b, const PrgNameInUseDesc& d)
+template <class A>
+int CkPrgNameInUse(const Ctx& c, const PrgNameInUseDesc& d)
 {
-    const auto& prgs = R::Prgs(b);
-    for (std::size_t k = 1; k < prgs.size(); ++k) {
-        if (prgs[k].CalledFlag) continue;
-        findings::Report(d.pipe, b, kNeverCalled, prgs[k].StartLine, {typename R::View(prgs[k].PrgName)});
+    for (std::int32_t k = 1; k < A::ProgramCount(c); ++k) {
+        if (A::Called(c, k)) continue;
+        findings::Report(d.pipe, c.b, kNeverCalled, A::Program(c, k)->start, {A::PrgName(c, k)});
     }
     return 0;
 }
 
-template int CkPrgName<WideRecords>(TBasicData&, TCorrectScode&, const PrgNameDesc&, std::int32_t);
-template int CkPrgName<NarrowRecords>(TBasicData&, TCorrectScode&, const PrgNameDesc&, std::int32_t);
-template int CkPrgNameDouble<WideRecords>(TBasicData&, const PrgNameDoubleDesc&);
-template int CkPrgNameDouble<NarrowRecords>(TBasicData&, const PrgNameDoubleDesc&);
-template int CkPrgNameInUse<WideRecords>(TBasicData&, const PrgNameInUseDesc&);
-template int CkPrgNameInUse<NarrowRecords>(TBasicData&, const PrgNameInUseDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A)                                        \
+    template int CkPrgName<A>(const Ctx&, const PrgNameDesc&, std::int32_t);  \
+    template int CkPrgNameDouble<A>(const Ctx&, const PrgNameDoubleDesc&);     \
+    template int CkPrgNameInUse<A>(const Ctx&, const PrgNameInUseDesc&);
+ORVANE_STRUCTURE_INSTANTIATE(line_access::WideInline)
+ORVANE_STRUCTURE_INSTANTIATE(line_access::NarrowInline)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
 int CkPrgNameNWCS(std::int32_t p)
 {
-    return structure::CkPrgName<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kCkPrgNameNWCS, p);
+    return structure::CkPrgName<line_access::WideInline>(line_access::Globals(), structure::kCkPrgNameNWCS, p);
 }
 
 int CkPrgNameDoubleNWBD()
 {
-    return structure::CkPrgNameDouble<structure::WideRecords>(*pBasicData, structure::kCkPrgNameDoubleNWBD);
+    return structure::CkPrgNameDouble<line_access::WideInline>(line_access::Globals(), structure::kCkPrgNameDoubleNWBD);
 }
 
 int CkPrgNameInUseNWBD()
 {
-    return structure::CkPrgNameInUse<structure::WideRecords>(*pBasicData, structure::kCkPrgNameInUseNWBD);
+    return structure::CkPrgNameInUse<line_access::WideInline>(line_access::Globals(), structure::kCkPrgNameInUseNWBD);
 }

@@ -14,6 +14,7 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
+#include "model/line_access.h"
 #include "model/message.h"
 #include "structure/word_check.h"
 
@@ -46,16 +47,16 @@ struct PrgNameInUseDesc {
 // 0 valid; -1 no label; -2 first letter; -3 invalid characters (and maybe
 // lowercase); -4 too long; -5 a register name. A program index outside the
 // records gives -1 without a message.
-template <class R>
-int CkPrgName(TBasicData& b, TCorrectScode& cs, const PrgNameDesc& d, std::int32_t p);
+template <class A>
+int CkPrgName(const line_access::Ctx& c, const PrgNameDesc& d, std::int32_t p);
 
 // Minus ErrorKazu of TBasicData after reporting, else 0.
-template <class R>
-int CkPrgNameDouble(TBasicData& b, const PrgNameDoubleDesc& d);
+template <class A>
+int CkPrgNameDouble(const line_access::Ctx& c, const PrgNameDoubleDesc& d);
 
 // Returns 0.
-template <class R>
-int CkPrgNameInUse(TBasicData& b, const PrgNameInUseDesc& d);
+template <class A>
+int CkPrgNameInUse(const line_access::Ctx& c, const PrgNameInUseDesc& d);
 
 }  // namespace structure
 

@@ -102,19 +102,18 @@ void LineFinding(TSessionData& s, const SplitDesc& d, std::int32_t line, const f
 
 }  // namespace
 
-template <class R>
-int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
+template <class A>
+int StartEnd20(const Ctx& c, TSessionData& s, const SplitDesc& d)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
-    using View = typename R::View;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
+    using View = typename A::View;
     const Text kStart = text::Ascii<Char>("START");
     const Text kEnd = text::Ascii<Char>("END");
     const Text kRet = text::Ascii<Char>("RET");
     const SplitFindings& t = *d.texts;
-    auto& lines = R::Lines(b);
-    const auto line_count = static_cast<std::int32_t>(lines.size());
-    auto work = [&lines](std::int32_t i) { return View(lines[static_cast<std::size_t>(i)].WorkText); };
+    const std::int32_t line_count = A::LineCount(c);
+    auto work = [&c](std::int32_t i) { return A::Work(c, i); };
 
     // Step 1: START lines.
     std::vector<std::int32_t> starts;
@@ -128,8 +127,8 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     if (starts.empty()) {
         FileFinding(s, d, t.no_start);
         if (d.start_checks_after_no_start) {
-            ZenSpaceCheck<R>(b, s, *d.spaces->start_zen);
-            SurroundingsCheck<R>(b, s, *d.spaces->start_lr);
+            ZenSpaceCheck<A>(c, s, *d.spaces->start_zen);
+            SurroundingsCheck<A>(c, s, *d.spaces->start_lr);
         }
         return -1;
     }
@@ -147,7 +146,7 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     }
     if (ends.empty()) {
         FileFinding(s, d, t.no_end);
-        SurroundingsCheck<R>(b, s, *d.spaces->end_lr);
+        SurroundingsCheck<A>(c, s, *d.spaces->end_lr);
         return -3;
     }
     // Step 4: a label on the last END line has no use.
@@ -156,10 +155,10 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     // Step 5: counts.
     const auto n = static_cast<std::int64_t>(starts.size());
     const auto m = static_cast<std::int64_t>(ends.size());
-    const Text file_name = R::SrcFileName(s);
+    const Text file_name = SrcFileName<Char>(s);
     if (n > m) {
         FileFinding(s, d, t.start_gt_end, {View(file_name), n, m});
-        SurroundingsCheck<R>(b, s, *d.spaces->end_lr);
+        SurroundingsCheck<A>(c, s, *d.spaces->end_lr);
         return -4;
     }
     if (n < m) {
@@ -182,7 +181,7 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     }
 
     // Step 7: the number of programs.
-    b.PrgKazuInFile = static_cast<std::int32_t>(n);
+    c.b.PrgKazuInFile = static_cast<std::int32_t>(n);
     findings::Report(d.pipe, s, t.count, 0, {n});
 
     // Step 8: the first program without a RET line is warned about.
@@ -195,24 +194,18 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     }
 
     // Steps 9 and 10: the program records and the copies of the working texts.
-    auto& prgs = R::Prgs(b);
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        typename R::Prg prg;
-        prg.StartLine = starts[k];
-        prg.EndLine = ends[k];
-        prgs.push_back(prg);
-    }
-    for (auto& line : lines) line.CopyText = line.WorkText;
+    for (std::size_t k = 0; k < starts.size(); ++k) A::AddProgram(c, {starts[k], ends[k]});
+    for (std::int32_t i = 0; i < line_count; ++i) A::SetCopy(c, i, work(i));
 
     return s.ErrorKazu > 0 ? -s.ErrorKazu : 0;
 }
 
-template int StartEnd20<WideRecords>(TBasicData&, TSessionData&, const SplitDesc&);
-template int StartEnd20<NarrowRecords>(TBasicData&, TSessionData&, const SplitDesc&);
+template int StartEnd20<line_access::WideInline>(const Ctx&, TSessionData&, const SplitDesc&);
+template int StartEnd20<line_access::NarrowInline>(const Ctx&, TSessionData&, const SplitDesc&);
 
 }  // namespace structure
 
 int StartEnd20NW()
 {
-    return structure::StartEnd20<structure::WideRecords>(*pBasicData, *pSessionData, structure::kStartEnd20NW);
+    return structure::StartEnd20<line_access::WideInline>(line_access::Globals(), *pSessionData, structure::kStartEnd20NW);
 }

@@ -15,6 +15,7 @@
 // END k-1 < START k < END k.
 
 #include "model/basic_data.h"
+#include "model/line_access.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
 #include "model/message.h"
@@ -49,8 +50,8 @@ struct SplitDesc {
 // line not before its END line; -7 a START line not after the END line of
 // the previous program. Otherwise the records are made and the result is
 // minus ErrorKazu of TSessionData when it is above 0, else 0.
-template <class R>
-int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d);
+template <class A>
+int StartEnd20(const line_access::Ctx& c, TSessionData& s, const SplitDesc& d);
 
 }  // namespace structure
 

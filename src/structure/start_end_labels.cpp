@@ -30,41 +30,35 @@ const StartEndLabelDesc kStartEndNWCS{findings::kNW};
 
 }  // namespace
 
-template <class R>
-int StartEndLabels(TBasicData& b, TCorrectScode& cs, const StartEndLabelDesc& d, std::int32_t i)
+template <class A>
+int StartEndLabels(const Ctx& c, const StartEndLabelDesc& d, std::int32_t i)
 {
-    using Char = typename R::Char;
-    using View = typename R::View;
-    auto& lines = R::Lines(b);
-    const auto* prg = At(R::Prgs(b), i);
-    if (prg == nullptr) return 1;
-    auto* start = At(lines, prg->StartLine);
-    auto* end = At(lines, prg->EndLine);
-    if (start == nullptr || end == nullptr || prg->StartLine > prg->EndLine) return 1;
+    using Char = typename A::Char;
+    const std::optional<line_access::LineSpan> prg = A::Program(c, i);
+    if (!prg || !A::HasLine(c, prg->start) || !A::HasLine(c, prg->end) || prg->start > prg->end) return 1;
 
-    const View start_text = start->RawText;
+    const auto start_text = A::Raw(c, prg->start);
     if (start_text.empty()) return 1;
     if (text::StartsWithWhite<Char>(start_text)) {
-        findings::Report(d.pipe, cs, kStartWithoutLabel, prg->StartLine);
+        findings::Report(d.pipe, c.cs, kStartWithoutLabel, prg->start);
         return 1;
     }
-    const View end_text = end->RawText;
+    const auto end_text = A::Raw(c, prg->end);
     if (end_text.empty()) return 1;
     if (text::StartsWithWhite<Char>(end_text)) {
-        for (std::int32_t k = prg->StartLine; k < prg->EndLine; ++k) lines[static_cast<std::size_t>(k)].PrgNrOfLine = i;
+        for (std::int32_t k = prg->start; k < prg->end; ++k) A::SetPrgNrOfLine(c, k, i);
         return 0;
     }
-    findings::Report(d.pipe, cs, kEndWithLabel, prg->EndLine, {end_text});
+    findings::Report(d.pipe, c.cs, kEndWithLabel, prg->end, {end_text});
     return 1;
 }
 
-template int StartEndLabels<WideRecords>(TBasicData&, TCorrectScode&, const StartEndLabelDesc&, std::int32_t);
-template int StartEndLabels<NarrowRecords>(TBasicData&, TCorrectScode&, const StartEndLabelDesc&, std::int32_t);
+template int StartEndLabels<line_access::WideInline>(const Ctx&, const StartEndLabelDesc&, std::int32_t);
+template int StartEndLabels<line_access::NarrowInline>(const Ctx&, const StartEndLabelDesc&, std::int32_t);
 
 }  // namespace structure
 
 int StartEndNWCS(std::int32_t i)
 {
-    return structure::StartEndLabels<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kStartEndNWCS,
-                                                             i);
+    return structure::StartEndLabels<line_access::WideInline>(line_access::Globals(), structure::kStartEndNWCS, i);
 }

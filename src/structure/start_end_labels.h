@@ -9,6 +9,7 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
+#include "model/line_access.h"
 
 namespace structure {
 
@@ -19,8 +20,8 @@ struct StartEndLabelDesc {
 // 0 when the START line has a label and the END line none; 1 when a rule is
 // broken (reported), when a START or END text is empty, or when i is not a
 // program of the file (nothing reported).
-template <class R>
-int StartEndLabels(TBasicData& b, TCorrectScode& cs, const StartEndLabelDesc& d, std::int32_t i);
+template <class A>
+int StartEndLabels(const line_access::Ctx& c, const StartEndLabelDesc& d, std::int32_t i);
 
 }  // namespace structure
 

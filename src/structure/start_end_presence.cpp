@@ -33,33 +33,32 @@ const PresenceDesc kStartEnd10NWB{findings::kNW, &kStartEndSpaceChecksW};
 
 }  // namespace
 
-template <class R>
-int StartEnd10(TBasicData& b, TSessionData& s, const PresenceDesc& d)
+template <class A>
+int StartEnd10(const Ctx& c, TSessionData& s, const PresenceDesc& d)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
     const Text start = text::Ascii<Char>("START");
     const Text end = text::Ascii<Char>("END");
-    const auto& lines = R::Lines(b);
 
     s.LastStartLine = kNoLine;
     s.LastEndLine = kNoLine;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (text::Contains<Char>(lines[i].WorkText, start)) s.LastStartLine = static_cast<std::int32_t>(i);
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        if (text::Contains<Char>(A::Work(c, i), start)) s.LastStartLine = i;
     }
     if (s.LastStartLine == kNoLine) {
         findings::Report(d.pipe, s, kNoStart, 0);
-        ZenSpaceCheck<R>(b, s, *d.spaces->start_zen);
-        SurroundingsCheck<R>(b, s, *d.spaces->start_lr);
+        ZenSpaceCheck<A>(c, s, *d.spaces->start_zen);
+        SurroundingsCheck<A>(c, s, *d.spaces->start_lr);
         return -1;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (text::Contains<Char>(lines[i].WorkText, end)) s.LastEndLine = static_cast<std::int32_t>(i);
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        if (text::Contains<Char>(A::Work(c, i), end)) s.LastEndLine = i;
     }
     if (s.LastEndLine == kNoLine) {
         findings::Report(d.pipe, s, kNoEnd, 0);
-        ZenSpaceCheck<R>(b, s, *d.spaces->end_zen);
-        SurroundingsCheck<R>(b, s, *d.spaces->end_lr);
+        ZenSpaceCheck<A>(c, s, *d.spaces->end_zen);
+        SurroundingsCheck<A>(c, s, *d.spaces->end_lr);
         return -3;
     }
     if (s.LastStartLine > s.LastEndLine) {
@@ -69,12 +68,13 @@ int StartEnd10(TBasicData& b, TSessionData& s, const PresenceDesc& d)
     return 0;
 }
 
-template int StartEnd10<WideRecords>(TBasicData&, TSessionData&, const PresenceDesc&);
-template int StartEnd10<NarrowRecords>(TBasicData&, TSessionData&, const PresenceDesc&);
+template int StartEnd10<line_access::WideInline>(const Ctx&, TSessionData&, const PresenceDesc&);
+template int StartEnd10<line_access::NarrowInline>(const Ctx&, TSessionData&, const PresenceDesc&);
 
 }  // namespace structure
 
 int StartEnd10NWB()
 {
-    return structure::StartEnd10<structure::WideRecords>(*pBasicData, *pSessionData, structure::kStartEnd10NWB);
+    return structure::StartEnd10<line_access::WideInline>(line_access::Globals(), *pSessionData,
+                                                          structure::kStartEnd10NWB);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/basic_data.h"
+#include "model/line_access.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
 #include "structure/start_end_spaces.h"
@@ -28,8 +29,8 @@ struct PresenceDesc {
 
 // 0 present and in order; -1 no START; -3 no END; -4 the last END line comes
 // before the last START line.
-template <class R>
-int StartEnd10(TBasicData& b, TSessionData& s, const PresenceDesc& d);
+template <class A>
+int StartEnd10(const line_access::Ctx& c, TSessionData& s, const PresenceDesc& d);
 
 }  // namespace structure
 

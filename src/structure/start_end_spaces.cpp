@@ -130,44 +130,41 @@ const StartEndSpaceChecks kStartEndSpaceChecksW{&kCkSTART_LR_W, &kCkEnd_LR_W, &k
 
 // ---- The checks ------------------------------------------------------------
 
-template <class R>
-int SurroundingsCheck(TBasicData& b, TSessionData& s, const SurroundDesc& d)
+template <class A>
+int SurroundingsCheck(const Ctx& c, TSessionData& s, const SurroundDesc& d)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
-    using View = typename R::View;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
     const Text k = text::Ascii<Char>(d.keyword);
-    const Text fw(R::kFullWidthSpace);
+    const Text fw(FullWidthSpace<Char>());
     const Text pat_s = text::Ascii<Char>(" ") + k + text::Ascii<Char>(";");
     const Text pat_r = k + fw;
     const Text pat_l = fw + k;
-    const auto& lines = R::Lines(b);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const View t = lines[i].WorkText;
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        const auto t = A::Work(c, i);
         const findings::Msg* found = text::Contains<Char>(t, pat_s)   ? &d.found->s
                                      : text::Contains<Char>(t, pat_r) ? &d.found->r
                                      : text::Contains<Char>(t, pat_l) ? &d.found->l
                                                                       : nullptr;
         if (found == nullptr) continue;
-        findings::Report(d.pipe, s, *found, static_cast<std::int32_t>(i));
+        findings::Report(d.pipe, s, *found, i);
         return d.result_on_finding;
     }
     return 0;
 }
 
-template <class R>
-int ZenSpaceCheck(TBasicData& b, TSessionData& s, const ZenSpaceDesc& d)
+template <class A>
+int ZenSpaceCheck(const Ctx& c, TSessionData& s, const ZenSpaceDesc& d)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
-    using View = typename R::View;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
+    using View = typename A::View;
     const Text k = text::Ascii<Char>(d.keyword);
-    const Text fw(R::kFullWidthSpace);
+    const Text fw(FullWidthSpace<Char>());
     const Text right = k + fw;
     const Text left = fw + k;
-    const auto& lines = R::Lines(b);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const View t = lines[i].WorkText;
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        const View t = A::Work(c, i);
         bool is_right = true;
         std::size_t pos = text::Find<Char>(t, right);
         if (pos == View::npos) {
@@ -175,40 +172,36 @@ int ZenSpaceCheck(TBasicData& b, TSessionData& s, const ZenSpaceDesc& d)
             pos = text::Find<Char>(t, left);
         }
         if (pos == View::npos) continue;
-        const Text shown = d.show_rest_of_line ? Text(t.substr(pos)) : (is_right ? right : left);
-        findings::Report(d.pipe, s, is_right ? *d.right : *d.left, static_cast<std::int32_t>(i), {View(shown)});
+        const View shown = d.show_rest_of_line ? t.substr(pos) : View(is_right ? right : left);
+        findings::Report(d.pipe, s, is_right ? *d.right : *d.left, i, {shown});
         return is_right ? d.result_right : d.result_left;
     }
     return 0;
 }
 
-template int SurroundingsCheck<WideRecords>(TBasicData&, TSessionData&, const SurroundDesc&);
-template int SurroundingsCheck<NarrowRecords>(TBasicData&, TSessionData&, const SurroundDesc&);
-template int ZenSpaceCheck<WideRecords>(TBasicData&, TSessionData&, const ZenSpaceDesc&);
-template int ZenSpaceCheck<NarrowRecords>(TBasicData&, TSessionData&, const ZenSpaceDesc&);
+template int SurroundingsCheck<line_access::WideInline>(const Ctx&, TSessionData&, const SurroundDesc&);
+template int SurroundingsCheck<line_access::NarrowInline>(const Ctx&, TSessionData&, const SurroundDesc&);
+template int ZenSpaceCheck<line_access::WideInline>(const Ctx&, TSessionData&, const ZenSpaceDesc&);
+template int ZenSpaceCheck<line_access::NarrowInline>(const Ctx&, TSessionData&, const ZenSpaceDesc&);
 
 }  // namespace structure
 
 int CkSTART_LR_W()
 {
-    return structure::SurroundingsCheck<structure::WideRecords>(*pBasicData, *pSessionData,
-                                                                *structure::kStartEndSpaceChecksW.start_lr);
+    return structure::SurroundingsCheck<line_access::WideInline>(line_access::Globals(), *pSessionData, *structure::kStartEndSpaceChecksW.start_lr);
 }
 
 int CkEnd_LR_W()
 {
-    return structure::SurroundingsCheck<structure::WideRecords>(*pBasicData, *pSessionData,
-                                                                *structure::kStartEndSpaceChecksW.end_lr);
+    return structure::SurroundingsCheck<line_access::WideInline>(line_access::Globals(), *pSessionData, *structure::kStartEndSpaceChecksW.end_lr);
 }
 
 int DetSTARTatZenKakuSpaceW()
 {
-    return structure::ZenSpaceCheck<structure::WideRecords>(*pBasicData, *pSessionData,
-                                                            *structure::kStartEndSpaceChecksW.start_zen);
+    return structure::ZenSpaceCheck<line_access::WideInline>(line_access::Globals(), *pSessionData, *structure::kStartEndSpaceChecksW.start_zen);
 }
 
 int DetENDatZenKakuSpaceW()
 {
-    return structure::ZenSpaceCheck<structure::WideRecords>(*pBasicData, *pSessionData,
-                                                            *structure::kStartEndSpaceChecksW.end_zen);
+    return structure::ZenSpaceCheck<line_access::WideInline>(line_access::Globals(), *pSessionData, *structure::kStartEndSpaceChecksW.end_zen);
 }

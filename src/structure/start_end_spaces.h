@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "model/basic_data.h"
+#include "model/line_access.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
 #include "model/message.h"
@@ -57,10 +58,10 @@ struct StartEndSpaceChecks {
     const ZenSpaceDesc* end_zen;
 };
 
-template <class R>
-int SurroundingsCheck(TBasicData& b, TSessionData& s, const SurroundDesc& d);
-template <class R>
-int ZenSpaceCheck(TBasicData& b, TSessionData& s, const ZenSpaceDesc& d);
+template <class A>
+int SurroundingsCheck(const line_access::Ctx& c, TSessionData& s, const SurroundDesc& d);
+template <class A>
+int ZenSpaceCheck(const line_access::Ctx& c, TSessionData& s, const ZenSpaceDesc& d);
 
 // The wide members ("NaW", "NWW", "WP").
 extern const StartEndSpaceChecks kStartEndSpaceChecksW;

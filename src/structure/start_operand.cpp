@@ -60,7 +60,6 @@ int ZenMoziStrW(TCorrectScode& cs, std::u16string_view word, std::int32_t line)
 
 const StartOperandDesc kCkStartAdrOperandWP{
     .pipe = findings::kWP,
-    .slot = StartOperandSlot::kStrP1,
     .accepts_program_names = true,
     .zen_space_on_operand = {.wide = AnalystZenKSpace20W},
     .zen_mozi_on_operand = {.wide = ZenMoziStrW},
@@ -68,44 +67,34 @@ const StartOperandDesc kCkStartAdrOperandWP{
 };
 const StartOperandDesc kCkStartAdrOperandNW{
     .pipe = findings::kNW,
-    .slot = StartOperandSlot::kStrN1,
     .accepts_program_names = true,
     .zen_space_on_operand = {},
     .zen_mozi_on_operand = {},
     .zen_space_after_no_match = {.wide = AnalystZenKSpace20NW},
 };
 
-template <class Line>
-const auto& OperandOf(const Line& line, StartOperandSlot slot)
-{
-    return slot == StartOperandSlot::kStrP1 ? line.OprndStrP1 : line.OprndStrN1;
-}
-
 }  // namespace
 
-template <class R>
-int CkStartAdrOperand(TBasicData& b, TCorrectScode& cs, const StartOperandDesc& d, std::int32_t prg_i,
-                      std::int32_t line_i)
+template <class A>
+int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_i, std::int32_t line_i)
 {
-    using Text = typename R::Text;
-    using View = typename R::View;
-    auto& lines = R::Lines(b);
-    auto& prgs = R::Prgs(b);
-    const auto* prg = At(prgs, prg_i);
-    auto* start = At(lines, line_i);
-    if (prg == nullptr || start == nullptr) return 1;
+    using Text = typename A::Text;
+    using View = typename A::View;
+    TCorrectScode& cs = c.cs;
+    const std::optional<line_access::LineSpan> prg = A::Program(c, prg_i);
+    if (!prg || !A::HasLine(c, line_i)) return 1;
 
-    const Text op = OperandOf(*start, d.slot);
+    const Text op(A::SlotText(c, line_i, 1));
     // Step 1: no operand, one word 0.
     if (op.empty()) {
-        start->Word1 = 0;
-        start->Word2 = 0;
-        start->word_kazu = 1;
+        A::SetWords(c, line_i, {0, 0, 1});
         return 0;
     }
 
     // Step 2: only A-Z and 0-9. The check goes on after a finding.
-    if (text::FirstNonUpAlnumPos<typename R::Char>(op) > 0) findings::Report(d.pipe, cs, kInvalidChar, line_i, {View(op)});
+    if (text::FirstNonUpAlnumPos<typename A::Char>(op) > 0) {
+        findings::Report(d.pipe, cs, kInvalidChar, line_i, {View(op)});
+    }
     // Step 3: full-width characters, reported by the shared checks.
     d.zen_space_on_operand(cs, View(op), line_i);
     d.zen_mozi_on_operand(cs, View(op), line_i);
@@ -117,30 +106,25 @@ int CkStartAdrOperand(TBasicData& b, TCorrectScode& cs, const StartOperandDesc& 
     // Step 5: a label of the program. Its address is the program's start
     // address plus the words of the lines before it, so it is right in the
     // check stage, before the later lines have addresses of their own.
-    std::int64_t adr = prg->AbAdrAtStart;
-    for (std::int32_t k = prg->StartLine; k < prg->EndLine; ++k) {
-        auto* line = At(lines, k);
-        if (line == nullptr) break;
-        if (line->LabelText == op) {
-            start->Word1 = kJumpWord;
-            start->Word2 = static_cast<std::int32_t>(adr);
-            start->word_kazu = 2;
-            line->LabelUsedFlag = true;
+    std::int64_t adr = A::PrgStartAdr(c, prg_i);
+    for (std::int32_t k = prg->start; k < prg->end; ++k) {
+        if (!A::HasLine(c, k)) break;
+        if (A::Label(c, k) == View(op)) {
+            A::SetWords(c, line_i, {kJumpWord, static_cast<std::int32_t>(adr), 2});
+            A::SetLabelUsed(c, k, true);
             return 0;
         }
-        adr += line->word_kazu;
+        adr += A::Words(c, k).kazu;
     }
     // Step 6: the name of a program of the file.
     if (d.accepts_program_names) {
-        for (auto& other : prgs) {
-            if (other.PrgName != op) continue;
-            auto* other_start = At(lines, other.StartLine);
-            if (other_start == nullptr) continue;
-            start->Word1 = kJumpWord;
-            start->Word2 = other_start->LineAdr;
-            start->word_kazu = 2;
-            other_start->LabelUsedFlag = true;
-            other.CalledFlag = true;
+        for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
+            if (A::PrgName(c, p) != View(op)) continue;
+            const std::int32_t other_start = A::Program(c, p)->start;
+            if (!A::HasLine(c, other_start)) continue;
+            A::SetWords(c, line_i, {kJumpWord, A::LineAdr(c, other_start), 2});
+            A::SetLabelUsed(c, other_start, true);
+            A::SetCalled(c, p, true);
             return 0;
         }
     }
@@ -150,23 +134,23 @@ int CkStartAdrOperand(TBasicData& b, TCorrectScode& cs, const StartOperandDesc& 
     return 1;
 }
 
-template int CkStartAdrOperand<WideRecords>(TBasicData&, TCorrectScode&, const StartOperandDesc&, std::int32_t,
-                                            std::int32_t);
-template int CkStartAdrOperand<NarrowRecords>(TBasicData&, TCorrectScode&, const StartOperandDesc&, std::int32_t,
-                                              std::int32_t);
+template int CkStartAdrOperand<line_access::WideInline>(const Ctx&, const StartOperandDesc&, std::int32_t,
+                                                        std::int32_t);
+template int CkStartAdrOperand<line_access::WideBuffer>(const Ctx&, const StartOperandDesc&, std::int32_t,
+                                                        std::int32_t);
 
 }  // namespace structure
 
 int CkStartAdrOperandWP(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t /*unused*/)
 {
-    return structure::CkStartAdrOperand<structure::WideRecords>(*pBasicData, cs, structure::kCkStartAdrOperandWP, prg,
-                                                                line);
+    return structure::CkStartAdrOperand<line_access::WideBuffer>({*pBasicData, cs}, structure::kCkStartAdrOperandWP,
+                                                                 prg, line);
 }
 
 int CkStartAdrOperandNW(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t /*unused*/)
 {
-    return structure::CkStartAdrOperand<structure::WideRecords>(*pBasicData, cs, structure::kCkStartAdrOperandNW, prg,
-                                                                line);
+    return structure::CkStartAdrOperand<line_access::WideInline>({*pBasicData, cs}, structure::kCkStartAdrOperandNW,
+                                                                 prg, line);
 }
 
 int CkStartAdrOperandWP(std::int32_t prg, std::int32_t line, std::int32_t unused)

@@ -17,16 +17,13 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
+#include "model/line_access.h"
 #include "structure/word_check.h"
 
 namespace structure {
 
-// Which slot text of the START line holds the operand.
-enum class StartOperandSlot { kStrP1, kStrN1 };
-
 struct StartOperandDesc {
     findings::Pipeline pipe;
-    StartOperandSlot slot;
     bool accepts_program_names;
     // After the character test: a full-width space, then any full-width
     // character; after "no match": a full-width space.
@@ -37,9 +34,10 @@ struct StartOperandDesc {
 
 // 0 when the START line received its words, 1 when the operand was
 // rejected (also for a program or line index outside the records).
-template <class R>
-int CkStartAdrOperand(TBasicData& b, TCorrectScode& cs, const StartOperandDesc& d, std::int32_t prg,
-                      std::int32_t line);
+// The operand is the first slot text of the START line (the slot texts of
+// the pipeline's storage).
+template <class A>
+int CkStartAdrOperand(const line_access::Ctx& c, const StartOperandDesc& d, std::int32_t prg, std::int32_t line);
 
 }  // namespace structure
 

@@ -117,7 +117,7 @@ TEST_F(Comments, LiteralFigureFindingTextsAndOnlyTheFirstLine)
     Lang(1);
     NarrowLines({"GR1,=# 5", " END"});
     NarrowProgram(0, 1);
-    EXPECT_EQ(lexer::Edit30c(lexer::kPipeNA, basic, cs, 0), -1);
+    EXPECT_EQ(lexer::Edit30c<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0), -1);
     EXPECT_EQ(Out(),
               "Error : line 1:  \"GR1,=# 5\" : There is a space just after =+, =-, or =#. "
               "Remove off the space at the left side of the literal figure.\n");
@@ -163,7 +163,7 @@ TEST_F(Comments, WorkingTextCommentSplitInBothWidths)
         NarrowLines({c.work, " END"});
         NarrowProgram(0, 1);
         EXPECT_EQ(SplitComAtSemicolonNW(basic, 0), 0);
-        EXPECT_EQ(lexer::SplitComAtSemicolon(lexer::kPipeNA, basic, 0), 0);
+        EXPECT_EQ(lexer::SplitComAtSemicolon<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0), 0);
         EXPECT_EQ(U8(WLine(0).WorkText), c.wide_work);
         EXPECT_EQ(U8(WLine(0).ComText), c.wide_com);
         EXPECT_EQ(ALine(0).WorkText, c.narrow_work);

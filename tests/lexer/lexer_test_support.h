@@ -12,6 +12,7 @@
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/line_access.h"
 #include "model/msg_list.h"
 #include "model/session_data.h"
 #include "model/src_data.h"
@@ -92,6 +93,7 @@ protected:
     TMsgList msgs;
     TSessionData session;
     TCorrectScode cs;
+    line_access::Ctx ctx{basic, cs};
     platform::ScopedConsoleCapture capture;
 };
 

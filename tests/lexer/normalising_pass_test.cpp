@@ -104,8 +104,8 @@ TEST_F(NormalisingPass, CommentsAndBlanksOnlyIsAnEmptySourceInBothLanguages)
 TEST_F(NormalisingPass, FileWithoutLinesIsEmptyInEveryRecordPipeline)
 {
     EXPECT_EQ(RunWide(), 1);
-    EXPECT_EQ(lexer::EditFile(lexer::kPipeWP, basic, session), 1);
-    EXPECT_EQ(lexer::EditFile(lexer::kPipeNA, basic, session), 1);
+    EXPECT_EQ(lexer::EditFile<line_access::WideInline>(ctx, session, lexer::kPipeWP), 1);
+    EXPECT_EQ(lexer::EditFile<line_access::NarrowInline>(ctx, session, lexer::kPipeNA), 1);
     EXPECT_EQ(session.ErrorKazu, 3);
 }
 
@@ -113,7 +113,7 @@ TEST_F(NormalisingPass, FileWithoutLinesIsEmptyInEveryRecordPipeline)
 TEST_F(NormalisingPass, NarrowEmptySourceHasItsOwnLayout)
 {
     NarrowLines({"; only a comment"});
-    EXPECT_EQ(lexer::EditFile(lexer::kPipeNA, basic, session), 1);
+    EXPECT_EQ(lexer::EditFile<line_access::NarrowInline>(ctx, session, lexer::kPipeNA), 1);
     EXPECT_EQ(Out(), "Error: The source code is empty.\n  The assembler is ready to go! \n");
     EXPECT_TRUE(msgs.MsgListW.empty());
     ASSERT_EQ(msgs.MsgListA.size(), 1u);
@@ -124,10 +124,10 @@ TEST_F(NormalisingPass, NarrowEmptySourceHasItsOwnLayout)
 TEST_F(NormalisingPass, NarrowLinesKeepTheirDoubleByteCharacters)
 {
     NarrowLines({"  LAB\tDC\t'漢字'\t;注"});
-    lexer::TabToSpaceBeforeApost(basic.vecSrcA);
-    lexer::CopySrcStrToWork(basic.vecSrcA);
-    ASSERT_EQ(lexer::EditFile(lexer::kPipeNA, basic, session), 0);
-    lexer::TabToSpaceBeforeApost(basic.vecSrcA);
+    lexer::TabToSpaceBeforeApost<line_access::NarrowInline>(ctx, lexer::kPipeNA);
+    lexer::CopySrcStrToWork<line_access::NarrowInline>(ctx, lexer::kPipeNA);
+    ASSERT_EQ(lexer::EditFile<line_access::NarrowInline>(ctx, session, lexer::kPipeNA), 0);
+    lexer::TabToSpaceBeforeApost<line_access::NarrowInline>(ctx, lexer::kPipeNA);
     EXPECT_EQ(ALine(0).WorkText, A(" LAB DC '漢字' ;注"));
 }
 

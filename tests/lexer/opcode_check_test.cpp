@@ -120,8 +120,8 @@ TEST_F(OpcodeCheck, NarrowPipelineLayouts)
     basic.vecSrcA[1] = SrcDataA(std::string(" LD\x81\x40X"));
     basic.vecSrcA[1].WorkText = basic.vecSrcA[1].RawText;
     NarrowProgram(0, 2);
-    lexer::SplitLabelOpOprnd(lexer::kPipeNA, basic, 0);
-    EXPECT_EQ(lexer::CkOpStr(lexer::kPipeNA, basic, cs, 0), -3);
+    lexer::SplitLabelOpOprnd<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
+    EXPECT_EQ(lexer::CkOpStr<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0), -3);
     EXPECT_EQ(Out(),
               "Error : line 2 \"LD\u3000X\"  is not an assembler, machine, or macro instruction. \n"
               "A valid instruction code is required. \n"
@@ -139,23 +139,23 @@ TEST_F(OpcodeCheck, NarrowPipelineLayouts)
     basic.vecSrcA.insert(basic.vecSrcA.begin() + 1, SrcDataA(std::string(" L\x8b\x81@")));
     basic.vecSrcA[1].WorkText = basic.vecSrcA[1].RawText;
     NarrowProgram(0, 2);
-    lexer::SplitLabelOpOprnd(lexer::kPipeNA, basic, 0);
-    EXPECT_EQ(lexer::CkOpStr(lexer::kPipeNA, basic, cs, 0), -1);
+    lexer::SplitLabelOpOprnd<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
+    EXPECT_EQ(lexer::CkOpStr<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0), -1);
     EXPECT_EQ(Out().find("full-width"), std::string::npos);
 
     // A lowercase letter, walked by character: the trail byte 'a' of 0x82 0x61 (a full-width B) is no letter.
     basic.vecSrcA[1] = SrcDataA(std::string(" L\x82\x61"));
     basic.vecSrcA[1].WorkText = basic.vecSrcA[1].RawText;
-    lexer::SplitLabelOpOprnd(lexer::kPipeNA, basic, 0);
+    lexer::SplitLabelOpOprnd<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
     cs.ResetMsgCounts();
     ClearOut();
-    EXPECT_EQ(lexer::CkOpStr(lexer::kPipeNA, basic, cs, 0), -1);
+    EXPECT_EQ(lexer::CkOpStr<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0), -1);
     basic.vecSrcA[1] = SrcDataA(A(" ld,"));
     basic.vecSrcA[1].WorkText = basic.vecSrcA[1].RawText;
-    lexer::SplitLabelOpOprnd(lexer::kPipeNA, basic, 0);
+    lexer::SplitLabelOpOprnd<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
     cs.ResetMsgCounts();
     ClearOut();
-    EXPECT_EQ(lexer::CkOpStr(lexer::kPipeNA, basic, cs, 0), -3);
+    EXPECT_EQ(lexer::CkOpStr<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0), -3);
     EXPECT_NE(Out().find("Error : line 2: A lowercase letter is found in 'ld,'. \n"
                          "Error : line 2: A space is expected at the right side of the opcode. A comma is of no use. "),
               std::string::npos);

@@ -138,7 +138,7 @@ TEST_F(OperandField, InlineCopyOf225And226)
     NarrowLines({"P START", " DC 1", " END"});
     NarrowProgram(0, 2);
     ALine(1).OprndField = std::string(224, 'A') + "\x82\xa0";
-    lexer::CopyOprndComStr(lexer::kPipeNA, basic, 0);
+    lexer::CopyOprndComStr<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
     EXPECT_EQ(ALine(1).OprndComAry, std::string(224, 'A'));
     EXPECT_EQ(Out(),
               "Warning: line 2: There are 226 characters in the line. "
@@ -170,7 +170,7 @@ TEST_F(OperandField, BufferCopies)
     // "AP" copies every line, a label alone too.
     NarrowLines({"P START", "LAB", " END"});
     NarrowProgram(0, 2);
-    lexer::CopyOprndComStr(lexer::kPipeAP, basic, 0);
+    lexer::CopyOprndComStr<line_access::NarrowBuffer>(ctx, lexer::kPipeAP, 0);
     ASSERT_TRUE(ALine(1).OprndComChH.has_value());
     EXPECT_EQ(ALine(1).OprndComChH->capacity, 25u);
     EXPECT_EQ(ALine(1).OprndComChH->text, "");

@@ -5,7 +5,6 @@
 
 #include "structure/program_names.h"
 #include "structure/program_split.h"
-#include "structure/structure_records.h"
 #include "structure_test_support.h"
 
 namespace {
@@ -38,7 +37,7 @@ TEST_F(NarrowRecordsTest, SplitOverCp932Lines)
     // A double-byte character whose trail byte is 'S' does not hide START;
     // " \x83" "END" holds no END keyword (its E is a trail byte).
     NarrowLines({"MAIN START", " LD GR1,=\x82\x60", " RET", " JUMP \x83" "END", " END"});
-    EXPECT_EQ(structure::StartEnd20<structure::NarrowRecords>(basic_, session_, desc), 0);
+    EXPECT_EQ(structure::StartEnd20<line_access::NarrowInline>(ctx_, session_, desc), 0);
     EXPECT_EQ(Out(), "There is one program found in it.\n\n");
     EXPECT_TRUE(msgs_.MsgListW.empty());  // the narrow pipelines file no records
     ASSERT_EQ(basic_.vecPrgA.size(), 1u);
@@ -60,12 +59,12 @@ TEST_F(NarrowRecordsTest, ProgramNameWithADoubleByteCharacter)
     prg.StartLine = 0;
     prg.EndLine = 2;
     basic_.vecPrgA.push_back(prg);
-    EXPECT_EQ(structure::CkPrgName<structure::NarrowRecords>(basic_, checker_, desc, 0), -3);
+    EXPECT_EQ(structure::CkPrgName<line_access::NarrowInline>(ctx_, desc, 0), -3);
     EXPECT_EQ(Out(), "Error : line 1: invalid at 2\n");
     EXPECT_EQ(checker_.ErrorKazu, 1);
     Lang(0);
     ClearOut();
-    structure::CkPrgName<structure::NarrowRecords>(basic_, checker_, desc, 0);
+    structure::CkPrgName<line_access::NarrowInline>(ctx_, desc, 0);
     EXPECT_EQ(Out(), "エラー： 1 行目： ラベル  \"AＢ\"  の第 2 文字目\n");
 }
 

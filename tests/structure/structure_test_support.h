@@ -11,6 +11,7 @@
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/line_access.h"
 #include "model/msg_list.h"
 #include "model/session_data.h"
 #include "platform/codecs.h"
@@ -26,6 +27,7 @@ protected:
     TMsgList msgs_;
     TSessionData session_;
     TCorrectScode checker_;
+    line_access::Ctx ctx_{basic_, checker_};
     platform::ScopedConsoleCapture capture_;
 
     void SetUp() override { Lang(1); }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
@@ -11,6 +11,8 @@
 #include "model/message.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 

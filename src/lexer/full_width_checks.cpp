@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "model/correct_scode.h"
 #include "model/message.h"
@@ -21,16 +21,16 @@ enum class ZenMozi { kFound, kSingleOnly, kNothing };
 
 // Walks the text (up to a NUL) until the first double-byte character.
 template <class C>
-ZenMozi FindZenMozi(lexer::View<C> text)
+ZenMozi FindZenMozi(casl::chars::View<C> text)
 {
-    text = lexer::UpToNul(text);
+    text = casl::chars::UpToNul(text);
     bool single_seen = false;
     for (std::size_t pos = 0; pos < text.size();) {
-        const lexer::MoziAt m = lexer::ClassifyMozi(text, pos);
+        const casl::chars::MoziAt m = casl::chars::ClassifyMozi(text, pos);
         switch (m.kind) {
-        case lexer::MoziClass::kDouble: return ZenMozi::kFound;
-        case lexer::MoziClass::kInvalid: return ZenMozi::kNothing;
-        case lexer::MoziClass::kSingle: single_seen = true; break;
+        case casl::chars::MoziClass::kDouble: return ZenMozi::kFound;
+        case casl::chars::MoziClass::kInvalid: return ZenMozi::kNothing;
+        case casl::chars::MoziClass::kSingle: single_seen = true; break;
         }
         pos += m.length;
     }
@@ -54,28 +54,28 @@ int ZenMoziResult(ZenMozi z)
 int AnalystZenKakuMoziStrA(TCorrectScode& cs, std::string_view text, std::int32_t line, std::string_view)
 {
     const ZenMozi z = FindZenMozi(text);
-    if (z == ZenMozi::kFound) Report(kNarrowService, cs, t::kZenMoziStrA, line, {lexer::UpToNul(text)});
+    if (z == ZenMozi::kFound) Report(kNarrowService, cs, t::kZenMoziStrA, line, {casl::chars::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
 int AnalystZenKMoziA(TCorrectScode& cs, std::string_view text, std::int32_t line, std::string_view)
 {
     const ZenMozi z = FindZenMozi(text);
-    if (z == ZenMozi::kFound) Report(kNarrowService, cs, t::kZenKMoziA, line, {lexer::UpToNul(text)});
+    if (z == ZenMozi::kFound) Report(kNarrowService, cs, t::kZenKMoziA, line, {casl::chars::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
 int AnalystZenKakuMoziStrW(TCorrectScode& cs, std::u16string_view text, std::int32_t line, std::string_view)
 {
     const ZenMozi z = FindZenMozi(text);
-    if (z == ZenMozi::kFound) Report(kWideService, cs, t::kZenMoziStrW, line, {lexer::UpToNul(text)});
+    if (z == ZenMozi::kFound) Report(kWideService, cs, t::kZenMoziStrW, line, {casl::chars::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
 int AnalystZenKMoziW(TCorrectScode& cs, std::u16string_view text, std::int32_t line, std::string_view)
 {
     const ZenMozi z = FindZenMozi(text);
-    if (z == ZenMozi::kFound) Report(kWideService, cs, t::kZenKMoziW, line, {lexer::UpToNul(text), line});
+    if (z == ZenMozi::kFound) Report(kWideService, cs, t::kZenKMoziW, line, {casl::chars::UpToNul(text), line});
     return ZenMoziResult(z);
 }
 
@@ -83,19 +83,19 @@ int AnalystZenKMoziW(TCorrectScode& cs, std::u16string_view text, std::int32_t l
 
 int AnalystZenKSpace20(TCorrectScode& cs, std::string_view text, std::int32_t line)
 {
-    text = lexer::UpToNul(text);
+    text = casl::chars::UpToNul(text);
     if (text.empty()) return 0;
     std::u16string wide;
     MbChToNewWCs(text.size() + 1, wide, text);
-    if (lexer::FindZenSpace(std::u16string_view(wide)) == lexer::kNone) return 0;
+    if (casl::chars::FindZenSpace(std::u16string_view(wide)) == casl::chars::kNone) return 0;
     Report(kWideService, cs, t::kZenSpace20, line, {std::u16string_view(wide), line});
     return 1;
 }
 
 int AnalystZenKSpace20W(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
 {
-    text = lexer::UpToNul(text);
-    if (lexer::FindZenSpace(text) == lexer::kNone) return 0;
+    text = casl::chars::UpToNul(text);
+    if (casl::chars::FindZenSpace(text) == casl::chars::kNone) return 0;
     Report(kWideService, cs, t::kZenSpace20W, line, {text, line});
     return 1;
 }
@@ -103,16 +103,16 @@ int AnalystZenKSpace20W(TCorrectScode& cs, std::u16string_view text, std::int32_
 int AnalystZenKSpace20NA(TCorrectScode& cs, std::string_view text, std::int32_t line)
 {
     if (text.size() < 2) return 0;
-    const std::size_t pos = lexer::FindZenSpace(text);
-    if (pos == lexer::kNone) return 0;
+    const std::size_t pos = casl::chars::FindZenSpace(text);
+    if (pos == casl::chars::kNone) return 0;
     Report(kNarrowService, cs, t::kZenSpace20N, line, {text});
     return static_cast<int>(pos);
 }
 
 int AnalystZenKSpace20NW(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
 {
-    const std::size_t pos = lexer::FindZenSpace(text);
-    if (pos == lexer::kNone) return 0;
+    const std::size_t pos = casl::chars::FindZenSpace(text);
+    if (pos == casl::chars::kNone) return 0;
     Report(kWideService, cs, t::kZenSpace20N, line, {text});
     return static_cast<int>(pos);
 }

@@ -7,7 +7,7 @@
 // language, and count it once in its ErrorKazu.
 //
 // Full-width detection depends on no locale: CP932 text is classified by its
-// lead bytes, wide text by its code points (see lexer::ClassifyMozi).
+// lead bytes, wide text by its code points (see casl::chars::ClassifyMozi).
 //
 // Each member takes the checker (the overloads without it use
 // pCorrectScode), the text, and the index of the line (printed as its

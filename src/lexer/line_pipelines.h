@@ -18,10 +18,13 @@
 // The char-table pipeline ("NH") works on fixed rows and has steps of its
 // own.
 
+#include "model/casl_chars.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 using line_access::Ctx;
 using line_access::EndLine;

@@ -1,6 +1,6 @@
 #include "lexer/line_split.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/long_field_warning.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -8,6 +8,8 @@
 #include "model/text_utils_trim.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
@@ -18,16 +20,6 @@ std::size_t FirstWhite(View<C> s)
         if (IsWhite(s[i])) return i;
     }
     return kNone;
-}
-
-template <class C>
-Text<C> TrimLeftWhite(View<C> s)
-{
-    if constexpr (sizeof(C) == 1) {
-        return TrimLeftStrA(s);
-    } else {
-        return TrimLeftStrW(s);
-    }
 }
 
 // The most characters the inline store of the operand field keeps.
@@ -57,7 +49,7 @@ int SplitLabelOpOprnd(const Ctx& c, const LineDesc& d, std::int32_t i)
             A::SetAfterLabel(c, j, {});
         } else {
             A::SetLabel(c, j, View<C>(work).substr(0, white));
-            A::SetAfterLabel(c, j, TrimLeftWhite(View<C>(work).substr(white + 1)));
+            A::SetAfterLabel(c, j, TrimLeft(View<C>(work).substr(white + 1)));
         }
     }
     TakeOutOpStr<A>(c, d, i);
@@ -86,7 +78,7 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
         const View<C> after = A::AfterLabel(c, j);
         if (after.empty()) continue;
         const std::size_t white = FirstWhite(after);
-        const Text<C> field = white == kNone ? Text<C>() : TrimLeftWhite(after.substr(white + 1));
+        const Text<C> field = white == kNone ? Text<C>() : TrimLeft(after.substr(white + 1));
         A::SetField(c, j, field);
         if (!d.split_stores_field) continue;
 

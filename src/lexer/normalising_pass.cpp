@@ -1,6 +1,6 @@
 #include "lexer/normalising_pass.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -10,6 +10,8 @@
 #include "model/text_utils_trim.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
@@ -48,16 +50,6 @@ std::size_t FirstNonWhite(View<C> s)
         if (!IsWhite(s[i])) return i;
     }
     return kNone;
-}
-
-template <class C>
-Text<C> TrimRightWhite(View<C> s)
-{
-    if constexpr (sizeof(C) == 1) {
-        return TrimRightStrA(s);
-    } else {
-        return TrimRightStrW(s);
-    }
 }
 
 }  // namespace
@@ -99,10 +91,10 @@ int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d)
             A::SetWork(c, i, {});
             A::SetComment(c, i, {});
         } else if (work[first] == C(';')) {
-            A::SetComment(c, i, TrimRightWhite(View<C>(work).substr(first)));
+            A::SetComment(c, i, TrimRight(View<C>(work).substr(first)));
             A::SetWork(c, i, {});
         } else {
-            A::SetWork(c, i, TrimRightWhite(View<C>(work)));
+            A::SetWork(c, i, TrimRight(View<C>(work)));
         }
     }
 

@@ -1,7 +1,7 @@
 #include "lexer/opcode_check.h"
 
 #include "lexer/full_width_checks.h"
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "lexer/opcode_words.h"
 #include "model/basic_data.h"
@@ -10,6 +10,8 @@
 #include "model/text_utils_chars.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include <array>
 #include <string_view>
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 // The 36 instruction words, in the order the opcode-word check compares them.
 inline constexpr std::array<std::string_view, 36> kInstructionWords = {

@@ -1,11 +1,13 @@
 #include "lexer/operand_copies.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/long_field_warning.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "lexer/operand_extraction.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/opcode_words.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -8,19 +8,11 @@
 
 namespace lexer {
 
+using namespace casl::chars;  // the character helpers of every check
+
 namespace {
 
 inline constexpr std::array<std::string_view, 2> kOneOprndWords = {"POP", "DS"};
-
-template <class C>
-Text<C> TrimZen(View<C> s)
-{
-    if constexpr (sizeof(C) == 1) {
-        return TrimZenStrA(s);
-    } else {
-        return TrimZenStrW(s);
-    }
-}
 
 }  // namespace
 

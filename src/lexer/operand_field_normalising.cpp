@@ -1,6 +1,6 @@
 #include "lexer/operand_field_normalising.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
 #include "model/basic_data.h"
@@ -9,17 +9,9 @@
 
 namespace lexer {
 
-namespace {
+using namespace casl::chars;  // the character helpers of every check
 
-template <class C>
-Text<C> TrimBoth(View<C> s)
-{
-    if constexpr (sizeof(C) == 1) {
-        return TrimStrA(s);
-    } else {
-        return TrimStrW(s);
-    }
-}
+namespace {
 
 template <class C>
 Text<C> Normalise(const LineDesc& d, View<C> op, View<C> field)
@@ -48,7 +40,7 @@ Text<C> Normalise(const LineDesc& d, View<C> op, View<C> field)
         s = RemoveSpaceAfterFirstEqual(View<C>(s));
         break;
     }
-    return TrimBoth(View<C>(s));
+    return Trim(View<C>(s));
 }
 
 }  // namespace
@@ -77,7 +69,7 @@ int TrimOprndComStr(const Ctx& c, const LineDesc&, std::int32_t i)
 {
     const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        if (!A::Field(c, j).empty()) A::SetField(c, j, TrimBoth(A::Field(c, j)));
+        if (!A::Field(c, j).empty()) A::SetField(c, j, Trim(A::Field(c, j)));
     }
     return 0;
 }

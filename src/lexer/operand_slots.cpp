@@ -25,15 +25,15 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
     slot.clear();
     const View<C> src = st.src;
     for (;;) {
-        const C c = At(src, st.pos);
-        const C c2 = At(src, st.pos + 1);
+        const C c = CharAt(src, st.pos);
+        const C c2 = CharAt(src, st.pos + 1);
         // The end of an operand.
         if (c == C(0) || c == C(',') || (IsWhite(c) && c2 == C(','))) {
-            while (IsWhite(At(src, st.pos))) ++st.pos;
-            if (At(src, st.pos) == C(',')) {
+            while (IsWhite(CharAt(src, st.pos))) ++st.pos;
+            if (CharAt(src, st.pos) == C(',')) {
                 slot += C(',');
                 ++st.pos;
-                while (IsWhite(At(src, st.pos))) ++st.pos;
+                while (IsWhite(CharAt(src, st.pos))) ++st.pos;
                 ++st.k;
                 return 0;
             }
@@ -46,7 +46,7 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
             slot += c2;
             st.pos += 2;
             for (;;) {
-                const C d = At(src, st.pos);
+                const C d = CharAt(src, st.pos);
                 if (d == C(0)) {
                     ReportLiteral(out, cs, st, texts::kLiteRunsToEnd);
                     return 1;
@@ -56,7 +56,7 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
                     ++st.pos;
                     continue;
                 }
-                const C after = At(src, st.pos + 1);
+                const C after = CharAt(src, st.pos + 1);
                 if (IsApost(after)) {  // '' stands for one apostrophe
                     slot += d;
                     slot += after;
@@ -103,7 +103,7 @@ int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i)
         SplitState<C> st;
         st.line = j;
         st.src = src;
-        while (At(st.src, st.pos) != C(0)) {
+        while (CharAt(st.src, st.pos) != C(0)) {
             if (st.k == 4) {
                 st.slots[3] = Text<C>(st.src.substr(st.pos));
                 break;

@@ -12,13 +12,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_pipelines.h"
 
 class TBasicData;
 class TCorrectScode;
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 // The splitting state the caller keeps from call to call.
 template <class C>

@@ -1,8 +1,10 @@
 #include "lexer/operand_text_steps.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 template <class C>
 Text<C> DelComAfterSemiColn(View<C> s)

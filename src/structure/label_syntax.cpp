@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/message.h"
+#include "model/register_name.h"
 #include "model/global_objects.h"
-#include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 #include "lexer/full_width_checks.h"
 
@@ -48,26 +48,6 @@ const LabelSyntaxDesc kLabel35GNWCS{
     .zen_space_in_label = {.wide = AnalystZenKSpace20NW},
     .doubles = &kCkLabelDoubleNWCS,
 };
-
-// The register names of the checker in the text type of the lines; the list
-// ends at its first empty entry.
-bool IsRegName(const TCorrectScode& cs, std::u16string_view label)
-{
-    for (const auto& name : cs.RegNameWStr) {
-        if (name.empty()) break;
-        if (label == name) return true;
-    }
-    return false;
-}
-
-bool IsRegName(const TCorrectScode& cs, std::string_view label)
-{
-    for (const auto& name : cs.RegNameStr) {
-        if (name.empty()) break;
-        if (label == name) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -115,7 +95,7 @@ int Label35G(const Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::in
     }
     // Step 5: register names.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && IsRegName(cs, A::Label(c, i))) report(i, kReserved);
+        if (has_label(i) && casl::IsRegisterName(A::Label(c, i))) report(i, kReserved);
     }
     // Step 6: duplicates over the same range.
     CkLabelDouble<A>(c, *d.doubles, start, end);

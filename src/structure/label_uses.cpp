@@ -5,7 +5,6 @@
 #include "model/message.h"
 #include "model/global_objects.h"
 #include "model/msg_list.h"
-#include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 
 namespace structure {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/message.h"
+#include "model/register_name.h"
 #include "model/global_objects.h"
-#include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 #include "lexer/full_width_checks.h"
 
@@ -118,12 +118,9 @@ int CkPrgName(const Ctx& c, const PrgNameDesc& d, std::int32_t p)
         ReportName(cs, d.pipe, d.found->length, s, name, static_cast<std::int64_t>(name.size()));
         return -4;
     }
-    for (const std::string& reg : cs.RegNameStr) {
-        if (reg.empty()) break;
-        if (text::Ascii<Char>(reg) == name) {
-            ReportName(cs, d.pipe, d.found->reserved, s, name);
-            return -5;
-        }
+    if (casl::IsRegisterName(name)) {
+        ReportName(cs, d.pipe, d.found->reserved, s, name);
+        return -5;
     }
     A::SetPrgName(c, p, name);
     A::SetLabel(c, s, name);

@@ -7,7 +7,6 @@
 #include "model/global_objects.h"
 #include "model/text_utils_convert.h"
 #include "model/text_utils_numbers.h"
-#include "structure/keyword_text.h"
 #include "structure/start_end_presence.h"
 #include "structure/structure_records.h"
 

@@ -2,7 +2,6 @@
 
 #include "model/message.h"
 #include "model/global_objects.h"
-#include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 
 namespace structure {

@@ -3,7 +3,7 @@
 
 #include "lexer/full_width_checks.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer_test_support.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST_F(FullWidth, NarrowSpaceSearchWalksCharacters)
     // 0x8B 0x81 is one character; the '@' behind it is no half of a space.
     EXPECT_EQ(AnalystZenKSpace20NA(cs, "\x8b\x81@", 0), 0);
     EXPECT_EQ(cs.ErrorKazu, 2);
-    EXPECT_EQ(lexer::FindZenSpace(std::string_view("\x8b\x81@\x81\x40")), 3u);
+    EXPECT_EQ(casl::chars::FindZenSpace(std::string_view("\x8b\x81@\x81\x40")), 3u);
     EXPECT_TRUE(msgs.MsgListW.empty());
 }
 

@@ -77,7 +77,8 @@ int SearchApostInPrg(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
     const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        if (IsOneOf(A::Opcode(c, j), kNonCharConstWords)) SearchApostForNonCharConstOP<A>(c, d, j);
+        const casl::OpInfo* op = RecordOp(A::Opcode(c, j));
+        if (op != nullptr && HoldsNoCharConstant(*op)) SearchApostForNonCharConstOP<A>(c, d, j);
     }
     return 0;
 }

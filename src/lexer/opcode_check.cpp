@@ -60,7 +60,8 @@ int RemoveNoOprndOpSemiColn(const Ctx& c, const LineDesc& d, std::int32_t n)
     using C = typename A::Char;
     if (!A::HasLine(c, n)) return 0;
     const View<C> op = A::Opcode(c, n);
-    for (std::string_view word : kNoOprndWords) {
+    for (const casl::Op no_operand : kNoOprndOps) {
+        const std::string_view word = casl::Info(no_operand).name;
         if (FindAscii(op, word) == kNone) continue;
         const std::string blank_form = " " + std::string(word) + ";";
         const std::string tab_form = "\t" + std::string(word) + ";";

@@ -1,73 +1,119 @@
 #pragma once
-// The opcode words of CASL2 and the classes line analysis sorts them into.
-// Every test is an exact, case-sensitive comparison of the whole word.
+// The opcode words of CASL2 as line analysis sorts them, all taken from the
+// one opcode table (model/opcodes.def). Every test is an exact,
+// case-sensitive comparison of the whole word with a word the record
+// pipelines know (EXIT is a word of the char table only).
 
 #include <array>
 #include <string_view>
 
 #include "model/casl_chars.h"
+#include "model/opcode_table.h"
 
 namespace lexer {
 
 using namespace casl::chars;  // the character helpers of every check
 
-// The 36 instruction words, in the order the opcode-word check compares them.
-inline constexpr std::array<std::string_view, 36> kInstructionWords = {
-    "START", "END",  "DC",   "DS",                                                              //
-    "LD",    "LAD",  "ST",   "ADDA", "SUBA", "ADDL", "SUBL", "AND", "OR", "XOR", "CPA", "CPL",  //
-    "SRA",   "SRL",  "SLA",  "SLL",                                                             //
-    "JPL",   "JMI",  "JZE",  "JNZ",  "JOV",  "JUMP", "CALL", "RET", "PUSH",                     //
-    "POP",   "NOP",  "SVC",  "IN",   "OUT",  "RPUSH", "RPOP",
-};
-
-// The instructions that take no operand, in the order the comment-mark
-// check looks for them.
-inline constexpr std::array<std::string_view, 5> kNoOprndWords = {"NOP", "RPUSH", "RPOP", "RET", "END"};
-
-// Instructions whose operand field cannot hold a character constant: their
-// operand field is split at its first ';' before the literal steps.
-inline constexpr std::array<std::string_view, 18> kNonCharConstWords = {
-    "JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP", "CALL", "PUSH", "SVC",
-    "POP", "DS",  "RPUSH", "RPOP", "RET", "NOP", "IN", "OUT", "START",
-};
-
-inline constexpr std::array<std::string_view, 10> kSimpleOprndWords = {
-    "RPUSH", "RPOP", "RET", "NOP", "END", "START", "POP", "DS", "IN", "OUT",
-};
-inline constexpr std::array<std::string_view, 6> kJumpWords = {"JPL", "JMI", "JNZ", "JZE", "JOV", "JUMP"};
-inline constexpr std::array<std::string_view, 3> kAdrCallWords = {"CALL", "PUSH", "SVC"};
-inline constexpr std::array<std::string_view, 16> kRegAdrWords = {
-    "LD", "ST", "LAD", "ADDA", "ADDL", "SUBA", "SUBL", "AND", "OR", "XOR", "SLA", "SRA", "SLL", "SRL", "CPA", "CPL",
-};
-
-template <class C, std::size_t N>
-constexpr bool IsOneOf(View<C> word, const std::array<std::string_view, N>& words)
+// The row of a word of the record pipelines; null for any other word.
+template <class C>
+constexpr const casl::OpInfo* RecordOp(View<C> word)
 {
-    for (std::string_view w : words) {
-        if (EqualsAscii(word, w)) return true;
-    }
-    return false;
+    return casl::FindOp<C>(word, casl::kInRecords);
 }
 
+// One of the 36 instruction words.
 template <class C>
 constexpr bool IsInstructionWord(View<C> word)
 {
-    return IsOneOf(word, kInstructionWords);
+    return RecordOp(word) != nullptr;
 }
 
-// The classes of the operand-field normalising, tested in this order.
+// The instructions that take no operand, in the order the comment-mark
+// check looks for them inside a word.
+inline constexpr std::array<casl::Op, 5> kNoOprndOps = {casl::Op::NOP, casl::Op::RPUSH, casl::Op::RPOP, casl::Op::RET,
+                                                        casl::Op::END};
+
+// Instructions whose operand field cannot hold a character constant: their
+// operand field is split at its first ';' before the literal steps. The
+// table's words, less those with a register and address (which may take a
+// literal), DC, and END (whose line these steps never visit).
+constexpr bool HoldsNoCharConstant(const casl::OpInfo& op)
+{
+    switch (op.shape) {
+        case casl::OpShape::kRegAdrOrRegs:
+        case casl::OpShape::kRegAdr:
+        case casl::OpShape::kConstants: return false;
+        default: return op.family != casl::OpFamily::kNoOperand || op.name != "END";
+    }
+}
+
+// The classes of the operand-field normalising, tested in this order:
+// plain (no operand, a register, a count, two labels, START's label), DC,
+// and the instructions with an address.
 enum class OprndClass { kNone, kSimple, kDc, kInstruction };
+
+constexpr OprndClass OprndClassOf(const casl::OpInfo* op)
+{
+    if (op == nullptr) return OprndClass::kNone;
+    switch (op->shape) {
+        case casl::OpShape::kNone:
+        case casl::OpShape::kStartAdr:
+        case casl::OpShape::kReg:
+        case casl::OpShape::kCount:
+        case casl::OpShape::kTwoAdrs: return OprndClass::kSimple;
+        case casl::OpShape::kConstants: return OprndClass::kDc;
+        case casl::OpShape::kRegAdrOrRegs:
+        case casl::OpShape::kRegAdr:
+        case casl::OpShape::kAdr: return OprndClass::kInstruction;
+    }
+    return OprndClass::kNone;
+}
 
 template <class C>
 constexpr OprndClass OprndClassOf(View<C> op)
 {
-    if (IsOneOf(op, kSimpleOprndWords)) return OprndClass::kSimple;
-    if (EqualsAscii(op, "DC")) return OprndClass::kDc;
-    if (IsOneOf(op, kJumpWords) || IsOneOf(op, kAdrCallWords) || IsOneOf(op, kRegAdrWords)) {
-        return OprndClass::kInstruction;
-    }
-    return OprndClass::kNone;
+    return OprndClassOf(RecordOp(op));
 }
+
+// A jump (JPL .. JUMP) or an address instruction (CALL, PUSH, SVC).
+constexpr bool TakesAddressFirst(const casl::OpInfo* op) { return op != nullptr && op->shape == casl::OpShape::kAdr; }
+constexpr bool IsJump(const casl::OpInfo* op) { return op != nullptr && op->family == casl::OpFamily::kJump; }
+// A register and an address (LD .. SRL).
+constexpr bool TakesRegisterFirst(const casl::OpInfo* op)
+{
+    return op != nullptr && (op->shape == casl::OpShape::kRegAdrOrRegs || op->shape == casl::OpShape::kRegAdr);
+}
+// One operand: POP and DS.
+constexpr bool TakesOneOperand(const casl::OpInfo* op)
+{
+    return op != nullptr && (op->shape == casl::OpShape::kReg || op->shape == casl::OpShape::kCount);
+}
+// No operand: NOP, RET, END, RPUSH, RPOP.
+constexpr bool TakesNoOperand(const casl::OpInfo* op) { return op != nullptr && op->shape == casl::OpShape::kNone; }
+
+// The classes hold what line analysis was written against.
+namespace detail {
+constexpr int CountRecordOps(bool (*pred)(const casl::OpInfo*))
+{
+    int n = 0;
+    for (const casl::OpInfo& op : casl::kOps) n += ((op.sets & casl::kInRecords) != 0 && pred(&op)) ? 1 : 0;
+    return n;
+}
+constexpr int CountNoCharConstant()
+{
+    int n = 0;
+    for (const casl::OpInfo& op : casl::kOps) n += ((op.sets & casl::kInRecords) != 0 && HoldsNoCharConstant(op)) ? 1 : 0;
+    return n;
+}
+}  // namespace detail
+static_assert(detail::CountRecordOps(IsJump) == 6);
+static_assert(detail::CountRecordOps(TakesAddressFirst) == 9);
+static_assert(detail::CountRecordOps(TakesRegisterFirst) == 16);
+static_assert(detail::CountRecordOps(TakesOneOperand) == 2);
+static_assert(detail::CountRecordOps(TakesNoOperand) == kNoOprndOps.size());
+static_assert(detail::CountNoCharConstant() == 18);
+static_assert(OprndClassOf(casl::FindOp(std::string_view("IN"))) == OprndClass::kSimple);
+static_assert(OprndClassOf(casl::FindOp(std::string_view("EXIT"), casl::kInRecords)) == OprndClass::kNone);
 
 }  // namespace lexer
 

@@ -12,7 +12,6 @@ using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
-inline constexpr std::array<std::string_view, 2> kOneOprndWords = {"POP", "DS"};
 
 }  // namespace
 
@@ -28,22 +27,22 @@ int ExtractAllOprnds(const Ctx& c, const LineDesc& d, std::int32_t i, DcOperandP
 {
     const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        const auto op = A::Opcode(c, j);
-        if (op.empty()) continue;
+        const casl::OpInfo* op = RecordOp(A::Opcode(c, j));
+        if (op == nullptr) continue;
         const line_access::LineWords words = A::Words(c, j);
-        if (IsOneOf(op, kJumpWords) || IsOneOf(op, kAdrCallWords)) {
+        if (TakesAddressFirst(op)) {
             A::SetWordKazu(c, j, 2);
-        } else if (EqualsAscii(op, "DC")) {
+        } else if (op->family == casl::OpFamily::kDc) {
             if (prepare_dc != nullptr) prepare_dc(c.cs, j);
-        } else if (IsOneOf(op, kOneOprndWords)) {
+        } else if (TakesOneOperand(op)) {
             CopyOprndToCom<A>(c, d, j);
             A::SetOprndCount(c, j, 1);
             A::SetWords(c, j, {words.word1, 0, 1});
-        } else if (IsOneOf(op, kNoOprndWords)) {
+        } else if (TakesNoOperand(op)) {
             CopyOprndToCom<A>(c, d, j);
             A::SetOprndCount(c, j, 0);
             A::SetWordKazu(c, j, 1);
-        } else if (EqualsAscii(op, "START")) {
+        } else if (op->family == casl::OpFamily::kStart) {
             A::SetOprndCount(c, j, 0);
             A::SetWords(c, j, {0, 0, 1});
         }

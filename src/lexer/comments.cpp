@@ -150,30 +150,4 @@ ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
 
 }  // namespace lexer
 
-namespace {
-using line_access::WideInline;
-line_access::Ctx CtxOf(TBasicData& b) { return {b, *pCorrectScode}; }
-line_access::Ctx CtxOf(TCorrectScode& cs) { return {*pBasicData, cs}; }
-}  // namespace
-
-int CutComOutsideApostW(TBasicData& b, std::int32_t i) { return lexer::CutComOutsideApost<WideInline>(CtxOf(b), lexer::kPipeNW, i); }
-int CutComOutsideApostW(std::int32_t i) { return CutComOutsideApostW(*pBasicData, i); }
-int SearchApostInPrgNW(TBasicData& b, std::int32_t i) { return lexer::SearchApostInPrg<WideInline>(CtxOf(b), lexer::kPipeNW, i); }
-int SearchApostInPrgNW(std::int32_t i) { return SearchApostInPrgNW(*pBasicData, i); }
-int SearchApostForNonCharConstOP_NWCS(TCorrectScode& cs, std::int32_t line)
-{
-    return lexer::SearchApostForNonCharConstOP<WideInline>(CtxOf(cs), lexer::kPipeNW, line);
-}
-int SearchApostForNonCharConstOP_NWCS(std::int32_t line) { return SearchApostForNonCharConstOP_NWCS(*pCorrectScode, line); }
-int CopyOprndComStrToWorkNW(TBasicData& b, std::int32_t i)
-{
-    return lexer::CopyOprndComStrToWork<WideInline>(CtxOf(b), lexer::kPipeNW, i);
-}
-int CopyOprndComStrToWorkNW(std::int32_t i) { return CopyOprndComStrToWorkNW(*pBasicData, i); }
-int edit30cNWCS(TCorrectScode& cs, std::int32_t i) { return lexer::Edit30c<WideInline>(CtxOf(cs), lexer::kPipeNW, i); }
-int edit30cNWCS(std::int32_t i) { return edit30cNWCS(*pCorrectScode, i); }
-int SplitComAtSemicolonNW(TBasicData& b, std::int32_t i)
-{
-    return lexer::SplitComAtSemicolon<WideInline>(CtxOf(b), lexer::kPipeNW, i);
-}
-int SplitComAtSemicolonNW(std::int32_t i) { return SplitComAtSemicolonNW(*pBasicData, i); }
+ORVANE_COMMENT_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

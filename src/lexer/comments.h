@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 class TCorrectScode;
@@ -50,16 +51,14 @@ int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The wide members; on pBasicData and pCorrectScode where not given.
-int CutComOutsideApostW(std::int32_t i);
-int CutComOutsideApostW(TBasicData& b, std::int32_t i);
-int SearchApostInPrgNW(std::int32_t i);
-int SearchApostInPrgNW(TBasicData& b, std::int32_t i);
-int SearchApostForNonCharConstOP_NWCS(TCorrectScode& cs, std::int32_t line);
-int SearchApostForNonCharConstOP_NWCS(std::int32_t line);
-int CopyOprndComStrToWorkNW(std::int32_t i);
-int CopyOprndComStrToWorkNW(TBasicData& b, std::int32_t i);
-int edit30cNWCS(TCorrectScode& cs, std::int32_t i);
-int edit30cNWCS(std::int32_t i);
-int SplitComAtSemicolonNW(std::int32_t i);
-int SplitComAtSemicolonNW(TBasicData& b, std::int32_t i);
+// The members: name, template, access, description; the one-line split takes
+// a line index, the others a program index.
+#define ORVANE_COMMENT_MEMBERS(X)                                                                   \
+    X(CutComOutsideApostW, lexer::CutComOutsideApost, WideInline, lexer::kPipeNW)                   \
+    X(SearchApostInPrgNW, lexer::SearchApostInPrg, WideInline, lexer::kPipeNW)                      \
+    X(SearchApostForNonCharConstOP_NWCS, lexer::SearchApostForNonCharConstOP, WideInline, lexer::kPipeNW) \
+    X(CopyOprndComStrToWorkNW, lexer::CopyOprndComStrToWork, WideInline, lexer::kPipeNW)            \
+    X(edit30cNWCS, lexer::Edit30c, WideInline, lexer::kPipeNW)                                      \
+    X(SplitComAtSemicolonNW, lexer::SplitComAtSemicolon, WideInline, lexer::kPipeNW)
+
+ORVANE_COMMENT_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

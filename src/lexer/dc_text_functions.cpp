@@ -123,15 +123,13 @@ int CollapseSpaceOutsideApostW(const std::u16string& src, std::u16string& dest)
 {
     return lexer::CollapseSpaceOutsideApost(std::u16string_view(src), dest);
 }
-int RemoveSpaceAroundCommaToLiteA(TCorrectScode& cs)
+int RemoveSpaceAroundCommaToLiteA()
 {
-    if (cs.chMoziH) lexer::RemoveSpaceAroundCommaToLite(*cs.chMoziH);
+    if (pCorrectScode->chMoziH) lexer::RemoveSpaceAroundCommaToLite(*pCorrectScode->chMoziH);
     return 0;
 }
-int RemoveSpaceAroundCommaToLiteW(TCorrectScode& cs)
+int RemoveSpaceAroundCommaToLiteW()
 {
-    if (cs.wchMoziH) lexer::RemoveSpaceAroundCommaToLite(*cs.wchMoziH);
+    if (pCorrectScode->wchMoziH) lexer::RemoveSpaceAroundCommaToLite(*pCorrectScode->wchMoziH);
     return 0;
 }
-int RemoveSpaceAroundCommaToLiteA() { return RemoveSpaceAroundCommaToLiteA(*pCorrectScode); }
-int RemoveSpaceAroundCommaToLiteW() { return RemoveSpaceAroundCommaToLiteW(*pCorrectScode); }

@@ -49,30 +49,32 @@ int ZenMoziResult(ZenMozi z)
 
 }  // namespace
 
+namespace lexer {
+
 // ---- Double-byte characters -------------------------------------------------------
 
-int AnalystZenKakuMoziStrA(TCorrectScode& cs, std::string_view text, std::int32_t line, std::string_view)
+int ZenKakuMoziStrA(TCorrectScode& cs, std::string_view text, std::int32_t line)
 {
     const ZenMozi z = FindZenMozi(text);
     if (z == ZenMozi::kFound) Report(kNarrowService, cs, t::kZenMoziStrA, line, {casl::chars::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
-int AnalystZenKMoziA(TCorrectScode& cs, std::string_view text, std::int32_t line, std::string_view)
+int ZenKMoziA(TCorrectScode& cs, std::string_view text, std::int32_t line)
 {
     const ZenMozi z = FindZenMozi(text);
     if (z == ZenMozi::kFound) Report(kNarrowService, cs, t::kZenKMoziA, line, {casl::chars::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
-int AnalystZenKakuMoziStrW(TCorrectScode& cs, std::u16string_view text, std::int32_t line, std::string_view)
+int ZenKakuMoziStrW(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
 {
     const ZenMozi z = FindZenMozi(text);
     if (z == ZenMozi::kFound) Report(kWideService, cs, t::kZenMoziStrW, line, {casl::chars::UpToNul(text)});
     return ZenMoziResult(z);
 }
 
-int AnalystZenKMoziW(TCorrectScode& cs, std::u16string_view text, std::int32_t line, std::string_view)
+int ZenKMoziW(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
 {
     const ZenMozi z = FindZenMozi(text);
     if (z == ZenMozi::kFound) Report(kWideService, cs, t::kZenKMoziW, line, {casl::chars::UpToNul(text), line});
@@ -81,7 +83,7 @@ int AnalystZenKMoziW(TCorrectScode& cs, std::u16string_view text, std::int32_t l
 
 // ---- Full-width spaces -------------------------------------------------------------
 
-int AnalystZenKSpace20(TCorrectScode& cs, std::string_view text, std::int32_t line)
+int ZenKSpace20(TCorrectScode& cs, std::string_view text, std::int32_t line)
 {
     text = casl::chars::UpToNul(text);
     if (text.empty()) return 0;
@@ -92,7 +94,7 @@ int AnalystZenKSpace20(TCorrectScode& cs, std::string_view text, std::int32_t li
     return 1;
 }
 
-int AnalystZenKSpace20W(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
+int ZenKSpace20W(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
 {
     text = casl::chars::UpToNul(text);
     if (casl::chars::FindZenSpace(text) == casl::chars::kNone) return 0;
@@ -100,7 +102,7 @@ int AnalystZenKSpace20W(TCorrectScode& cs, std::u16string_view text, std::int32_
     return 1;
 }
 
-int AnalystZenKSpace20NA(TCorrectScode& cs, std::string_view text, std::int32_t line)
+int ZenKSpace20NA(TCorrectScode& cs, std::string_view text, std::int32_t line)
 {
     if (text.size() < 2) return 0;
     const std::size_t pos = casl::chars::FindZenSpace(text);
@@ -109,7 +111,7 @@ int AnalystZenKSpace20NA(TCorrectScode& cs, std::string_view text, std::int32_t 
     return static_cast<int>(pos);
 }
 
-int AnalystZenKSpace20NW(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
+int ZenKSpace20NW(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
 {
     const std::size_t pos = casl::chars::FindZenSpace(text);
     if (pos == casl::chars::kNone) return 0;
@@ -117,44 +119,17 @@ int AnalystZenKSpace20NW(TCorrectScode& cs, std::u16string_view text, std::int32
     return static_cast<int>(pos);
 }
 
-int AnalystZenKSpace20NWP(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
+int ZenKSpace20NWP(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
 {
     const std::u16string copy(text);
-    return AnalystZenKSpace20NW(cs, copy, line);
+    return ZenKSpace20NW(cs, copy, line);
 }
 
-// ---- On the checker of the process -------------------------------------------------
+}  // namespace lexer
 
-int AnalystZenKakuMoziStrA(std::string_view text, std::int32_t line, std::string_view caller)
-{
-    return AnalystZenKakuMoziStrA(*pCorrectScode, text, line, caller);
-}
-int AnalystZenKakuMoziStrW(std::u16string_view text, std::int32_t line, std::string_view caller)
-{
-    return AnalystZenKakuMoziStrW(*pCorrectScode, text, line, caller);
-}
-int AnalystZenKMoziA(std::string_view text, std::int32_t line, std::string_view caller)
-{
-    return AnalystZenKMoziA(*pCorrectScode, text, line, caller);
-}
-int AnalystZenKMoziW(std::u16string_view text, std::int32_t line, std::string_view caller)
-{
-    return AnalystZenKMoziW(*pCorrectScode, text, line, caller);
-}
-int AnalystZenKSpace20(std::string_view text, std::int32_t line) { return AnalystZenKSpace20(*pCorrectScode, text, line); }
-int AnalystZenKSpace20W(std::u16string_view text, std::int32_t line)
-{
-    return AnalystZenKSpace20W(*pCorrectScode, text, line);
-}
-int AnalystZenKSpace20NA(std::string_view text, std::int32_t line)
-{
-    return AnalystZenKSpace20NA(*pCorrectScode, text, line);
-}
-int AnalystZenKSpace20NW(std::u16string_view text, std::int32_t line)
-{
-    return AnalystZenKSpace20NW(*pCorrectScode, text, line);
-}
-int AnalystZenKSpace20NWP(std::u16string_view text, std::int32_t line)
-{
-    return AnalystZenKSpace20NWP(*pCorrectScode, text, line);
-}
+#define ORVANE_DEFINE_ZEN_MOZI_MEMBER(name, fn, text_type) \
+    int name(text_type text, std::int32_t line, std::string_view) { return fn(*pCorrectScode, text, line); }
+#define ORVANE_DEFINE_ZEN_SPACE_MEMBER(name, fn, text_type) \
+    int name(text_type text, std::int32_t line) { return fn(*pCorrectScode, text, line); }
+ORVANE_ZEN_MOZI_MEMBERS(ORVANE_DEFINE_ZEN_MOZI_MEMBER)
+ORVANE_ZEN_SPACE_MEMBERS(ORVANE_DEFINE_ZEN_SPACE_MEMBER)

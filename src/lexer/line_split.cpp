@@ -108,29 +108,4 @@ ORVANE_LEXER_INSTANTIATE(line_access::WideBuffer)
 
 }  // namespace lexer
 
-namespace {
-line_access::Ctx CtxOf(TBasicData& b) { return {b, *pCorrectScode}; }
-}  // namespace
-
-int SplitLabelOpOprndNW(TBasicData& b, std::int32_t i)
-{
-    return lexer::SplitLabelOpOprnd<line_access::WideInline>(CtxOf(b), lexer::kPipeNW, i);
-}
-int SplitLabelOpOprndNW(std::int32_t i) { return SplitLabelOpOprndNW(*pBasicData, i); }
-int SplitLabelOpOprndNWP(TBasicData& b, std::int32_t i)
-{
-    return lexer::SplitLabelOpOprnd<line_access::WideBuffer>(CtxOf(b), lexer::kPipeWP, i);
-}
-int SplitLabelOpOprndNWP(std::int32_t i) { return SplitLabelOpOprndNWP(*pBasicData, i); }
-int TakeOutOpStrNW(TBasicData& b, std::int32_t i) { return lexer::TakeOutOpStr<line_access::WideInline>(CtxOf(b), lexer::kPipeNW, i); }
-int TakeOutOpStrNW(std::int32_t i) { return TakeOutOpStrNW(*pBasicData, i); }
-int TakeOutOprndComStrNW2BD(TBasicData& b, std::int32_t i)
-{
-    return lexer::TakeOutOprndComStr<line_access::WideInline>(CtxOf(b), lexer::kPipeNW, i);
-}
-int TakeOutOprndComStrNW2BD(std::int32_t i) { return TakeOutOprndComStrNW2BD(*pBasicData, i); }
-int TakeOutOprndComStrNWP2BD(TBasicData& b, std::int32_t i)
-{
-    return lexer::TakeOutOprndComStr<line_access::WideBuffer>(CtxOf(b), lexer::kPipeWP, i);
-}
-int TakeOutOprndComStrNWP2BD(std::int32_t i) { return TakeOutOprndComStrNWP2BD(*pBasicData, i); }
+ORVANE_LINE_SPLIT_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 
@@ -30,14 +31,13 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The wide members; on pBasicData where not given.
-int SplitLabelOpOprndNW(std::int32_t i);  // "NaW", "NWW"
-int SplitLabelOpOprndNW(TBasicData& b, std::int32_t i);
-int SplitLabelOpOprndNWP(std::int32_t i);  // "WP"
-int SplitLabelOpOprndNWP(TBasicData& b, std::int32_t i);
-int TakeOutOpStrNW(std::int32_t i);
-int TakeOutOpStrNW(TBasicData& b, std::int32_t i);
-int TakeOutOprndComStrNW2BD(std::int32_t i);
-int TakeOutOprndComStrNW2BD(TBasicData& b, std::int32_t i);
-int TakeOutOprndComStrNWP2BD(std::int32_t i);
-int TakeOutOprndComStrNWP2BD(TBasicData& b, std::int32_t i);
+// The members: name, template, access, description. The narrow split serves
+// "NA" and "AP" alike: it stores no operand field.
+#define ORVANE_LINE_SPLIT_MEMBERS(X)                                                          \
+    X(SplitLabelOpOprndNW, lexer::SplitLabelOpOprnd, WideInline, lexer::kPipeNW)              \
+    X(SplitLabelOpOprndNWP, lexer::SplitLabelOpOprnd, WideBuffer, lexer::kPipeWP)             \
+    X(TakeOutOpStrNW, lexer::TakeOutOpStr, WideInline, lexer::kPipeNW)                        \
+    X(TakeOutOprndComStrNW2BD, lexer::TakeOutOprndComStr, WideInline, lexer::kPipeNW)         \
+    X(TakeOutOprndComStrNWP2BD, lexer::TakeOutOprndComStr, WideBuffer, lexer::kPipeWP)
+
+ORVANE_LINE_SPLIT_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -5,7 +5,6 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/message.h"
-#include "model/global_objects.h"
 #include "model/session_data.h"
 #include "model/text_utils_trim.h"
 
@@ -128,16 +127,5 @@ ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
 
 }  // namespace lexer
 
-namespace {
-line_access::Ctx CtxOf(TBasicData& b) { return {b, *pCorrectScode}; }
-}  // namespace
-
-int CopySrcStrToWorkNW(TBasicData& b) { return lexer::CopySrcStrToWork<line_access::WideInline>(CtxOf(b), lexer::kPipeNW); }
-int CopySrcStrToWorkNW() { return CopySrcStrToWorkNW(*pBasicData); }
-int TabToSpaceBeforeApostNW(TBasicData& b)
-{
-    return lexer::TabToSpaceBeforeApost<line_access::WideInline>(CtxOf(b), lexer::kPipeNW);
-}
-int TabToSpaceBeforeApostNW() { return TabToSpaceBeforeApostNW(*pBasicData); }
-int editNWB(TBasicData& b) { return lexer::EditFile<line_access::WideInline>(CtxOf(b), *pSessionData, lexer::kPipeNW); }
-int editNWB() { return editNWB(*pBasicData); }
+ORVANE_NORMALISING_FILE_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)
+ORVANE_NORMALISING_SESSION_MEMBERS(ORVANE_DEFINE_SESSION_MEMBER)

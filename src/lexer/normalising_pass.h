@@ -11,6 +11,7 @@
 // the file edit, and the TAB pass again.
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 class TSessionData;
@@ -36,11 +37,11 @@ int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d);
 
 }  // namespace lexer
 
-// The wide members (modes "NaW", "NWW", "WP"), on the wide lines of the basic
-// data (pBasicData and pSessionData where not given).
-int CopySrcStrToWorkNW();
-int CopySrcStrToWorkNW(TBasicData& b);
-int TabToSpaceBeforeApostNW();
-int TabToSpaceBeforeApostNW(TBasicData& b);
-int editNWB();
-int editNWB(TBasicData& b);
+// The members: name, template, access, description.
+#define ORVANE_NORMALISING_FILE_MEMBERS(X)                                                    \
+    X(CopySrcStrToWorkNW, lexer::CopySrcStrToWork, WideInline, lexer::kPipeNW)                \
+    X(TabToSpaceBeforeApostNW, lexer::TabToSpaceBeforeApost, WideInline, lexer::kPipeNW)
+#define ORVANE_NORMALISING_SESSION_MEMBERS(X) X(editNWB, lexer::EditFile, WideInline, lexer::kPipeNW)
+
+ORVANE_NORMALISING_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)
+ORVANE_NORMALISING_SESSION_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

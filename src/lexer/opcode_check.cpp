@@ -20,11 +20,11 @@ using findings::Report;
 // The full-width space service of the pipeline's width.
 int ZenSpaceService(TCorrectScode& cs, std::string_view word, std::int32_t n)
 {
-    return AnalystZenKSpace20NA(cs, word, n);
+    return ZenKSpace20NA(cs, word, n);
 }
 int ZenSpaceService(TCorrectScode& cs, std::u16string_view word, std::int32_t n)
 {
-    return AnalystZenKSpace20NW(cs, word, n);
+    return ZenKSpace20NW(cs, word, n);
 }
 
 int LowerMoziPos(std::string_view word) { return DetLowerMoziPosA(word); }
@@ -94,23 +94,7 @@ ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
 
 }  // namespace lexer
 
-namespace {
-line_access::Ctx CtxOf(TCorrectScode& cs) { return {*pBasicData, cs}; }
-}  // namespace
-
-// All wide pipelines print and file alike here; "WP" runs the same member.
-int CkOpStrNWCS(TCorrectScode& cs, std::int32_t i)
-{
-    return lexer::CkOpStr<line_access::WideInline>(CtxOf(cs), lexer::kPipeNW, i);
-}
-int CkOpStrNWCS(std::int32_t i) { return CkOpStrNWCS(*pCorrectScode, i); }
-int RemoveNoOprndOpSemiColnNWCS(TCorrectScode& cs, std::int32_t n)
-{
-    return lexer::RemoveNoOprndOpSemiColn<line_access::WideInline>(CtxOf(cs), lexer::kPipeNW, n);
-}
-int RemoveNoOprndOpSemiColnNWCS(std::int32_t n) { return RemoveNoOprndOpSemiColnNWCS(*pCorrectScode, n); }
-bool AnalystOPNWCS(TCorrectScode& cs, std::int32_t n)
-{
-    return lexer::AnalystOP<line_access::WideInline>(CtxOf(cs), lexer::kPipeNW, n);
-}
-bool AnalystOPNWCS(std::int32_t n) { return AnalystOPNWCS(*pCorrectScode, n); }
+ORVANE_OPCODE_CHECK_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)
+#define ORVANE_DEFINE_OPCODE_COMMA_MEMBER(name, fn, access, desc) \
+    bool name(std::int32_t n) { return fn<line_access::access>(line_access::Globals(), desc, n); }
+ORVANE_OPCODE_COMMA_MEMBERS(ORVANE_DEFINE_OPCODE_COMMA_MEMBER)

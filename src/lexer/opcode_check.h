@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 class TCorrectScode;
@@ -33,11 +34,15 @@ bool AnalystOP(const Ctx& c, const LineDesc& d, std::int32_t n);
 
 }  // namespace lexer
 
-// The wide members ("NaW", "NWW" and "WP" alike); on pBasicData and
-// pCorrectScode where not given.
-int CkOpStrNWCS(TCorrectScode& cs, std::int32_t i);
-int CkOpStrNWCS(std::int32_t i);
-int RemoveNoOprndOpSemiColnNWCS(TCorrectScode& cs, std::int32_t n);
-int RemoveNoOprndOpSemiColnNWCS(std::int32_t n);
-bool AnalystOPNWCS(TCorrectScode& cs, std::int32_t n);
-bool AnalystOPNWCS(std::int32_t n);
+// The members: name, template, access, description. All wide pipelines print
+// and file alike here; "WP" runs the "NaW"/"NWW" members.
+#define ORVANE_OPCODE_CHECK_MEMBERS(X)                                                        \
+    X(CkOpStrNWCS, lexer::CkOpStr, WideInline, lexer::kPipeNW)                                \
+    X(RemoveNoOprndOpSemiColnNWCS, lexer::RemoveNoOprndOpSemiColn, WideInline, lexer::kPipeNW)
+// The comma check answers true after its finding.
+#define ORVANE_OPCODE_COMMA_MEMBERS(X) X(AnalystOPNWCS, lexer::AnalystOP, WideInline, lexer::kPipeNW)
+
+ORVANE_OPCODE_CHECK_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)
+#define ORVANE_DECLARE_OPCODE_COMMA_MEMBER(name, fn, access, desc) bool name(std::int32_t n);
+ORVANE_OPCODE_COMMA_MEMBERS(ORVANE_DECLARE_OPCODE_COMMA_MEMBER)
+#undef ORVANE_DECLARE_OPCODE_COMMA_MEMBER

@@ -66,17 +66,4 @@ template int CopyOprndComStr<line_access::WideBuffer>(const Ctx&, const LineDesc
 
 }  // namespace lexer
 
-namespace {
-line_access::Ctx CtxOf(TBasicData& b) { return {b, *pCorrectScode}; }
-}  // namespace
-
-int CopyOprndComStrToChWH2BD(TBasicData& b, std::int32_t i)
-{
-    return lexer::CopyOprndComStr<line_access::WideInline>(CtxOf(b), lexer::kPipeNW, i);
-}
-int CopyOprndComStrToChWH2BD(std::int32_t i) { return CopyOprndComStrToChWH2BD(*pBasicData, i); }
-int CopyOprndComStrToChWH_WP3BD(TBasicData& b, std::int32_t i)
-{
-    return lexer::CopyOprndComStr<line_access::WideBuffer>(CtxOf(b), lexer::kPipeWP, i);
-}
-int CopyOprndComStrToChWH_WP3BD(std::int32_t i) { return CopyOprndComStrToChWH_WP3BD(*pBasicData, i); }
+ORVANE_OPERAND_COPY_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

@@ -62,33 +62,10 @@ ORVANE_LEXER_INSTANTIATE(line_access::WideBuffer)
 
 }  // namespace lexer
 
-namespace {
-using line_access::WideBuffer;
-using line_access::WideInline;
-line_access::Ctx CtxOf(TCorrectScode& cs) { return {*pBasicData, cs}; }
-line_access::Ctx CtxOf(TBasicData& b) { return {b, *pCorrectScode}; }
-}  // namespace
-
-int ExtractAllOprndsNWCS(TCorrectScode& cs, std::int32_t i, lexer::DcOperandPreparation prepare_dc)
-{
-    return lexer::ExtractAllOprnds<WideInline>(CtxOf(cs), lexer::kPipeNW, i, prepare_dc);
-}
-int ExtractAllOprndsNWCS(std::int32_t i, lexer::DcOperandPreparation prepare_dc)
-{
-    return ExtractAllOprndsNWCS(*pCorrectScode, i, prepare_dc);
-}
-int ExtractAllOprndsNWPCS(TCorrectScode& cs, std::int32_t i, lexer::DcOperandPreparation prepare_dc)
-{
-    return lexer::ExtractAllOprnds<WideBuffer>(CtxOf(cs), lexer::kPipeWP, i, prepare_dc);
-}
-int ExtractAllOprndsNWPCS(std::int32_t i, lexer::DcOperandPreparation prepare_dc)
-{
-    return ExtractAllOprndsNWPCS(*pCorrectScode, i, prepare_dc);
-}
-int CopyOprndToComNW(TBasicData& b, std::int32_t j) { return lexer::CopyOprndToCom<WideInline>(CtxOf(b), lexer::kPipeNW, j); }
-int CopyOprndToComNW(std::int32_t j) { return CopyOprndToComNW(*pBasicData, j); }
-int CopyOprndToComNA(TBasicData& b, std::int32_t j)
-{
-    return lexer::CopyOprndToCom<line_access::NarrowInline>(CtxOf(b), lexer::kPipeNA, j);
-}
-int CopyOprndToComNA(std::int32_t j) { return CopyOprndToComNA(*pBasicData, j); }
+#define ORVANE_DEFINE_EXTRACTION_MEMBER(name, fn, access, desc)                     \
+    int name(std::int32_t i, lexer::DcOperandPreparation prepare_dc)                \
+    {                                                                               \
+        return fn<line_access::access>(line_access::Globals(), desc, i, prepare_dc); \
+    }
+ORVANE_EXTRACTION_MEMBERS(ORVANE_DEFINE_EXTRACTION_MEMBER)
+ORVANE_COMMENT_COPY_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

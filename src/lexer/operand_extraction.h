@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 class TCorrectScode;
@@ -33,14 +34,19 @@ int CopyOprndToCom(const Ctx& c, const LineDesc& d, std::int32_t j);
 
 }  // namespace lexer
 
-// The wide members; on pBasicData and pCorrectScode where not given. The
-// caller passes the DC operand preparation of the pipeline:
-// OprndAtDCtoChH_NWCS ("NaW", "NWW") or OprndAtDCtoChH_NWPCS ("WP").
-int ExtractAllOprndsNWCS(std::int32_t i, lexer::DcOperandPreparation prepare_dc);
-int ExtractAllOprndsNWCS(TCorrectScode& cs, std::int32_t i, lexer::DcOperandPreparation prepare_dc);
-int ExtractAllOprndsNWPCS(std::int32_t i, lexer::DcOperandPreparation prepare_dc);
-int ExtractAllOprndsNWPCS(TCorrectScode& cs, std::int32_t i, lexer::DcOperandPreparation prepare_dc);
-int CopyOprndToComNW(std::int32_t j);
-int CopyOprndToComNW(TBasicData& b, std::int32_t j);
-int CopyOprndToComNA(std::int32_t j);
-int CopyOprndToComNA(TBasicData& b, std::int32_t j);
+// The members: name, template, access, description. The caller passes the DC
+// operand preparation of the pipeline: OprndAtDCtoChH_NWCS ("NaW", "NWW") or
+// OprndAtDCtoChH_NWPCS ("WP").
+#define ORVANE_EXTRACTION_MEMBERS(X)                                                   \
+    X(ExtractAllOprndsNWCS, lexer::ExtractAllOprnds, WideInline, lexer::kPipeNW)       \
+    X(ExtractAllOprndsNWPCS, lexer::ExtractAllOprnds, WideBuffer, lexer::kPipeWP)
+// The comment copies take a line index.
+#define ORVANE_COMMENT_COPY_MEMBERS(X)                                                 \
+    X(CopyOprndToComNW, lexer::CopyOprndToCom, WideInline, lexer::kPipeNW)             \
+    X(CopyOprndToComNA, lexer::CopyOprndToCom, NarrowInline, lexer::kPipeNA)
+
+#define ORVANE_DECLARE_EXTRACTION_MEMBER(name, fn, access, desc) \
+    int name(std::int32_t i, lexer::DcOperandPreparation prepare_dc);
+ORVANE_EXTRACTION_MEMBERS(ORVANE_DECLARE_EXTRACTION_MEMBER)
+#undef ORVANE_DECLARE_EXTRACTION_MEMBER
+ORVANE_COMMENT_COPY_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

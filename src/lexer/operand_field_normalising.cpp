@@ -83,14 +83,5 @@ ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
 
 }  // namespace lexer
 
-namespace {
-line_access::Ctx CtxOf(TBasicData& b) { return {b, *pCorrectScode}; }
-}  // namespace
-
-int TrimZenOprndComNWCS(TBasicData& b) { return lexer::TrimZenOprndCom<line_access::WideInline>(CtxOf(b), lexer::kPipeNW); }
-int TrimZenOprndComNWCS() { return TrimZenOprndComNWCS(*pBasicData); }
-int TrimOprndComStrNW(TBasicData& b, std::int32_t i)
-{
-    return lexer::TrimOprndComStr<line_access::WideInline>(CtxOf(b), lexer::kPipeNW, i);
-}
-int TrimOprndComStrNW(std::int32_t i) { return TrimOprndComStrNW(*pBasicData, i); }
+ORVANE_OPERAND_FIELD_FILE_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)
+ORVANE_OPERAND_FIELD_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

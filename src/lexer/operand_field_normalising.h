@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 
@@ -37,8 +38,9 @@ int TrimOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The wide members; on pBasicData where not given.
-int TrimZenOprndComNWCS();
-int TrimZenOprndComNWCS(TBasicData& b);
-int TrimOprndComStrNW(std::int32_t i);
-int TrimOprndComStrNW(TBasicData& b, std::int32_t i);
+// The members: name, template, access, description.
+#define ORVANE_OPERAND_FIELD_FILE_MEMBERS(X) X(TrimZenOprndComNWCS, lexer::TrimZenOprndCom, WideInline, lexer::kPipeNW)
+#define ORVANE_OPERAND_FIELD_MEMBERS(X) X(TrimOprndComStrNW, lexer::TrimOprndComStr, WideInline, lexer::kPipeNW)
+
+ORVANE_OPERAND_FIELD_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)
+ORVANE_OPERAND_FIELD_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

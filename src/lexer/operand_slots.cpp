@@ -130,16 +130,7 @@ template int ExtractOprndsInPrg<line_access::WideBuffer>(const Ctx&, const LineD
 
 }  // namespace lexer
 
-int ExtractOprnd5NW(TCorrectScode& cs, lexer::SplitState<char16_t>& st) { return lexer::ExtractOprnd(findings::kNW, cs, st); }
-int ExtractOprnd4NA(TCorrectScode& cs, lexer::SplitState<char>& st) { return lexer::ExtractOprnd(findings::kNA, cs, st); }
+int ExtractOprnd5NW(lexer::SplitState<char16_t>& st) { return lexer::ExtractOprnd(findings::kNW, *pCorrectScode, st); }
+int ExtractOprnd4NA(lexer::SplitState<char>& st) { return lexer::ExtractOprnd(findings::kNA, *pCorrectScode, st); }
 
-int ExtractOprndsInPrgNW(TBasicData& b, TCorrectScode& cs, std::int32_t i)
-{
-    return lexer::ExtractOprndsInPrg<line_access::WideInline>({b, cs}, lexer::kPipeNW, i);
-}
-int ExtractOprndsInPrgNW(std::int32_t i) { return ExtractOprndsInPrgNW(*pBasicData, *pCorrectScode, i); }
-int operand20m15NWPCS(TCorrectScode& cs, std::int32_t i)
-{
-    return lexer::ExtractOprndsInPrg<line_access::WideBuffer>({*pBasicData, cs}, lexer::kPipeWP, i);
-}
-int operand20m15NWPCS(std::int32_t i) { return operand20m15NWPCS(*pCorrectScode, i); }
+ORVANE_OPERAND_SLOT_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

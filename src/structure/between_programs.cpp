@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "model/message.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 
 namespace structure {
@@ -33,9 +35,11 @@ inline constexpr Msg kZenSpaceNote =
             "CASL2では使うことができない。 {br}")
         .En("It is not a 1-byte space, but a 2-byte one.  {rec-br}A 2-byte space is not allowed for use in CASL2. {br}");
 
-const BetweenDesc kIsAnySrcOutsideSartEndNWCS{findings::kNW};
-
 }  // namespace
+
+// ---- The members, described -------------------------------------------------
+
+const BetweenDesc kIsAnySrcOutsideSartEndNWCS{findings::kNW};
 
 template <class A>
 int TextBetweenPrograms(const Ctx& c, const BetweenDesc& d)
@@ -65,8 +69,4 @@ template int TextBetweenPrograms<line_access::CharTable>(const Ctx&, const Betwe
 
 }  // namespace structure
 
-int IsAnySrcOutsideSartEndNWCS()
-{
-    return structure::TextBetweenPrograms<line_access::WideInline>(line_access::Globals(),
-                                                                   structure::kIsAnySrcOutsideSartEndNWCS);
-}
+ORVANE_BETWEEN_PROGRAMS_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)

@@ -9,6 +9,7 @@
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace structure {
 
@@ -20,7 +21,12 @@ struct BetweenDesc {
 template <class A>
 int TextBetweenPrograms(const line_access::Ctx& c, const BetweenDesc& d);
 
+extern const BetweenDesc kIsAnySrcOutsideSartEndNWCS;
+
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int IsAnySrcOutsideSartEndNWCS();
+// The members: name, template, access, description.
+#define ORVANE_BETWEEN_PROGRAMS_MEMBERS(X) \
+    X(IsAnySrcOutsideSartEndNWCS, structure::TextBetweenPrograms, WideInline, structure::kIsAnySrcOutsideSartEndNWCS)
+
+ORVANE_BETWEEN_PROGRAMS_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

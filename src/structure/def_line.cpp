@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "model/message.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 
 namespace structure {
@@ -20,9 +22,11 @@ inline constexpr findings::Msg kMisplaced =
             "They must be described behind all the machine language instructions and macro instructions, and in "
             "front of END assembler instruction. {br}");
 
-const DefLineDesc kDetDefLineNWCS{findings::kNW};
-
 }  // namespace
+
+// ---- The members, described -------------------------------------------------
+
+const DefLineDesc kDetDefLineNWCS{findings::kNW};
 
 template <class A>
 int DetDefLine(const Ctx& c, const DefLineDesc& d, std::int32_t i)
@@ -58,7 +62,4 @@ template int DetDefLine<line_access::NarrowInline>(const Ctx&, const DefLineDesc
 
 }  // namespace structure
 
-int DetDefLineNWCS(std::int32_t i)
-{
-    return structure::DetDefLine<line_access::WideInline>(line_access::Globals(), structure::kDetDefLineNWCS, i);
-}
+ORVANE_DEF_LINE_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

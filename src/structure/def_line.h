@@ -12,6 +12,7 @@
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace structure {
 
@@ -25,7 +26,11 @@ struct DefLineDesc {
 template <class A>
 int DetDefLine(const line_access::Ctx& c, const DefLineDesc& d, std::int32_t i);
 
+extern const DefLineDesc kDetDefLineNWCS;
+
 }  // namespace structure
 
-// "NaW", "NWW", "WP", program i, on the global objects.
-int DetDefLineNWCS(std::int32_t i);
+// The members, on program i: name, template, access, description.
+#define ORVANE_DEF_LINE_MEMBERS(X) X(DetDefLineNWCS, structure::DetDefLine, WideInline, structure::kDetDefLineNWCS)
+
+ORVANE_DEF_LINE_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

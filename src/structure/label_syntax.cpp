@@ -4,7 +4,9 @@
 
 #include "model/message.h"
 #include "model/register_name.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 #include "lexer/full_width_checks.h"
 
@@ -42,14 +44,16 @@ inline constexpr Msg kReserved =
         .En("{s1}{head}{1} is one of the reserved words(GR0-GR7). {br}"
             "Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) {br}");
 
+}  // namespace
+
+// ---- The members, described -------------------------------------------------
+
 const LabelSyntaxDesc kLabel35GNWCS{
     .pipe = findings::kNW,
     .reports_label_only_lines = true,
-    .zen_space_in_label = {.wide = AnalystZenKSpace20NW},
+    .zen_space_in_label = {.wide = lexer::ZenKSpace20NW},
     .doubles = &kCkLabelDoubleNWCS,
 };
-
-}  // namespace
 
 template <class A>
 int Label35G(const Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end)
@@ -107,7 +111,4 @@ template int Label35G<line_access::NarrowInline>(const Ctx&, const LabelSyntaxDe
 
 }  // namespace structure
 
-int Label35GNWCS(std::int32_t start, std::int32_t end)
-{
-    return structure::Label35G<line_access::WideInline>(line_access::Globals(), structure::kLabel35GNWCS, start, end);
-}
+ORVANE_LABEL_SYNTAX_MEMBERS(ORVANE_DEFINE_RANGE_MEMBER)

@@ -15,6 +15,7 @@
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 #include "structure/label_uses.h"
 #include "structure/word_check.h"
 
@@ -33,7 +34,11 @@ struct LabelSyntaxDesc {
 template <class A>
 int Label35G(const line_access::Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end);
 
+extern const LabelSyntaxDesc kLabel35GNWCS;
+
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects: the lines start..end.
-int Label35GNWCS(std::int32_t start, std::int32_t end);
+// The members, on the lines start..end: name, template, access, description.
+#define ORVANE_LABEL_SYNTAX_MEMBERS(X) X(Label35GNWCS, structure::Label35G, WideInline, structure::kLabel35GNWCS)
+
+ORVANE_LABEL_SYNTAX_MEMBERS(ORVANE_DECLARE_RANGE_MEMBER)

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "model/message.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "model/msg_list.h"
 #include "structure/structure_records.h"
 
@@ -32,9 +34,11 @@ inline constexpr Msg kUnreferenced = Msg(Kind::Note)
                                          .Ja("{rec-head}{s1}{head}ラベル {q1} は一度も参照されない。 {br}")
                                          .En("{rec-head}{s1}{head}{q1} Unreferenced label  {br}");
 
-const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW};
-
 }  // namespace
+
+// ---- The members, described -------------------------------------------------
+
+const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW};
 
 const LabelDoubleDesc kCkLabelDoubleNWCS{findings::kNW};
 
@@ -78,13 +82,5 @@ template int CkLabelInUse<line_access::NarrowInline>(const Ctx&, const LabelInUs
 
 }  // namespace structure
 
-int CkLabelDoubleNWCS(std::int32_t start, std::int32_t end)
-{
-    return structure::CkLabelDouble<line_access::WideInline>(line_access::Globals(), structure::kCkLabelDoubleNWCS,
-                                                             start, end);
-}
-
-int CkLabelInUseNWBD()
-{
-    return structure::CkLabelInUse<line_access::WideInline>(line_access::Globals(), structure::kCkLabelInUseNWBD);
-}
+ORVANE_LABEL_DOUBLE_MEMBERS(ORVANE_DEFINE_RANGE_MEMBER)
+ORVANE_LABEL_IN_USE_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)

@@ -15,6 +15,7 @@
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace structure {
 
@@ -36,8 +37,15 @@ int CkLabelInUse(const line_access::Ctx& c, const LabelInUseDesc& d);
 
 extern const LabelDoubleDesc kCkLabelDoubleNWCS;
 
+extern const LabelInUseDesc kCkLabelInUseNWBD;
+
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int CkLabelDoubleNWCS(std::int32_t start, std::int32_t end);
-int CkLabelInUseNWBD();
+// The members: name, template, access, description. The duplicate check
+// takes the lines start..end.
+#define ORVANE_LABEL_DOUBLE_MEMBERS(X) \
+    X(CkLabelDoubleNWCS, structure::CkLabelDouble, WideInline, structure::kCkLabelDoubleNWCS)
+#define ORVANE_LABEL_IN_USE_MEMBERS(X) X(CkLabelInUseNWBD, structure::CkLabelInUse, WideInline, structure::kCkLabelInUseNWBD)
+
+ORVANE_LABEL_DOUBLE_MEMBERS(ORVANE_DECLARE_RANGE_MEMBER)
+ORVANE_LABEL_IN_USE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

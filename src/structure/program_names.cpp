@@ -4,7 +4,9 @@
 
 #include "model/message.h"
 #include "model/register_name.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 #include "lexer/full_width_checks.h"
 
@@ -67,16 +69,6 @@ inline constexpr Msg kNeverCalled =
         .En("{rec-head}{head}{br}A program of the \"{1}\" is never executed, becasue it is not called "
             "by any other program. {br}");
 
-// ---- The wide members, described -------------------------------------------
-
-const PrgNameDesc kCkPrgNameNWCS{
-    .pipe = findings::kNW,
-    .zen_space_in_name = {.wide = AnalystZenKSpace20NW},
-    .found = &kNameFindings,
-};
-const PrgNameDoubleDesc kCkPrgNameDoubleNWBD{findings::kNW};
-const PrgNameInUseDesc kCkPrgNameInUseNWBD{findings::kNW};
-
 template <class View>
 void ReportName(TCorrectScode& cs, const findings::Pipeline& pipe, const findings::Msg& msg, std::int32_t line,
                 View name, std::int64_t number = 0)
@@ -85,6 +77,16 @@ void ReportName(TCorrectScode& cs, const findings::Pipeline& pipe, const finding
 }
 
 }  // namespace
+
+// ---- The members, described -------------------------------------------------
+
+const PrgNameDesc kCkPrgNameNWCS{
+    .pipe = findings::kNW,
+    .zen_space_in_name = {.wide = lexer::ZenKSpace20NW},
+    .found = &kNameFindings,
+};
+const PrgNameDoubleDesc kCkPrgNameDoubleNWBD{findings::kNW};
+const PrgNameInUseDesc kCkPrgNameInUseNWBD{findings::kNW};
 
 template <class A>
 int CkPrgName(const Ctx& c, const PrgNameDesc& d, std::int32_t p)
@@ -167,17 +169,5 @@ ORVANE_STRUCTURE_INSTANTIATE(line_access::NarrowInline)
 
 }  // namespace structure
 
-int CkPrgNameNWCS(std::int32_t p)
-{
-    return structure::CkPrgName<line_access::WideInline>(line_access::Globals(), structure::kCkPrgNameNWCS, p);
-}
-
-int CkPrgNameDoubleNWBD()
-{
-    return structure::CkPrgNameDouble<line_access::WideInline>(line_access::Globals(), structure::kCkPrgNameDoubleNWBD);
-}
-
-int CkPrgNameInUseNWBD()
-{
-    return structure::CkPrgNameInUse<line_access::WideInline>(line_access::Globals(), structure::kCkPrgNameInUseNWBD);
-}
+ORVANE_PRG_NAME_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)
+ORVANE_PRG_NAME_FILE_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)

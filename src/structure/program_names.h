@@ -15,6 +15,7 @@
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 #include "model/message.h"
 #include "structure/word_check.h"
 
@@ -58,9 +59,18 @@ int CkPrgNameDouble(const line_access::Ctx& c, const PrgNameDoubleDesc& d);
 template <class A>
 int CkPrgNameInUse(const line_access::Ctx& c, const PrgNameInUseDesc& d);
 
+extern const PrgNameDesc kCkPrgNameNWCS;
+extern const PrgNameDoubleDesc kCkPrgNameDoubleNWBD;
+extern const PrgNameInUseDesc kCkPrgNameInUseNWBD;
+
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int CkPrgNameNWCS(std::int32_t p);
-int CkPrgNameDoubleNWBD();
-int CkPrgNameInUseNWBD();
+// The members: name, template, access, description. The name check takes a
+// program index.
+#define ORVANE_PRG_NAME_MEMBERS(X) X(CkPrgNameNWCS, structure::CkPrgName, WideInline, structure::kCkPrgNameNWCS)
+#define ORVANE_PRG_NAME_FILE_MEMBERS(X)                                                            \
+    X(CkPrgNameDoubleNWBD, structure::CkPrgNameDouble, WideInline, structure::kCkPrgNameDoubleNWBD) \
+    X(CkPrgNameInUseNWBD, structure::CkPrgNameInUse, WideInline, structure::kCkPrgNameInUseNWBD)
+
+ORVANE_PRG_NAME_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)
+ORVANE_PRG_NAME_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "model/message.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "model/text_utils_convert.h"
 #include "model/text_utils_numbers.h"
 #include "structure/start_end_presence.h"
@@ -80,13 +82,6 @@ inline constexpr SplitFindings kSplitFindings{
                       "Note: A space is expected at the both sides of RET. {br}"),
 };
 
-const SplitDesc kStartEnd20NW{
-    .pipe = findings::kNW,
-    .texts = &kSplitFindings,
-    .spaces = &kStartEndSpaceChecksW,
-    .start_checks_after_no_start = true,
-};
-
 // A finding about the whole file (record line 0).
 void FileFinding(TSessionData& s, const SplitDesc& d, const findings::Msg& msg,
                  std::initializer_list<findings::MsgArg> args = {})
@@ -100,6 +95,15 @@ void LineFinding(TSessionData& s, const SplitDesc& d, std::int32_t line, const f
 }
 
 }  // namespace
+
+// ---- The members, described -------------------------------------------------
+
+const SplitDesc kStartEnd20NW{
+    .pipe = findings::kNW,
+    .texts = &kSplitFindings,
+    .spaces = &kStartEndSpaceChecksW,
+    .start_checks_after_no_start = true,
+};
 
 template <class A>
 int StartEnd20(const Ctx& c, TSessionData& s, const SplitDesc& d)
@@ -204,7 +208,4 @@ template int StartEnd20<line_access::NarrowInline>(const Ctx&, TSessionData&, co
 
 }  // namespace structure
 
-int StartEnd20NW()
-{
-    return structure::StartEnd20<line_access::WideInline>(line_access::Globals(), *pSessionData, structure::kStartEnd20NW);
-}
+ORVANE_PROGRAM_SPLIT_MEMBERS(ORVANE_DEFINE_SESSION_MEMBER)

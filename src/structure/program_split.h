@@ -16,6 +16,7 @@
 
 #include "model/basic_data.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
 #include "model/message.h"
@@ -53,7 +54,12 @@ struct SplitDesc {
 template <class A>
 int StartEnd20(const line_access::Ctx& c, TSessionData& s, const SplitDesc& d);
 
+extern const SplitDesc kStartEnd20NW;
+
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int StartEnd20NW();
+// The members, counting in the session data: name, template, access,
+// description.
+#define ORVANE_PROGRAM_SPLIT_MEMBERS(X) X(StartEnd20NW, structure::StartEnd20, WideInline, structure::kStartEnd20NW)
+
+ORVANE_PROGRAM_SPLIT_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

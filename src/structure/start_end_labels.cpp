@@ -1,7 +1,9 @@
 #include "structure/start_end_labels.h"
 
 #include "model/message.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 
 namespace structure {
@@ -25,9 +27,11 @@ inline constexpr Msg kEndWithLabel =
         .En("{s1}{head}{rec-off}{q1}{br}{rec-on}A label is found at the left side of the END assembler instruction. "
             "{rec-br}It is of no use. {br}");
 
-const StartEndLabelDesc kStartEndNWCS{findings::kNW};
-
 }  // namespace
+
+// ---- The members, described -------------------------------------------------
+
+const StartEndLabelDesc kStartEndNWCS{findings::kNW};
 
 template <class A>
 int StartEndLabels(const Ctx& c, const StartEndLabelDesc& d, std::int32_t i)
@@ -57,7 +61,4 @@ template int StartEndLabels<line_access::NarrowInline>(const Ctx&, const StartEn
 
 }  // namespace structure
 
-int StartEndNWCS(std::int32_t i)
-{
-    return structure::StartEndLabels<line_access::WideInline>(line_access::Globals(), structure::kStartEndNWCS, i);
-}
+ORVANE_START_END_LABEL_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

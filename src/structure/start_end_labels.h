@@ -10,6 +10,7 @@
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace structure {
 
@@ -23,7 +24,11 @@ struct StartEndLabelDesc {
 template <class A>
 int StartEndLabels(const line_access::Ctx& c, const StartEndLabelDesc& d, std::int32_t i);
 
+extern const StartEndLabelDesc kStartEndNWCS;
+
 }  // namespace structure
 
-// "NaW", "NWW", "WP", program i, on the global objects.
-int StartEndNWCS(std::int32_t i);
+// The members, on program i: name, template, access, description.
+#define ORVANE_START_END_LABEL_MEMBERS(X) X(StartEndNWCS, structure::StartEndLabels, WideInline, structure::kStartEndNWCS)
+
+ORVANE_START_END_LABEL_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

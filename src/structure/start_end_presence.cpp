@@ -1,7 +1,9 @@
 #include "structure/start_end_presence.h"
 
 #include "model/message.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 
 namespace structure {
@@ -28,9 +30,11 @@ inline constexpr Msg kEndBeforeStart = Msg(Kind::Error)
                                            .Ja("{head}START アセンブラ命令 の後の行に END アセンブラ命令が必要。{br}")
                                            .En("{head}END is expected to be followed after START. {br}");
 
-const PresenceDesc kStartEnd10NWB{findings::kNW, &kStartEndSpaceChecksW};
-
 }  // namespace
+
+// ---- The members, described -------------------------------------------------
+
+const PresenceDesc kStartEnd10NWB{findings::kNW, &kStartEndSpaceChecksW};
 
 template <class A>
 int StartEnd10(const Ctx& c, TSessionData& s, const PresenceDesc& d)
@@ -72,8 +76,4 @@ template int StartEnd10<line_access::NarrowInline>(const Ctx&, TSessionData&, co
 
 }  // namespace structure
 
-int StartEnd10NWB()
-{
-    return structure::StartEnd10<line_access::WideInline>(line_access::Globals(), *pSessionData,
-                                                          structure::kStartEnd10NWB);
-}
+ORVANE_PRESENCE_MEMBERS(ORVANE_DEFINE_SESSION_MEMBER)

@@ -12,6 +12,7 @@
 
 #include "model/basic_data.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
 #include "structure/start_end_spaces.h"
@@ -32,7 +33,12 @@ struct PresenceDesc {
 template <class A>
 int StartEnd10(const line_access::Ctx& c, TSessionData& s, const PresenceDesc& d);
 
+extern const PresenceDesc kStartEnd10NWB;
+
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int StartEnd10NWB();
+// The members, counting in the session data: name, template, access,
+// description.
+#define ORVANE_PRESENCE_MEMBERS(X) X(StartEnd10NWB, structure::StartEnd10, WideInline, structure::kStartEnd10NWB)
+
+ORVANE_PRESENCE_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

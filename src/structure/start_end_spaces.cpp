@@ -3,7 +3,9 @@
 #include <string>
 
 #include "model/message.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 
 namespace structure {
@@ -89,7 +91,9 @@ inline constexpr Msg kEndZenLeft =
             "A half-width space is allowed to be used in casl2.  {br}"
             "Delete the full-width space at the front of the END. {br}");
 
-// ---- The wide members, described ------------------------------------------
+}  // namespace
+
+// ---- The members, described -------------------------------------------------
 
 const SurroundDesc kCkSTART_LR_W{
     .pipe = findings::kNW,
@@ -121,8 +125,6 @@ const ZenSpaceDesc kDetENDatZenKakuSpaceW{
     .right = &kEndZenRight,
     .left = &kEndZenLeft,
 };
-
-}  // namespace
 
 const StartEndSpaceChecks kStartEndSpaceChecksW{&kCkSTART_LR_W, &kCkEnd_LR_W, &kDetSTARTatZenKakuSpaceW,
                                                 &kDetENDatZenKakuSpaceW};
@@ -185,22 +187,4 @@ template int ZenSpaceCheck<line_access::NarrowInline>(const Ctx&, TSessionData&,
 
 }  // namespace structure
 
-int CkSTART_LR_W()
-{
-    return structure::SurroundingsCheck<line_access::WideInline>(line_access::Globals(), *pSessionData, *structure::kStartEndSpaceChecksW.start_lr);
-}
-
-int CkEnd_LR_W()
-{
-    return structure::SurroundingsCheck<line_access::WideInline>(line_access::Globals(), *pSessionData, *structure::kStartEndSpaceChecksW.end_lr);
-}
-
-int DetSTARTatZenKakuSpaceW()
-{
-    return structure::ZenSpaceCheck<line_access::WideInline>(line_access::Globals(), *pSessionData, *structure::kStartEndSpaceChecksW.start_zen);
-}
-
-int DetENDatZenKakuSpaceW()
-{
-    return structure::ZenSpaceCheck<line_access::WideInline>(line_access::Globals(), *pSessionData, *structure::kStartEndSpaceChecksW.end_zen);
-}
+ORVANE_START_END_SPACE_MEMBERS(ORVANE_DEFINE_SESSION_MEMBER)

@@ -17,6 +17,7 @@
 
 #include "model/basic_data.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
 #include "model/message.h"
@@ -66,11 +67,20 @@ int ZenSpaceCheck(const line_access::Ctx& c, TSessionData& s, const ZenSpaceDesc
 // The wide members ("NaW", "NWW", "WP").
 extern const StartEndSpaceChecks kStartEndSpaceChecksW;
 
+extern const SurroundDesc kCkSTART_LR_W;
+extern const SurroundDesc kCkEnd_LR_W;
+extern const ZenSpaceDesc kDetSTARTatZenKakuSpaceW;
+extern const ZenSpaceDesc kDetENDatZenKakuSpaceW;
+
 }  // namespace structure
 
-// Entry points on the global objects. Surroundings: -1 after a finding, else
-// 0. Full-width space: -1 (right), -2 (left), else 0.
-int CkSTART_LR_W();
-int CkEnd_LR_W();
-int DetSTARTatZenKakuSpaceW();
-int DetENDatZenKakuSpaceW();
+// The members, counting in the session data: name, template, access,
+// description. Surroundings: -1 after a finding, else 0. Full-width space:
+// -1 (right), -2 (left), else 0.
+#define ORVANE_START_END_SPACE_MEMBERS(X)                                                              \
+    X(CkSTART_LR_W, structure::SurroundingsCheck, WideInline, structure::kCkSTART_LR_W)                \
+    X(CkEnd_LR_W, structure::SurroundingsCheck, WideInline, structure::kCkEnd_LR_W)                    \
+    X(DetSTARTatZenKakuSpaceW, structure::ZenSpaceCheck, WideInline, structure::kDetSTARTatZenKakuSpaceW) \
+    X(DetENDatZenKakuSpaceW, structure::ZenSpaceCheck, WideInline, structure::kDetENDatZenKakuSpaceW)
+
+ORVANE_START_END_SPACE_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

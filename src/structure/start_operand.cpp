@@ -1,7 +1,9 @@
 #include "structure/start_operand.h"
 
 #include "model/message.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 #include "lexer/full_width_checks.h"
 
@@ -50,29 +52,24 @@ inline constexpr Msg kNoMatch =
         .Ja(kSetNW, "{s1}{head}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
         .En(kSetNW, "{s1}{head}{q1}. {br}The address constant does not match any label or program name. {br}");
 
-// ---- The wide members, described -------------------------------------------
+}  // namespace
 
-int ZenMoziStrW(TCorrectScode& cs, std::u16string_view word, std::int32_t line)
-{
-    return AnalystZenKakuMoziStrW(cs, word, line);
-}
+// ---- The members, described -------------------------------------------------
 
 const StartOperandDesc kCkStartAdrOperandWP{
     .pipe = findings::kWP,
     .accepts_program_names = true,
-    .zen_space_on_operand = {.wide = AnalystZenKSpace20W},
-    .zen_mozi_on_operand = {.wide = ZenMoziStrW},
-    .zen_space_after_no_match = {.wide = AnalystZenKSpace20NW},
+    .zen_space_on_operand = {.wide = lexer::ZenKSpace20W},
+    .zen_mozi_on_operand = {.wide = lexer::ZenKakuMoziStrW},
+    .zen_space_after_no_match = {.wide = lexer::ZenKSpace20NW},
 };
 const StartOperandDesc kCkStartAdrOperandNW{
     .pipe = findings::kNW,
     .accepts_program_names = true,
     .zen_space_on_operand = {},
     .zen_mozi_on_operand = {},
-    .zen_space_after_no_match = {.wide = AnalystZenKSpace20NW},
+    .zen_space_after_no_match = {.wide = lexer::ZenKSpace20NW},
 };
-
-}  // namespace
 
 template <class A>
 int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_i, std::int32_t line_i)
@@ -140,24 +137,9 @@ template int CkStartAdrOperand<line_access::WideBuffer>(const Ctx&, const StartO
 
 }  // namespace structure
 
-int CkStartAdrOperandWP(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t /*unused*/)
-{
-    return structure::CkStartAdrOperand<line_access::WideBuffer>({*pBasicData, cs}, structure::kCkStartAdrOperandWP,
-                                                                 prg, line);
-}
-
-int CkStartAdrOperandNW(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t /*unused*/)
-{
-    return structure::CkStartAdrOperand<line_access::WideInline>({*pBasicData, cs}, structure::kCkStartAdrOperandNW,
-                                                                 prg, line);
-}
-
-int CkStartAdrOperandWP(std::int32_t prg, std::int32_t line, std::int32_t unused)
-{
-    return CkStartAdrOperandWP(*pCorrectScode, prg, line, unused);
-}
-
-int CkStartAdrOperandNW(std::int32_t prg, std::int32_t line, std::int32_t unused)
-{
-    return CkStartAdrOperandNW(*pCorrectScode, prg, line, unused);
-}
+#define ORVANE_DEFINE_START_OPERAND_MEMBER(name, fn, access, desc)                 \
+    int name(std::int32_t prg, std::int32_t line, std::int32_t /*unused*/)          \
+    {                                                                               \
+        return fn<line_access::access>(line_access::Globals(), desc, prg, line);    \
+    }
+ORVANE_START_OPERAND_MEMBERS(ORVANE_DEFINE_START_OPERAND_MEMBER)

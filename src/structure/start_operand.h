@@ -18,6 +18,7 @@
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 #include "structure/word_check.h"
 
 namespace structure {
@@ -39,12 +40,19 @@ struct StartOperandDesc {
 template <class A>
 int CkStartAdrOperand(const line_access::Ctx& c, const StartOperandDesc& d, std::int32_t prg, std::int32_t line);
 
+extern const StartOperandDesc kCkStartAdrOperandWP;
+extern const StartOperandDesc kCkStartAdrOperandNW;
+
 }  // namespace structure
 
-// "WP" and "NaW"/"NWW": program index, START line index, and a third value
-// that the address passes pass and the check does not use.
-int CkStartAdrOperandWP(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t unused);
-int CkStartAdrOperandNW(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t unused);
-// The same on the global checker.
-int CkStartAdrOperandWP(std::int32_t prg, std::int32_t line, std::int32_t unused);
-int CkStartAdrOperandNW(std::int32_t prg, std::int32_t line, std::int32_t unused);
+// The members: name, template, access, description. They take the program
+// index, the START line index, and a third value that the address passes
+// pass and the check does not use.
+#define ORVANE_START_OPERAND_MEMBERS(X)                                                           \
+    X(CkStartAdrOperandWP, structure::CkStartAdrOperand, WideBuffer, structure::kCkStartAdrOperandWP) \
+    X(CkStartAdrOperandNW, structure::CkStartAdrOperand, WideInline, structure::kCkStartAdrOperandNW)
+
+#define ORVANE_DECLARE_START_OPERAND_MEMBER(name, fn, access, desc) \
+    int name(std::int32_t prg, std::int32_t line, std::int32_t unused);
+ORVANE_START_OPERAND_MEMBERS(ORVANE_DECLARE_START_OPERAND_MEMBER)
+#undef ORVANE_DECLARE_START_OPERAND_MEMBER

@@ -40,7 +40,7 @@ TEST_F(Comments, CommentCutOutsideApostrophes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.work);
         OneLine(c.work);
-        EXPECT_EQ(CutComOutsideApostW(basic, 0), 0);
+        EXPECT_EQ(lexer::CutComOutsideApost<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
         EXPECT_EQ(U8(WLine(0).WorkText), c.cut);
         EXPECT_EQ(U8(WLine(0).ComText), "");
         EXPECT_EQ(U8(WLine(1).WorkText), " END ;end");  // the END line is never touched
@@ -51,9 +51,9 @@ TEST_F(Comments, OperandFieldSplitOfInstructionsWithoutCharacterConstants)
 {
     WideLines({" OUT 'X ;c", " LD GR1,='A;B", " POP GR1 'x;y", " END"});
     WideProgram(0, 3);
-    CutComOutsideApostW(basic, 0);
-    SplitLabelOpOprndNW(basic, 0);
-    EXPECT_EQ(SearchApostInPrgNW(basic, 0), 0);
+    lexer::CutComOutsideApost<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+    lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+    EXPECT_EQ(lexer::SearchApostInPrg<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
     EXPECT_EQ(U8(WLine(0).OprndField), "'X ");
     EXPECT_EQ(U8(WLine(0).ComText), ";c");
     EXPECT_EQ(U8(WLine(1).OprndField), "GR1,='A;B");  // LD is left alone
@@ -83,7 +83,7 @@ TEST_F(Comments, LiteralFigures)
         SCOPED_TRACE(c.work);
         OneLine(c.work);
         cs.ResetMsgCounts();
-        EXPECT_EQ(edit30cNWCS(cs, 0), c.result);
+        EXPECT_EQ(lexer::Edit30c<line_access::WideInline>(ctx, lexer::kPipeNW, 0), c.result);
         EXPECT_EQ(U8(WLine(0).WorkText), c.edited);
         EXPECT_EQ(cs.ErrorKazu, c.result == 0 ? 0 : 1);
     }
@@ -93,7 +93,7 @@ TEST_F(Comments, LiteralFigureFindingTextsAndOnlyTheFirstLine)
 {
     WideLines({"GR1,=+ 5", "GR2,=- 6", " END"});
     WideProgram(0, 2);
-    EXPECT_EQ(edit30cNWCS(cs, 0), -1);
+    EXPECT_EQ(lexer::Edit30c<line_access::WideInline>(ctx, lexer::kPipeNW, 0), -1);
     // No line end in the wide English text.
     EXPECT_EQ(Out(),
               "Error : line 1:  \"GR1,=+ 5\" : A space is found just after =+, =-, or =#. "
@@ -108,7 +108,7 @@ TEST_F(Comments, LiteralFigureFindingTextsAndOnlyTheFirstLine)
 
     ClearOut();
     Lang(0);
-    edit30cNWCS(cs, 0);
+    lexer::Edit30c<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(Out(),
               "エラー： 1 行目：  \"GR1,=+ 5\" : =+, =-, =# 記号の直後に空白がある。"
               "記号の直後、数字の直前にある空白を取り除くこと。\n");
@@ -127,8 +127,8 @@ TEST_F(Comments, OperandFieldIntoWorkingText)
 {
     WideLines({"LAB LD GR1,A", "LAB2", " END X"});
     WideProgram(0, 2);
-    SplitLabelOpOprndNW(basic, 0);
-    EXPECT_EQ(CopyOprndComStrToWorkNW(basic, 0), 0);
+    lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+    EXPECT_EQ(lexer::CopyOprndComStrToWork<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
     EXPECT_EQ(U8(WLine(0).WorkText), "GR1,A");
     EXPECT_EQ(U8(WLine(1).WorkText), "");
     EXPECT_EQ(U8(WLine(2).WorkText), " END X");
@@ -162,7 +162,7 @@ TEST_F(Comments, WorkingTextCommentSplitInBothWidths)
         WideProgram(0, 1);
         NarrowLines({c.work, " END"});
         NarrowProgram(0, 1);
-        EXPECT_EQ(SplitComAtSemicolonNW(basic, 0), 0);
+        EXPECT_EQ(lexer::SplitComAtSemicolon<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
         EXPECT_EQ(lexer::SplitComAtSemicolon<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0), 0);
         EXPECT_EQ(U8(WLine(0).WorkText), c.wide_work);
         EXPECT_EQ(U8(WLine(0).ComText), c.wide_com);

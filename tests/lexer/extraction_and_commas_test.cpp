@@ -59,7 +59,7 @@ TEST_F(Extraction, ByOpcodeClass)
         line.ComText = W(c.com);
         line.OprndKazu = std::string(c.field).find(',') != std::string::npos || c.op[0] == '\0' ? 2 : 1;
         line.Word1 = line.Word2 = 99;
-        EXPECT_EQ(ExtractAllOprndsNWCS(cs, 0, nullptr), 0);
+        EXPECT_EQ(lexer::ExtractAllOprnds<line_access::WideInline>(ctx, lexer::kPipeNW, 0, nullptr), 0);
         EXPECT_EQ(line.word_kazu, c.word_kazu);
         EXPECT_EQ(line.OprndKazu, c.oprnd_kazu);
         EXPECT_EQ(U8(line.ComText), c.com_after);
@@ -78,7 +78,7 @@ TEST_F(Extraction, DcLinesGoToThePipelinesPreparation)
         WLine(j).OpText = work.find(u"DC") != std::u16string::npos ? u"DC" : u"LD";
     }
     g_prepared_lines.clear();
-    EXPECT_EQ(ExtractAllOprndsNWPCS(cs, 0, RecordDcPreparation), 0);
+    EXPECT_EQ(lexer::ExtractAllOprnds<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0, RecordDcPreparation), 0);
     EXPECT_EQ(g_prepared_lines, (std::vector<std::int32_t>{1, 3}));
     EXPECT_EQ(cs.ErrorKazu, 2);  // the driver stops on these
 }
@@ -87,12 +87,12 @@ TEST_F(Extraction, CommentCopyOfBothWidths)
 {
     WideLines({" POP"});
     WLine(0).OprndField = u" \tGR1 \u3000";
-    EXPECT_EQ(CopyOprndToComNW(basic, 0), 0);
+    EXPECT_EQ(lexer::CopyOprndToCom<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
     EXPECT_EQ(U8(WLine(0).ComText), "GR1");
-    EXPECT_EQ(CopyOprndToComNW(basic, 5), 0);  // no such line
+    EXPECT_EQ(lexer::CopyOprndToCom<line_access::WideInline>(ctx, lexer::kPipeNW, 5), 0);  // no such line
     NarrowLines({" POP"});
     ALine(0).OprndField = "\x81\x40GR2";
-    CopyOprndToComNA(basic, 0);
+    lexer::CopyOprndToCom<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
     EXPECT_EQ(ALine(0).ComText, "GR2");
 }
 
@@ -116,20 +116,20 @@ TEST_F(CommaFlags, OperandTextsPresent)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + "/" + std::to_string(c.k));
         cs.OprndAriFlag = 7;
-        EXPECT_EQ(SetOprndAriFlagNW(cs, basic, c.line, c.k), c.filled);
+        EXPECT_EQ(line_access::WideInline::Present(ctx, c.line, c.k), c.filled);
         EXPECT_EQ(cs.OprndAriFlag, c.filled ? 1 : 0);
     }
     // Outside the records: false, and the flag stays.
     cs.OprndAriFlag = 7;
-    EXPECT_FALSE(SetOprndAriFlagNW(cs, basic, 3, 1));
-    EXPECT_FALSE(SetOprndAriFlagNW(cs, basic, 0, 5));
-    EXPECT_FALSE(SetOprndAriFlagNW(cs, basic, -1, 0));
+    EXPECT_FALSE(line_access::WideInline::Present(ctx, 3, 1));
+    EXPECT_FALSE(line_access::WideInline::Present(ctx, 0, 5));
+    EXPECT_FALSE(line_access::WideInline::Present(ctx, -1, 0));
     EXPECT_EQ(cs.OprndAriFlag, 7);
 
     NarrowLines({" LD GR1,A"});
     ALine(0).OprndComAry = "GR1,A";
-    EXPECT_TRUE(SetOprndAriFlagNA(cs, basic, 0, 0));
-    EXPECT_FALSE(SetOprndAriFlagNA(cs, basic, 0, 1));
+    EXPECT_TRUE(line_access::NarrowInline::Present(ctx, 0, 0));
+    EXPECT_FALSE(line_access::NarrowInline::Present(ctx, 0, 1));
 }
 
 TEST_F(CommaFlags, CommaAfterTheOperandJustExamined)

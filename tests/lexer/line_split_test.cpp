@@ -37,7 +37,7 @@ TEST_F(LineSplit, FieldSplits)
         basic.vecPrgW.clear();
         WideLines({c.work});
         WideProgram(0, 0);
-        EXPECT_EQ(SplitLabelOpOprndNW(basic, 0), 0);
+        EXPECT_EQ(lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
         EXPECT_EQ(U8(WLine(0).LabelText), c.label);
         EXPECT_EQ(U8(WLine(0).AfterLabelText), c.after);
         EXPECT_EQ(U8(WLine(0).OpText), c.op);
@@ -51,14 +51,14 @@ TEST_F(LineSplit, OnlyTheLinesOfTheProgramAreSplit)
 {
     WideLines({" LD GR1,A", "P START", " RET", " END", " LD GR2,B"});
     WideProgram(1, 3);
-    SplitLabelOpOprndNW(basic, 0);
+    lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(U8(WLine(0).OpText), "");
     EXPECT_EQ(U8(WLine(1).LabelText), "P");
     EXPECT_EQ(U8(WLine(3).OpText), "END");  // END itself is split
     EXPECT_EQ(U8(WLine(4).OpText), "");
     // An index that is no program splits nothing.
-    EXPECT_EQ(SplitLabelOpOprndNW(basic, 7), 0);
-    EXPECT_EQ(SplitLabelOpOprndNW(basic, -1), 0);
+    EXPECT_EQ(lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 7), 0);
+    EXPECT_EQ(lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, -1), 0);
 }
 
 // The inline store holds 225 characters; the first longer field of a program
@@ -71,7 +71,7 @@ TEST_F(LineSplit, InlineStoreOf225AndThe226Warning)
     const std::string l226 = " DC " + f226;
     WideLines({l225.c_str(), l226.c_str(), l226.c_str()});
     WideProgram(0, 2);
-    SplitLabelOpOprndNW(basic, 0);
+    lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(WLine(0).OprndComAry, W(f225));
     EXPECT_EQ(WLine(1).OprndComAry, W(f225));
     EXPECT_EQ(WLine(1).OprndField, W(f226));
@@ -86,7 +86,7 @@ TEST_F(LineSplit, InlineStoreOf225AndThe226Warning)
 
     ClearOut();
     Lang(0);
-    SplitLabelOpOprndNW(basic, 0);
+    lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(Out(),
               "警告: 2行目：Orvaneの仕様よりも長い行がある。 226 文字ある。225 文字まで読取り、"
               "それ以降の文字は読み捨てる。\n");
@@ -98,7 +98,7 @@ TEST_F(LineSplit, InlineCutNeverSplitsASurrogatePair)
     const std::string line = " DC " + field;
     WideLines({line.c_str()});
     WideProgram(0, 0);
-    SplitLabelOpOprndNW(basic, 0);
+    lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(WLine(0).OprndComAry, W(std::string(224, 'A')));
 }
 
@@ -108,7 +108,7 @@ TEST_F(LineSplit, BufferHoldsTheWholeField)
     const std::string line = "L DC " + field;
     WideLines({line.c_str(), "LABONLY"});
     WideProgram(0, 1);
-    EXPECT_EQ(SplitLabelOpOprndNWP(basic, 0), 0);
+    EXPECT_EQ(lexer::SplitLabelOpOprnd<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0), 0);
     EXPECT_EQ(WLine(0).OprndComLen, 300u);
     ASSERT_TRUE(WLine(0).OprndComChH.has_value());
     EXPECT_EQ(WLine(0).OprndComChH->capacity, 325u);

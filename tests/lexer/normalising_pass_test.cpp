@@ -16,10 +16,10 @@ protected:
     // The steps in the order of the mode loops.
     int RunWide()
     {
-        TabToSpaceBeforeApostNW(basic);
-        CopySrcStrToWorkNW(basic);
-        const int r = editNWB(basic);
-        TabToSpaceBeforeApostNW(basic);
+        lexer::TabToSpaceBeforeApost<line_access::WideInline>(ctx, lexer::kPipeNW);
+        lexer::CopySrcStrToWork<line_access::WideInline>(ctx, lexer::kPipeNW);
+        const int r = lexer::EditFile<line_access::WideInline>(ctx, session, lexer::kPipeNW);
+        lexer::TabToSpaceBeforeApost<line_access::WideInline>(ctx, lexer::kPipeNW);
         return r;
     }
 };

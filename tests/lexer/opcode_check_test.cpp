@@ -22,10 +22,10 @@ protected:
         WideLines(body);
         WideLines({" END"});
         WideProgram(0, static_cast<std::int32_t>(basic.vecSrcW.size()) - 1);
-        SplitLabelOpOprndNW(basic, 0);
+        lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
         cs.ResetMsgCounts();
         ClearOut();
-        return CkOpStrNWCS(cs, 0);
+        return lexer::CkOpStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     }
 };
 

@@ -83,14 +83,14 @@ TEST_F(OperandField, WholeFileAndPerProgramTrim)
         WLine(j).OpText = W(ops[j]);
         WLine(j).OprndField = W(fields[j]);
     }
-    EXPECT_EQ(TrimZenOprndComNWCS(basic), 0);
+    EXPECT_EQ(lexer::TrimZenOprndCom<line_access::WideInline>(ctx, lexer::kPipeNW), 0);
     EXPECT_EQ(U8(WLine(1).OprndField), "GR1, GR2");
     EXPECT_EQ(U8(WLine(3).OprndField), "");
     EXPECT_EQ(U8(WLine(4).OprndField), "GR3 , GR4");
 
     WLine(1).OprndField = u"\t GR1 ";
     WLine(3).OprndField = u" X ";
-    EXPECT_EQ(TrimOprndComStrNW(basic, 0), 0);
+    EXPECT_EQ(lexer::TrimOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
     EXPECT_EQ(U8(WLine(1).OprndField), "GR1");
     EXPECT_EQ(U8(WLine(3).OprndField), " X ");  // the END line is not visited
 }
@@ -108,7 +108,7 @@ TEST_F(OperandField, InlineCopyOf225And226)
     WLine(2).OprndField = f226;
     WLine(3).OprndField = f226 + u"D";
     WLine(5).OprndField = u"E";
-    EXPECT_EQ(CopyOprndComStrToChWH2BD(basic, 0), 0);
+    EXPECT_EQ(lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
     EXPECT_EQ(WLine(1).OprndComAry, f225);
     EXPECT_EQ(WLine(2).OprndComAry, f225);
     EXPECT_EQ(WLine(3).OprndComAry, f225);
@@ -126,7 +126,7 @@ TEST_F(OperandField, InlineCopyOf225And226)
 
     ClearOut();
     Lang(0);
-    CopyOprndComStrToChWH2BD(basic, 0);
+    lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(Out(),
               "（規定の文字の長さ、文字数）＝（225, 226）\n"
               "警告: 3行目：226 文字ある。Orvaneの仕様の規定よりも長い行がある。 225 文字まで読取り、"
@@ -156,7 +156,7 @@ TEST_F(OperandField, BufferCopies)
     WLine(1).OpText = u"DC";
     WLine(1).OprndField = f300;
     WLine(3).OpText = u"END";
-    EXPECT_EQ(CopyOprndComStrToChWH_WP3BD(basic, 0), 0);
+    EXPECT_EQ(lexer::CopyOprndComStr<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0), 0);
     ASSERT_TRUE(WLine(1).OprndComChH.has_value());
     EXPECT_EQ(WLine(1).OprndComChH->text, f300);
     EXPECT_EQ(WLine(1).OprndComChH->capacity, 325u);

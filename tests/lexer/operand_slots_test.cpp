@@ -57,9 +57,9 @@ TEST_F(OperandSlots, InlineMemberSplitterTable)
     for (const SlotCase& c : kSlotCases) {
         SCOPED_TRACE(c.field);
         Program(c.field);
-        CopyOprndComStrToChWH2BD(basic, 0);
+        lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
         WLine(1).OprndAry4 = u"old";
-        EXPECT_EQ(ExtractOprndsInPrgNW(basic, cs, 0), 0);
+        EXPECT_EQ(lexer::ExtractOprndsInPrg<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
         for (int k = 1; k <= 4; ++k) {
             EXPECT_EQ(U8(WLine(1).OprndAry(k)), c.slots[static_cast<std::size_t>(k - 1)]) << k;
         }
@@ -80,9 +80,9 @@ TEST_F(OperandSlots, BufferMemberSplitterTable)
         if (c.field[0] == '\0') continue;
         SCOPED_TRACE(c.field);
         Program(c.field);
-        CopyOprndComStrToChWH_WP3BD(basic, 0);
+        lexer::CopyOprndComStr<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0);
         NewOprndsOfPrgW(basic, 0);
-        EXPECT_EQ(operand20m15NWPCS(cs, 0), 0);
+        EXPECT_EQ(lexer::ExtractOprndsInPrg<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0), 0);
         for (int k = 1; k <= 4; ++k) {
             const auto& slot = WLine(1).OprndChH(k);
             ASSERT_TRUE(slot.has_value());
@@ -97,13 +97,13 @@ TEST_F(OperandSlots, BufferMemberSplitterTable)
 TEST_F(OperandSlots, DcLinesAreNotSplitDsLinesAre)
 {
     Program("1,2", "DC");
-    CopyOprndComStrToChWH2BD(basic, 0);
-    ExtractOprndsInPrgNW(basic, cs, 0);
+    lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+    lexer::ExtractOprndsInPrg<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(WLine(1).OprndKazu, -1);
     EXPECT_TRUE(WLine(1).OprndAry1.empty());
     Program("3", "DS");
-    CopyOprndComStrToChWH2BD(basic, 0);
-    ExtractOprndsInPrgNW(basic, cs, 0);
+    lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+    lexer::ExtractOprndsInPrg<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(WLine(1).OprndKazu, 1);
     EXPECT_EQ(U8(WLine(1).OprndAry1), "3");
 }
@@ -129,8 +129,8 @@ TEST_F(OperandSlots, UnclosedLiteralInBothLanguages)
         Lang(c.lang);
         cs.ResetMsgCounts();
         ClearOut();
-        CopyOprndComStrToChWH2BD(basic, 0);
-        ExtractOprndsInPrgNW(basic, cs, 0);
+        lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+        lexer::ExtractOprndsInPrg<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
         EXPECT_EQ(Out(), c.out);
         EXPECT_EQ(cs.ErrorKazu, 1);
         EXPECT_EQ(WLine(1).OprndKazu, c.count);
@@ -146,10 +146,10 @@ TEST_F(OperandSlots, NarrowSplitterTexts)
     lexer::SplitState<char> st;
     st.line = 4;
     st.src = "GR1,='AB";
-    EXPECT_EQ(ExtractOprnd4NA(cs, st), 0);
+    EXPECT_EQ(lexer::ExtractOprnd(findings::kNA, cs, st), 0);
     EXPECT_EQ(st.slots[0], "GR1,");
     EXPECT_EQ(st.k, 2);
-    EXPECT_EQ(ExtractOprnd4NA(cs, st), 1);
+    EXPECT_EQ(lexer::ExtractOprnd(findings::kNA, cs, st), 1);
     EXPECT_EQ(st.k, 2);  // unchanged after an error
     EXPECT_EQ(Out(), "Error : line 5:  \"GR1,='AB\" : A literal character constant is not correctly closed. \n");
     EXPECT_TRUE(msgs.MsgListW.empty());
@@ -157,7 +157,7 @@ TEST_F(OperandSlots, NarrowSplitterTexts)
     ClearOut();
     lexer::SplitState<char> stray;
     stray.src = "='A'B";
-    EXPECT_EQ(ExtractOprnd4NA(cs, stray), 1);
+    EXPECT_EQ(lexer::ExtractOprnd(findings::kNA, cs, stray), 1);
     EXPECT_EQ(Out(), "Error : line 1:  \"='A'B\" : The literal charcter constant is not correctly closed. \n");
 }
 

@@ -37,34 +37,34 @@ protected:
     // Returns the first negative result of a tested step, else 0.
     int Run(bool wp)
     {
-        TabToSpaceBeforeApostNW(basic);
-        CopySrcStrToWorkNW(basic);
-        if (editNWB(basic) != 0) return -100;
-        TabToSpaceBeforeApostNW(basic);
+        lexer::TabToSpaceBeforeApost<line_access::WideInline>(ctx, lexer::kPipeNW);
+        lexer::CopySrcStrToWork<line_access::WideInline>(ctx, lexer::kPipeNW);
+        if (lexer::EditFile<line_access::WideInline>(ctx, session, lexer::kPipeNW) != 0) return -100;
+        lexer::TabToSpaceBeforeApost<line_access::WideInline>(ctx, lexer::kPipeNW);
         Programs();
-        CutComOutsideApostW(basic, 0);
+        lexer::CutComOutsideApost<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
         if (wp) {
-            SplitLabelOpOprndNWP(basic, 0);
+            lexer::SplitLabelOpOprnd<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0);
         } else {
-            SplitLabelOpOprndNW(basic, 0);
+            lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
         }
-        if (CkOpStrNWCS(cs, 0) < 0) return -2;
-        SearchApostInPrgNW(basic, 0);
-        CopyOprndComStrToWorkNW(basic, 0);
-        if (edit30cNWCS(cs, 0) < 0) return -51;
-        SplitComAtSemicolonNW(basic, 0);
-        TrimZenOprndComNWCS(basic);
-        TrimOprndComStrNW(basic, 0);
+        if (lexer::CkOpStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0) < 0) return -2;
+        lexer::SearchApostInPrg<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+        lexer::CopyOprndComStrToWork<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+        if (lexer::Edit30c<line_access::WideInline>(ctx, lexer::kPipeNW, 0) < 0) return -51;
+        lexer::SplitComAtSemicolon<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+        lexer::TrimZenOprndCom<line_access::WideInline>(ctx, lexer::kPipeNW);
+        lexer::TrimOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
         if (wp) {
-            CopyOprndComStrToChWH_WP3BD(basic, 0);
+            lexer::CopyOprndComStr<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0);
             NewOprndsOfPrgW(basic, 0);
             CkNextOprndAriWithCommaWP_CS(0);
-            operand20m15NWPCS(cs, 0);
-            ExtractAllOprndsNWPCS(cs, 0, nullptr);
+            lexer::ExtractOprndsInPrg<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0);
+            lexer::ExtractAllOprnds<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0, nullptr);
         } else {
-            CopyOprndComStrToChWH2BD(basic, 0);
-            ExtractOprndsInPrgNW(basic, cs, 0);
-            ExtractAllOprndsNWCS(cs, 0, nullptr);
+            lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+            lexer::ExtractOprndsInPrg<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+            lexer::ExtractAllOprnds<line_access::WideInline>(ctx, lexer::kPipeNW, 0, nullptr);
         }
         return 0;
     }
@@ -128,13 +128,13 @@ TEST_F(WideChain, BothWidePipelinesGiveTheSameFieldsAndSlots)
 TEST_F(WideChain, AnUnknownOpcodeStopsAtTheOpcodeCheck)
 {
     WideLines({"PRG START", " LOAD GR1,A", " END"});
-    TabToSpaceBeforeApostNW(basic);
-    CopySrcStrToWorkNW(basic);
-    ASSERT_EQ(editNWB(basic), 0);
+    lexer::TabToSpaceBeforeApost<line_access::WideInline>(ctx, lexer::kPipeNW);
+    lexer::CopySrcStrToWork<line_access::WideInline>(ctx, lexer::kPipeNW);
+    ASSERT_EQ(lexer::EditFile<line_access::WideInline>(ctx, session, lexer::kPipeNW), 0);
     WideProgram(0, 2);
-    CutComOutsideApostW(basic, 0);
-    SplitLabelOpOprndNWP(basic, 0);
-    EXPECT_EQ(CkOpStrNWCS(cs, 0), -1);
+    lexer::CutComOutsideApost<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
+    lexer::SplitLabelOpOprnd<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0);
+    EXPECT_EQ(lexer::CkOpStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0), -1);
     EXPECT_EQ(Out(), "Error : line 2 \"LOAD\"  is not an assembler, machine, or macro instruction. \n\n");
 }
 

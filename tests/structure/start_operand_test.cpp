@@ -10,6 +10,16 @@ using structure_test::StructureTest;
 
 class StartOperandTest : public StructureTest {
 protected:
+    // The members of "WP" and "NaW"/"NWW" on the test's objects.
+    int WP(std::int32_t prg, std::int32_t line, std::int32_t)
+    {
+        return structure::CkStartAdrOperand<line_access::WideBuffer>(ctx_, structure::kCkStartAdrOperandWP, prg, line);
+    }
+    int NW(std::int32_t prg, std::int32_t line, std::int32_t)
+    {
+        return structure::CkStartAdrOperand<line_access::WideInline>(ctx_, structure::kCkStartAdrOperandNW, prg, line);
+    }
+
     // Two programs as the instruction checks and an earlier address pass
     // leave them. MAIN starts at 100; BEGIN is three lines below its START
     // line, with lines of 1 and 2 words between. SUB's START line holds 40.
@@ -58,12 +68,16 @@ TEST_F(StartOperandTest, OperandsOnRecords)
         // "WP" also runs the full-width space and character checks on it.
         {"full-width space", u"A\u3000B", 1, 7, 77, 2, 5, 3, -1, false},
     };
-    using Check = int (*)(TCorrectScode&, std::int32_t, std::int32_t, std::int32_t);
+    using Check = int (*)(const line_access::Ctx&, const structure::StartOperandDesc&, std::int32_t, std::int32_t);
     const struct {
         const char* name;
         Check check;
+        const structure::StartOperandDesc* desc;
         bool wp;
-    } members[] = {{"WP", CkStartAdrOperandWP, true}, {"NW", CkStartAdrOperandNW, false}};
+    } members[] = {
+        {"WP", structure::CkStartAdrOperand<line_access::WideBuffer>, &structure::kCkStartAdrOperandWP, true},
+        {"NW", structure::CkStartAdrOperand<line_access::WideInline>, &structure::kCkStartAdrOperandNW, false},
+    };
     for (const auto& m : members) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(m.name) + ": " + c.name);
@@ -71,7 +85,7 @@ TEST_F(StartOperandTest, OperandsOnRecords)
             Build(c.operand);
             checker_.ResetMsgCounts();
             msgs_.ClearMsgList();
-            EXPECT_EQ(m.check(checker_, 0, 0, 2), c.result);
+            EXPECT_EQ(m.check(ctx_, *m.desc, 0, 0), c.result);
             EXPECT_EQ(Line(0).Word1, c.word1);
             EXPECT_EQ(Line(0).Word2, c.word2);
             EXPECT_EQ(Line(0).word_kazu, c.word_kazu);
@@ -86,8 +100,8 @@ TEST_F(StartOperandTest, OperandsOnRecords)
 TEST_F(StartOperandTest, OutOfRangeIndexesAreRejectedSilently)
 {
     Build(u"BEGIN");
-    EXPECT_EQ(CkStartAdrOperandWP(checker_, 5, 0, 2), 1);
-    EXPECT_EQ(CkStartAdrOperandWP(checker_, 0, 50, 2), 1);
+    EXPECT_EQ(WP(5, 0, 2), 1);
+    EXPECT_EQ(WP(0, 50, 2), 1);
     EXPECT_EQ(Out(), "");
     EXPECT_EQ(Line(0).Word1, 7);
 }
@@ -95,7 +109,7 @@ TEST_F(StartOperandTest, OutOfRangeIndexesAreRejectedSilently)
 TEST_F(StartOperandTest, MessagesOfWP)
 {
     Build(u"AB-C");
-    CkStartAdrOperandWP(checker_, 0, 0, 2);
+    WP(0, 0, 2);
     const std::string invalid =
         "Error : line 1: \n"
         "No uppercase alphanumeric characters are found in the address constant of  \"AB-C\" . \n"
@@ -115,14 +129,14 @@ TEST_F(StartOperandTest, MessagesOfWP)
     ClearOut();
     basic_.ClearSrcDataW();
     Build(u"ABCDEFGHI");
-    CkStartAdrOperandWP(checker_, 0, 0, 2);
+    WP(0, 0, 2);
     EXPECT_EQ(Out(), "エラー： 1 行目：  \"ABCDEFGHI\" \n アドレス定数は８文字以内の制限がある。\n9 文字ある。\n");
 }
 
 TEST_F(StartOperandTest, MessagesOfNW)
 {
     Build(u"AB-C");
-    CkStartAdrOperandNW(checker_, 0, 0, 2);
+    NW(0, 0, 2);
     EXPECT_EQ(Out(),
               "AB-C: Error : line 1: A non-alphanumeric letter is found in the address constant of  \"AB-C\" . "
               "The address constant should be written in uppercase alphanumeric letters. \n"
@@ -132,7 +146,7 @@ TEST_F(StartOperandTest, MessagesOfNW)
     ClearOut();
     basic_.ClearSrcDataW();
     Build(u"ABCDEFGHI");
-    CkStartAdrOperandNW(checker_, 0, 0, 2);
+    NW(0, 0, 2);
     EXPECT_EQ(Out(), "エラー： 1 行目：  \"ABCDEFGHI\"  アドレス定数は８文字以内。9 文字ある。\n");
 }
 

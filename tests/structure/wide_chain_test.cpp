@@ -51,7 +51,7 @@ protected:
             }
             if (DetDefLineNWCS(i) < 0 || Errors() > 0) return false;
             if (Line(static_cast<std::size_t>(prg.StartLine)).word_kazu == 2) {
-                CkStartAdrOperandWP(checker_, i, prg.StartLine, 2);
+                CkStartAdrOperandWP(i, prg.StartLine, 2);
             }
             if (Errors() > 0) return false;
         }

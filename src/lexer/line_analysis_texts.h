@@ -46,11 +46,11 @@ inline constexpr Msg kSplitFieldTooLong =
             "The Spec. of Orvane has a length limit for every line. "
             "The assembler reads {3} characters or less a line. "
             "This might have caused an error for all your intention. {br}");
-// The copy the later steps read: a program must not run with a cut operand
-// field, so this warning counts as an error.
+// The copy the later steps read: a warning that counts nothing by itself;
+// the cut it warns about is the error below.
 inline constexpr Msg kCopyFieldTooLong =
     Msg(Kind::Warning)
-        .Counts(findings::Counter::Error)
+        .Counts(findings::Counter::None)
         .Files(kSetNone)
         .Ja(kSetNarrow,
             "警告: {n1}行目：仕様の規定よりも長い行がある。 {2} 文字ある。"
@@ -70,6 +70,15 @@ inline constexpr Msg kCopyFieldTooLong =
             "The Spec. of Orvane has a length limit in every line. "
             "The assembler reads {3} characters or less a line. "
             "This might have caused an error for all your intention. {br}");
+
+// A program must not run with a cut operand field: the cut is an error of
+// its own, with the error prefix, filed so that the loops that print the
+// message list again show it. {n1} the line, {2} the field's length, {3}
+// the characters kept.
+inline constexpr Msg kFieldCut =
+    Msg(Kind::Error)
+        .Ja("{head}オペランドが {3} 文字で切られた（{2} 文字ある）。行を短くすること。{br}")
+        .En("{head}The operand field is cut after {3} of its {2} characters. Shorten the line. {br}");
 
 // ---- Opcode word check ------------------------------------------------------------
 // {1} the opcode word. The narrow English text ends with "\n" and no line end.

@@ -14,6 +14,7 @@ void ReportLongOprndField(const findings::Pipeline& pipe, TBasicData& b, LongFie
     static_assert(SrcDataA::kOprndComAryLimit == SrcDataW::kOprndComAryLimit);
     const findings::Msg& msg = step == LongFieldStep::kCopy ? texts::kCopyFieldTooLong : texts::kSplitFieldTooLong;
     findings::Report(pipe, b, msg, line, {line, length, kLimit});
+    if (step == LongFieldStep::kCopy) findings::Report(pipe, b, texts::kFieldCut, line, {line, length, kLimit});
 }
 
 }  // namespace lexer

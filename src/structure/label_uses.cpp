@@ -1,6 +1,7 @@
 #include "structure/label_uses.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "model/message.h"
 #include "model/basic_data.h"
@@ -42,20 +43,39 @@ const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW};
 
 const LabelDoubleDesc kCkLabelDoubleNWCS{findings::kNW};
 
+// The reported pair is the one a scan of every line i for its first later
+// twin j finds first: the label whose first line comes first among the
+// labels written twice, with its second line. One pass notes the first two
+// lines of every label, a second finds that label, so a program of many
+// labels costs time in proportion to its lines.
 template <class A>
 int CkLabelDouble(const Ctx& c, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end)
 {
+    using View = typename A::View;
     const std::int32_t first = std::max<std::int32_t>(start, 0);
     const std::int32_t last = std::min<std::int32_t>(end, A::LineCount(c) - 1);
-    auto label = [&c](std::int32_t i) { return A::Label(c, i); };
+    if (last < first) return 0;
+
+    struct Lines {
+        std::int32_t first;
+        std::int32_t second = -1;
+    };
+    std::unordered_map<View, Lines> seen;
+    seen.reserve(static_cast<std::size_t>(last - first + 1));
     for (std::int32_t i = first; i <= last; ++i) {
-        if (label(i).empty()) continue;
-        for (std::int32_t j = i + 1; j <= last; ++j) {
-            if (label(j) != label(i)) continue;
-            findings::Report(d.pipe, c.cs, kDuplicate, i,
-                             {static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1, label(i)});
-            return -1;
-        }
+        const View label = A::Label(c, i);
+        if (label.empty()) continue;
+        const auto [at, added] = seen.try_emplace(label, Lines{i});
+        if (!added && at->second.second < 0) at->second.second = i;
+    }
+    for (std::int32_t i = first; i <= last; ++i) {
+        const View label = A::Label(c, i);
+        if (label.empty()) continue;
+        const Lines& lines = seen.at(label);
+        if (lines.first != i || lines.second < 0) continue;
+        findings::Report(d.pipe, c.cs, kDuplicate, i,
+                         {static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(lines.second) + 1, label});
+        return -1;
     }
     return 0;
 }

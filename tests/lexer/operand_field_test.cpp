@@ -119,10 +119,16 @@ TEST_F(OperandField, InlineCopyOf225And226)
               "Warning: line 3: There are 226 characters in the line. "
               "The Spec. of Orvane has a length limit in every line. "
               "The assembler reads 225 characters or less a line. "
-              "This might have caused an error for all your intention. \n");
+              "This might have caused an error for all your intention. \n"
+              "Error : line 3: The operand field is cut after 225 of its 226 characters. Shorten the line. \n");
+    // The warning counts nothing; the cut is one error, filed for the
+    // loops that print the message list again.
     EXPECT_EQ(basic.ErrorKazu, 1);
     EXPECT_EQ(basic.WarningKazu, 0);
-    EXPECT_TRUE(msgs.MsgListW.empty());
+    ASSERT_EQ(msgs.MsgListW.size(), 1u);
+    EXPECT_EQ(msgs.MsgListW[0].MsgKind, kMsgKindError);
+    EXPECT_EQ(msgs.MsgListW[0].MsgLine, 2);
+    EXPECT_EQ(RecordLine(0, 0), "The operand field is cut after 225 of its 226 characters. Shorten the line. ");
 
     ClearOut();
     Lang(0);
@@ -130,7 +136,8 @@ TEST_F(OperandField, InlineCopyOf225And226)
     EXPECT_EQ(Out(),
               "（規定の文字の長さ、文字数）＝（225, 226）\n"
               "警告: 3行目：226 文字ある。Orvaneの仕様の規定よりも長い行がある。 225 文字まで読取り、"
-              "それ以降の文字は読み捨てる。\n");
+              "それ以降の文字は読み捨てる。\n"
+              "エラー： 3 行目： オペランドが 225 文字で切られた（226 文字ある）。行を短くすること。\n");
 
     // The narrow copy counts bytes and keeps double-byte characters whole.
     ClearOut();
@@ -144,7 +151,9 @@ TEST_F(OperandField, InlineCopyOf225And226)
               "Warning: line 2: There are 226 characters in the line. "
               "The Spec. of orvane has a length limit in a line. "
               "The assembler reads 225 characters or less in a line. "
-              "This might have caused an error for all your intention. \n");
+              "This might have caused an error for all your intention. \n"
+              "Error : line 2: The operand field is cut after 225 of its 226 characters. Shorten the line. \n");
+    EXPECT_TRUE(msgs.MsgListW.empty());  // the narrow pipelines file nothing
 }
 
 TEST_F(OperandField, BufferCopies)

@@ -139,6 +139,49 @@ TEST_F(LabelDoubleTest, FirstPairOfAProgram)
     }
 }
 
+// A program of many labels: the pair reported is that of the first label
+// written twice (by its first line), with its second line, whichever twin
+// comes first in the file.
+TEST_F(LabelDoubleTest, ManyLabelsGiveTheSamePairAsALineByLineSearch)
+{
+    constexpr std::int32_t kLabels = 20000;
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::int32_t, std::int32_t>> twins;  // (line written again, of line)
+        const char* pair;                                          // nullptr: none
+    } cases[] = {
+        {"no label twice", {}, nullptr},
+        {"a late label's twin comes before an early one's", {{kLabels + 1, 19000}, {kLabels + 2, 5}},
+         "line=6 and line=20003 "},
+        {"three lines of one label", {{9000, 7}, {15000, 7}}, "line=8 and line=9001 "},
+        {"the last two lines", {{kLabels, kLabels - 1}}, "line=20000 and line=20001 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic_.ClearSrcDataW();
+        basic_.vecSrcW.resize(kLabels + 3);
+        for (std::int32_t i = 0; i < kLabels + 3; ++i) {
+            basic_.vecSrcW[static_cast<std::size_t>(i)].LabelText = i == 0 ? u"MAIN" : u"L" + platform::Utf8ToUtf16Lenient(std::to_string(i));
+        }
+        for (const auto& [line, of] : c.twins) {
+            basic_.vecSrcW[static_cast<std::size_t>(line)].LabelText = basic_.vecSrcW[static_cast<std::size_t>(of)].LabelText;
+        }
+        checker_.ResetMsgCounts();
+        msgs_.ClearMsgList();
+        const int result = structure::CkLabelDouble<line_access::WideInline>(ctx_, structure::kCkLabelDoubleNWCS, 0,
+                                                                              kLabels + 2);
+        if (c.pair == nullptr) {
+            EXPECT_EQ(result, 0);
+            EXPECT_TRUE(msgs_.MsgListW.empty());
+            continue;
+        }
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(checker_.ErrorKazu, 1);
+        ASSERT_EQ(msgs_.MsgListW.size(), 1u);
+        EXPECT_EQ(RecLines(0).at(0), c.pair);
+    }
+}
+
 // Each program is searched over its own range, as the label check passes it.
 TEST_F(LabelDoubleTest, SameLabelInTwoProgramsIsNoDuplicate)
 {

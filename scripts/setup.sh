@@ -2,8 +2,9 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 
-# qemu-user runs the 32-bit tests on kernels that cannot run 32-bit programs.
-packages=(cmake make g++ g++-multilib libboost-dev googletest libbenchmark-dev qemu-user)
+# qemu-user runs the 32-bit tests on kernels that cannot run 32-bit programs;
+# ccache serves objects compiled before by another build of the same sources.
+packages=(cmake ninja-build ccache g++ g++-multilib libboost-dev googletest libbenchmark-dev qemu-user)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "driver/banner.h"
 
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/session_data.h"
 #include "platform/build_info.h"
 #include "platform/console_sink.h"
 

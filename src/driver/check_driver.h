@@ -4,7 +4,7 @@
 // after the steps that can find errors it adds up the counters and stops at
 // the first error, so that no later step sees a line an earlier one refused.
 // The drivers of the five pipelines are descriptions (CheckDriver) in
-// driver/mode_tables.cpp.
+// driver/mode_tables*.cpp.
 
 #include <functional>
 #include <optional>

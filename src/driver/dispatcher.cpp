@@ -5,7 +5,7 @@
 #include "driver/game.h"
 #include "driver/mode_loop.h"
 #include "driver/mode_tables.h"
-#include "model/global_objects.h"
+#include "model/session_data.h"
 #include "platform/console_sink.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "driver/dump_notices.h"
 
 #include "driver/game.h"
-#include "model/global_objects.h"
+#include "machine/comet2.h"
+#include "model/mode_index.h"
 #include "platform/console_sink.h"
 
 using platform::OutA;

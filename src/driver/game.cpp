@@ -2,7 +2,10 @@
 
 #include "driver/dispatcher.h"
 #include "driver/settings_file.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/mode_index.h"
+#include "model/session_data.h"
 
 int TGame::Run()
 {

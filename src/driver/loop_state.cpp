@@ -1,7 +1,9 @@
 #include "driver/loop_state.h"
 
 #include "driver/game.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/session_data.h"
 
 void TakeSessionLanguage(TGame& game)
 {

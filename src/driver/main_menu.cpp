@@ -10,8 +10,14 @@
 #include "driver/mode_selector.h"
 #include "driver/settings_file.h"
 #include "driver/source_file_choice.h"
+#include "driver/source_reading.h"
 #include "model/file_name_input.h"
-#include "model/global_objects.h"
+#include "driver/TimeVcl/time_vcl.h"
+#include "model/MoziCode/mozi_code.h"
+#include "model/basic_data.h"
+#include "model/mode_index.h"
+#include "model/msg_list.h"
+#include "model/session_data.h"
 #include "model/source_readers.h"
 #include "model/text_utils.h"
 #include "platform/console_input.h"
@@ -311,65 +317,19 @@ int MainMenu(std::string& name)
     return RunMainMenu(name, false);
 }
 
+int MainMenuNH(std::string& name)
+{
+    return RunMainMenu(name, true);
+}
+
 int MainMenuNH()
 {
     std::string name;
-    const int result = RunMainMenu(name, true);
+    const int result = MainMenuNH(name);
     if (result != kMenuFileRead) {
         return result;
     }
-    pTimeVcl->ReadFileStart();
-    return OpenFileChH_TPO(name) == 0 ? kMenuFileRead : 1;
-}
-
-int MenuReadA()
-{
-    std::string name;
-    int result = MainMenu(name);
-    if (result == kMenuFileRead) {
-        pTimeVcl->ReadFileStart();
-        if (OpenFileStrA_TPO(name) != 0) {
-            result = 1;
-        }
-    }
-    return result;
-}
-
-int MenuReadW()
-{
-    std::string name = pSessionData->GetLastSrcFile();
-    int result = MainMenu(name);
-    if (result == kMenuFileRead) {
-        pTimeVcl->ReadFileStart();
-        DspReadingMzC(name);
-        const int code_page = pMoziCode->CodePage;
-        const bool utf16 = code_page == TMoziCode::kUtf16Le || code_page == TMoziCode::kUtf16Be;
-        const int read = utf16 ? OpenFileUTF16toVecW20TPO(name) : OpenFileUTF8toVecW30TPO(name);
-        if (read != 0) {
-            result = 1;
-        }
-    }
-    return result;
-}
-
-int MenuReadAW()
-{
-    std::string name;
-    int result = MainMenu(name);
-    if (result == kMenuFileRead) {
-        pTimeVcl->ReadFileStart();
-        if (OpenFileStrA_TPO(name) >= 0) {
-            pBasicData->vecSrcW.clear();
-            for (const SrcDataA& line : pBasicData->vecSrcA) {
-                SrcDataW wide;
-                wide.RawText = StrAToStrW(line.RawText);
-                pBasicData->vecSrcW.push_back(std::move(wide));
-            }
-        } else {
-            result = 1;
-        }
-    }
-    return result;
+    return ReadSourceChH(name) == 0 ? kMenuFileRead : 1;
 }
 
 void ResetMenuPromptCountForTests()

@@ -1,9 +1,8 @@
 #pragma once
-// The main menu of the mode loops, its "NH" twin, and the wrappers that read
-// the chosen source file for the record pipelines.
+// The main menu of the mode loops and its "NH" twin.
 //
-// Results (MenuResult): 0 a source file was chosen ("NH" and the wrappers: and
-// read), 1 the chosen file could not be read, 8888 the mode was changed,
+// Results (MenuResult): 0 a source file was chosen (MainMenuNH(): and read),
+// 1 the chosen file could not be read, 8888 the mode was changed,
 // 123123 Exit; any other value sends the loop back to the menu. End of the
 // console input at the menu ends the program like Exit, but the settings are
 // not written.
@@ -14,14 +13,10 @@
 // chosen source file for items 1 and 11.
 int MainMenu(std::string& name);
 
-// The menu of mode "NH": fewer items; reads the chosen file itself.
+// The menu of mode "NH": fewer items. The first form only chooses; the
+// second reads the chosen file too.
+int MainMenuNH(std::string& name);
 int MainMenuNH();
-
-// The menu and then the reader of the pipeline: narrow ("AP", "NA"), wide
-// ("NWW", "WP"), narrow and widened ("NaW").
-int MenuReadA();
-int MenuReadW();
-int MenuReadAW();
 
 void DspMenuShort();
 void DspMenuFull();

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "driver/source_file_choice.h"
-#include "model/global_objects.h"
+#include "model/basic_data.h"
+#include "model/session_data.h"
 #include "model/text_utils.h"
 #include "platform/console_input.h"
 #include "platform/console_sink.h"

@@ -1,5 +1,7 @@
 #include "driver/mode_loop.h"
 
+#include "driver/mode_cycle.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -7,7 +9,11 @@
 #include "driver/dump_notices.h"
 #include "driver/game.h"
 #include "driver/loop_state.h"
-#include "model/global_objects.h"
+#include "driver/TimeVcl/time_vcl.h"
+#include "machine/comet2.h"
+#include "model/basic_data.h"
+#include "model/msg_list.h"
+#include "model/session_data.h"
 #include "platform/console_sink.h"
 
 ChainStep WholeFileStep(std::string name, FileStep step, unsigned stop)
@@ -35,27 +41,6 @@ bool StopsOnResult(unsigned stop, int result)
 
 namespace {
 
-// Runs the chain; true when it went through without a stop.
-bool RunChain(TGame& game, const ModeLoop& mode)
-{
-    for (const ChainStep& step : mode.chain) {
-        if (step.program) {
-            const int count = mode.program_count ? mode.program_count() : 0;
-            for (int i = 0; i < count; ++i) {
-                step.program(game, i);
-            }
-        } else if (step.file) {
-            if (StopsOnResult(step.stop, step.file(game))) {
-                return false;
-            }
-        }
-        if ((step.stop & kStopErrors) != 0 && game.SumErrorKazu() > 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void PrintShortTimeLine(TimeLines lines)
 {
     if (lines == TimeLines::kWide) {
@@ -75,9 +60,28 @@ void PrintLinkTimeLine(TimeLines lines)
     }
 }
 
-// Top of the cycle: the report of the previous assembly, then everything the
-// next one starts from.
-void StartCycle(TGame& game, const ModeLoop& mode)
+}  // namespace
+
+bool RunChain(TGame& game, const ModeLoop& mode)
+{
+    for (const ChainStep& step : mode.chain) {
+        if (step.program) {
+            const int count = mode.program_count ? mode.program_count() : 0;
+            for (int i = 0; i < count; ++i) {
+                step.program(game, i);
+            }
+        } else if (step.file) {
+            if (StopsOnResult(step.stop, step.file(game))) {
+                return false;
+            }
+        }
+        if ((step.stop & kStopErrors) != 0 && game.SumErrorKazu() > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+void ReportLastAssembly(TGame& game, const ModeLoop& mode)
 {
     game.SumErrorKazu();
     if (mode.summary_before_time_line) {
@@ -93,6 +97,10 @@ void StartCycle(TGame& game, const ModeLoop& mode)
     if (!mode.summary_before_time_line) {
         game.DspErrorKazu(kErrorSummaryTailJ, 'h');
     }
+}
+
+void PrepareAssembly(TGame& game, const ModeLoop& mode)
+{
     if (mode.clear_records) {
         mode.clear_records();
     }
@@ -105,11 +113,7 @@ void StartCycle(TGame& game, const ModeLoop& mode)
     pBasicData->SetSrcFileName(pSessionData->LastSrcFile);
 }
 
-// After a clean chain: link, report, dump and run. The clean-up of the cycle
-// is left to the caller unless the link stops before its time line.
-enum class Linked { kStoppedEarly, kDone };
-
-Linked LinkAndRun(TGame& game, const ModeLoop& mode)
+Linked LinkAssembly(TGame& game, const ModeLoop& mode)
 {
     pTimeVcl->AssembleEndTime();
     if (game.LangIndex == 0) {
@@ -130,12 +134,17 @@ Linked LinkAndRun(TGame& game, const ModeLoop& mode)
     }
     PrintLinkTimeLine(mode.time_lines);
     if (failed) {
-        return Linked::kDone;
+        return Linked::kFailed;
     }
     if (mode.after_link) {
         mode.after_link(game);
     }
     DspAssembled(game);
+    return Linked::kAssembled;
+}
+
+void DumpAndRun(TGame& game, const ModeLoop& mode)
+{
     DspAssembledMrySaved(game.AssembledFileName);
     if (mode.dump) {
         mode.dump(game, game.AssembledFileName);
@@ -152,10 +161,7 @@ Linked LinkAndRun(TGame& game, const ModeLoop& mode)
             mode.dump(game, game.ResultantFileName);
         }
     }
-    return Linked::kDone;
 }
-
-}  // namespace
 
 int RunModeLoop(TGame& game, const ModeLoop& mode)
 {
@@ -166,8 +172,13 @@ int RunModeLoop(TGame& game, const ModeLoop& mode)
     TakeSessionLanguage(game);
 
     for (;;) {
-        StartCycle(game, mode);
-        const int result = mode.menu ? mode.menu(game) : kMenuExit;
+        ReportLastAssembly(game, mode);
+        PrepareAssembly(game, mode);
+        std::string file;
+        int result = mode.menu ? mode.menu(game, file) : kMenuExit;
+        if (result == kMenuFileRead && mode.read) {
+            result = mode.read(file);
+        }
         pTimeVcl->AssembleStart();
         TakeSessionLanguage(game);
 
@@ -185,8 +196,12 @@ int RunModeLoop(TGame& game, const ModeLoop& mode)
         if (!RunChain(game, mode)) {
             continue;
         }
-        if (LinkAndRun(game, mode) == Linked::kStoppedEarly) {
+        const Linked linked = LinkAssembly(game, mode);
+        if (linked == Linked::kStoppedEarly) {
             continue;
+        }
+        if (linked == Linked::kAssembled) {
+            DumpAndRun(game, mode);
         }
         if (mode.clean_up) {
             mode.clean_up();

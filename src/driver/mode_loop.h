@@ -5,7 +5,7 @@
 // machine. The modes differ only in what their description (ModeLoop) names:
 // the reader behind the menu, the chain and its stop rules, the link and its
 // stop policy, the dump writer and runner, the clean-ups, and a few flags.
-// The descriptions of the six modes are in driver/mode_tables.cpp.
+// The descriptions of the six modes are in driver/mode_tables*.cpp.
 
 #include <functional>
 #include <string>
@@ -15,6 +15,8 @@ class TGame;
 
 using FileStep = std::function<int(TGame&)>;
 using ProgramStep = std::function<int(TGame&, int program)>;
+using MenuStep = std::function<int(TGame&, std::string& chosen_file)>;
+using SourceReader = std::function<int(const std::string& file_name)>;
 
 // When a step stops the chain (or a check driver); rules combine with |.
 enum StopRule : unsigned {
@@ -62,10 +64,14 @@ struct ModeLoop {
     std::function<void()> clear_records;    // the line and program records of the mode
     bool empty_messages_after_clear = false;
 
-    // The main menu and the reading of the chosen file: 0 when a file was
-    // read, 8888 after a mode change, above 8888 (unsigned) to leave, any
-    // other value back to the top.
-    FileStep menu;
+    // The main menu: 0 when a file was chosen (named in `chosen_file`),
+    // 8888 after a mode change, above 8888 (unsigned) to leave, any other
+    // value back to the top.
+    MenuStep menu;
+    // Reads the chosen file into the mode's records (driver/source_reading.h):
+    // 0 when it was read, else back to the top. Absent when the menu reads
+    // the file itself.
+    SourceReader read;
 
     // The assembly chain, and the number of programs its per-program steps
     // run on.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "driver/menu_number.h"
-#include "model/global_objects.h"
+#include "model/session_data.h"
 #include "model/text_utils.h"
 #include "platform/console_input.h"
 #include "platform/console_sink.h"

@@ -1,7 +1,9 @@
 #pragma once
 // The six mode loops and the five per-program check drivers, each a
 // description run by one engine (driver/mode_loop.h, driver/check_driver.h).
-// All descriptions are in driver/mode_tables.cpp.
+// The descriptions are in driver/mode_tables*.cpp, one file per family.
+
+#include <string_view>
 
 #include "driver/check_driver.h"
 #include "driver/mode_loop.h"
@@ -39,3 +41,7 @@ const CheckDriver& CheckDriverNA();
 const CheckDriver& CheckDriverN();
 const NarrowLink& NarrowLinkAP();
 const NarrowLink& NarrowLinkNA();
+
+// The description of the mode of that name ("WP", "NWW", "NwW", "NaW", "AP",
+// "NA", "NH"); nullptr for any other name.
+const ModeLoop* FindModeLoopDescription(std::string_view name);

@@ -1,7 +1,11 @@
 #include "driver/settings_file.h"
 
 #include "driver/source_file_choice.h"
-#include "model/global_objects.h"
+#include "driver/TimeVcl/time_vcl.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/mode_index.h"
+#include "model/session_data.h"
 #include "platform/console_sink.h"
 #include "platform/file_system.h"
 #include "platform/user_language.h"

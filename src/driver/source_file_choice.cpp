@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/file_name_input.h"
-#include "model/global_objects.h"
+#include "model/session_data.h"
 #include "model/text_utils.h"
 #include "platform/console_input.h"
 #include "platform/console_sink.h"

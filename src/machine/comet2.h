@@ -2,7 +2,7 @@
 // Tcomet2: the simulated COMET2 with its virtual OS.
 //
 // One instance for the whole process, reached through pComet2
-// (model/global_objects.h). The mode loops reset it before every assembly,
+// (app/global_objects.cpp). The mode loops reset it before every assembly,
 // the loaders fill Memory and AdrToLine, a runner executes the programs from
 // address 0 and the dump writers read the final state.
 //

@@ -4,7 +4,7 @@
 // char-table pipeline ("NH"), the editor table, the settings-file name, the
 // source file name and the reserved memory size.
 //
-// One instance lives for the whole process (model/global_objects.h,
+// One instance lives for the whole process (app/global_objects.cpp,
 // pBasicData); its line and program records are rebuilt for every assembly.
 
 #include <array>

@@ -63,6 +63,6 @@ public:
 
 // The bare object through which the dump writers reach the dump-file names,
 // and the pointer every TDspMsgBase construction sets to it. Both are defined
-// with the other long-lived objects (model/global_objects.cpp).
+// with the other long-lived objects (app/global_objects.cpp).
 extern TDspMsgBase DspFileNames;
 extern TDspMsgBase* pDspFileNames;

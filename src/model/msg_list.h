@@ -96,7 +96,7 @@ private:
 };
 
 // The message list of the process; defined with the other long-lived objects
-// (model/global_objects.cpp).
+// (app/global_objects.cpp).
 extern TMsgList* pMsgList;
 
 // Location texts printed (on the narrow stream) after some program errors.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -93,6 +95,22 @@ bool RemoveFile(const std::string& name)
     struct stat info {};
     if (::lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
     return ::unlink(native.c_str()) == 0;
+}
+
+std::optional<std::string> MakeTemporaryFolder()
+{
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string pattern = (tmpdir != nullptr && *tmpdir != '\0') ? tmpdir : "/tmp";
+    pattern += "/orvane-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+    return pattern;
+}
+
+bool RemoveFolderTree(const std::string& name)
+{
+    std::error_code ec;
+    std::filesystem::remove_all(ToNativePath(name), ec);
+    return !ec;
 }
 
 std::string CurrentDirectory()

@@ -24,6 +24,13 @@ bool WriteWholeFile(const std::string& name, const std::string& bytes);
 // Removes a file (not a folder); false on failure.
 bool RemoveFile(const std::string& name);
 
+// A fresh folder in the system's temporary folder ($TMPDIR, else /tmp), open
+// to its owner only; nullopt when none can be made.
+std::optional<std::string> MakeTemporaryFolder();
+
+// Removes a folder and everything in it; false when something remains.
+bool RemoveFolderTree(const std::string& name);
+
 // The working directory, or "" when it cannot be read.
 std::string CurrentDirectory();
 

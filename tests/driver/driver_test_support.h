@@ -13,16 +13,19 @@
 #include "driver/dump_notices.h"
 #include "driver/game.h"
 #include "driver/main_menu.h"
-#include "model/global_objects.h"
+#include "driver/TimeVcl/time_vcl.h"
+#include "machine/comet2.h"
+#include "model/basic_data.h"
+#include "model/session_data.h"
 #include "platform/clocks.h"
 #include "platform/console_sink.h"
-#include "support/fresh_objects.h"
+#include "support/fresh_system.h"
 #include "support/temp_dir.h"
 #include "support/text_count.h"
 
 namespace driver_test {
 
-using test_support::FreshObjects;
+using test_support::FreshSystem;
 using test_support::TempDir;
 
 // Every test starts from the state of a fresh program: fresh objects, the
@@ -32,7 +35,7 @@ class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        objects_ = std::make_unique<FreshObjects>();
+        objects_ = std::make_unique<FreshSystem>();
         ResetBannerCountForTests();
         ResetMenuPromptCountForTests();
         ResetDumpNoticeCountsForTests();
@@ -49,7 +52,7 @@ protected:
         objects_.reset();
     }
 
-    std::unique_ptr<FreshObjects> objects_;
+    std::unique_ptr<FreshSystem> objects_;
     TGame game_;
     std::int64_t now_ns_ = 0;
 };

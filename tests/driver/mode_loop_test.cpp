@@ -39,7 +39,7 @@ protected:
     {
         ModeLoop m;
         m.name = "fake";
-        m.menu = [this](TGame&) {
+        m.menu = [this](TGame&, std::string&) {
             log_.push_back("menu");
             pTimeVcl->ReadFileStart();
             now_ns_ += 1 * kMs;

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh machine for each test, programs written as machine words, the
+// A fresh machine and timer for each test, programs written as machine words, the
 // console captured, the clocks fixed (so every run time reads the same) and
 // the reserved size set.
 
@@ -13,6 +13,7 @@
 #include "driver/TimeVcl/time_vcl.h"
 #include "machine/comet2.h"
 #include "machine/reserved_size.h"
+#include "model/basic_data.h"
 #include "platform/clocks.h"
 #include "platform/console_sink.h"
 #include "support/text_count.h"
@@ -62,6 +63,8 @@ protected:
         return capture.Text();
     }
 
+    TBasicData basic_;  // holds the reserved size
+    TTimeVcl timer_;    // takes the run stamps
     std::unique_ptr<Tcomet2> m;
 };
 

@@ -140,6 +140,21 @@ TEST_F(Files, RemoveFile)
     EXPECT_FALSE(RemoveFile(temp_.Dir().string()));
 }
 
+TEST_F(Files, TemporaryFolderIsFreshPrivateAndRemovedWithItsContent)
+{
+    const std::optional<std::string> first = MakeTemporaryFolder();
+    const std::optional<std::string> second = MakeTemporaryFolder();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(fs::status(*first).permissions() & fs::perms::all, fs::perms::owner_all);
+    fs::create_directory(*first + "/sub");
+    ASSERT_TRUE(WriteWholeFile(*first + "/sub/source.txt", "DATA"));
+    EXPECT_TRUE(RemoveFolderTree(*first));
+    EXPECT_TRUE(RemoveFolderTree(*second));
+    EXPECT_FALSE(fs::exists(*first));
+    EXPECT_FALSE(fs::exists(*second));
+}
+
 TEST_F(Files, ListFolderSortsEntriesAndMarksFolders)
 {
     ASSERT_TRUE(WriteWholeFile(Path("b.txt"), "12345"));

@@ -1,9 +1,15 @@
 #pragma once
-// A fresh set of the long-lived objects whose construction points their
+// A fresh set of the model's long-lived objects whose construction points their
 // global pointer at them: while a test holds one, the code under test works
 // on these instead of the program's own.
 
-#include "model/global_objects.h"
+#include "model/MoziCode/mozi_code.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/label_space.h"
+#include "model/mode_index.h"
+#include "model/msg_list.h"
+#include "model/session_data.h"
 
 namespace test_support {
 

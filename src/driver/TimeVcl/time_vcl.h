@@ -6,7 +6,7 @@
 // interval taken after the method changed may use a stale array; that is how
 // the intervals have always been reported, and the settings change the method
 // rarely. The one instance is reached through pTimeVcl
-// (model/global_objects.h).
+// (app/global_objects.cpp).
 
 #include <array>
 #include <cstdint>

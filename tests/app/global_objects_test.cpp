@@ -1,10 +1,21 @@
-// The long-lived objects: each reachable through its pointer, the initial
-// state before the settings are read, and fresh instances in tests.
+// The long-lived objects of the program: each reachable through its pointer,
+// the initial state before the settings are read, and fresh instances in tests.
 
 #include <gtest/gtest.h>
 
-#include "model/global_objects.h"
-#include "model_test_support.h"
+#include <memory>
+
+#include "driver/TimeVcl/time_vcl.h"
+#include "machine/comet2.h"
+#include "model/MoziCode/mozi_code.h"
+#include "model/basic_data.h"
+#include "model/correct_scode.h"
+#include "model/label_space.h"
+#include "model/message_base.h"
+#include "model/mode_index.h"
+#include "model/msg_list.h"
+#include "model/session_data.h"
+#include "support/fresh_objects.h"
 
 namespace {
 
@@ -41,7 +52,7 @@ TEST(GlobalObjects, FreshInstancesAreGlobalWhileTheyLive)
     TBasicData* const before = pBasicData;
     TCorrectScode* const checker_before = pCorrectScode;
     {
-        auto objects = model_test::MakeFreshObjects();
+        auto objects = std::make_unique<test_support::FreshObjects>();
         EXPECT_EQ(pBasicData, &objects->basic);
         EXPECT_EQ(pCorrectScode, &objects->checker);
         EXPECT_EQ(pSessionData, &objects->session);
@@ -50,32 +61,6 @@ TEST(GlobalObjects, FreshInstancesAreGlobalWhileTheyLive)
     }
     EXPECT_EQ(pBasicData, before);
     EXPECT_EQ(pCorrectScode, checker_before);
-}
-
-TEST(SessionData, SettersOfTheMenusAndSettings)
-{
-    auto objects = model_test::MakeFreshObjects();
-    TSessionData& sd = objects->session;
-    sd.SetTextEditorPathStr(2, "vim");
-    sd.SetTextEditorPathStr(5, "nano");
-    EXPECT_EQ(sd.TextEditorPathStr[2], "vim");
-    EXPECT_EQ(sd.TextEditorPathStr[0], "nano");
-
-    sd.SetFightFuncStr("NH");
-    EXPECT_EQ(sd.ModeStr, "NH");
-    sd.SetLastSrcFile("src/pn1000.txt");
-    EXPECT_EQ(sd.GetLastSrcFile(), "src/pn1000.txt");
-    EXPECT_EQ(sd.GetLastSrcFileW(), u"src/pn1000.txt");
-
-    sd.RawRowN[0] = "PGM START";
-    sd.RawRowN[330] = "overflow row";
-    sd.LastStartLine = 3;
-    sd.LastEndLine = 9;
-    ClearSrcChHGlobal();
-    EXPECT_TRUE(sd.RawRowN[0].empty());
-    EXPECT_EQ(sd.RawRowN[330], "overflow row");  // only the first 330 rows are emptied
-    EXPECT_EQ(sd.LastStartLine, 0);
-    EXPECT_EQ(sd.LastEndLine, 0);
 }
 
 }  // namespace

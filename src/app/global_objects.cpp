@@ -1,4 +1,3 @@
-#pragma once
 // The long-lived objects of the process, one instance each, built before
 // main in this order and destroyed in the reverse order at exit:
 //
@@ -13,11 +12,14 @@
 //   9  pCorrectScode  TCorrectScode   the checker
 //  10  pLabelSpace    TLabelSpace     the label table of the "NH" pipeline
 //
-// Each pointer leads to its object from the start of the program (the
-// pointers are constant-initialised), so code that runs during start-up
+// They are defined in this one unit, the top of the layers, so that the
+// order above holds and no library below needs another one for them. Each
+// pointer is declared next to its class and is a constant address here,
+// valid before its object has been built, so code that runs during start-up
 // finds them too. A test may build a fresh instance of a class whose
-// construction sets its pointer (all but TTimeVcl, Tcomet2 and the bare
-// TDspMsgBase); while it lives, the pointer leads to it.
+// construction sets its pointer (all but the bare TDspMsgBase); while it
+// lives, the pointer leads to it. Test programs that link no app layer get
+// the pointers from tests/support/pointers/.
 
 #include "driver/TimeVcl/time_vcl.h"
 #include "machine/comet2.h"
@@ -30,13 +32,30 @@
 #include "model/msg_list.h"
 #include "model/session_data.h"
 
-extern TBasicData* pBasicData;
-extern TMsgList* pMsgList;
-extern TModeIndex* pModeIndex;
-extern TMoziCode* pMoziCode;
-extern TTimeVcl* pTimeVcl;
-extern TDspMsgBase* pDspFileNames;
-extern TSessionData* pSessionData;
-extern Tcomet2* pComet2;
-extern TCorrectScode* pCorrectScode;
-extern TLabelSpace* pLabelSpace;
+namespace {
+TBasicData gBasicData;
+TMsgList gMsgList;
+TModeIndex gModeIndex;
+TMoziCode gMoziCode;
+TTimeVcl gTimeVcl;
+}  // namespace
+
+TDspMsgBase DspFileNames;
+
+namespace {
+TSessionData gSessionData;
+Tcomet2 gComet2;
+TCorrectScode gCorrectScode;
+TLabelSpace gLabelSpace;
+}  // namespace
+
+TBasicData* pBasicData = &gBasicData;
+TMsgList* pMsgList = &gMsgList;
+TModeIndex* pModeIndex = &gModeIndex;
+TMoziCode* pMoziCode = &gMoziCode;
+TTimeVcl* pTimeVcl = &gTimeVcl;
+TDspMsgBase* pDspFileNames = &DspFileNames;
+TSessionData* pSessionData = &gSessionData;
+Tcomet2* pComet2 = &gComet2;
+TCorrectScode* pCorrectScode = &gCorrectScode;
+TLabelSpace* pLabelSpace = &gLabelSpace;

@@ -1,0 +1,46 @@
+#include "driver/source_reading.h"
+
+#include <utility>
+
+#include "driver/TimeVcl/time_vcl.h"
+#include "model/MoziCode/mozi_code.h"
+#include "model/basic_data.h"
+#include "model/source_readers.h"
+#include "model/text_utils.h"
+
+int ReadSourceA(const std::string& name)
+{
+    pTimeVcl->ReadFileStart();
+    return OpenFileStrA_TPO(name) != 0 ? 1 : 0;
+}
+
+int ReadSourceW(const std::string& name)
+{
+    pTimeVcl->ReadFileStart();
+    DspReadingMzC(name);
+    const int code_page = pMoziCode->CodePage;
+    const bool utf16 = code_page == TMoziCode::kUtf16Le || code_page == TMoziCode::kUtf16Be;
+    const int read = utf16 ? OpenFileUTF16toVecW20TPO(name) : OpenFileUTF8toVecW30TPO(name);
+    return read != 0 ? 1 : 0;
+}
+
+int ReadSourceAW(const std::string& name)
+{
+    pTimeVcl->ReadFileStart();
+    if (OpenFileStrA_TPO(name) < 0) {
+        return 1;
+    }
+    pBasicData->vecSrcW.clear();
+    for (const SrcDataA& line : pBasicData->vecSrcA) {
+        SrcDataW wide;
+        wide.RawText = StrAToStrW(line.RawText);
+        pBasicData->vecSrcW.push_back(std::move(wide));
+    }
+    return 0;
+}
+
+int ReadSourceChH(const std::string& name)
+{
+    pTimeVcl->ReadFileStart();
+    return OpenFileChH_TPO(name) == 0 ? 0 : 1;
+}

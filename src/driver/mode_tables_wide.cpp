@@ -6,6 +6,7 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "directives/dc_ds.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -51,8 +52,6 @@ int RunWide(TGame&)
 }
 
 // ---- Steps of the wide pipelines ------------------------------------------
-// The names of line analysis and program structure are overloaded (with and
-// without their objects), so the tables reach them through these adapters.
 
 int Label35GOfPrgW(TGame&, int i)
 {
@@ -77,8 +76,8 @@ int SplitComAtSemicolonW(TGame&, int i)
     return 0;
 }
 
-int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, nullptr); }
-int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, nullptr); }
+int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, OprndAtDCtoChH_NWPCS); }
+int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, OprndAtDCtoChH_NWCS); }
 
 CheckDriver MakeCheckDriverWP()
 {

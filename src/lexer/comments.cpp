@@ -144,8 +144,7 @@ int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i)
     template int CopyOprndComStrToWork<A>(const Ctx&, const LineDesc&, std::int32_t);        \
     template int Edit30c<A>(const Ctx&, const LineDesc&, std::int32_t);                      \
     template int SplitComAtSemicolon<A>(const Ctx&, const LineDesc&, std::int32_t);
-ORVANE_LEXER_INSTANTIATE(line_access::NarrowInline)
-ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer

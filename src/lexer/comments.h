@@ -54,6 +54,12 @@ int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i);
 // The members: name, template, access, description; the one-line split takes
 // a line index, the others a program index.
 #define ORVANE_COMMENT_MEMBERS(X)                                                                   \
+    X(CutComOutsideApostA, lexer::CutComOutsideApost, NarrowInline, lexer::kPipeNA)                 \
+    X(SearchApostInPrgNA, lexer::SearchApostInPrg, NarrowInline, lexer::kPipeNA)                    \
+    X(SearchApostForNonCharConstOP_NAWCS, lexer::SearchApostForNonCharConstOP, NarrowInline, lexer::kPipeNA) \
+    X(CopyOprndComStrToWorkNA, lexer::CopyOprndComStrToWork, NarrowInline, lexer::kPipeNA)          \
+    X(edit30cNACS, lexer::Edit30c, NarrowInline, lexer::kPipeNA)                                    \
+    X(SplitComAtSemicolonNA, lexer::SplitComAtSemicolon, NarrowInline, lexer::kPipeNA)              \
     X(CutComOutsideApostW, lexer::CutComOutsideApost, WideInline, lexer::kPipeNW)                   \
     X(SearchApostInPrgNW, lexer::SearchApostInPrg, WideInline, lexer::kPipeNW)                      \
     X(SearchApostForNonCharConstOP_NWCS, lexer::SearchApostForNonCharConstOP, WideInline, lexer::kPipeNW) \

@@ -101,9 +101,7 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
     template int SplitLabelOpOprnd<A>(const Ctx&, const LineDesc&, std::int32_t);   \
     template int TakeOutOpStr<A>(const Ctx&, const LineDesc&, std::int32_t);        \
     template int TakeOutOprndComStr<A>(const Ctx&, const LineDesc&, std::int32_t);
-ORVANE_LEXER_INSTANTIATE(line_access::NarrowInline)
-ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
-ORVANE_LEXER_INSTANTIATE(line_access::WideBuffer)
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer

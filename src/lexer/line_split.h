@@ -34,6 +34,9 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 // The members: name, template, access, description. The narrow split serves
 // "NA" and "AP" alike: it stores no operand field.
 #define ORVANE_LINE_SPLIT_MEMBERS(X)                                                          \
+    X(SplitLabelOpOprndNA, lexer::SplitLabelOpOprnd, NarrowInline, lexer::kPipeNA)            \
+    X(TakeOutOpStrNA, lexer::TakeOutOpStr, NarrowInline, lexer::kPipeNA)                      \
+    X(TakeOutOprndComStrNA, lexer::TakeOutOprndComStr, NarrowInline, lexer::kPipeNA)          \
     X(SplitLabelOpOprndNW, lexer::SplitLabelOpOprnd, WideInline, lexer::kPipeNW)              \
     X(SplitLabelOpOprndNWP, lexer::SplitLabelOpOprnd, WideBuffer, lexer::kPipeWP)             \
     X(TakeOutOpStrNW, lexer::TakeOutOpStr, WideInline, lexer::kPipeNW)                        \

@@ -77,7 +77,7 @@ template <class A>
 int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d)
 {
     using C = typename A::Char;
-    CopySrcStrToWork<A>(c, d);
+    if (d.edit_copies_raw_text) CopySrcStrToWork<A>(c, d);
     const std::int32_t count = A::LineCount(c);
 
     // Classify: blank line, whole-line comment, or code.
@@ -121,8 +121,7 @@ int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d)
     template int CopySrcStrToWork<A>(const Ctx&, const LineDesc&);       \
     template int TabToSpaceBeforeApost<A>(const Ctx&, const LineDesc&);  \
     template int EditFile<A>(const Ctx&, TSessionData&, const LineDesc&);
-ORVANE_LEXER_INSTANTIATE(line_access::NarrowInline)
-ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer

@@ -28,7 +28,7 @@ int CopySrcStrToWork(const Ctx& c, const LineDesc& d);
 template <class A>
 int TabToSpaceBeforeApost(const Ctx& c, const LineDesc& d);
 
-// Copies raw to working text, empties blank lines, moves whole-line comments
+// Copies raw to working text (where the pipeline's edit does), empties blank lines, moves whole-line comments
 // to ComText, cuts trailing blanks and reduces indentation to one blank.
 // Returns 1 after reporting a source without code (an error counted in the
 // session data, in the language of the basic data), else 0.
@@ -39,9 +39,13 @@ int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d);
 
 // The members: name, template, access, description.
 #define ORVANE_NORMALISING_FILE_MEMBERS(X)                                                    \
+    X(CopySrcStrToWorkNA, lexer::CopySrcStrToWork, NarrowInline, lexer::kPipeNA)              \
     X(CopySrcStrToWorkNW, lexer::CopySrcStrToWork, WideInline, lexer::kPipeNW)                \
+    X(TabToSpaceBeforeApostNA, lexer::TabToSpaceBeforeApost, NarrowInline, lexer::kPipeNA)    \
     X(TabToSpaceBeforeApostNW, lexer::TabToSpaceBeforeApost, WideInline, lexer::kPipeNW)
-#define ORVANE_NORMALISING_SESSION_MEMBERS(X) X(editNWB, lexer::EditFile, WideInline, lexer::kPipeNW)
+#define ORVANE_NORMALISING_SESSION_MEMBERS(X)                  \
+    X(editNA, lexer::EditFile, NarrowInline, lexer::kPipeNA)   \
+    X(editNWB, lexer::EditFile, WideInline, lexer::kPipeNW)
 
 ORVANE_NORMALISING_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)
 ORVANE_NORMALISING_SESSION_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

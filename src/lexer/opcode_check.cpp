@@ -88,8 +88,7 @@ bool AnalystOP(const Ctx& c, const LineDesc& d, std::int32_t n)
     template int CkOpStr<A>(const Ctx&, const LineDesc&, std::int32_t);                 \
     template int RemoveNoOprndOpSemiColn<A>(const Ctx&, const LineDesc&, std::int32_t); \
     template bool AnalystOP<A>(const Ctx&, const LineDesc&, std::int32_t);
-ORVANE_LEXER_INSTANTIATE(line_access::NarrowInline)
-ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer

@@ -34,9 +34,12 @@ bool AnalystOP(const Ctx& c, const LineDesc& d, std::int32_t n);
 
 }  // namespace lexer
 
-// The members: name, template, access, description. All wide pipelines print
-// and file alike here; "WP" runs the "NaW"/"NWW" members.
+// The members: name, template, access, description. The narrow members
+// serve "NA" and "AP", the wide ones all wide pipelines: "WP" runs the
+// "NaW"/"NWW" members. The narrow comma check is part of CkOpStrNACS.
 #define ORVANE_OPCODE_CHECK_MEMBERS(X)                                                        \
+    X(CkOpStrNACS, lexer::CkOpStr, NarrowInline, lexer::kPipeNA)                              \
+    X(RemoveNoOprndOpSemiColnNACS, lexer::RemoveNoOprndOpSemiColn, NarrowInline, lexer::kPipeNA) \
     X(CkOpStrNWCS, lexer::CkOpStr, WideInline, lexer::kPipeNW)                                \
     X(RemoveNoOprndOpSemiColnNWCS, lexer::RemoveNoOprndOpSemiColn, WideInline, lexer::kPipeNW)
 // The comma check answers true after its finding.

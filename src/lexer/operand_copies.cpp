@@ -59,10 +59,9 @@ int CopyOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
     return 0;
 }
 
-template int CopyOprndComStr<line_access::NarrowInline>(const Ctx&, const LineDesc&, std::int32_t);
-template int CopyOprndComStr<line_access::NarrowBuffer>(const Ctx&, const LineDesc&, std::int32_t);
-template int CopyOprndComStr<line_access::WideInline>(const Ctx&, const LineDesc&, std::int32_t);
-template int CopyOprndComStr<line_access::WideBuffer>(const Ctx&, const LineDesc&, std::int32_t);
+#define ORVANE_LEXER_INSTANTIATE(A) template int CopyOprndComStr<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 

@@ -24,6 +24,8 @@ int CopyOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // The members: name, template, access, description.
 #define ORVANE_OPERAND_COPY_MEMBERS(X)                                                    \
+    X(CopyOprndComStrToChH2BD, lexer::CopyOprndComStr, NarrowInline, lexer::kPipeNA)      \
+    X(CopyOprndComStrToChH_AP3BD, lexer::CopyOprndComStr, NarrowBuffer, lexer::kPipeAP)   \
     X(CopyOprndComStrToChWH2BD, lexer::CopyOprndComStr, WideInline, lexer::kPipeNW)       \
     X(CopyOprndComStrToChWH_WP3BD, lexer::CopyOprndComStr, WideBuffer, lexer::kPipeWP)
 

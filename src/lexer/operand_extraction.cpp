@@ -33,11 +33,11 @@ int ExtractAllOprnds(const Ctx& c, const LineDesc& d, std::int32_t i, DcOperandP
         if (TakesAddressFirst(op)) {
             A::SetWordKazu(c, j, 2);
         } else if (op->family == casl::OpFamily::kDc) {
-            if (prepare_dc != nullptr) prepare_dc(c.cs, j);
+            if (d.extraction_prepares_dc && prepare_dc != nullptr) prepare_dc(j);
         } else if (TakesOneOperand(op)) {
             CopyOprndToCom<A>(c, d, j);
             A::SetOprndCount(c, j, 1);
-            A::SetWords(c, j, {words.word1, 0, 1});
+            A::SetWords(c, j, {words.word1, 0, d.extraction_sets_pop_ds_words ? 1 : words.kazu});
         } else if (TakesNoOperand(op)) {
             CopyOprndToCom<A>(c, d, j);
             A::SetOprndCount(c, j, 0);
@@ -54,10 +54,7 @@ int ExtractAllOprnds(const Ctx& c, const LineDesc& d, std::int32_t i, DcOperandP
 #define ORVANE_LEXER_INSTANTIATE(A)                                                                      \
     template int CopyOprndToCom<A>(const Ctx&, const LineDesc&, std::int32_t);                           \
     template int ExtractAllOprnds<A>(const Ctx&, const LineDesc&, std::int32_t, DcOperandPreparation);
-ORVANE_LEXER_INSTANTIATE(line_access::NarrowInline)
-ORVANE_LEXER_INSTANTIATE(line_access::NarrowBuffer)
-ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
-ORVANE_LEXER_INSTANTIATE(line_access::WideBuffer)
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer

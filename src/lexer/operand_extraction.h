@@ -17,10 +17,11 @@ class TCorrectScode;
 
 namespace lexer {
 
-// The DC operand preparation of a pipeline (the DC checks own it): takes the
-// checker and a line index, returns 0 or 1 after a reported error. The
-// result is not used here; the check driver stops on the counted errors.
-using DcOperandPreparation = int (*)(TCorrectScode& cs, std::int32_t line);
+// The DC operand preparation of a pipeline (the DC checks own it, and work on
+// the objects of the process): takes a line index, returns 0 or 1 after a
+// reported error. The result is not used here; the check driver stops on the
+// counted errors.
+using DcOperandPreparation = int (*)(std::int32_t line);
 
 // Program i, START up to (not including) END. `prepare_dc` may be null (no
 // DC preparation in this step). Returns 0.
@@ -35,9 +36,12 @@ int CopyOprndToCom(const Ctx& c, const LineDesc& d, std::int32_t j);
 }  // namespace lexer
 
 // The members: name, template, access, description. The caller passes the DC
-// operand preparation of the pipeline: OprndAtDCtoChH_NWCS ("NaW", "NWW") or
-// OprndAtDCtoChH_NWPCS ("WP").
+// operand preparation of the pipeline: OprndAtDCtoChH_APCS ("AP"),
+// OprndAtDCtoChH_NWCS ("NaW", "NWW") or OprndAtDCtoChH_NWPCS ("WP"); "NA"
+// calls none here.
 #define ORVANE_EXTRACTION_MEMBERS(X)                                                   \
+    X(ExtractAllOprndsNA10CS, lexer::ExtractAllOprnds, NarrowInline, lexer::kPipeNA)   \
+    X(ExtractAllOprndsAP_CS, lexer::ExtractAllOprnds, NarrowBuffer, lexer::kPipeAP)    \
     X(ExtractAllOprndsNWCS, lexer::ExtractAllOprnds, WideInline, lexer::kPipeNW)       \
     X(ExtractAllOprndsNWPCS, lexer::ExtractAllOprnds, WideBuffer, lexer::kPipeWP)
 // The comment copies take a line index.

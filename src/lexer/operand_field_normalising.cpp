@@ -25,6 +25,7 @@ Text<C> Normalise(const LineDesc& d, View<C> op, View<C> field)
         s = AllTabsToSpace(View<C>(s));
         s = CollapseAllSpace(View<C>(s));
         if (d.comma_step_all_classes) s = RemoveSpaceAroundComma(View<C>(s));
+        if (d.cut_at_blank_equal_after_apost) s = CutAtBlankEqualAfterApost(View<C>(s));
         break;
     case OprndClass::kDc:
         s = DelComAfterSemiColn(field);
@@ -37,6 +38,7 @@ Text<C> Normalise(const LineDesc& d, View<C> op, View<C> field)
         s = TabToSpaceOutsideApost(View<C>(s));
         s = CollapseSpaceBeforeApost(View<C>(s));
         if (d.comma_step_all_classes) s = RemoveSpaceAroundComma(View<C>(s));
+        if (d.cut_at_blank_equal_after_apost) s = CutAtBlankEqualAfterApost(View<C>(s));
         s = RemoveSpaceAfterFirstEqual(View<C>(s));
         break;
     }
@@ -77,8 +79,7 @@ int TrimOprndComStr(const Ctx& c, const LineDesc&, std::int32_t i)
 #define ORVANE_LEXER_INSTANTIATE(A)                                  \
     template int TrimZenOprndCom<A>(const Ctx&, const LineDesc&);    \
     template int TrimOprndComStr<A>(const Ctx&, const LineDesc&, std::int32_t);
-ORVANE_LEXER_INSTANTIATE(line_access::NarrowInline)
-ORVANE_LEXER_INSTANTIATE(line_access::WideInline)
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer

@@ -39,8 +39,12 @@ int TrimOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 }  // namespace lexer
 
 // The members: name, template, access, description.
-#define ORVANE_OPERAND_FIELD_FILE_MEMBERS(X) X(TrimZenOprndComNWCS, lexer::TrimZenOprndCom, WideInline, lexer::kPipeNW)
-#define ORVANE_OPERAND_FIELD_MEMBERS(X) X(TrimOprndComStrNW, lexer::TrimOprndComStr, WideInline, lexer::kPipeNW)
+#define ORVANE_OPERAND_FIELD_FILE_MEMBERS(X)                                      \
+    X(TrimZenOprndComNACS, lexer::TrimZenOprndCom, NarrowInline, lexer::kPipeNA)  \
+    X(TrimZenOprndComNWCS, lexer::TrimZenOprndCom, WideInline, lexer::kPipeNW)
+#define ORVANE_OPERAND_FIELD_MEMBERS(X)                                           \
+    X(TrimOprndComStrNA, lexer::TrimOprndComStr, NarrowInline, lexer::kPipeNA)    \
+    X(TrimOprndComStrNW, lexer::TrimOprndComStr, WideInline, lexer::kPipeNW)
 
 ORVANE_OPERAND_FIELD_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)
 ORVANE_OPERAND_FIELD_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

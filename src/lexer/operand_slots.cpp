@@ -123,10 +123,9 @@ int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i)
 
 template int ExtractOprnd(const findings::Pipeline&, TCorrectScode&, SplitState<char>&);
 template int ExtractOprnd(const findings::Pipeline&, TCorrectScode&, SplitState<char16_t>&);
-template int ExtractOprndsInPrg<line_access::NarrowInline>(const Ctx&, const LineDesc&, std::int32_t);
-template int ExtractOprndsInPrg<line_access::NarrowBuffer>(const Ctx&, const LineDesc&, std::int32_t);
-template int ExtractOprndsInPrg<line_access::WideInline>(const Ctx&, const LineDesc&, std::int32_t);
-template int ExtractOprndsInPrg<line_access::WideBuffer>(const Ctx&, const LineDesc&, std::int32_t);
+#define ORVANE_LEXER_INSTANTIATE(A) template int ExtractOprndsInPrg<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 

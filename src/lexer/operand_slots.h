@@ -54,6 +54,8 @@ int ExtractOprnd4NA(lexer::SplitState<char>& st);
 
 // The per-program members: name, template, access, description.
 #define ORVANE_OPERAND_SLOT_MEMBERS(X)                                                 \
+    X(ExtractOprndsInPrgNA, lexer::ExtractOprndsInPrg, NarrowInline, lexer::kPipeNA)   \
+    X(operand20m15AP_CS, lexer::ExtractOprndsInPrg, NarrowBuffer, lexer::kPipeAP)      \
     X(ExtractOprndsInPrgNW, lexer::ExtractOprndsInPrg, WideInline, lexer::kPipeNW)     \
     X(operand20m15NWPCS, lexer::ExtractOprndsInPrg, WideBuffer, lexer::kPipeWP)
 

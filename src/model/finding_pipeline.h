@@ -32,6 +32,7 @@ inline constexpr PipeSet kSetAP{1u << 2};
 inline constexpr PipeSet kSetNW{1u << 3};
 inline constexpr PipeSet kSetWP{1u << 4};
 inline constexpr PipeSet kSetNarrow = kSetNH | kSetNA | kSetAP;
+inline constexpr PipeSet kSetNarrowRecords = kSetNA | kSetAP;  // the narrow line records
 inline constexpr PipeSet kSetWide = kSetNW | kSetWP;
 inline constexpr PipeSet kSetAll = kSetNarrow | kSetWide;
 

@@ -540,6 +540,14 @@ LineRange ProgramLines(const Ctx& c, std::int32_t p, EndLine end_line)
     return {static_cast<std::int32_t>(first), static_cast<std::int32_t>(end)};
 }
 
+// Applies M to the access of every record storage, for the explicit
+// instantiations of the families.
+#define ORVANE_FOR_RECORD_STORAGES(M) \
+    M(line_access::NarrowInline)      \
+    M(line_access::NarrowBuffer)      \
+    M(line_access::WideInline)        \
+    M(line_access::WideBuffer)
+
 // The objects of the process, for the entry points that work on them.
 inline Ctx Globals() { return Ctx{*pBasicData, *pCorrectScode}; }
 

@@ -27,19 +27,29 @@ inline constexpr Msg kTextBetween =
         .En("{s1}{rec-head}{head}{q1} {br}: There are some unknown string between two programs. {rec-br}"
             "There are some unknown string between END and START. {rec-br}"
             "It should be deleted. Or a comment mark(;) {rec-br}"
+            "is expected at the left side of the description.{br}")
+        .Ja(findings::kSetNarrowRecords,
+            "{head}{q1}プログラムとプログラムの間にソースコードがある。END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。"
+            "コメント記号(;)を前置する、あるいは、削除する。{br}")
+        .En(findings::kSetNarrowRecords,
+            "{head}{q1} : There are some unknown string between two programs. "
+            "There are some unknown string between END and START. It should be deleted. Or a comment mark(;) "
             "is expected at the left side of the description.{br}");
 // After it, on a text that is one full-width space.
 inline constexpr Msg kZenSpaceNote =
     Msg(Kind::Error)
         .Ja("それは「全角の空白」文字である。{rec-br}「全角の空白」文字は、コメントの中を除き、"
             "CASL2では使うことができない。 {br}")
-        .En("It is not a 1-byte space, but a 2-byte one.  {rec-br}A 2-byte space is not allowed for use in CASL2. {br}");
+        .En("It is not a 1-byte space, but a 2-byte one.  {rec-br}A 2-byte space is not allowed for use in CASL2. {br}")
+        .En(findings::kSetNarrowRecords,
+            "It is not a 1-byte space, but a 2-byte one.  {br}A 2-byte space is not allowed for use in CASL2. {br}");
 
 }  // namespace
 
 // ---- The members, described -------------------------------------------------
 
 const BetweenDesc kIsAnySrcOutsideSartEndNWCS{findings::kNW};
+const BetweenDesc kIsAnySrcOutsideSartEndNACS{findings::kNA};
 
 template <class A>
 int TextBetweenPrograms(const Ctx& c, const BetweenDesc& d)
@@ -63,8 +73,10 @@ int TextBetweenPrograms(const Ctx& c, const BetweenDesc& d)
     return 0;
 }
 
-template int TextBetweenPrograms<line_access::WideInline>(const Ctx&, const BetweenDesc&);
-template int TextBetweenPrograms<line_access::NarrowInline>(const Ctx&, const BetweenDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int TextBetweenPrograms<A>(const Ctx&, const BetweenDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 template int TextBetweenPrograms<line_access::CharTable>(const Ctx&, const BetweenDesc&);
 
 }  // namespace structure

@@ -22,11 +22,13 @@ template <class A>
 int TextBetweenPrograms(const line_access::Ctx& c, const BetweenDesc& d);
 
 extern const BetweenDesc kIsAnySrcOutsideSartEndNWCS;
+extern const BetweenDesc kIsAnySrcOutsideSartEndNACS;
 
 }  // namespace structure
 
 // The members: name, template, access, description.
-#define ORVANE_BETWEEN_PROGRAMS_MEMBERS(X) \
+#define ORVANE_BETWEEN_PROGRAMS_MEMBERS(X)                                                                           \
+    X(IsAnySrcOutsideSartEndNACS, structure::TextBetweenPrograms, NarrowInline, structure::kIsAnySrcOutsideSartEndNACS) \
     X(IsAnySrcOutsideSartEndNWCS, structure::TextBetweenPrograms, WideInline, structure::kIsAnySrcOutsideSartEndNWCS)
 
 ORVANE_BETWEEN_PROGRAMS_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

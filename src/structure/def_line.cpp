@@ -20,13 +20,18 @@ inline constexpr findings::Msg kMisplaced =
             "アセンブラ命令の直前にまとめて記述する（独自仕様）。 Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。{br}")
         .En("{head}Prgram Nr. {1}: Both DC and DS are assembler instructions. {rec-br}"
             "They must be described behind all the machine language instructions and macro instructions, and in "
-            "front of END assembler instruction. {br}");
+            "front of END assembler instruction. {br}")
+        .En(findings::kSetNarrowRecords,
+            "{head}Prgram Nr. {1}: Both DC and DS are assembler instructions. They must be described between all the "
+            "machine instructions and END assembler instruction. (Spec. of orvane) It improves readability of the "
+            "source codes. {br}");
 
 }  // namespace
 
 // ---- The members, described -------------------------------------------------
 
 const DefLineDesc kDetDefLineNWCS{findings::kNW};
+const DefLineDesc kDetDefLineNACS{findings::kNA};
 
 template <class A>
 int DetDefLine(const Ctx& c, const DefLineDesc& d, std::int32_t i)
@@ -57,8 +62,10 @@ int DetDefLine(const Ctx& c, const DefLineDesc& d, std::int32_t i)
     return 0;
 }
 
-template int DetDefLine<line_access::WideInline>(const Ctx&, const DefLineDesc&, std::int32_t);
-template int DetDefLine<line_access::NarrowInline>(const Ctx&, const DefLineDesc&, std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int DetDefLine<A>(const Ctx&, const DefLineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 

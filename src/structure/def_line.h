@@ -27,10 +27,13 @@ template <class A>
 int DetDefLine(const line_access::Ctx& c, const DefLineDesc& d, std::int32_t i);
 
 extern const DefLineDesc kDetDefLineNWCS;
+extern const DefLineDesc kDetDefLineNACS;
 
 }  // namespace structure
 
 // The members, on program i: name, template, access, description.
-#define ORVANE_DEF_LINE_MEMBERS(X) X(DetDefLineNWCS, structure::DetDefLine, WideInline, structure::kDetDefLineNWCS)
+#define ORVANE_DEF_LINE_MEMBERS(X)                                                 \
+    X(DetDefLineNACS, structure::DetDefLine, NarrowInline, structure::kDetDefLineNACS) \
+    X(DetDefLineNWCS, structure::DetDefLine, WideInline, structure::kDetDefLineNWCS)
 
 ORVANE_DEF_LINE_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -15,6 +15,7 @@ namespace structure {
 namespace {
 
 using findings::Kind;
+using findings::kSetNarrowRecords;
 using findings::Msg;
 
 // ---- Findings -----------------------------------------------------------------
@@ -28,20 +29,31 @@ inline constexpr Msg kFirstLetter =
     Msg(Kind::Error)
         .Ja("{s1}{head}{q1}: ラベルの先頭文字は英大文字であること。{br}先頭文字に数字は使えない。{br}")
         .En("{s1}{head}{q1}: The first letter of a label must be a capital alphabetical letter. {br}"
+            "A numeral cannot be used as the first letter of a label. {br}")
+        .Ja(kSetNarrowRecords, "{s1}{head}{q1}: ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。{br}")
+        .En(kSetNarrowRecords,
+            "{s1}{head}{q1}: The first letter of a label must be a capital alphabetical letter. "
             "A numeral cannot be used as the first letter of a label. {br}");
 inline constexpr Msg kInvalidChars =
     Msg(Kind::Error)
         .Ja("{s1}{head}ラベル {1} に英大文字、 数字 以外の文字が使われている。 {br}")
-        .En("{s1}{head}Non uppercase alphanumeric characters are found in the label of '{1}'. {br}");
+        .En("{s1}{head}Non uppercase alphanumeric characters are found in the label of '{1}'. {br}")
+        .Ja(kSetNarrowRecords, "{head}ラベル {q1} に英大文字、 数字 以外の文字が使われている。 {br}{br}")
+        .En(kSetNarrowRecords, "{head-}: \"{q1}{br}An invalid character is found in the label.{br}{br}");
 // Printed on one line; the Japanese record keeps the quoted label apart.
 inline constexpr Msg kLength =
     Msg(Kind::Error)
         .Ja("{s1}{head}{q1}{rec-br} ラベルの長さは {2} 文字までに制限されている。 {3} 文字ある。{br}")
-        .En("{s1}{head}{q1}  A label must be 1 to 8 characters in length. It includes {3} characters in it. {br}");
+        .En("{s1}{head}{q1}  A label must be 1 to 8 characters in length. It includes {3} characters in it. {br}")
+        .Ja(kSetNarrowRecords, "{head}{q1} ラベルの長さは {2} 文字まで。 {3} 文字ある。{br}")
+        .En(kSetNarrowRecords, "{head}{q1} A label must be 1 to 8 characters in length. It includes {3} characters in it. {br}");
 inline constexpr Msg kReserved =
     Msg(Kind::Error)
         .Ja("{s1}{head}ラベルに予約語(GR0 - GR7) は使えない。{rec-br}CASL2の仕様　2.1（注）{br}")
         .En("{s1}{head}{1} is one of the reserved words(GR0-GR7). {br}"
+            "Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) {br}")
+        .En(kSetNarrowRecords,
+            "{head}{1} is one of the reserved words(GR0-GR7). "
             "Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) {br}");
 
 }  // namespace
@@ -53,6 +65,12 @@ const LabelSyntaxDesc kLabel35GNWCS{
     .reports_label_only_lines = true,
     .zen_space_in_label = {.wide = lexer::ZenKSpace20NW},
     .doubles = &kCkLabelDoubleNWCS,
+};
+const LabelSyntaxDesc kLabel35GNACS{
+    .pipe = findings::kNA,
+    .reports_label_only_lines = true,
+    .zen_space_in_label = {.narrow = lexer::ZenKSpace20NA},
+    .doubles = &kCkLabelDoubleNACS,
 };
 
 template <class A>
@@ -106,8 +124,10 @@ int Label35G(const Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::in
     return 0;
 }
 
-template int Label35G<line_access::WideInline>(const Ctx&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
-template int Label35G<line_access::NarrowInline>(const Ctx&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int Label35G<A>(const Ctx&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 

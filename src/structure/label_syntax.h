@@ -35,10 +35,13 @@ template <class A>
 int Label35G(const line_access::Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end);
 
 extern const LabelSyntaxDesc kLabel35GNWCS;
+extern const LabelSyntaxDesc kLabel35GNACS;
 
 }  // namespace structure
 
 // The members, on the lines start..end: name, template, access, description.
-#define ORVANE_LABEL_SYNTAX_MEMBERS(X) X(Label35GNWCS, structure::Label35G, WideInline, structure::kLabel35GNWCS)
+#define ORVANE_LABEL_SYNTAX_MEMBERS(X)                                          \
+    X(Label35GNACS, structure::Label35G, NarrowInline, structure::kLabel35GNACS) \
+    X(Label35GNWCS, structure::Label35G, WideInline, structure::kLabel35GNWCS)
 
 ORVANE_LABEL_SYNTAX_MEMBERS(ORVANE_DECLARE_RANGE_MEMBER)

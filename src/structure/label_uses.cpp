@@ -27,21 +27,28 @@ inline constexpr Msg kDuplicate =
             "ラベルを同一プログラムの中で二重に定義してはならない。 {br}")
         .En("{s3}{prefix}line={1} and line={2} {br}Duplication of a label of {3}. {br}The label {3} is already defined. {br}"
             "Each of the labels must be unique in a program. {br}"
-            "The same label must not be defined twice within a program.{br}");
+            "The same label must not be defined twice within a program.{br}")
+        .Ja(findings::kSetNarrow, "{prefix}{1} 行目 と {2} 行目： 同じラベル {3} が二つある。{br}")
+        .En(findings::kSetNarrow,
+            "{prefix}The label {3} is already defined. Duplication of the same label of {3}. "
+            "line={1} and line={2} Each of the labels must be unique in a program. {br}");
 // Counted as a note, filed as a memo, with the head in the record; {1} the
 // label.
 inline constexpr Msg kUnreferenced = Msg(Kind::Note)
                                          .RecordKind(kMsgKindMemo)
                                          .Ja("{rec-head}{s1}{head}ラベル {q1} は一度も参照されない。 {br}")
-                                         .En("{rec-head}{s1}{head}{q1} Unreferenced label  {br}");
+                                         .En("{rec-head}{s1}{head}{q1} Unreferenced label  {br}")
+                                         .En(findings::kSetNarrow, "{head}{q1}Unreferenced label  {br}");
 
 }  // namespace
 
 // ---- The members, described -------------------------------------------------
 
 const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW};
+const LabelInUseDesc kCkLabelInUseNABD{findings::kNA};
 
 const LabelDoubleDesc kCkLabelDoubleNWCS{findings::kNW};
+const LabelDoubleDesc kCkLabelDoubleNACS{findings::kNA};
 
 // The reported pair is the one a scan of every line i for its first later
 // twin j finds first: the label whose first line comes first among the
@@ -94,11 +101,12 @@ int CkLabelInUse(const Ctx& c, const LabelInUseDesc& d)
     return 0;
 }
 
-template int CkLabelDouble<line_access::WideInline>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t);
-template int CkLabelDouble<line_access::NarrowInline>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int CkLabelDouble<A>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t); \
+    template int CkLabelInUse<A>(const Ctx&, const LabelInUseDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 template int CkLabelDouble<line_access::CharTable>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t);
-template int CkLabelInUse<line_access::WideInline>(const Ctx&, const LabelInUseDesc&);
-template int CkLabelInUse<line_access::NarrowInline>(const Ctx&, const LabelInUseDesc&);
 
 }  // namespace structure
 

@@ -36,16 +36,21 @@ template <class A>
 int CkLabelInUse(const line_access::Ctx& c, const LabelInUseDesc& d);
 
 extern const LabelDoubleDesc kCkLabelDoubleNWCS;
+extern const LabelDoubleDesc kCkLabelDoubleNACS;
 
 extern const LabelInUseDesc kCkLabelInUseNWBD;
+extern const LabelInUseDesc kCkLabelInUseNABD;
 
 }  // namespace structure
 
 // The members: name, template, access, description. The duplicate check
 // takes the lines start..end.
-#define ORVANE_LABEL_DOUBLE_MEMBERS(X) \
+#define ORVANE_LABEL_DOUBLE_MEMBERS(X)                                                        \
+    X(CkLabelDoubleNACS, structure::CkLabelDouble, NarrowInline, structure::kCkLabelDoubleNACS) \
     X(CkLabelDoubleNWCS, structure::CkLabelDouble, WideInline, structure::kCkLabelDoubleNWCS)
-#define ORVANE_LABEL_IN_USE_MEMBERS(X) X(CkLabelInUseNWBD, structure::CkLabelInUse, WideInline, structure::kCkLabelInUseNWBD)
+#define ORVANE_LABEL_IN_USE_MEMBERS(X)                                                      \
+    X(CkLabelInUseNABD, structure::CkLabelInUse, NarrowInline, structure::kCkLabelInUseNABD) \
+    X(CkLabelInUseNWBD, structure::CkLabelInUse, WideInline, structure::kCkLabelInUseNWBD)
 
 ORVANE_LABEL_DOUBLE_MEMBERS(ORVANE_DECLARE_RANGE_MEMBER)
 ORVANE_LABEL_IN_USE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kMaxNameLen = 8;
 
 using findings::Kind;
+using findings::kSetNarrowRecords;
 using findings::Msg;
 
 // ---- Findings -----------------------------------------------------------------
@@ -26,12 +27,17 @@ using findings::Msg;
 inline constexpr NameFindings kNameFindings{
     .label_expected = Msg(Kind::Error)
                           .Ja("{head}START アセンブラ命令の左にラベルが必要です。{br}")
-                          .En("{head}A label is expected at the left side of the START assembler instruction. {br}"),
+                          .En("{head}A label is expected at the left side of the START assembler instruction. {br}")
+                          .En(kSetNarrowRecords, "{head}A label is expected at the left side of START statement. {br}"),
     .first_letter = Msg(Kind::Error)
                         .Ja("{s1}{prefix}{rec-off}{q1}{rec-on}{line}ラベルの先頭文字は英大文字であること。 "
                             "先頭文字に数字は使えない。{br}")
                         .En("{s1}{prefix}{rec-off}{q1}{rec-on}{line}"
                             "The first letter of a label must be a capital alphabetical letter. {rec-br}"
+                            "A numeral is not allowed to be used as the first letter of a label. {br}")
+                        .En(kSetNarrowRecords,
+                            "{s1}{prefix}{rec-off}{q1}{rec-on}{line}"
+                            "The first letter of a label must be a uppercase alphabetical letter. "
                             "A numeral is not allowed to be used as the first letter of a label. {br}"),
     .invalid_chars = Msg(Kind::Error)
                          .Ja("{s1}{prefix}{rec-off}{q1}{rec-on}{line}ラベル {q1}{rec-br} の第 {2} "
@@ -41,16 +47,24 @@ inline constexpr NameFindings kNameFindings{
     // No head.
     .lowercase = Msg(Kind::Error)
                      .Ja("{s1}ラベル {q1} の第 {2} 文字目に英小文字が使われている。 英小文字は使えない。 {br}")
-                     .En("{s1}A lowercase letter is found in the label. It is not allowed to be used in a lebel of CASL2. {br}"),
+                     .En("{s1}A lowercase letter is found in the label. It is not allowed to be used in a lebel of CASL2. {br}")
+                     .En(kSetNarrowRecords,
+                         "{s1}A lowercase letter is found in the label. A lowercase letter is not allowed "
+                         "to be used in a lebel of casl2. {br}"),
     .length = Msg(Kind::Error)
                   .Ja("{s1}{prefix}{rec-off}{q1}{rec-on}{line}ラベル の長さは８文字までの制限（仕様）がある。。 {br}"
                       "{q1}: {2} 文字ある。{br}")
+                  .Ja(kSetNarrowRecords,
+                      "{s1}{prefix}{rec-off}{q1}{rec-on}{line}ラベル の長さは８文字まで。 {br}{q1}: {2} 文字ある。{br}")
                   .En("{s1}{prefix}{rec-off}{q1}{rec-on}{line}A label must be 1 to 8 characters in length. {br}"
                       "Label: {q1}: There are {2} letters in it. {br}"),
-    // The plain head in Japanese.
+    // The wide Japanese text has the plain head.
     .reserved = Msg(Kind::Error)
                     .Ja("{s1}{head}ラベルに予約語(GR0 - GR7) は使えない。{br}")
-                    .En("{s1}{prefix}{rec-off}{q1}{rec-on}{line}The reserved words(GR0-GR7) are not allowed in a label. {br}"),
+                    .En("{s1}{prefix}{rec-off}{q1}{rec-on}{line}The reserved words(GR0-GR7) are not allowed in a label. {br}")
+                    .Ja(kSetNarrowRecords, "{prefix}{q1}{line}ラベルに予約語(GR0 - GR7) は使えない。{br}")
+                    .En(kSetNarrowRecords,
+                        "{prefix}{q1}{line}The reserved words(GR0-GR7) are not allowed to be used in a label. {br}"),
 };
 
 // {1} the name, {2} and {3} the program numbers, {4} and {5} the line numbers
@@ -60,14 +74,20 @@ inline constexpr Msg kDuplicateName =
         .Ja("{s1}{prefix}プログラム名の重複： {q1} が二つある。 {br}プログラム{2} と プログラム{3} の名前 {br}"
             "{4} 行目 と {5} 行目にある。{br}")
         .En("{s1}{prefix}{q1} is already defined. Duplication of the program name. {br}"
-            "Program {2}, line {4} and Program {3}, line {5}.{br}Their names must be unique each other. {br}");
+            "Program {2}, line {4} and Program {3}, line {5}.{br}Their names must be unique each other. {br}")
+        .En(kSetNarrowRecords,
+            "{prefix}{q1} is already defined. Duplication of the program name. {br}"
+            "Program {2}, line {4} and Program {3}, line {5}.{br}");
 
 // {1} the name, as written.
 inline constexpr Msg kNeverCalled =
     Msg(Kind::Warning)
         .Ja("{rec-head}{head}{br}プログラム {1} は他のプログラムから呼び出しがなく一度も実行されない。 {br}")
         .En("{rec-head}{head}{br}A program of the \"{1}\" is never executed, becasue it is not called "
-            "by any other program. {br}");
+            "by any other program. {br}")
+        .Ja(kSetNarrowRecords, "{head}プログラム {1} は他のプログラムから呼び出しがなく一度も実行されない。 {br}")
+        .En(kSetNarrowRecords,
+            "{head}A program of the \"{1}\" is never executed. Becasue it is not called by any other program. {br}");
 
 template <class View>
 void ReportName(TCorrectScode& cs, const findings::Pipeline& pipe, const findings::Msg& msg, std::int32_t line,
@@ -85,8 +105,15 @@ const PrgNameDesc kCkPrgNameNWCS{
     .zen_space_in_name = {.wide = lexer::ZenKSpace20NW},
     .found = &kNameFindings,
 };
+const PrgNameDesc kCkPrgNameNACS{
+    .pipe = findings::kNA,
+    .zen_space_in_name = {.narrow = lexer::ZenKSpace20},
+    .found = &kNameFindings,
+};
 const PrgNameDoubleDesc kCkPrgNameDoubleNWBD{findings::kNW};
+const PrgNameDoubleDesc kCkPrgNameDoubleNABD{findings::kNA};
 const PrgNameInUseDesc kCkPrgNameInUseNWBD{findings::kNW};
+const PrgNameInUseDesc kCkPrgNameInUseNABD{findings::kNA};
 
 template <class A>
 int CkPrgName(const Ctx& c, const PrgNameDesc& d, std::int32_t p)
@@ -163,8 +190,7 @@ int CkPrgNameInUse(const Ctx& c, const PrgNameInUseDesc& d)
     template int CkPrgName<A>(const Ctx&, const PrgNameDesc&, std::int32_t);  \
     template int CkPrgNameDouble<A>(const Ctx&, const PrgNameDoubleDesc&);     \
     template int CkPrgNameInUse<A>(const Ctx&, const PrgNameInUseDesc&);
-ORVANE_STRUCTURE_INSTANTIATE(line_access::WideInline)
-ORVANE_STRUCTURE_INSTANTIATE(line_access::NarrowInline)
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
 #undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure

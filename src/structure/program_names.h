@@ -60,16 +60,23 @@ template <class A>
 int CkPrgNameInUse(const line_access::Ctx& c, const PrgNameInUseDesc& d);
 
 extern const PrgNameDesc kCkPrgNameNWCS;
+extern const PrgNameDesc kCkPrgNameNACS;
 extern const PrgNameDoubleDesc kCkPrgNameDoubleNWBD;
+extern const PrgNameDoubleDesc kCkPrgNameDoubleNABD;
 extern const PrgNameInUseDesc kCkPrgNameInUseNWBD;
+extern const PrgNameInUseDesc kCkPrgNameInUseNABD;
 
 }  // namespace structure
 
 // The members: name, template, access, description. The name check takes a
 // program index.
-#define ORVANE_PRG_NAME_MEMBERS(X) X(CkPrgNameNWCS, structure::CkPrgName, WideInline, structure::kCkPrgNameNWCS)
-#define ORVANE_PRG_NAME_FILE_MEMBERS(X)                                                            \
-    X(CkPrgNameDoubleNWBD, structure::CkPrgNameDouble, WideInline, structure::kCkPrgNameDoubleNWBD) \
+#define ORVANE_PRG_NAME_MEMBERS(X)                                              \
+    X(CkPrgNameNACS, structure::CkPrgName, NarrowInline, structure::kCkPrgNameNACS) \
+    X(CkPrgNameNWCS, structure::CkPrgName, WideInline, structure::kCkPrgNameNWCS)
+#define ORVANE_PRG_NAME_FILE_MEMBERS(X)                                                              \
+    X(CkPrgNameDoubleNABD, structure::CkPrgNameDouble, NarrowInline, structure::kCkPrgNameDoubleNABD) \
+    X(CkPrgNameDoubleNWBD, structure::CkPrgNameDouble, WideInline, structure::kCkPrgNameDoubleNWBD)   \
+    X(CkPrgNameInUseNABD, structure::CkPrgNameInUse, NarrowInline, structure::kCkPrgNameInUseNABD)    \
     X(CkPrgNameInUseNWBD, structure::CkPrgNameInUse, WideInline, structure::kCkPrgNameInUseNWBD)
 
 ORVANE_PRG_NAME_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

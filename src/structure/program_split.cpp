@@ -17,6 +17,7 @@ namespace structure {
 namespace {
 
 using findings::Kind;
+using findings::kSetNarrowRecords;
 using findings::Msg;
 
 // ---- Findings -----------------------------------------------------------------
@@ -24,20 +25,31 @@ using findings::Msg;
 inline constexpr SplitFindings kSplitFindings{
     .no_start = Msg(Kind::Error)
                     .Ja("{prefix}START アセンブラ命令 が どこにもない。 {br}START の左に空白が必要です{br}")
-                    .En("{prefix}Missing START assembler statement. {br}A half-width space is expected before START. {br}"),
+                    .En("{prefix}Missing START assembler statement. {br}A half-width space is expected before START. {br}")
+                    .Ja(kSetNarrowRecords, "{prefix}START アセンブラ命令 が どこにもない。 {br}START の左に空白が必要。{br}")
+                    .En(kSetNarrowRecords,
+                        "{prefix}START is not found anywhere. {br}A space is expected at the left side of the START. {br}"),
     .start_without_label = Msg(Kind::Error)
                                .Ja("{head}START アセンブラ命令の左にプログラム名（ラベル）が必要です。 {br}")
-                               .En("{head}A program name is requiered before START statement. {br}"),
+                               .En("{head}A program name is requiered before START statement. {br}")
+                               .Ja(kSetNarrowRecords, "{head}START アセンブラ命令の左にラベルが必要です。 {br}")
+                               .En(kSetNarrowRecords,
+                                   "{head}A label is expected at the left side of the START assembler instruction. {br}"),
     .no_end = Msg(Kind::Error)
                   .Ja("{prefix}END アセンブラ命令 が どこにもない。{br}END 命令は、プログラムの終わりを定義する。{br}"
                       "END の左には、空白が必要です。{br}")
                   .En("{prefix}END directive is not found anywhere. {br}The END statement defines the end of a program.{br}"
+                      "A space is expected at the left side of the END. {br}")
+                  .En(kSetNarrowRecords,
+                      "{prefix}END is not found anywhere. {br}The END instruction defines the end of a program.{br}"
                       "A space is expected at the left side of the END. {br}"),
     .end_with_label = Msg(Kind::Error)
                           .Ja("{head}END アセンブラ命令の左にラベルがある。 {br}END アセンブラ命令の左のラベルには、"
                               "CASL2 仕様上の役目はないので不要である。{br}")
                           .En("{head}A label is found at the left side of the END assembler statement. {br}"
-                              "It is of no use. {br}"),
+                              "It is of no use. {br}")
+                          .En(kSetNarrowRecords,
+                              "{head}There is a label at the left side of the END assembler instruction. It is of no use. {br}"),
     .start_gt_end = Msg(Kind::Error)
                         .Ja("{prefix}(START > END): プログラムが正しく閉じていない。{br}"
                             "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 同数のはずです。 {br}"
@@ -46,6 +58,17 @@ inline constexpr SplitFindings kSplitFindings{
                         .En("{prefix}(START > END): The program is not correctly closed. {br}"
                             "Mismached number of START and END assembler statements. {br}"
                             "The number of START and END must be equal. {br}"
+                            "There are {2} START assembler instructions in {1}. {br}"
+                            "There are {3} END assembler instructions in {1}. {br}")
+                        .Ja(kSetNarrowRecords,
+                            "{prefix}*(START > END): プログラムが正しく閉じていない。{br}"
+                            "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 同数のはず。 {br}"
+                            "START アセンブラ命令 が ファイル({1} ) の中に全部で {2} 個ある。 {br}"
+                            "END アセンブラ命令 が ファイル({1} ) の中に全部で {3} 個ある。 {br}")
+                        .En(kSetNarrowRecords,
+                            "{prefix}(START > END): The program is not correctly closed. {br}"
+                            "The number of the START assembler instructions is different from that of the END's. {br}"
+                            "They should be the same. {br}"
                             "There are {2} START assembler instructions in {1}. {br}"
                             "There are {3} END assembler instructions in {1}. {br}"),
     .start_lt_end = Msg(Kind::Error)
@@ -59,19 +82,36 @@ inline constexpr SplitFindings kSplitFindings{
                             "The number of START and END must be equal. {br}"
                             "{2}{sel2:|START assembler directive is found |START assembler directives are found }"
                             "in {1}. {br}"
-                            "{3}END assembler directives are found in {1}. {br}"),
+                            "{3}END assembler directives are found in {1}. {br}")
+                        .Ja(kSetNarrowRecords,
+                            "{prefix}(START < END): プログラムが正しく閉じていない。 {br}"
+                            "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 {br}"
+                            "同数のはず。{br}"
+                            "START アセンブラ命令 が ファイル( {1} ) の中に全部で {2} 個ある。 {br}"
+                            "END アセンブラ命令 が ファイル( {1} ) の中に全部で {3} 個ある。 {br}")
+                        .En(kSetNarrowRecords,
+                            "{prefix}(START < END): The program is not correctly closed. {br}"
+                            "Mismatched number of START and END statements. {br}"
+                            "There are {2} START assembler instructions in {1}. {br}"
+                            "There are {3} END assembler instructions in {1}. {br}"),
     .out_of_order = Msg(Kind::Error)
                         .Ja("{head}START と END アセンブラ命令 が逆順です。 {br}")
-                        .En("{head}START and END are out of order. {br}START should be followed by END. {br}"),
+                        .En("{head}START and END are out of order. {br}START should be followed by END. {br}")
+                        .Ja(kSetNarrowRecords, "{head}START と END アセンブラ命令 が逆順。 {br}")
+                        .En(kSetNarrowRecords, "{head}START and END are out of order. {br}END should follow START.{br}"),
     .start_before_end = Msg(Kind::Error)
                             .Ja("{head} START と END アセンブラ命令 が逆順です。 {br}")
+                            .Ja(kSetNarrowRecords, "{head} START と END アセンブラ命令 が逆順。 {br}")
                             .En("{head}START and END are out of order. {br}START should be followed by END.{br}"),
     // Filed with kind 0 and counted nowhere; an empty line follows.
     .count = Msg(Kind::Note)
                  .Counts(findings::Counter::None)
                  .RecordKind(0)
                  .Ja("  {1} 個のプログラムがある。 {br}{br}")
-                 .En("{sel1:|One program is found in it.| {1} programs are found in it.}{br}{br}"),
+                 .En("{sel1:|One program is found in it.| {1} programs are found in it.}{br}{br}")
+                 .En(kSetNarrowRecords,
+                     "{sel1:|There is one program found in it.|There are {1} programs found in it.}{br}{br}"),
+    // {1} the program's number, {2} its index (the narrow suffix).
     .no_ret = Msg(Kind::Warning)
                   .Ja("{head}{1} 番目のプログラム： {br}RET 命令が一つもない。 暴走の可能性が大きい。 {br}"
                       "あるいは、無限ループに入り、実行が終了しない。{br}意図的でなければ修正が必要です。 {br}"
@@ -79,7 +119,15 @@ inline constexpr SplitFindings kSplitFindings{
                   .En("{head}The {o1} program: No RET instruction is found in the program. {br}"
                       "It may run out of control. It may go into an infinite loop. {br}"
                       "Is this your intention? If not, you should add RET instructions to the program. {br}"
-                      "Note: A space is expected at the both sides of RET. {br}"),
+                      "Note: A space is expected at the both sides of RET. {br}")
+                  .Ja(kSetNarrowRecords,
+                      "{head}{1} 番目のプログラム： RET 命令が一つもない。 暴走の可能性が大きい。 "
+                      "あるいは、無限ループに入り、実行が終了しない。意図的でなければ修正が必要です。 "
+                      "あるいは、RET の 右 又は 左 に空白が必要です。 {br}")
+                  .En(kSetNarrowRecords,
+                      "{head}The {1}{sel2:st |nd |rd |th }program: No RET instruction is found in the program. "
+                      "It may run out of control. It may go into an infinite loop. Is this your intention? "
+                      "If not, you should add a RET code at least. A space is expected at the both sides of RET. {br}"),
 };
 
 // A finding about the whole file (record line 0).
@@ -103,6 +151,12 @@ const SplitDesc kStartEnd20NW{
     .texts = &kSplitFindings,
     .spaces = &kStartEndSpaceChecksW,
     .start_checks_after_no_start = true,
+};
+const SplitDesc kStartEnd20NA{
+    .pipe = findings::kNA,
+    .texts = &kSplitFindings,
+    .spaces = &kStartEndSpaceChecksA,
+    .start_checks_after_no_start = false,
 };
 
 template <class A>
@@ -192,7 +246,7 @@ int StartEnd20(const Ctx& c, TSessionData& s, const SplitDesc& d)
         bool has_ret = false;
         for (std::int32_t i = starts[k]; i <= ends[k] && !has_ret; ++i) has_ret = text::HoldsKeyword<Char>(work(i), kRet);
         if (has_ret) continue;
-        findings::Report(d.pipe, s, t.no_ret, ends[k], {static_cast<std::int64_t>(k + 1)});
+        findings::Report(d.pipe, s, t.no_ret, ends[k], {static_cast<std::int64_t>(k + 1), static_cast<std::int64_t>(k)});
         break;
     }
 
@@ -203,8 +257,10 @@ int StartEnd20(const Ctx& c, TSessionData& s, const SplitDesc& d)
     return s.ErrorKazu > 0 ? -s.ErrorKazu : 0;
 }
 
-template int StartEnd20<line_access::WideInline>(const Ctx&, TSessionData&, const SplitDesc&);
-template int StartEnd20<line_access::NarrowInline>(const Ctx&, TSessionData&, const SplitDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int StartEnd20<A>(const Ctx&, TSessionData&, const SplitDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 

@@ -55,11 +55,14 @@ template <class A>
 int StartEnd20(const line_access::Ctx& c, TSessionData& s, const SplitDesc& d);
 
 extern const SplitDesc kStartEnd20NW;
+extern const SplitDesc kStartEnd20NA;
 
 }  // namespace structure
 
 // The members, counting in the session data: name, template, access,
 // description.
-#define ORVANE_PROGRAM_SPLIT_MEMBERS(X) X(StartEnd20NW, structure::StartEnd20, WideInline, structure::kStartEnd20NW)
+#define ORVANE_PROGRAM_SPLIT_MEMBERS(X)                                          \
+    X(StartEnd20NA, structure::StartEnd20, NarrowInline, structure::kStartEnd20NA) \
+    X(StartEnd20NW, structure::StartEnd20, WideInline, structure::kStartEnd20NW)
 
 ORVANE_PROGRAM_SPLIT_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

@@ -25,13 +25,19 @@ inline constexpr Msg kEndWithLabel =
         .Ja("{s1}{head}{rec-off}{q1}{br}{rec-on}END アセンブラ命令の左にラベルがある。 {br}"
             "END アセンブラ命令の左のラベルは不要です。（CASL2 の仕様） {br}")
         .En("{s1}{head}{rec-off}{q1}{br}{rec-on}A label is found at the left side of the END assembler instruction. "
-            "{rec-br}It is of no use. {br}");
+            "{rec-br}It is of no use. {br}")
+        .Ja(findings::kSetNarrow,
+            "{head}END アセンブラ命令の左にラベルがある。 {br}END アセンブラ命令の左のラベルには、"
+            "CASL2 仕様上の役目はないので不要である。{br}")
+        .En(findings::kSetNarrow,
+            "{head}A label is found at the left side of the END assembler instruction. It is of no use. {br}");
 
 }  // namespace
 
 // ---- The members, described -------------------------------------------------
 
 const StartEndLabelDesc kStartEndNWCS{findings::kNW};
+const StartEndLabelDesc kStartEndNACS{findings::kNA};
 
 template <class A>
 int StartEndLabels(const Ctx& c, const StartEndLabelDesc& d, std::int32_t i)
@@ -56,8 +62,10 @@ int StartEndLabels(const Ctx& c, const StartEndLabelDesc& d, std::int32_t i)
     return 1;
 }
 
-template int StartEndLabels<line_access::WideInline>(const Ctx&, const StartEndLabelDesc&, std::int32_t);
-template int StartEndLabels<line_access::NarrowInline>(const Ctx&, const StartEndLabelDesc&, std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int StartEndLabels<A>(const Ctx&, const StartEndLabelDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 

@@ -25,10 +25,13 @@ template <class A>
 int StartEndLabels(const line_access::Ctx& c, const StartEndLabelDesc& d, std::int32_t i);
 
 extern const StartEndLabelDesc kStartEndNWCS;
+extern const StartEndLabelDesc kStartEndNACS;
 
 }  // namespace structure
 
 // The members, on program i: name, template, access, description.
-#define ORVANE_START_END_LABEL_MEMBERS(X) X(StartEndNWCS, structure::StartEndLabels, WideInline, structure::kStartEndNWCS)
+#define ORVANE_START_END_LABEL_MEMBERS(X)                                          \
+    X(StartEndNACS, structure::StartEndLabels, NarrowInline, structure::kStartEndNACS) \
+    X(StartEndNWCS, structure::StartEndLabels, WideInline, structure::kStartEndNWCS)
 
 ORVANE_START_END_LABEL_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

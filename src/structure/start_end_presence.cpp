@@ -20,11 +20,17 @@ inline constexpr Msg kNoStart = Msg(Kind::Error)
                                     .Ja("{prefix}START アセンブラ命令 が どこにもない。{br}")
                                     .En(findings::kSetWide,
                                         "{prefix}START directive is not found anywhere. {br}"
+                                        "START assembler instruction is expected. {br}")
+                                    .En(findings::kSetNarrowRecords,
+                                        "{prefix}START description is not found anywhere. {br}"
                                         "START assembler instruction is expected. {br}");
 inline constexpr Msg kNoEnd = Msg(Kind::Error)
                                   .Ja("{prefix}END アセンブラ命令 が どこにもない。{br}")
                                   .En(findings::kSetWide,
                                       "{prefix}END directive is not found anywhere. {br}"
+                                      "END assembler instruction is expected. {br}")
+                                  .En(findings::kSetNarrowRecords,
+                                      "{prefix}END description is not found anywhere. {br}"
                                       "END assembler instruction is expected. {br}");
 inline constexpr Msg kEndBeforeStart = Msg(Kind::Error)
                                            .Ja("{head}START アセンブラ命令 の後の行に END アセンブラ命令が必要。{br}")
@@ -35,6 +41,7 @@ inline constexpr Msg kEndBeforeStart = Msg(Kind::Error)
 // ---- The members, described -------------------------------------------------
 
 const PresenceDesc kStartEnd10NWB{findings::kNW, &kStartEndSpaceChecksW};
+const PresenceDesc kStartEnd10NA{findings::kNA, &kStartEndSpaceChecksA};
 
 template <class A>
 int StartEnd10(const Ctx& c, TSessionData& s, const PresenceDesc& d)
@@ -71,8 +78,10 @@ int StartEnd10(const Ctx& c, TSessionData& s, const PresenceDesc& d)
     return 0;
 }
 
-template int StartEnd10<line_access::WideInline>(const Ctx&, TSessionData&, const PresenceDesc&);
-template int StartEnd10<line_access::NarrowInline>(const Ctx&, TSessionData&, const PresenceDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int StartEnd10<A>(const Ctx&, TSessionData&, const PresenceDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 

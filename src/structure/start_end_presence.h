@@ -34,11 +34,14 @@ template <class A>
 int StartEnd10(const line_access::Ctx& c, TSessionData& s, const PresenceDesc& d);
 
 extern const PresenceDesc kStartEnd10NWB;
+extern const PresenceDesc kStartEnd10NA;
 
 }  // namespace structure
 
 // The members, counting in the session data: name, template, access,
 // description.
-#define ORVANE_PRESENCE_MEMBERS(X) X(StartEnd10NWB, structure::StartEnd10, WideInline, structure::kStartEnd10NWB)
+#define ORVANE_PRESENCE_MEMBERS(X)                                                 \
+    X(StartEnd10NA, structure::StartEnd10, NarrowInline, structure::kStartEnd10NA)  \
+    X(StartEnd10NWB, structure::StartEnd10, WideInline, structure::kStartEnd10NWB)
 
 ORVANE_PRESENCE_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

@@ -13,27 +13,44 @@ namespace structure {
 namespace {
 
 using findings::Kind;
+using findings::kSetNarrow;
+using findings::kSetNarrowRecords;
 using findings::Msg;
 
 // ---- Findings ----------------------------------------------------------------
-// START surroundings: the record keeps the texts after the head; its first
-// line in Japanese is the lead.
+// START surroundings: the wide record keeps the texts after the head, its
+// first line in Japanese the lead. The narrow texts print no line end at
+// all, and no head in English.
 inline constexpr SurroundFindings kStartSurroundings{
     .s = Msg(Kind::Error)
              .Ja("{head-}START の文字はある。けれども、 {rec-br}START の右に１個以上の空白が必要です。 {br}"
                  "（４．２　言語の仕様（４）オペランドなしの命令の場合） {br}")
              .En("{head-}{rec-off} {br}{rec-on}A space is expected at the right side of START instruction. {br}"
-                 "(Spec. of CASL2: 4.2 (4) in a case of Without operand.)  {br}"),
+                 "(Spec. of CASL2: 4.2 (4) in a case of Without operand.)  {br}")
+             .Ja(kSetNarrowRecords,
+                 "{head}START の文字はある。けれども、  START の右に１個以上の空白が必要です。 "
+                 "（４．２　言語の仕様（４）オペランドなしの命令の場合） ")
+             .En(kSetNarrowRecords,
+                 " A space is expected at the right side of START instruction. "
+                 "(Spec. 4.2 (4) in a case of Without operand.)  "),
     .r = Msg(Kind::Error)
              .Ja("{head-}START の文字はある。けれども、 {rec-br}START の右に全角の空白がある。 全角の空白文字は使えない。　{br}")
              .En("{head-}{rec-off} {br}{rec-on}A full-width space is found at the right side of START statement. {br}"
                  "A full-width space is not allowed in CASL2. {br}"
-                 "A full-width space should be deleted or replaced with a half-width space. {br}"),
+                 "A full-width space should be deleted or replaced with a half-width space. {br}")
+             .Ja(kSetNarrowRecords, "{head}START の文字はある。けれども、  START の右に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(kSetNarrowRecords,
+                 " There is a 2-byte space at the right side of START instruction. "
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
     .l = Msg(Kind::Error)
              .Ja("{head-}START の文字はある。けれども、 {rec-br}START の左に全角の空白がある。 全角の空白文字は使えない。　{br}")
              .En("{head-}{rec-off} {br}{rec-on}A full-width space is found before START statement. {br}"
                  "A full-width space is not allowed for use in CASL2. {br}"
-                 "A full-width space should be deleted or replaced with a half-width space. {br}"),
+                 "A full-width space should be deleted or replaced with a half-width space. {br}")
+             .Ja(kSetNarrowRecords, "{head}START の文字はある。けれども、  START の左に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(kSetNarrowRecords,
+                 " There is a 2-byte space at the left side of START instruction. "
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
 };
 // END surroundings: no head in English, no line end anywhere; nothing filed.
 inline constexpr SurroundFindings kEndSurroundings{
@@ -42,20 +59,30 @@ inline constexpr SurroundFindings kEndSurroundings{
              .Ja("{head}END の文字はある。けれども、  END の右に１個以上の空白が必要です。 "
                  "' END;'はエラー、' END' または 'END 'と記述する。  （２．１　言語の仕様（４）　オペランドのない命令の場合） ")
              .En(" A space is expected at the right side of END instruction. "
-                 "(Spce. of CASl2: 2.1  (4) in a case of Without operand. "),
+                 "(Spce. of CASl2: 2.1  (4) in a case of Without operand. ")
+             .En(kSetNarrowRecords,
+                 " A space is expected at the right side of END instruction. "
+                 "(Spce. 2.1 (4) in a case of Without operand. "),
     .r = Msg(Kind::Error)
              .Files(findings::kSetNone)
              .Ja("{head}END の文字はある。けれども、  ENDの右に全角の空白がある。 全角の空白文字は使えない。　")
              .En(" A full-width space is found at the right side of END instruction. "
-                 "It is not allowed for use in CASL2. It should be deleted or replaced with a half-width space. "),
+                 "It is not allowed for use in CASL2. It should be deleted or replaced with a half-width space. ")
+             .En(kSetNarrowRecords,
+                 " There is a 2-byte space at the right side of END instruction. "
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
     .l = Msg(Kind::Error)
              .Files(findings::kSetNone)
              .Ja("{head}END の文字はある。けれども、  ENDの左に全角の空白がある。 全角の空白文字は使えない。　")
              .En(" A full-width space is found at the left side of END instruction. "
-                 "It is not allowed to be used in CASL2. It should be deleted or replaced with a half-width space. "),
+                 "It is not allowed to be used in CASL2. It should be deleted or replaced with a half-width space. ")
+             .En(kSetNarrowRecords,
+                 " There is a 2-byte space at the left side of END instruction. "
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
 };
 
-// Full-width space beside START: {1} the text found. Nothing filed.
+// Full-width space beside START: {1} the text found. Nothing filed. The
+// narrow texts print no line end.
 inline constexpr Msg kStartZenRight =
     Msg(Kind::Error)
         .Files(findings::kSetNone)
@@ -63,7 +90,10 @@ inline constexpr Msg kStartZenRight =
         .En("{head}{q1} A full-width space is found at the end of START. {br}"
             "A full-width space is not allowed to be used in casl2. {br}"
             "A half-width space is allowed to be used in casl2. {br}"
-            "A full-width space should be deleted or replaced with a half-width space. {br}");
+            "A full-width space should be deleted or replaced with a half-width space. {br}")
+        .En(kSetNarrowRecords,
+            "{head}{q1} There is a 2-byte space at the end of START. A 2-byte space is not allowed to be used in casl2. "
+            "A 1-byte space is allowed to be used in casl2. Remove off the 2-byte space at the end of the START. ");
 inline constexpr Msg kStartZenLeft =
     Msg(Kind::Error)
         .Files(findings::kSetNone)
@@ -72,15 +102,26 @@ inline constexpr Msg kStartZenLeft =
         .En("{head}{q1} A full-width space at the front of START. {br}"
             "A full-width space is not allowed to be used in casl2. {br}"
             "A half-width space is allowed to be used in casl2. {br}"
-            "The full-width space should be deleted or replaced with a half-width space. {br}");
+            "The full-width space should be deleted or replaced with a half-width space. {br}")
+        .Ja(kSetNarrowRecords,
+            "{head}{q1} START の左（直前）に全角の空白がある。　 CASL2では全角の空白は使えない。　 CASL2では半角の空白を使う。")
+        .En(kSetNarrowRecords,
+            "{head}{q1} There is a 2-byte space at the front of START. A 2-byte space is not allowed to be used in casl2. "
+            "A 1-byte space is allowed to be used in casl2. Remove off the 2-byte space at the front of the START. ");
 // Full-width space beside END: the record keeps one line per text, the first
-// with the quoted pattern.
+// with the quoted pattern. The narrow lines show the rest of the line, in
+// apostrophes in most texts.
 inline constexpr Msg kEndZenRight =
     Msg(Kind::Error)
         .Ja("{head}{q1} END の右（直後）に全角の空白がある。　{rec-br} CASL2では全角の空白は使えない。　{rec-br}"
             " CASL2では半角の空白を使う。")
         .En("{head}{q1} A full-width space is found at the end of END. {br}"
             "A full-width space is not allowed to be used in casl2. {br}"
+            "Delete the full-width space at the end of the END. {br}")
+        .Ja(kSetNarrow, "{head}'{1}' END の右（直後）に全角の空白がある。　 CASL2では全角の空白は使えない。　 CASL2では半角の空白を使う。")
+        .En(kSetNarrow,
+            "{head}{q1} A full-width space is found at the end of END. {br}"
+            "A full-width space is not allowed to be used in casl2.  {br}"
             "Delete the full-width space at the end of the END. {br}");
 inline constexpr Msg kEndZenLeft =
     Msg(Kind::Error)
@@ -89,14 +130,31 @@ inline constexpr Msg kEndZenLeft =
         .En("{head}{q1} A full-width space is found at the front of END. {br}"
             "A full-width space is not allowed to be used in casl2. {br}"
             "A half-width space is allowed to be used in casl2.  {br}"
-            "Delete the full-width space at the front of the END. {br}");
+            "Delete the full-width space at the front of the END. {br}")
+        .Ja(kSetNarrow,
+            "{head}'{1}' END の左（直前）に全角の空白がある。　{br} CASL2では全角の空白は使えない。　{br}"
+            " CASL2では半角の空白を使う。{br}")
+        .En(kSetNarrow,
+            "{head}'{1}' A full-width space is found at the front of END. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "A half-width space is allowed to be used in casl2.  {br}"
+            "Delete the full-width space at the beginnig of the END. {br}");
 
 }  // namespace
 
 // ---- The members, described -------------------------------------------------
 
+// Side by side: the wide members ("NaW", "NWW", "WP") and the narrow ones
+// ("NA", "AP"). The narrow END check shows the rest of the line and answers
+// 1 whichever side the space is on.
 const SurroundDesc kCkSTART_LR_W{
     .pipe = findings::kNW,
+    .keyword = "START",
+    .result_on_finding = -1,
+    .found = &kStartSurroundings,
+};
+const SurroundDesc kCkSTART_LR_A{
+    .pipe = findings::kNA,
     .keyword = "START",
     .result_on_finding = -1,
     .found = &kStartSurroundings,
@@ -107,8 +165,23 @@ const SurroundDesc kCkEnd_LR_W{
     .result_on_finding = -1,
     .found = &kEndSurroundings,
 };
+const SurroundDesc kCkEnd_LR_A{
+    .pipe = findings::kNA,
+    .keyword = "END",
+    .result_on_finding = -1,
+    .found = &kEndSurroundings,
+};
 const ZenSpaceDesc kDetSTARTatZenKakuSpaceW{
     .pipe = findings::kNW,
+    .keyword = "START",
+    .show_rest_of_line = false,
+    .result_right = -1,
+    .result_left = -2,
+    .right = &kStartZenRight,
+    .left = &kStartZenLeft,
+};
+const ZenSpaceDesc kDetSTARTatZenKakuSpaceA{
+    .pipe = findings::kNA,
     .keyword = "START",
     .show_rest_of_line = false,
     .result_right = -1,
@@ -125,9 +198,20 @@ const ZenSpaceDesc kDetENDatZenKakuSpaceW{
     .right = &kEndZenRight,
     .left = &kEndZenLeft,
 };
+const ZenSpaceDesc kDetENDatZenKakuSpace{
+    .pipe = findings::kNA,
+    .keyword = "END",
+    .show_rest_of_line = true,
+    .result_right = 1,
+    .result_left = 1,
+    .right = &kEndZenRight,
+    .left = &kEndZenLeft,
+};
 
 const StartEndSpaceChecks kStartEndSpaceChecksW{&kCkSTART_LR_W, &kCkEnd_LR_W, &kDetSTARTatZenKakuSpaceW,
                                                 &kDetENDatZenKakuSpaceW};
+const StartEndSpaceChecks kStartEndSpaceChecksA{&kCkSTART_LR_A, &kCkEnd_LR_A, &kDetSTARTatZenKakuSpaceA,
+                                                &kDetENDatZenKakuSpace};
 
 // ---- The checks ------------------------------------------------------------
 
@@ -180,10 +264,11 @@ int ZenSpaceCheck(const Ctx& c, TSessionData& s, const ZenSpaceDesc& d)
     return 0;
 }
 
-template int SurroundingsCheck<line_access::WideInline>(const Ctx&, TSessionData&, const SurroundDesc&);
-template int SurroundingsCheck<line_access::NarrowInline>(const Ctx&, TSessionData&, const SurroundDesc&);
-template int ZenSpaceCheck<line_access::WideInline>(const Ctx&, TSessionData&, const ZenSpaceDesc&);
-template int ZenSpaceCheck<line_access::NarrowInline>(const Ctx&, TSessionData&, const ZenSpaceDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int SurroundingsCheck<A>(const Ctx&, TSessionData&, const SurroundDesc&); \
+    template int ZenSpaceCheck<A>(const Ctx&, TSessionData&, const ZenSpaceDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 

@@ -64,23 +64,34 @@ int SurroundingsCheck(const line_access::Ctx& c, TSessionData& s, const Surround
 template <class A>
 int ZenSpaceCheck(const line_access::Ctx& c, TSessionData& s, const ZenSpaceDesc& d);
 
-// The wide members ("NaW", "NWW", "WP").
+// The four checks of the wide members ("NaW", "NWW", "WP") and of the
+// narrow ones ("NA", "AP").
 extern const StartEndSpaceChecks kStartEndSpaceChecksW;
+extern const StartEndSpaceChecks kStartEndSpaceChecksA;
 
 extern const SurroundDesc kCkSTART_LR_W;
+extern const SurroundDesc kCkSTART_LR_A;
 extern const SurroundDesc kCkEnd_LR_W;
+extern const SurroundDesc kCkEnd_LR_A;
 extern const ZenSpaceDesc kDetSTARTatZenKakuSpaceW;
+extern const ZenSpaceDesc kDetSTARTatZenKakuSpaceA;
 extern const ZenSpaceDesc kDetENDatZenKakuSpaceW;
+extern const ZenSpaceDesc kDetENDatZenKakuSpace;
 
 }  // namespace structure
 
 // The members, counting in the session data: name, template, access,
 // description. Surroundings: -1 after a finding, else 0. Full-width space:
-// -1 (right), -2 (left), else 0.
+// -1 (right), -2 (left), else 0; the narrow END check 1 on either side.
+// DetENDatZenKakuSpace is the member over the narrow lines.
 #define ORVANE_START_END_SPACE_MEMBERS(X)                                                              \
+    X(CkSTART_LR_A, structure::SurroundingsCheck, NarrowInline, structure::kCkSTART_LR_A)              \
     X(CkSTART_LR_W, structure::SurroundingsCheck, WideInline, structure::kCkSTART_LR_W)                \
+    X(CkEnd_LR_A, structure::SurroundingsCheck, NarrowInline, structure::kCkEnd_LR_A)                  \
     X(CkEnd_LR_W, structure::SurroundingsCheck, WideInline, structure::kCkEnd_LR_W)                    \
+    X(DetSTARTatZenKakuSpaceA, structure::ZenSpaceCheck, NarrowInline, structure::kDetSTARTatZenKakuSpaceA) \
     X(DetSTARTatZenKakuSpaceW, structure::ZenSpaceCheck, WideInline, structure::kDetSTARTatZenKakuSpaceW) \
+    X(DetENDatZenKakuSpace, structure::ZenSpaceCheck, NarrowInline, structure::kDetENDatZenKakuSpace)  \
     X(DetENDatZenKakuSpaceW, structure::ZenSpaceCheck, WideInline, structure::kDetENDatZenKakuSpaceW)
 
 ORVANE_START_END_SPACE_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

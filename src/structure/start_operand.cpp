@@ -15,6 +15,9 @@ constexpr std::int32_t kJumpWord = 0x6400;  // JUMP adr, no index register
 constexpr std::size_t kMaxOperandLen = 8;
 
 using findings::Kind;
+using findings::kSetAP;
+using findings::kSetNA;
+using findings::kSetNarrowRecords;
 using findings::kSetNW;
 using findings::kSetWP;
 using findings::Msg;
@@ -22,7 +25,8 @@ using findings::Msg;
 // ---- Findings -----------------------------------------------------------------
 // {1} the operand, {2} its length. "WP" files its findings with the head in
 // the record; "NaW"/"NWW" files none and writes the operand before the head
-// of an invalid character.
+// of an invalid character, as "NA" does; "AP" explains where a program
+// starts.
 
 inline constexpr Msg kInvalidChar =
     Msg(Kind::Error)
@@ -34,7 +38,19 @@ inline constexpr Msg kInvalidChar =
         .Ja(kSetNW, "{s1}{1}: {head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
         .En(kSetNW,
             "{s1}{1}: {head}A non-alphanumeric letter is found in the address constant of {q1}. "
-            "The address constant should be written in uppercase alphanumeric letters. {br}");
+            "The address constant should be written in uppercase alphanumeric letters. {br}")
+        .Ja(kSetNA, "{1}: {head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
+        .En(kSetNA,
+            "{1}: {head}There is a non-alphanumeric letter in the address constant of {q1}. "
+            "The address constant should be written in capital alphanumeric letters. {br}")
+        .Ja(kSetAP,
+            "{head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}"
+            "実行開始番地は、そのプログラム内で定義されたラベルで指定する。{br}CASL2の仕様: 2.3 (1){br}")
+        .En(kSetAP,
+            "{head}An invalid character is found in the address constant of {q1}. "
+            "The address constant should be written in uppercase alphanumerals. {br}"
+            "The label name that is defined within this program specifies the execution start address. {br}"
+            "(CASl2 Spec:  2.3 (1)){br}");
 inline constexpr Msg kTooLong =
     Msg(Kind::Error)
         .Files(kSetWP)
@@ -42,33 +58,67 @@ inline constexpr Msg kTooLong =
         .En(kSetWP,
             "{rec-head}{s1}{head}{q1}{br}An address constant must be 1 to 8 characters in length. {br}"
             "There are {2} in it.{br}")
-        .Ja(kSetNW, "{s1}{head}{q1} アドレス定数は８文字以内。{2} 文字ある。{br}")
-        .En(kSetNW, "{s1}{head}{q1}An address constant must be 1 to 8 characters in length. {br}{br}");
+        .Ja(kSetNW | kSetNarrowRecords, "{s1}{head}{q1} アドレス定数は８文字以内。{2} 文字ある。{br}")
+        .En(kSetNW | kSetNarrowRecords, "{s1}{head}{q1}An address constant must be 1 to 8 characters in length. {br}{br}");
 inline constexpr Msg kNoMatch =
     Msg(Kind::Error)
         .Files(kSetWP)
         .Ja(kSetWP, "{rec-head}{s1}{head}{br}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
         .En(kSetWP, "{rec-head}{s1}{head}{q1}{br}No label or program name matches the address constant of {q1}. {br}")
-        .Ja(kSetNW, "{s1}{head}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
-        .En(kSetNW, "{s1}{head}{q1}. {br}The address constant does not match any label or program name. {br}");
+        .Ja(kSetNW | kSetNarrowRecords, "{s1}{head}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
+        .En(kSetNW, "{s1}{head}{q1}. {br}The address constant does not match any label or program name. {br}")
+        .En(kSetNA, "{head}{q1} : {br}No label or program name matches the addres constant. {br}")
+        .En(kSetAP, "{head}No label or program name matches the address constant of the {q1}. {br}");
+// The narrow pipelines refuse a program name.
+inline constexpr Msg kProgramName =
+    Msg(Kind::Error)
+        .Ja("{head} START 命令は、プログラムの先頭を定義する。 実行開始番地は、そのプログラム内で定義された"
+            "ラベルで指定する。（仕様 2・3（１））START 命令の右にあるアドレス定数を修正する必要がある。{br}")
+        .En("{head}START assembler instruction defines a top of the program. A top of the address at which a program "
+            "starts is specified by a label defined in a program. (Spec. 2.3 (1)) The address constant at the right "
+            "side of the START is expected to be corrected. {br}");
 
 }  // namespace
 
 // ---- The members, described -------------------------------------------------
 
+// Side by side: the wide members, which accept a program name, and the
+// narrow ones.
 const StartOperandDesc kCkStartAdrOperandWP{
     .pipe = findings::kWP,
-    .accepts_program_names = true,
+    .program_name = ProgramNameOperand::kCallsTheProgram,
+    .no_operand_clears_word2 = true,
+    .label_sets_word_count = true,
     .zen_space_on_operand = {.wide = lexer::ZenKSpace20W},
     .zen_mozi_on_operand = {.wide = lexer::ZenKakuMoziStrW},
     .zen_space_after_no_match = {.wide = lexer::ZenKSpace20NW},
 };
 const StartOperandDesc kCkStartAdrOperandNW{
     .pipe = findings::kNW,
-    .accepts_program_names = true,
+    .program_name = ProgramNameOperand::kCallsTheProgram,
+    .no_operand_clears_word2 = true,
+    .label_sets_word_count = true,
     .zen_space_on_operand = {},
     .zen_mozi_on_operand = {},
     .zen_space_after_no_match = {.wide = lexer::ZenKSpace20NW},
+};
+const StartOperandDesc kCkStartAdrOperandAP{
+    .pipe = findings::kAP,
+    .program_name = ProgramNameOperand::kRefused,
+    .no_operand_clears_word2 = false,
+    .label_sets_word_count = false,
+    .zen_space_on_operand = {.narrow = lexer::ZenKSpace20},
+    .zen_mozi_on_operand = {.narrow = lexer::ZenKakuMoziStrA},
+    .zen_space_after_no_match = {.narrow = lexer::ZenKSpace20NA},
+};
+const StartOperandDesc kCkStartAdrOperandNA{
+    .pipe = findings::kNA,
+    .program_name = ProgramNameOperand::kRefused,
+    .no_operand_clears_word2 = false,
+    .label_sets_word_count = false,
+    .zen_space_on_operand = {},
+    .zen_mozi_on_operand = {},
+    .zen_space_after_no_match = {.narrow = lexer::ZenKSpace20NA},
 };
 
 template <class A>
@@ -82,8 +132,9 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
 
     const Text op(A::SlotText(c, line_i, 1));
     // Step 1: no operand, one word 0.
+    const line_access::LineWords before = A::Words(c, line_i);
     if (op.empty()) {
-        A::SetWords(c, line_i, {0, 0, 1});
+        A::SetWords(c, line_i, {0, d.no_operand_clears_word2 ? 0 : before.word2, 1});
         return 0;
     }
 
@@ -106,23 +157,25 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
     for (std::int32_t k = prg->start; k < prg->end; ++k) {
         if (!A::HasLine(c, k)) break;
         if (A::Label(c, k) == View(op)) {
-            A::SetWords(c, line_i, {kJumpWord, static_cast<std::int32_t>(adr), 2});
+            A::SetWords(c, line_i, {kJumpWord, static_cast<std::int32_t>(adr), d.label_sets_word_count ? 2 : before.kazu});
             A::SetLabelUsed(c, k, true);
             return 0;
         }
         adr += A::Words(c, k).kazu;
     }
     // Step 6: the name of a program of the file.
-    if (d.accepts_program_names) {
-        for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
-            if (A::PrgName(c, p) != View(op)) continue;
-            const std::int32_t other_start = A::Program(c, p)->start;
-            if (!A::HasLine(c, other_start)) continue;
-            A::SetWords(c, line_i, {kJumpWord, A::LineAdr(c, other_start), 2});
-            A::SetLabelUsed(c, other_start, true);
-            A::SetCalled(c, p, true);
-            return 0;
+    for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
+        if (A::PrgName(c, p) != View(op)) continue;
+        const std::int32_t other_start = A::Program(c, p)->start;
+        if (!A::HasLine(c, other_start)) continue;
+        if (d.program_name == ProgramNameOperand::kRefused) {
+            findings::Report(d.pipe, cs, kProgramName, line_i);
+            return 1;
         }
+        A::SetWords(c, line_i, {kJumpWord, A::LineAdr(c, other_start), 2});
+        A::SetLabelUsed(c, other_start, true);
+        A::SetCalled(c, p, true);
+        return 0;
     }
     // Step 7: nothing matches.
     findings::Report(d.pipe, cs, kNoMatch, line_i, {View(op)});
@@ -130,10 +183,10 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
     return 1;
 }
 
-template int CkStartAdrOperand<line_access::WideInline>(const Ctx&, const StartOperandDesc&, std::int32_t,
-                                                        std::int32_t);
-template int CkStartAdrOperand<line_access::WideBuffer>(const Ctx&, const StartOperandDesc&, std::int32_t,
-                                                        std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int CkStartAdrOperand<A>(const Ctx&, const StartOperandDesc&, std::int32_t, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 

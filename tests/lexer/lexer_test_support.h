@@ -18,8 +18,13 @@
 #include "model/src_data.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
+#include "support/record_pipes.h"
 
 namespace lexer_test {
+
+using test_support::kRecordPipes;
+using test_support::RecordPipe;
+using test_support::WithAccess;
 
 inline std::u16string W(std::string_view utf8) { return platform::Utf8ToUtf16Lenient(utf8); }
 inline std::string U8(std::u16string_view utf16) { return platform::Utf16ToUtf8(utf16); }
@@ -94,6 +99,7 @@ protected:
     TSessionData session;
     TCorrectScode cs;
     line_access::Ctx ctx{basic, cs};
+    test_support::PipeLines lines{ctx};  // the lines of any record pipeline, in UTF-8
     platform::ScopedConsoleCapture capture;
 };
 

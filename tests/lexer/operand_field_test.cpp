@@ -8,13 +8,19 @@
 
 namespace {
 
+using lexer_test::kRecordPipes;
 using lexer_test::LexerTest;
+using lexer_test::RecordPipe;
 using lexer_test::U8;
 using lexer_test::W;
+using lexer_test::WithAccess;
 
 class OperandField : public LexerTest {};
 
-TEST_F(OperandField, NormalisingByClassInBothWidths)
+// A column for the narrow pipelines and one for the wide ones: the narrow
+// normalising also takes the blanks beside commas of every class, and ends a
+// plain or instruction field at a blank and '=' behind its last apostrophe.
+TEST_F(OperandField, NormalisingByClassInEveryPipeline)
 {
     const struct {
         const char* op;
@@ -28,31 +34,38 @@ TEST_F(OperandField, NormalisingByClassInBothWidths)
         {"LD", "GR1,= 5", "GR1,=5", "GR1,=5"},  // the blank after '=' goes, as in the working text
         {"LD", "GR1 ,=\t", "GR1 ,", "GR1,"},
         {"LD", "GR1,='A  B'  ,X", "GR1,='A  B' ,X", "GR1,='A  B',X"},
+        {"LD", "GR1,='A' =5", "GR1,='A' =5", "GR1,='A'"},  // a blank and '=' behind the last apostrophe
+        {"LD", "GR1,='A =B'", "GR1,='A =B'", "GR1,='A =B'"},  // between the apostrophes it stays
         {"DC", "'A;B' ;c", "'A;B'", "'A;B'"},
         {"DC", "12 ;c", "12", "12"},
         {"DC", "'A\tB'", "'A\tB'", "'A\tB'"},        // a TAB inside a string stays
         {"DC", "'A' , 'B'", "'A' , 'B'", "'A' , 'B'"},  // blanks between the strings stay
         {"DC", "1 ,  2", "1,2", "1,2"},
         {"DC", "= 5", "= 5", "= 5"},
+        {"DC", "'A' =5", "'A' =5", "'A' =5"},  // not for DC
         {"START", "BEGIN;x", "BEGIN", "BEGIN"},
         {"IN", "'A;B'", "'A", "'A"},  // the plain class cuts at the first ';'
         {"IN", "BUF   LEN", "BUF LEN", "BUF LEN"},
         {"IN", "BUF , LEN", "BUF , LEN", "BUF,LEN"},
+        {"OUT", "'X' =Y", "'X' =Y", "'X'"},
         {"END", "; end", "", ""},
         {"RET", "\t;x", "", ""},
         {"", "whatever ;x", "whatever ;x", "whatever ;x"},  // no opcode: untouched
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.op) + " " + c.field);
-        const std::u16string op = W(c.op);
-        const std::u16string wide = lexer::NormaliseOprndField(lexer::kPipeNW, op, W(c.field));
-        EXPECT_EQ(U8(wide), c.wide);
-        const std::string narrow = lexer::NormaliseOprndField(lexer::kPipeNA, std::string(c.op), std::string(c.field));
-        EXPECT_EQ(narrow, c.narrow);
-        // Normalising its own result changes nothing.
-        if (!op.empty()) {
-            EXPECT_EQ(lexer::NormaliseOprndField(lexer::kPipeNW, op, wide), wide);
-            EXPECT_EQ(lexer::NormaliseOprndField(lexer::kPipeNA, std::string(c.op), narrow), narrow);
+        for (const RecordPipe& p : kRecordPipes) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.op + " " + c.field);
+            const std::string expected = p.narrow() ? c.narrow : c.wide;
+            const auto normalise = [&](const std::string& field) {
+                return p.narrow() ? platform::Cp932ToUtf8(lexer::NormaliseOprndField(*p.line, lexer_test::A(c.op),
+                                                                                      lexer_test::A(field)))
+                                  : U8(lexer::NormaliseOprndField(*p.line, W(c.op), W(field)));
+            };
+            EXPECT_EQ(normalise(c.field), expected);
+            // Normalising its own result changes nothing.
+            if (c.op[0] != '\0') {
+                EXPECT_EQ(normalise(expected), expected);
+            }
         }
     }
 }
@@ -75,24 +88,27 @@ TEST_F(OperandField, TextStepsOnQuotedText)
 
 TEST_F(OperandField, WholeFileAndPerProgramTrim)
 {
-    WideLines({"P START", " LD GR1, GR2 ;c", "LAB", " END ; end", " LD GR3 , GR4"});
-    WideProgram(0, 3);
-    const char* ops[] = {"START", "LD", "", "END", ""};  // the last line belongs to a program not split yet
-    const char* fields[] = {"", "GR1, GR2 ;c", "", "; end", "GR3 , GR4"};
-    for (std::size_t j = 0; j < 5; ++j) {
-        WLine(j).OpText = W(ops[j]);
-        WLine(j).OprndField = W(fields[j]);
-    }
-    EXPECT_EQ(lexer::TrimZenOprndCom<line_access::WideInline>(ctx, lexer::kPipeNW), 0);
-    EXPECT_EQ(U8(WLine(1).OprndField), "GR1, GR2");
-    EXPECT_EQ(U8(WLine(3).OprndField), "");
-    EXPECT_EQ(U8(WLine(4).OprndField), "GR3 , GR4");
+    for (const RecordPipe& p : kRecordPipes) {
+        SCOPED_TRACE(p.name);
+        lines.Set(p, {"P START", " LD GR1, GR2 ;c", "LAB", " END ; end", " LD GR3 , GR4"});
+        lines.AddProgram(p, 0, 3);
+        const char* ops[] = {"START", "LD", "", "END", ""};  // the last line belongs to a program not split yet
+        const char* fields[] = {"", "GR1, GR2 ;c", "", "; end", "GR3 , GR4"};
+        for (std::int32_t j = 0; j < 5; ++j) {
+            lines.SetOp(p, j, ops[j]);
+            lines.SetField(p, j, fields[j]);
+        }
+        EXPECT_EQ(WithAccess(p, [&]<class A>() { return lexer::TrimZenOprndCom<A>(ctx, *p.line); }), 0);
+        EXPECT_EQ(lines.Field(p, 1), p.narrow() ? "GR1,GR2" : "GR1, GR2");
+        EXPECT_EQ(lines.Field(p, 3), "");
+        EXPECT_EQ(lines.Field(p, 4), "GR3 , GR4");
 
-    WLine(1).OprndField = u"\t GR1 ";
-    WLine(3).OprndField = u" X ";
-    EXPECT_EQ(lexer::TrimOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
-    EXPECT_EQ(U8(WLine(1).OprndField), "GR1");
-    EXPECT_EQ(U8(WLine(3).OprndField), " X ");  // the END line is not visited
+        lines.SetField(p, 1, "\t GR1 ");
+        lines.SetField(p, 3, " X ");
+        EXPECT_EQ(WithAccess(p, [&]<class A>() { return lexer::TrimOprndComStr<A>(ctx, *p.line, 0); }), 0);
+        EXPECT_EQ(lines.Field(p, 1), "GR1");
+        EXPECT_EQ(lines.Field(p, 3), " X ");  // the END line is not visited
+    }
 }
 
 // The inline store: 225 characters; a longer field is warned about once per

@@ -16,8 +16,13 @@
 #include "model/session_data.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
+#include "support/record_pipes.h"
 
 namespace structure_test {
+
+using test_support::kRecordPipes;
+using test_support::RecordPipe;
+using test_support::WithAccess;
 
 inline std::string U8(std::u16string_view text) { return platform::Utf16ToUtf8(text); }
 
@@ -28,6 +33,7 @@ protected:
     TSessionData session_;
     TCorrectScode checker_;
     line_access::Ctx ctx_{basic_, checker_};
+    test_support::PipeLines lines_{ctx_};  // the lines of any record pipeline, in UTF-8
     platform::ScopedConsoleCapture capture_;
 
     void SetUp() override { Lang(1); }

@@ -31,6 +31,10 @@ TEST_F(CharTableTest, DuplicateLabelsInTheLabelCells)
     const structure::LabelDoubleDesc desc{findings::kNH};
     EXPECT_EQ(structure::CkLabelDouble<line_access::CharTable>(ctx_, desc, 0, 4), -1);
     EXPECT_EQ(checker_.ErrorKazu, 1);
+    // The char table prints the text it shares with the narrow pipelines.
+    EXPECT_EQ(Out(),
+              "Error : The label LOOP is already defined. Duplication of the same label of LOOP. line=2 and line=4 "
+              "Each of the labels must be unique in a program. \n");
     EXPECT_TRUE(msgs_.MsgListW.empty());  // the char table files nothing
     // A range past the table's rows reads no row.
     checker_.ResetMsgCounts();

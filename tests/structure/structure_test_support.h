@@ -58,6 +58,24 @@ protected:
 
     SrcDataW& Line(std::size_t i) { return basic_.vecSrcW.at(i); }
 
+    // The lines (UTF-8) as the normalising pass leaves them, in the records
+    // of a pipeline, with no program.
+    void Lines(const RecordPipe& p, const std::vector<std::string>& texts)
+    {
+        lines_.Set(p, {});
+        for (const std::string& t : texts) {
+            if (p.narrow()) {
+                SrcDataA line(platform::Utf8ToCp932(t));
+                line.WorkText = line.RawText;
+                basic_.vecSrcA.push_back(line);
+            } else {
+                SrcDataW line(platform::Utf8ToUtf16Lenient(t));
+                line.WorkText = line.RawText;
+                basic_.vecSrcW.push_back(line);
+            }
+        }
+    }
+
     PrgDataW& AddPrg(std::int32_t start, std::int32_t end, std::u16string name = u"")
     {
         PrgDataW prg;

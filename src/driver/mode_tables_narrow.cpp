@@ -14,6 +14,8 @@
 #include "model/session_data.h"
 #include "structure/structure.h"
 
+#include <vector>
+
 namespace {
 
 int NarrowPrgKazu()
@@ -74,73 +76,75 @@ int SplitComAtSemicolonA(TGame&, int i)
     return 0;
 }
 
-// The drivers run the same sequence and keep one result; only the steps
+// Both drivers run the same sequence and keep one result; only the steps
 // marked kept store theirs, and every stop returns it. Still to join, in
 // their places: blanks after signs after the operand-field comments, the
 // literal check in the comment split ("AP": kept) and the literal character
 // constants after it, then the instruction checks, the DS (and in "NA" the
 // DC) words, and the address pass.
+//
+// The steps up to the comment split are the same in both; "AP" keeps the
+// comment split's result, "NA" keeps none after DetDefLineNACS.
+std::vector<DriverStep> NarrowDriverHead(bool keep_com_split)
+{
+    return {
+        DriverStep{"Label35GNACS", Label35GOfPrgA, kStopErrors, false, {}, {}},
+        DriverStep{"SplitLabelOpOprndNA, CkOpStrNACS", SplitAndCkOpStrA, kStopNegative, true, {}, {}},
+        DriverStep{"DetDefLineNACS", [](TGame&, int i) { return DetDefLineNACS(i); }, kStopNegative | kStopErrors,
+                   true, {}, {}},
+        DriverStep{"SearchApostInPrgNA", [](TGame&, int i) { return SearchApostInPrgNA(i); }, kStopErrors, false, {},
+                   {}},
+        DriverStep{"CopyOprndComStrToWorkNA, edit30cNACS", CopyOprndComToWorkAndEdit30cA, kStopNegative | kStopErrors,
+                   false, {}, {}},
+        DriverStep{"SplitComAtSemicolonNA", SplitComAtSemicolonA, kStopNegative | kStopErrors, keep_com_split, {},
+                   {}},
+    };
+}
+
+// "AP" copies the operand field into its buffers, makes the slots from
+// them and checks the commas between them.
 CheckDriver MakeCheckDriverAP()
 {
     CheckDriver d;
     d.name = "CkPrgLinesAP";
     d.program_count = NarrowPrgKazu;
-    d.steps = {
-        DriverStep{"Label35GNACS", Label35GOfPrgA, kStopErrors, false, {}, {}},
-        DriverStep{"SplitLabelOpOprndNA, CkOpStrNACS", SplitAndCkOpStrA, kStopNegative, true, {}, {}},
-        DriverStep{"DetDefLineNACS", [](TGame&, int i) { return DetDefLineNACS(i); }, kStopNegative | kStopErrors,
-                   true, {}, {}},
-        DriverStep{"SearchApostInPrgNA", [](TGame&, int i) { return SearchApostInPrgNA(i); }, kStopErrors, false, {},
-                   {}},
-        DriverStep{"CopyOprndComStrToWorkNA, edit30cNACS", CopyOprndComToWorkAndEdit30cA, kStopNegative | kStopErrors,
-                   false, {}, {}},
-        DriverStep{"SplitComAtSemicolonNA", SplitComAtSemicolonA, kStopNegative | kStopErrors, true, {}, {}},
-        DriverStep{"operand field, copies and commas",
-                   [](TGame&, int i) {
-                       TrimZenOprndComNACS();
-                       TrimOprndComStrNA(i);
-                       CopyOprndComStrToChH_AP3BD(i);
-                       NewOprndsOfPrgA(i);
-                       return CkNextOprndAriWithCommaAP_CS(i);
-                   },
-                   kStopErrors, false, {}, {}},
-        DriverStep{"operand20m15AP_CS", [](TGame&, int i) { return operand20m15AP_CS(i); }, kStopErrors, false, {},
-                   {}},
-        DriverStep{"ExtractAllOprndsAP_CS",
-                   [](TGame&, int i) { return ExtractAllOprndsAP_CS(i, OprndAtDCtoChH_APCS); }, kStopErrors, false,
-                   {}, {}},
-    };
+    d.steps = NarrowDriverHead(true);
+    d.steps.push_back(DriverStep{"operand field, copies and commas",
+                                 [](TGame&, int i) {
+                                     TrimZenOprndComNACS();
+                                     TrimOprndComStrNA(i);
+                                     CopyOprndComStrToChH_AP3BD(i);
+                                     NewOprndsOfPrgA(i);
+                                     return CkNextOprndAriWithCommaAP_CS(i);
+                                 },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(DriverStep{"operand20m15AP_CS", [](TGame&, int i) { return operand20m15AP_CS(i); },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(DriverStep{"ExtractAllOprndsAP_CS",
+                                 [](TGame&, int i) { return ExtractAllOprndsAP_CS(i, OprndAtDCtoChH_APCS); },
+                                 kStopErrors, false, {}, {}});
     return d;
 }
 
-// As "AP", with the inline copies: the operand slots are made with the copy,
-// so there is no separate slot step; no step is kept after DetDefLineNACS.
+// "NA" makes the operand slots with its inline copy, so there is no
+// separate slot step.
 CheckDriver MakeCheckDriverNA()
 {
     CheckDriver d;
     d.name = "CkPrgLinesNA";
     d.program_count = NarrowPrgKazu;
-    d.steps = {
-        DriverStep{"Label35GNACS", Label35GOfPrgA, kStopErrors, false, {}, {}},
-        DriverStep{"SplitLabelOpOprndNA, CkOpStrNACS", SplitAndCkOpStrA, kStopNegative, true, {}, {}},
-        DriverStep{"DetDefLineNACS", [](TGame&, int i) { return DetDefLineNACS(i); }, kStopNegative | kStopErrors,
-                   true, {}, {}},
-        DriverStep{"SearchApostInPrgNA", [](TGame&, int i) { return SearchApostInPrgNA(i); }, kStopErrors, false, {},
-                   {}},
-        DriverStep{"CopyOprndComStrToWorkNA, edit30cNACS", CopyOprndComToWorkAndEdit30cA, kStopNegative | kStopErrors,
-                   false, {}, {}},
-        DriverStep{"SplitComAtSemicolonNA", SplitComAtSemicolonA, kStopNegative | kStopErrors, false, {}, {}},
-        DriverStep{"operand field, copies and slots",
-                   [](TGame&, int i) {
-                       TrimZenOprndComNACS();
-                       TrimOprndComStrNA(i);
-                       CopyOprndComStrToChH2BD(i);
-                       return ExtractOprndsInPrgNA(i);
-                   },
-                   kStopErrors, false, {}, {}},
-        DriverStep{"ExtractAllOprndsNA10CS", [](TGame&, int i) { return ExtractAllOprndsNA10CS(i, nullptr); },
-                   kStopErrors, false, {}, {}},
-    };
+    d.steps = NarrowDriverHead(false);
+    d.steps.push_back(DriverStep{"operand field, copies and slots",
+                                 [](TGame&, int i) {
+                                     TrimZenOprndComNACS();
+                                     TrimOprndComStrNA(i);
+                                     CopyOprndComStrToChH2BD(i);
+                                     return ExtractOprndsInPrgNA(i);
+                                 },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(DriverStep{"ExtractAllOprndsNA10CS",
+                                 [](TGame&, int i) { return ExtractAllOprndsNA10CS(i, nullptr); }, kStopErrors,
+                                 false, {}, {}});
     return d;
 }
 

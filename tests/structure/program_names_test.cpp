@@ -26,6 +26,16 @@ protected:
         const structure::PrgNameDesc& d = p.narrow() ? structure::kCkPrgNameNACS : structure::kCkPrgNameNWCS;
         return WithAccess(p, [&]<class A>() { return structure::CkPrgName<A>(ctx_, d, i); });
     }
+    // What the check prints for one program whose START line is given, with
+    // a fresh message list.
+    std::string PrintedFor(const RecordPipe& p, const std::string& start_text)
+    {
+        OneProgram(p, start_text);
+        ClearOut();
+        msgs_.ClearMsgList();
+        Check(p, 0);
+        return Out();
+    }
     std::string Name(const RecordPipe& p, std::int32_t i)
     {
         return WithAccess(p, [&]<class A>() { return test_support::U8Of<A>(A::PrgName(ctx_, i)); });
@@ -104,11 +114,7 @@ TEST_F(PrgNameTest, MessagesInEnglish)
     for (const auto& c : cases) {
         for (const RecordPipe& p : kRecordPipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.start_text);
-            OneProgram(p, c.start_text);
-            ClearOut();
-            msgs_.ClearMsgList();
-            Check(p, 0);
-            EXPECT_EQ(Out(), p.narrow() ? c.narrow : c.wide);
+            EXPECT_EQ(PrintedFor(p, c.start_text), p.narrow() ? c.narrow : c.wide);
             if (p.narrow()) {
                 EXPECT_TRUE(msgs_.MsgListW.empty());
                 continue;
@@ -146,11 +152,7 @@ TEST_F(PrgNameTest, MessagesInJapanese)
     for (const auto& c : cases) {
         for (const RecordPipe& p : kRecordPipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.start_text);
-            OneProgram(p, c.start_text);
-            ClearOut();
-            msgs_.ClearMsgList();
-            Check(p, 0);
-            EXPECT_EQ(Out(), p.narrow() ? c.narrow : c.wide);
+            EXPECT_EQ(PrintedFor(p, c.start_text), p.narrow() ? c.narrow : c.wide);
         }
     }
     // The invalid-character record keeps the quoted name apart; the lower

@@ -52,10 +52,9 @@ constexpr bool HoldsNoCharConstant(const casl::OpInfo& op)
 // and the instructions with an address.
 enum class OprndClass { kNone, kSimple, kDc, kInstruction };
 
-constexpr OprndClass OprndClassOf(const casl::OpInfo* op)
+constexpr OprndClass OprndClassOf(const casl::OpInfo& op)
 {
-    if (op == nullptr) return OprndClass::kNone;
-    switch (op->shape) {
+    switch (op.shape) {
         case casl::OpShape::kNone:
         case casl::OpShape::kStartAdr:
         case casl::OpShape::kReg:
@@ -69,51 +68,78 @@ constexpr OprndClass OprndClassOf(const casl::OpInfo* op)
     return OprndClass::kNone;
 }
 
+// A word outside the record pipelines' words is of no class.
+inline OprndClass OprndClassOf(const casl::OpInfo* op)
+{
+    return op == nullptr ? OprndClass::kNone : OprndClassOf(*op);
+}
+
 template <class C>
-constexpr OprndClass OprndClassOf(View<C> op)
+OprndClass OprndClassOf(View<C> op)
 {
     return OprndClassOf(RecordOp(op));
 }
 
+// The tests below take a row; a word outside the table (a null row) passes
+// none of them. They take rows by reference so that the compile-time checks
+// hold in every build (sanitised builds do not fold an object's address
+// compared with null).
+
 // A jump (JPL .. JUMP) or an address instruction (CALL, PUSH, SVC).
-constexpr bool TakesAddressFirst(const casl::OpInfo* op) { return op != nullptr && op->shape == casl::OpShape::kAdr; }
-constexpr bool IsJump(const casl::OpInfo* op) { return op != nullptr && op->family == casl::OpFamily::kJump; }
+constexpr bool TakesAddressFirst(const casl::OpInfo& op) { return op.shape == casl::OpShape::kAdr; }
+constexpr bool IsJump(const casl::OpInfo& op) { return op.family == casl::OpFamily::kJump; }
 // A register and an address (LD .. SRL).
-constexpr bool TakesRegisterFirst(const casl::OpInfo* op)
+constexpr bool TakesRegisterFirst(const casl::OpInfo& op)
 {
-    return op != nullptr && (op->shape == casl::OpShape::kRegAdrOrRegs || op->shape == casl::OpShape::kRegAdr);
+    return op.shape == casl::OpShape::kRegAdrOrRegs || op.shape == casl::OpShape::kRegAdr;
 }
 // One operand: POP and DS.
-constexpr bool TakesOneOperand(const casl::OpInfo* op)
+constexpr bool TakesOneOperand(const casl::OpInfo& op)
 {
-    return op != nullptr && (op->shape == casl::OpShape::kReg || op->shape == casl::OpShape::kCount);
+    return op.shape == casl::OpShape::kReg || op.shape == casl::OpShape::kCount;
 }
 // No operand: NOP, RET, END, RPUSH, RPOP.
-constexpr bool TakesNoOperand(const casl::OpInfo* op) { return op != nullptr && op->shape == casl::OpShape::kNone; }
+constexpr bool TakesNoOperand(const casl::OpInfo& op) { return op.shape == casl::OpShape::kNone; }
+
+// A row test applied to a row that may be missing.
+template <bool (*Test)(const casl::OpInfo&)>
+bool RowPasses(const casl::OpInfo* op)
+{
+    return op != nullptr && Test(*op);
+}
 
 // The classes hold what line analysis was written against.
 namespace detail {
-constexpr int CountRecordOps(bool (*pred)(const casl::OpInfo*))
+template <class Pred>
+constexpr int CountRecordOps(Pred pred)
 {
     int n = 0;
-    for (const casl::OpInfo& op : casl::kOps) n += ((op.sets & casl::kInRecords) != 0 && pred(&op)) ? 1 : 0;
+    for (const casl::OpInfo& op : casl::kOps) n += ((op.sets & casl::kInRecords) != 0 && pred(op)) ? 1 : 0;
     return n;
 }
-constexpr int CountNoCharConstant()
+// The row of a record word, by name (a word the records do not know fails
+// to compile).
+constexpr const casl::OpInfo& RecordRow(std::string_view word)
 {
-    int n = 0;
-    for (const casl::OpInfo& op : casl::kOps) n += ((op.sets & casl::kInRecords) != 0 && HoldsNoCharConstant(op)) ? 1 : 0;
-    return n;
+    for (const casl::OpInfo& op : casl::kOps)
+        if ((op.sets & casl::kInRecords) != 0 && op.name == word) return op;
+    throw "not a word of the record pipelines";
+}
+constexpr bool IsRecordWord(std::string_view word)
+{
+    for (const casl::OpInfo& op : casl::kOps)
+        if ((op.sets & casl::kInRecords) != 0 && op.name == word) return true;
+    return false;
 }
 }  // namespace detail
 static_assert(detail::CountRecordOps(IsJump) == 6);
 static_assert(detail::CountRecordOps(TakesAddressFirst) == 9);
 static_assert(detail::CountRecordOps(TakesRegisterFirst) == 16);
 static_assert(detail::CountRecordOps(TakesOneOperand) == 2);
-static_assert(detail::CountRecordOps(TakesNoOperand) == kNoOprndOps.size());
-static_assert(detail::CountNoCharConstant() == 18);
-static_assert(OprndClassOf(casl::FindOp(std::string_view("IN"))) == OprndClass::kSimple);
-static_assert(OprndClassOf(casl::FindOp(std::string_view("EXIT"), casl::kInRecords)) == OprndClass::kNone);
+static_assert(detail::CountRecordOps(TakesNoOperand) == static_cast<int>(kNoOprndOps.size()));
+static_assert(detail::CountRecordOps(HoldsNoCharConstant) == 18);
+static_assert(OprndClassOf(detail::RecordRow("IN")) == OprndClass::kSimple);
+static_assert(!detail::IsRecordWord("EXIT"));
 
 }  // namespace lexer
 

@@ -30,15 +30,15 @@ int ExtractAllOprnds(const Ctx& c, const LineDesc& d, std::int32_t i, DcOperandP
         const casl::OpInfo* op = RecordOp(A::Opcode(c, j));
         if (op == nullptr) continue;
         const line_access::LineWords words = A::Words(c, j);
-        if (TakesAddressFirst(op)) {
+        if (TakesAddressFirst(*op)) {
             A::SetWordKazu(c, j, 2);
         } else if (op->family == casl::OpFamily::kDc) {
             if (d.extraction_prepares_dc && prepare_dc != nullptr) prepare_dc(j);
-        } else if (TakesOneOperand(op)) {
+        } else if (TakesOneOperand(*op)) {
             CopyOprndToCom<A>(c, d, j);
             A::SetOprndCount(c, j, 1);
             A::SetWords(c, j, {words.word1, 0, d.extraction_sets_pop_ds_words ? 1 : words.kazu});
-        } else if (TakesNoOperand(op)) {
+        } else if (TakesNoOperand(*op)) {
             CopyOprndToCom<A>(c, d, j);
             A::SetOprndCount(c, j, 0);
             A::SetWordKazu(c, j, 1);

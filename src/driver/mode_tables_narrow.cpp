@@ -6,6 +6,7 @@
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
 #include "directives/dc_ds.h"
+#include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -80,8 +81,8 @@ int SplitComAtSemicolonA(TGame&, int i)
 // marked kept store theirs, and every stop returns it. Still to join, in
 // their places: blanks after signs after the operand-field comments, the
 // literal check in the comment split ("AP": kept) and the literal character
-// constants after it, then the instruction checks, the DS (and in "NA" the
-// DC) words, and the address pass.
+// constants after it, then after the instruction checks the DS (and in "NA"
+// the DC) words, and the address pass.
 //
 // The steps up to the comment split are the same in both; "AP" keeps the
 // comment split's result, "NA" keeps none after DetDefLineNACS.
@@ -123,6 +124,8 @@ CheckDriver MakeCheckDriverAP()
     d.steps.push_back(DriverStep{"ExtractAllOprndsAP_CS",
                                  [](TGame&, int i) { return ExtractAllOprndsAP_CS(i, OprndAtDCtoChH_APCS); },
                                  kStopErrors, false, {}, {}});
+    d.steps.push_back(
+        DriverStep{"OpCkAP10CS", [](TGame&, int i) { return OpCkAP10CS(i); }, kStopErrors, false, {}, {}});
     return d;
 }
 
@@ -145,6 +148,8 @@ CheckDriver MakeCheckDriverNA()
     d.steps.push_back(DriverStep{"ExtractAllOprndsNA10CS",
                                  [](TGame&, int i) { return ExtractAllOprndsNA10CS(i, nullptr); }, kStopErrors,
                                  false, {}, {}});
+    d.steps.push_back(
+        DriverStep{"OpCkNA10CS", [](TGame&, int i) { return OpCkNA10CS(i); }, kStopErrors, false, {}, {}});
     return d;
 }
 

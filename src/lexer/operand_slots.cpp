@@ -115,7 +115,7 @@ int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i)
         // A slot without a buffer keeps nothing, and its text is empty.
         for (int k = 1; k <= 4; ++k) {
             A::SetOprnd(c, j, k, st.slots[static_cast<std::size_t>(k - 1)]);
-            A::SetSlotText(c, j, k, A::HasStore(c, j, k) ? A::Oprnd(c, j, k) : View<C>());
+            A::SetSlotCopy(c, j, k, A::HasStore(c, j, k) ? A::Oprnd(c, j, k) : View<C>());
         }
     }
     return 0;

@@ -29,9 +29,9 @@
 //   Field             the operand field (char table: cell 0)
 //   Comment           the comment (char table: none, the rows keep none)
 //   Oprnd(i,k)        the operand field's store (k 0) and slots (1..4)
-//   SlotText(i,k)     the slot texts the later checks read (char table: the cells)
-//   LabelUsed         some operand refers to the line's label
-//   LineAdr           the line's address (char table: RowAdrCS)
+//   SlotCopy(i,k)     the slot texts the later checks read (char table: the cells)
+//   LabelUsed         some operand refers to the line's label (MarkLabelUsed sets it)
+//   Address           the line's place in its program and its address
 //   Words             Word1, Word2, word_kazu (char table: its word tables)
 //   SetPrgNrOfLine, SetOprndCount
 //
@@ -50,6 +50,7 @@
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/word_data.h"
 
 namespace line_access {
 
@@ -70,6 +71,13 @@ struct LineWords {
 struct LineSpan {
     std::int32_t start = 0;
     std::int32_t end = 0;
+};
+
+// Where the address pass placed a line: its word position within its
+// program and its absolute address.
+struct LineAddress {
+    std::int32_t rel = 0;
+    std::int32_t abs = 0;
 };
 
 namespace detail {
@@ -130,11 +138,6 @@ struct RecordLines {
     static void SetPrgNrOfLine(const Ctx& c, std::int32_t i, std::int32_t p)
     {
         if (Rec* r = Line(c, i)) r->PrgNrOfLine = p;
-    }
-    static std::int32_t LineAdr(const Ctx& c, std::int32_t i)
-    {
-        const Rec* r = Line(c, i);
-        return r != nullptr ? r->LineAdr : 0;
     }
     static void SetOprndCount(const Ctx& c, std::int32_t i, std::int32_t n)
     {
@@ -211,6 +214,35 @@ struct RecordLines {
     {
         if (auto* prg = At(Prgs(c), p)) prg->DefLine = line;
     }
+    // The program line i belongs to; a line outside the records is reported
+    // as a program error and gives 0.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t i)
+    {
+        if constexpr (std::is_same_v<Rec, SrcDataW>) {
+            return GetPrgNrOfLineW(c.b, i);
+        } else {
+            return GetPrgNrOfLineA(c.b, i);
+        }
+    }
+
+    // The address the address pass gave the line so far.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? LineAddress{r->IndexInPrg, r->LineAdr} : LineAddress{};
+    }
+    // Some operand refers to the line's label.
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i) { SetLabelUsed(c, i, true); }
+
+    // The words a macro expansion gives the line (its vecWord).
+    static void ClearWordList(const Ctx& c, std::int32_t i)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.clear();
+    }
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.push_back(w);
+    }
 };
 
 // Operand field and slots in the record's inline arrays; the slot texts in
@@ -262,15 +294,17 @@ struct InlineStore : RecordLines<Rec> {
         return Base::HasLine(c, i);
     }
 
-    static View SlotText(const Ctx& c, std::int32_t i, std::int32_t k)
+    static View SlotCopy(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         const Rec* r = Base::Line(c, i);
         return (r != nullptr && k >= 1 && k <= 4) ? View(r->OprndStrN(k)) : View();
     }
-    static void SetSlotText(const Ctx& c, std::int32_t i, std::int32_t k, View t)
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the slot (OprndStrN1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
         Rec* r = Base::Line(c, i);
-        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(t);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(UpToNul(text));
     }
 };
 
@@ -331,15 +365,17 @@ struct BufferStore : RecordLines<Rec> {
         return r->NewOprndComChHP(tag) == 0 && r->OprndComChH.has_value();
     }
 
-    static View SlotText(const Ctx& c, std::int32_t i, std::int32_t k)
+    static View SlotCopy(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         const Rec* r = Base::Line(c, i);
         return (r != nullptr && k >= 1 && k <= 4) ? View(r->OprndStrP(k)) : View();
     }
-    static void SetSlotText(const Ctx& c, std::int32_t i, std::int32_t k, View t)
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the buffer (OprndStrP1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
         Rec* r = Base::Line(c, i);
-        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(t);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(UpToNul(text));
     }
 };
 
@@ -420,9 +456,8 @@ struct CharTable {
         if (HasStore(c, i, k)) c.cs.OprndRowCS[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)].Set(text);
     }
     static bool MakeFieldStore(const Ctx& c, std::int32_t i, std::size_t, std::string_view) { return HasLine(c, i); }
-    // The slots are the cells themselves.
-    static View SlotText(const Ctx& c, std::int32_t i, std::int32_t k) { return k >= 1 ? Oprnd(c, i, k) : View(); }
-    static void SetSlotText(const Ctx&, std::int32_t, std::int32_t, View) {}
+    // The slots are the cells themselves: their copies read the cells.
+    static View SlotCopy(const Ctx& c, std::int32_t i, std::int32_t k) { return k >= 1 ? Oprnd(c, i, k) : View(); }
 
     static bool LabelUsed(const Ctx& c, std::int32_t i)
     {
@@ -434,10 +469,6 @@ struct CharTable {
     }
     // The rows know their program from the program tables.
     static void SetPrgNrOfLine(const Ctx&, std::int32_t, std::int32_t) {}
-    static std::int32_t LineAdr(const Ctx& c, std::int32_t i)
-    {
-        return HasLine(c, i) ? c.cs.RowAdrCS[static_cast<std::size_t>(i)] : 0;
-    }
     static void SetOprndCount(const Ctx& c, std::int32_t i, std::int32_t n)
     {
         if (HasLine(c, i)) c.cs.OprndKazuCS[static_cast<std::size_t>(i)] = n;
@@ -516,6 +547,34 @@ struct CharTable {
         const auto n = static_cast<std::size_t>(p);
         c.b.DefLineN[n] = line.value_or(c.b.EndLineN[n]);
     }
+    // The rows of one program are examined at a time: every row belongs to
+    // the current program.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t) { return c.cs.PrgNrCS; }
+
+    // A row's address is not recorded while the program is examined: it is
+    // the program's start address plus the words of the rows before it.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        if (!HasLine(c, i)) return {};
+        std::int32_t rel = 0;
+        for (std::int32_t row = std::max<std::int32_t>(c.cs.StartRowCS, 0); row < i; ++row) {
+            rel += c.cs.WordKazuCS[static_cast<std::size_t>(row)];
+        }
+        const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
+        return LineAddress{rel, c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] + rel};
+    }
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i) { SetLabelUsed(c, i, true); }
+
+    // The words of macro expansions go to the checker's one list for the
+    // program, in row order; the per-program clear empties it.
+    static void ClearWordList(const Ctx&, std::int32_t) {}
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (!HasLine(c, i) || c.cs.MacroWordKazuCS < 0 || c.cs.MacroWordKazuCS >= TCorrectScode::kMacroWords) return;
+        c.cs.MacroWordCS[static_cast<std::size_t>(c.cs.MacroWordKazuCS++)] = static_cast<std::int16_t>(w.Word);
+    }
+    // The char table keeps no string copies of its cells.
+    static void SetSlotCopy(const Ctx&, std::int32_t, std::int32_t, View) {}
 };
 
 // Whether the END line of a program belongs to the lines a step visits.

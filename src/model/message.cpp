@@ -155,6 +155,7 @@ void Configure(Finding& f, const Msg& msg)
         }
     }
     if (const auto narrow = msg.GetFilesNarrow(); narrow && f.Pipe().In(*narrow)) f.RecordA();
+    if (f.Pipe().In(msg.GetKindAndLineOnly())) f.RecordKindAndLineOnly();
     if (const auto code = msg.GetRecordKind()) f.RecordKind(*code);
 }
 

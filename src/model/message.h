@@ -55,8 +55,10 @@
 // Entries also say how the finding counts and files: the kind picks the
 // prefix, the counter and the record kind (model/finding.h); Counts() and
 // Files() override the counter and the pipelines that file a MsgRecW;
-// FilesNarrow() names the pipelines that file a narrow MsgRecA instead, and
-// RecordKind() the kind code a record carries when it is not the kind's.
+// FilesNarrow() names the pipelines that file a narrow MsgRecA instead,
+// FilesKindAndLineOnly() those that file a record holding only the kind
+// and the line, and RecordKind() the kind code a record carries when it
+// is not the kind's.
 
 #include <array>
 #include <cstddef>
@@ -195,6 +197,40 @@ struct Words {
     std::string_view en;
 };
 
+// A text in both languages that checks pass as an argument (a name, a
+// word), with overrides per set of pipelines where one pipeline words it
+// differently; a later override wins. No marks: For() gives the Words one
+// pipeline passes.
+class Phrase {
+public:
+    constexpr Phrase(std::string_view ja, std::string_view en)
+    {
+        ja_.fill(ja);
+        en_.fill(en);
+    }
+    constexpr Phrase Ja(PipeSet set, std::string_view text) const { return With(set, text, true); }
+    constexpr Phrase En(PipeSet set, std::string_view text) const { return With(set, text, false); }
+    constexpr Words For(PipelineId id) const
+    {
+        const auto i = static_cast<std::size_t>(id);
+        return Words{ja_[i], en_[i]};
+    }
+
+private:
+    using Texts = std::array<std::string_view, kPipelineCount>;
+    constexpr Phrase With(PipeSet set, std::string_view text, bool japanese) const
+    {
+        Phrase p = *this;
+        Texts& t = japanese ? p.ja_ : p.en_;
+        for (std::size_t i = 0; i < kPipelineCount; ++i) {
+            if (set.Has(static_cast<PipelineId>(i))) t[i] = text;
+        }
+        return p;
+    }
+    Texts ja_{};
+    Texts en_{};
+};
+
 // An argument of a message: a number, source text (CP932 or UTF-16), or a
 // message text of the check's choosing.
 using MsgArg = std::variant<std::int64_t, std::string_view, std::u16string_view, Words>;
@@ -236,11 +272,19 @@ public:
         m.files_narrow_ = set;
         return m;
     }
-    // The kind code of the record, instead of the kind's own.
-    constexpr Msg RecordKind(std::int32_t code) const
+    // The pipelines that file a record holding only the kind and the line
+    // (instead of a full record, or of none).
+    constexpr Msg FilesKindAndLineOnly(PipeSet set) const
     {
         Msg m = *this;
-        m.record_kind_ = code;
+        m.kind_and_line_only_ = set;
+        return m;
+    }
+    // The kind code of the record, instead of the kind's.
+    constexpr Msg RecordKind(std::int32_t kind_code) const
+    {
+        Msg m = *this;
+        m.record_kind_ = kind_code;
         return m;
     }
 
@@ -248,6 +292,7 @@ public:
     constexpr std::optional<Counter> GetCounter() const { return counter_; }
     constexpr std::optional<PipeSet> GetFiles() const { return files_; }
     constexpr std::optional<PipeSet> GetFilesNarrow() const { return files_narrow_; }
+    constexpr PipeSet GetKindAndLineOnly() const { return kind_and_line_only_; }
     constexpr std::optional<std::int32_t> GetRecordKind() const { return record_kind_; }
 
     // The pieces a pipeline prints in a language; empty when none were given.
@@ -279,6 +324,7 @@ private:
     std::optional<Counter> counter_;
     std::optional<PipeSet> files_;
     std::optional<PipeSet> files_narrow_;
+    PipeSet kind_and_line_only_{};
     std::optional<std::int32_t> record_kind_;
     std::array<Variant, kMaxVariants> variants_{};
     std::size_t count_ = 0;

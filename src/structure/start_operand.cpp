@@ -130,7 +130,7 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
     const std::optional<line_access::LineSpan> prg = A::Program(c, prg_i);
     if (!prg || !A::HasLine(c, line_i)) return 1;
 
-    const Text op(A::SlotText(c, line_i, 1));
+    const Text op(A::SlotCopy(c, line_i, 1));
     // Step 1: no operand, one word 0.
     const line_access::LineWords before = A::Words(c, line_i);
     if (op.empty()) {
@@ -172,7 +172,7 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
             findings::Report(d.pipe, cs, kProgramName, line_i);
             return 1;
         }
-        A::SetWords(c, line_i, {kJumpWord, A::LineAdr(c, other_start), 2});
+        A::SetWords(c, line_i, {kJumpWord, A::Address(c, other_start).abs, 2});
         A::SetLabelUsed(c, other_start, true);
         A::SetCalled(c, p, true);
         return 0;

@@ -83,7 +83,7 @@ TEST_F(OperandSlots, SplitterTableInEveryPipeline)
             for (int k = 1; k <= 4; ++k) {
                 EXPECT_EQ(lines.Oprnd(p, 1, k), c.slots[static_cast<std::size_t>(k - 1)]) << k;
                 if (!empty) {
-                    EXPECT_EQ(lines.SlotText(p, 1, k), c.slots[static_cast<std::size_t>(k - 1)]) << k;
+                    EXPECT_EQ(lines.SlotCopy(p, 1, k), c.slots[static_cast<std::size_t>(k - 1)]) << k;
                 }
             }
             EXPECT_EQ(Count(p), empty ? -1 : c.count);

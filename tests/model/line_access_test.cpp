@@ -154,8 +154,8 @@ TYPED_TEST(LineAccessTest, TextPartsOfALine)
     EXPECT_FALSE(A::LabelUsed(c, 1));
     A::SetLabelUsed(c, 1, true);
     EXPECT_TRUE(A::LabelUsed(c, 1));
-    A::SetSlotText(c, 1, 1, this->Of("GR1,"));
-    EXPECT_EQ(A::SlotText(c, 1, 1), this->Of("GR1,"));
+    A::SetSlotCopy(c, 1, 1, this->Of("GR1,"));
+    EXPECT_EQ(A::SlotCopy(c, 1, 1), this->Of("GR1,"));
     EXPECT_TRUE(A::MakeFieldStore(c, 1, 7, "test"));
     A::SetOprnd(c, 1, 0, this->Of("GR1,ADR"));
     EXPECT_EQ(A::Oprnd(c, 1, 0), this->Of("GR1,ADR"));
@@ -195,6 +195,54 @@ TYPED_TEST(LineAccessTest, ProgramsInEveryStorage)
     EXPECT_LE(r.end, lines);
     const line_access::LineRange none = line_access::ProgramLines<A>(c, 3, line_access::EndLine::kIncluded);
     EXPECT_EQ(none.end - none.first, 0);
+}
+
+// Label addresses, the referenced mark, macro words and slot copies: what
+// the IN/OUT expansion and POP reach.
+TYPED_TEST(LineAccessTest, AddressesMarksWordsAndSlotCopies)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    WordData w;
+    w.Word = 0x7001;
+    if constexpr (std::is_same_v<A, line_access::CharTable>) {
+        // A row's address: the program's start plus the words before it.
+        this->cs_.StartRowCS = 0;
+        this->cs_.WordKazuCS[0] = 2;
+        this->b_.AbAdrAtStartN[0] = 0x10;
+        EXPECT_EQ(A::Address(c, 1).rel, 2);
+        EXPECT_EQ(A::Address(c, 1).abs, 0x12);
+        A::MarkLabelUsed(c, 1);
+        EXPECT_EQ(this->cs_.LabelUsedCS[1], 1);
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(this->cs_.MacroWordKazuCS, 1);
+        EXPECT_EQ(this->cs_.MacroWordCS[0], 0x7001);
+        this->cs_.MacroWordKazuCS = TCorrectScode::kMacroWords;  // full: nothing more goes in
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(this->cs_.MacroWordKazuCS, TCorrectScode::kMacroWords);
+    } else {
+        auto& r = LinesOf<typename A::Record>(this->b_)[1];
+        r.IndexInPrg = 4;
+        r.LineAdr = 0x24;
+        r.PrgNrOfLine = 3;
+        EXPECT_EQ(A::Address(c, 1).rel, 4);
+        EXPECT_EQ(A::Address(c, 1).abs, 0x24);
+        EXPECT_EQ(A::ProgramOfLine(c, 1), 3);
+        A::MarkLabelUsed(c, 1);
+        EXPECT_TRUE(r.LabelUsedFlag);
+        A::AddWord(c, 1, w);
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(r.vecWord.size(), 2u);
+        A::ClearWordList(c, 1);
+        EXPECT_TRUE(r.vecWord.empty());
+        A::SetSlotCopy(c, 1, 2, this->Of("ADR"));
+        EXPECT_EQ(A::kBuffers ? r.OprndStrP2 : r.OprndStrN2, this->Of("ADR"));
+        // Outside the records: nothing happens.
+        A::AddWord(c, 9, w);
+        A::MarkLabelUsed(c, -1);
+        EXPECT_EQ(A::Address(c, 9).abs, 0);
+    }
 }
 
 }  // namespace

@@ -135,6 +135,36 @@ TEST_F(MessageTest, RecordsCountersAndFiling)
     Take();
 }
 
+// A record of the kind and the line only, in some pipelines, and a record
+// kind other than the finding's.
+TEST_F(MessageTest, KindAndLineOnlyRecordsAndRecordKind)
+{
+    constexpr Msg kNote = Msg(Kind::Memo)
+                              .RecordKind(kMsgKindNote)
+                              .FilesKindAndLineOnly(findings::kSetNW)
+                              .Both("{head}A comment follows. {br}");
+    cs_.LangIndex = 1;
+    Report(findings::kNW, cs_, kNote, 3);
+    Report(findings::kWP, cs_, kNote, 3);
+    Report(findings::kNA, cs_, kNote, 3);
+    EXPECT_EQ(Take(),
+              "Note : line 4: A comment follows. \n"
+              "Note : line 4: A comment follows. \n"
+              "Note : line 4: A comment follows. \n");
+    ASSERT_EQ(list_.MsgListW.size(), 2u);
+    const MsgRecW& bare = list_.MsgListW[0];
+    EXPECT_EQ(bare.MsgKind, kMsgKindNote);
+    EXPECT_EQ(bare.MsgLine, 3);
+    EXPECT_TRUE(bare.MsgLabel.empty());
+    EXPECT_TRUE(bare.MsgLines[0].empty());
+    const MsgRecW& full = list_.MsgListW[1];
+    EXPECT_EQ(full.MsgKind, kMsgKindNote);
+    EXPECT_EQ(U8(full.MsgLabel), "Note: ");
+    EXPECT_EQ(U8(full.MsgLines[0]), "A comment follows. ");
+    EXPECT_EQ(cs_.MemoKazu, 3);
+    EXPECT_EQ(cs_.NoteKazu, 0);
+}
+
 // A piece on the other door of the console keeps its place in the text.
 TEST_F(MessageTest, DoorsKeepTheOrder)
 {
@@ -189,6 +219,22 @@ TEST_F(MessageTest, NarrowRecordsAndRecordKinds)
     EXPECT_EQ(U8(list_.MsgListW[1].MsgLines[0]), "Note : line 3: memo");
     EXPECT_EQ(cs_.NoteKazu, 1);
     Take();
+}
+
+// A phrase passed as an argument takes the wording of the pipeline that
+// prints the entry.
+TEST_F(MessageTest, PhraseArgumentPerPipeline)
+{
+    constexpr findings::Phrase kName =
+        findings::Phrase("負分岐命令", "Jump on MinusJMI").En(findings::kSetWide, "Jump on Minus JMI");
+    static_assert(kName.For(findings::PipelineId::WP).en == "Jump on Minus JMI");
+    static_assert(kName.For(findings::PipelineId::NA).en == "Jump on MinusJMI");
+    static_assert(kName.For(findings::PipelineId::NW).ja == "負分岐命令");
+    constexpr Msg kNamed = Msg(Kind::Error).Files(findings::PipeSet{}).Ja("{head}{1}{br}").En("{head}{1}{br}");
+    cs_.LangIndex = 1;
+    Report(findings::kNW, cs_, kNamed, 0, {kName.For(findings::kNW.id)});
+    Report(findings::kAP, cs_, kNamed, 0, {kName.For(findings::kAP.id)});
+    EXPECT_EQ(Take(), "Error : line 1: Jump on Minus JMI\nError : line 1: Jump on MinusJMI\n");
 }
 
 }  // namespace

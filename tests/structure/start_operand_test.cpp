@@ -39,7 +39,7 @@ protected:
                 A::SetLabel(ctx_, k, test_support::SrcOf<A>(labels[k]));
                 A::SetWordKazu(ctx_, k, words[k]);
             }
-            A::SetSlotText(ctx_, 0, 1, test_support::SrcOf<A>(operand));
+            A::SetSlotCopy(ctx_, 0, 1, test_support::SrcOf<A>(operand));
             A::SetWords(ctx_, 0, {7, 77, 2});
             A::AddProgram(ctx_, {0, 5});
             A::AddProgram(ctx_, {6, 8});

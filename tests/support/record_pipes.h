@@ -109,9 +109,9 @@ public:
     {
         return Read(p, [&]<class A>() { return A::Oprnd(c_, j, k); });
     }
-    std::string SlotText(const RecordPipe& p, std::int32_t j, std::int32_t k) const
+    std::string SlotCopy(const RecordPipe& p, std::int32_t j, std::int32_t k) const
     {
-        return Read(p, [&]<class A>() { return A::SlotText(c_, j, k); });
+        return Read(p, [&]<class A>() { return A::SlotCopy(c_, j, k); });
     }
     line_access::LineWords Words(const RecordPipe& p, std::int32_t j) const
     {

@@ -36,11 +36,7 @@ std::optional<std::basic_string<C>>& WorkBuffer(TCorrectScode& cs)
 template <class C>
 void RemoveSpaceAroundComma(TCorrectScode& cs)
 {
-    if constexpr (std::is_same_v<C, char>) {
-        RemoveSpaceAroundCommaToLiteA(cs);
-    } else {
-        RemoveSpaceAroundCommaToLiteW(cs);
-    }
+    if (auto& buf = WorkBuffer<C>(cs)) lexer::RemoveSpaceAroundCommaToLite(*buf);
 }
 
 template <class C>

@@ -91,9 +91,9 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         auto& rec = recs[i];
         const auto k = static_cast<std::int32_t>(i);
         const typename A::Text t = TextOf(rec);
-        const C first = At(std::basic_string_view<C>(t), 0);
+        const C first = CharAt(std::basic_string_view<C>(t), 0);
         const bool lone = t.size() == 1;
-        const bool sign_digit = IsSign(first) && IsDigit(At(std::basic_string_view<C>(t), 1));
+        const bool sign_digit = IsSign(first) && IsDigit(CharAt(std::basic_string_view<C>(t), 1));
         const bool no_value =
             t.empty() || (lone && IsSign(first)) || (lone && first == C('#') && p.tells_bad_dc_operands);
         const bool known = first == C('#') || IsApost(first) || IsDigit(first) || IsUpperLetter(first) || sign_digit ||
@@ -126,7 +126,7 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         rebuilt += t;
         if (i + 1 < recs.size()) rebuilt += C(',');
     }
-    if (!ends_program) A::SetOprndKazu(c, line, looked);  // else the count stays as it was
+    if (!ends_program) A::SetOprndCount(c, line, looked);  // else the count stays as it was
     A::SetWordKazu(c, line, sum);
     // A line whose operands were never split keeps its field.
     if (p.rebuilds_operand_field && !recs.empty()) A::SetField(c, line, rebuilt);

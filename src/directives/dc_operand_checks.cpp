@@ -7,7 +7,7 @@
 #include "directives/dc_operand_checks_msgs.h"
 #include "directives/dc_text.h"
 #include "model/text_utils_chars.h"
-#include "structure/keyword_text.h"
+#include "model/casl_chars.h"
 
 namespace directives {
 
@@ -52,7 +52,7 @@ void CheckDec(const Ctx& c, const DcDsPipe& p, std::int32_t line, std::int32_t k
     std::int64_t digits = 0;
     std::int64_t others = 0;
     for (std::size_t i = 0; i < rest.size();) {
-        const std::size_t len = structure::text::CharLen(rest, i);
+        const std::size_t len = casl::chars::CharLen(rest, i);
         (len == 1 && IsDigit(rest[i]) ? digits : others) += 1;
         i += len > 0 ? len : 1;
     }

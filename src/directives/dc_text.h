@@ -9,20 +9,20 @@
 #include <string_view>
 
 #include "constants/adr_names.h"
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "model/const_records.h"
 #include "model/text_utils_convert.h"
 #include "model/text_utils_trim.h"
 
 namespace directives {
 
-using lexer::At;
-using lexer::EqualsAscii;
-using lexer::IsApost;
-using lexer::IsDigit;
-using lexer::IsUpperLetter;
-using lexer::IsWhite;
-using lexer::kNone;
+using casl::chars::CharAt;
+using casl::chars::EqualsAscii;
+using casl::chars::IsApost;
+using casl::chars::IsDigit;
+using casl::chars::IsUpperLetter;
+using casl::chars::IsWhite;
+using casl::chars::kNone;
 
 // The apostrophe that closes the character constant opened at `open`, or
 // kNone when the text ends inside it; a doubled apostrophe is data.

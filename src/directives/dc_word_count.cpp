@@ -7,7 +7,7 @@
 #include "directives/dc_text.h"
 #include "directives/dc_words_msgs.h"
 #include "model/correct_scode.h"
-#include "structure/keyword_text.h"
+#include "model/casl_chars.h"
 
 namespace directives {
 
@@ -17,7 +17,7 @@ template <class View>
 int CountCharConst(View text)
 {
     if (text.empty() || !IsApost(text.front())) {
-        const View first = text.substr(0, structure::text::CharLen(text, 0));
+        const View first = text.substr(0, casl::chars::CharLen(text, 0));
         findings::Report(findings::kNW, *pCorrectScode, 1, msg::kCharCountNoApost, 0, {text, first});
     }
     return static_cast<int>(constants::CharConstUnits(text).size());
@@ -35,7 +35,7 @@ int CountDcWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     std::int32_t sum = 0;
     for (std::size_t k = 0; records != nullptr && k < records->size(); ++k) {
         const View t(TextOf((*records)[k]));
-        const C first = At(t, 0);
+        const C first = CharAt(t, 0);
         const bool lone = t.size() == 1;
         const auto nr = static_cast<std::int64_t>(k) + 1;
         if (t.empty() || (lone && (first == C('#') || IsSign(first)))) {

@@ -105,7 +105,7 @@ int AnalystOP(const line_access::Ctx& c, std::int32_t prg)
         const std::string op(A::Opcode(c, l));
         if (op.empty() || casl::FindOp(string_view(op), casl::kInCharTable) != nullptr) continue;
         Report(pipe, cs, texts::kOpUnknownN, l, {string_view(op)});
-        AnalystZenKSpace20(cs, op, l);
+        lexer::ZenKSpace20(cs, op, l);
         if (IsSemicolonForm(op)) Report(pipe, cs, texts::kOpSemicolonHintN, l);
         if (IsLowerMoziChH(op) != 0) Report(pipe, cs, texts::kOpLowercaseN, l, {string_view(op)});
         if (op.back() == ',') Report(pipe, cs, texts::kOpCommaN, l);
@@ -157,7 +157,7 @@ int OpCk(const line_access::Ctx& c, std::int32_t prg)
             A::SetWordKazu(c, l, 0);
         } else {
             Report(kPipeNH.pipe, cs, texts::kOpNotDispatchedN, l, {string_view(op)});
-            AnalystZenKSpace20(cs, op, l);
+            lexer::ZenKSpace20(cs, op, l);
         }
     }
     return 0;

@@ -13,7 +13,7 @@
 #include "model/literal_rule.h"
 #include "model/opcode_table.h"
 #include "structure/start_operand.h"
-#include "structure/start_operand_narrow.h"
+#include "structure/start_operand.h"
 
 namespace constants {
 

@@ -100,14 +100,14 @@ int ResolveName(const line_access::Ctx& c, std::int32_t row, string_view t)
         return 0;
     }
     for (std::int32_t j = 0; j < A::ProgramCount(c); ++j) {
-        if (A::ProgramName(c, j) != t) continue;
-        SetSecondWord(c, row, A::ProgramStart(c, j));
+        if (A::PrgName(c, j) != t) continue;
+        SetSecondWord(c, row, A::PrgStartAdr(c, j));
         A::MarkLabelUsed(c, b.StartLineN[static_cast<std::size_t>(j)]);
-        A::SetCalled(c, j);
+        A::SetCalled(c, j, true);
         return 0;
     }
     findings::Report(findings::kNH, cs, texts::kAdrNUndefined, row, {t});
-    AnalystZenKSpace20(cs, t, row);
+    lexer::ZenKSpace20(cs, t, row);
     return 1;
 }
 
@@ -116,7 +116,7 @@ int NameOperand(const line_access::Ctx& c, std::int32_t row, string_view t)
     TCorrectScode& cs = c.cs;
     if (DetNonUpAlnumMoziPosA(t) > 0) {
         findings::Report(findings::kNH, cs, texts::kAdrNNonAlnum, row, {t});
-        AnalystZenKMoziA(cs, t, row);
+        lexer::ZenKMoziA(cs, t, row);
     }
     if (IsLowerMoziChH(t) != 0) findings::Report(findings::kNH, cs, texts::kAdrNLowercase, row, {t});
     const std::int64_t length = CharCount(t);
@@ -157,7 +157,7 @@ int DecimalOperand(const line_access::Ctx& c, std::int32_t row, string_view t, b
             findings::Report(findings::kNH, cs, texts::kAdrNSignedDecimalDigit, row, {t});
         } else {
             findings::Report(findings::kNH, cs, texts::kAdrNDecimalDigit, row, {t});
-            AnalystZenKSpace20(cs, t, row);
+            lexer::ZenKSpace20(cs, t, row);
         }
         return 1;
     }

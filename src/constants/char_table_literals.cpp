@@ -245,7 +245,51 @@ int literal2mNCS(const line_access::Ctx& c, std::int32_t row, string& text, std:
     return 1;
 }
 
+int editOprndN(const line_access::Ctx& c, std::int32_t prg)
+{
+    const CodeRows rows = CodeRowsOf(c, prg);
+    // The first character literal of each row, taken whole; literal2mNCS
+    // finishes the row behind it.
+    for (std::int32_t r = rows.first; r < rows.end; ++r) {
+        string row(A::Row(c, r));
+        const std::size_t open = row.find("='");
+        if (open == kNone) continue;
+        std::size_t i = open + 2;
+        if (At(row, i) != '\'') {
+            while (i < row.size()) {
+                if (row[i] == '\'' && At(row, i + 1) == '\'') {
+                    i += 2;
+                } else if (row[i] == '\'') {
+                    break;
+                } else {
+                    ++i;
+                }
+            }
+        }
+        std::size_t w = i;
+        literal2mNCS(c, r, row, w, i);
+        A::SetRow(c, r, row);
+    }
+    // Up to the first "=": one blank or TAB after a sign or a comma goes, and
+    // a ';' ends the row.
+    for (std::int32_t r = rows.first; r < rows.end; ++r) {
+        const string row(A::Row(c, r));
+        const std::size_t eq = std::min(row.find('='), row.size());
+        string out;
+        std::size_t i = 0;
+        for (; i < eq && row[i] != ';'; ++i) {
+            out += row[i];
+            const char ch = row[i];
+            if ((ch == '+' || ch == '-' || ch == ',') && i + 1 < eq && IsWhite(row[i + 1])) ++i;
+        }
+        if (i == eq) out.append(row, eq, kNone);
+        A::SetRow(c, r, out);
+    }
+    return 0;
+}
+
 }  // namespace constants
 
+int editOprndN(std::int32_t prg) { return constants::editOprndN({*pBasicData, *pCorrectScode}, prg); }
 int editLiteN(std::int32_t prg) { return constants::editLiteN({*pBasicData, *pCorrectScode}, prg); }
 int CkLiteralN(std::int32_t prg) { return constants::CkLiteralN({*pBasicData, *pCorrectScode}, prg); }

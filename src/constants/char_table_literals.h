@@ -9,9 +9,13 @@
 //                 decimal, hexadecimal or character constant; after a sound
 //                 one the rest of the row loses its comment and its runs of
 //                 blanks;
-//   literal2mNCS  the end of a character literal for the operand editor of
-//                 line analysis: its closing apostrophe, then the rest of
-//                 the row without its comment.
+//   literal2mNCS  the end of a character literal for the operand editor:
+//                 its closing apostrophe, then the rest of the row without
+//                 its comment;
+//   editOprndN    the operand editor: the first character literal of a row
+//                 is taken whole (literal2mNCS ends it); up to the row's
+//                 first "=" one blank after a sign or a comma goes and a ';'
+//                 ends the row.
 //
 // Their findings are the char table's variants of the literal findings of
 // the other pipelines.
@@ -27,6 +31,7 @@ namespace constants {
 // Always 0.
 int editLiteN(const line_access::Ctx& c, std::int32_t prg);
 int CkLiteralN(const line_access::Ctx& c, std::int32_t prg);
+int editOprndN(const line_access::Ctx& c, std::int32_t prg);
 
 // `text` is row `row` being rewritten by its caller, who has copied the
 // literal's characters up to `w`; `r` is on the closing apostrophe, or at
@@ -39,3 +44,4 @@ int literal2mNCS(const line_access::Ctx& c, std::int32_t row, std::string& text,
 // The members on the global objects: the program index.
 int editLiteN(std::int32_t prg);
 int CkLiteralN(std::int32_t prg);
+int editOprndN(std::int32_t prg);

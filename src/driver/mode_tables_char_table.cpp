@@ -15,6 +15,7 @@
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
 #include "instructions/char_table_dispatch.h"
+#include "lexer/line_analysis.h"
 #include "machine/char_table_limits.h"
 #include "machine/comet2.h"
 #include "machine/loader/char_table_dump_source.h"
@@ -24,6 +25,7 @@
 #include "model/correct_scode.h"
 #include "model/label_space.h"
 #include "model/session_data.h"
+#include "structure/structure.h"
 
 namespace {
 
@@ -58,9 +60,11 @@ int SumOnly(TGame&, int)
     return 0;
 }
 
-// The opcode cells and the program's first DC/DS row.
-int AnalyseOpcodesN(TGame&, int i)
+// The labels of the program, then its opcode cells and its first DC/DS row.
+int LabelsAndOpcodesN(TGame&, int i)
 {
+    const auto p = static_cast<std::size_t>(i);
+    Label35GN(pBasicData->StartLineN[p], pBasicData->EndLineN[p]);
     return AnalystOP(i);
 }
 
@@ -69,7 +73,11 @@ int AnalyseOpcodesN(TGame&, int i)
 int CheckCodeRowsN(TGame&, int i)
 {
     editLiteN(i);
+    CutComN(i);
     CkLiteralN(i);
+    editOprndN(i);
+    TakeOutOprndStrN(i);
+    ExtractOprndsInPrgN(i);
     OpCk(i);
     return 0;
 }
@@ -90,8 +98,17 @@ const loader::CharTableLinkSteps& LinkStepsN()
 {
     static const loader::CharTableLinkSteps steps{
         {
+            StartEndCS,
             editLiteN,
+            CutComN,
+            [](std::int32_t i) {
+                const auto p = static_cast<std::size_t>(i);
+                return Label35GN(pBasicData->StartLineN[p], pBasicData->EndLineN[p]);
+            },
             AnalystOP,
+            editOprndN,
+            TakeOutOprndStrN,
+            ExtractOprndsInPrgN,
             OpCk,
             dcds10N,
             dcds30N,
@@ -117,7 +134,8 @@ CheckDriver MakeCheckDriverN()
     // stopped, or 0 after a stop on errors.
     d.steps = {
         DriverStep{"make program i current", MakeCurrentPrgN, kStopNever, false, {}, {}},
-        DriverStep{"AnalystOP", AnalyseOpcodesN, kStopNonZero, true, {}, {}},
+        DriverStep{"StartEndCS", [](TGame&, int i) { return StartEndCS(i); }, kStopNonZero, true, {}, {}},
+        DriverStep{"Label35GN, AnalystOP", LabelsAndOpcodesN, kStopNonZero, true, {}, {}},
         DriverStep{"sum", SumOnly, kStopErrors, false, {}, 0},
         DriverStep{"code rows", CheckCodeRowsN, kStopErrors, false, {}, 0},
         DriverStep{"dcds10N", [](TGame&, int i) { return dcds10N(i); }, kStopNonZero, true, {}, {}},
@@ -132,10 +150,23 @@ CheckDriver MakeCheckDriverN()
 }
 
 // The start addresses of the programs (F), then the unreferenced labels and
-// programs; F decides with the error sum.
+// programs, which are noted even when F has found the memory too small; F
+// decides with the error sum.
 int StartAddressesAndUsesN(TGame&)
 {
-    return SetAbAdrAtStartN();
+    const int f = SetAbAdrAtStartN();
+    CkLabelInUse();
+    CkPrgNameInUseBD();
+    return f;
+}
+
+// Program i's START and END rows become the checker's.
+int ProgramRowsN(TGame&, int i)
+{
+    const auto p = static_cast<std::size_t>(i);
+    pCorrectScode->start_line[p] = pBasicData->StartLineN[p];
+    pCorrectScode->SetEndLineCS(i, pBasicData->EndLineN[p]);
+    return StartEndCS(i);
 }
 
 int Link2(TGame& game)
@@ -161,20 +192,29 @@ ModeLoop MakeModeLoopNH()
     m.read = ReadSourceChH;
     m.program_count = CharTablePrgKazu;
     m.chain = {
+        WholeFileStep("editN", [](TGame&) { return editN(); }, kStopPositive),
         WholeFileStep("SumErrorKazu2",
                       [](TGame& g) {
                           g.SumErrorKazu2();
                           return 0;
                       },
                       kStopErrors),
+        WholeFileStep("StartEnd10N", [](TGame&) { return StartEnd10N(); }, kStopNegative),
+        WholeFileStep("StartEnd20N", [](TGame&) { return StartEnd20N(); }, kStopNonZero),
         WholeFileStep("SetPrgKazuInFile",
                       [](TGame&) {
                           pCorrectScode->SetPrgKazuInFile();
                           return 0;
                       },
                       kStopNever),
+        PerProgramStep("start_line, SetEndLineCS, StartEndCS", ProgramRowsN, kStopErrors),
+        WholeFileStep("IsThereAnySrcOutsideSartEndInMultPrgsCS",
+                      [](TGame&) { return IsThereAnySrcOutsideSartEndInMultPrgsCS(); }, kStopErrors),
+        PerProgramStep("CkPrgNameN", [](TGame&, int i) { return CkPrgNameN(i); }, kStopErrors),
+        WholeFileStep("CkPrgNameDoubleBD", [](TGame&) { return CkPrgNameDoubleBD(); }, kStopNonZero),
         WholeFileStep("CkPrgLinesN", CkPrgLinesN, kStopNonZero | kStopErrors),
-        WholeFileStep("SetAbAdrAtStartN", StartAddressesAndUsesN, kStopNonZero | kStopErrors),
+        WholeFileStep("SetAbAdrAtStartN, CkLabelInUse, CkPrgNameInUseBD", StartAddressesAndUsesN,
+                      kStopNonZero | kStopErrors),
     };
     m.link = Link2;
     m.link_stop = LinkStop::kAfterTimeLineAndCleanUp;

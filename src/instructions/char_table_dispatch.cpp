@@ -9,6 +9,7 @@
 #include "instructions/global_ctx.h"
 #include "instructions/instruction_pipes.h"
 #include "lexer/full_width_checks.h"
+#include "lexer/line_analysis_texts.h"
 #include "model/opcode_table.h"
 #include "model/text_utils_chars.h"
 #include "platform/codecs.h"
@@ -104,11 +105,16 @@ int AnalystOP(const line_access::Ctx& c, std::int32_t prg)
     for (std::int32_t l = start + 1; l < end; ++l) {
         const std::string op(A::Opcode(c, l));
         if (op.empty() || casl::FindOp(string_view(op), casl::kInCharTable) != nullptr) continue;
-        Report(pipe, cs, texts::kOpUnknownN, l, {string_view(op)});
-        lexer::ZenKSpace20(cs, op, l);
-        if (IsSemicolonForm(op)) Report(pipe, cs, texts::kOpSemicolonHintN, l);
-        if (IsLowerMoziChH(op) != 0) Report(pipe, cs, texts::kOpLowercaseN, l, {string_view(op)});
-        if (op.back() == ',') Report(pipe, cs, texts::kOpCommaN, l);
+        {
+            // One error for the word, whatever the hints add to it.
+            findings::Finding f(pipe, cs, lexer::texts::kNotInstruction.GetKind());
+            findings::Configure(f, lexer::texts::kNotInstruction);
+            findings::Say(f, lexer::texts::kNotInstruction, l, {string_view(op)});
+            lexer::ZenKSpace20(cs, op, l);
+            if (IsSemicolonForm(op)) findings::Say(f, lexer::texts::kNoOprndSemicolon, l, {string_view(op)});
+            if (IsLowerMoziChH(op) != 0) findings::Say(f, lexer::texts::kLowercaseInOp, l, {string_view(op)});
+        }
+        if (op.back() == ',') Report(pipe, cs, lexer::texts::kCommaAfterOp, l);
         if (cs.ErrorKazu > 3) return 1;
     }
     if (cs.ErrorKazu > 0) return 1;

@@ -16,41 +16,8 @@ inline constexpr Msg kOpTooLongN =
         .Ja("{head}5 文字を超える演算子は存在しない。{q1} {br}")
         .En("{head}{q1}: There does not exist any operator which consists of more than 5 characters. {br}");
 
-// 2: a word that is no instruction; it counts one error, whatever 3 and 4
-// add to it.
-inline constexpr Msg kOpUnknownN =
-    Msg(Kind::Error)
-        .Ja("{head}: {br}{q1} は アセンブラ命令 でも 機械語命令 でも マクロ命令 でもない。{br}"
-            " 正しい 命令語 の記述が必要です。 {br}")
-        .En("{head}{br}{q1}' is neither an assembler, machine, nor macro instruction. {br}"
-            "A valid instruction code is expected. {br}");
-
-// 3: the word is an instruction without operands with ';' right behind it.
-inline constexpr Msg kOpSemicolonHintN =
-    Msg(Kind::Error)
-        .Counts(Counter::None)
-        .Ja("オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
-            "コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要です。"
-            "例：  RPUSH ;GR1-GR7\u3000の内容をスタックへ格納 (正）{br}"
-            "例：  RPUSH;GR1-GR7\u3000の内容をスタックへ格納 (誤）{br}"
-            "仕様２．１（４）表の３行目{br}")
-        .En("These opcodes such as NOP, RPUSH, RPOP, RET, END do not take any operand. "
-            "One space or more are expected between the opcode and a comment mark(;).{br}"
-            "Example 1: RPUSH ;Comments (Good){br}"
-            "Example 2: RPUSH;Comments  (Error){br}"
-            "Spec. 2. 1, Table (4) Row 3.{br}");
-
-// 4: a lowercase letter in the word (part of the error of 2).
-inline constexpr Msg kOpLowercaseN = Msg(Kind::Error)
-                                         .Counts(Counter::None)
-                                         .Ja("{head}: 演算子 {1} の中に小文字がある。{br}")
-                                         .En("{head}There is a small letter in {1}. {br}");
-
-// 5: a comma right behind the word; the line stays open.
-inline constexpr Msg kOpCommaN =
-    Msg(Kind::Error)
-        .Ja("{head}演算子の右は空白にする。コンマは不要です。 ")
-        .En("{head}A space is expected at the right side of the opcode. A comma is of no use. ");
+// 2 to 5 are the findings of the opcode word check of line analysis
+// (lexer/line_analysis_texts.h), in their char-table variants.
 
 // 6: a row other than DC or DS after the first DC or DS row.
 inline constexpr Msg kNotDcDsInTailN =

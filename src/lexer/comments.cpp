@@ -49,13 +49,21 @@ void SplitWorkAt(const Ctx& c, std::int32_t j, std::size_t semi)
 }  // namespace
 
 template <class A>
-int CutComOutsideApost(const Ctx& c, const LineDesc&, std::int32_t i)
+int CutComOutsideApost(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
+    using C = typename A::Char;
+    const LineRange r =
+        ProgramLines<A>(c, i, d.com_cut_stops_at_apost ? EndLine::kIncluded : EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
         const auto work = A::Work(c, j);
-        const std::size_t semi = CommentStartOutsideApost(work);
-        if (semi != kNone) A::SetWork(c, j, Text<typename A::Char>(work.substr(0, semi)));
+        std::size_t semi = kNone;
+        if (d.com_cut_stops_at_apost) {
+            const std::size_t stop = FirstApost(work);
+            semi = work.substr(0, stop == kNone ? work.size() : stop).find(C(';'));
+        } else {
+            semi = CommentStartOutsideApost(work);
+        }
+        if (semi != kNone) A::SetWork(c, j, Text<C>(work.substr(0, semi)));
     }
     return 0;
 }
@@ -146,6 +154,7 @@ int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i)
     template int SplitComAtSemicolon<A>(const Ctx&, const LineDesc&, std::int32_t);
 ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
+template int CutComOutsideApost<line_access::CharTable>(const Ctx&, const LineDesc&, std::int32_t);
 
 }  // namespace lexer
 

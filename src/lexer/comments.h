@@ -23,7 +23,9 @@ class TCorrectScode;
 namespace lexer {
 
 // Cuts WorkText at the first ';' outside apostrophes ('' inside or outside
-// a constant leaves the inside flag as it is); the comment is dropped.
+// a constant leaves the inside flag as it is); the comment is dropped. The
+// char table cuts at a ';' before the first apostrophe only, on the END line
+// too.
 template <class A>
 int CutComOutsideApost(const Ctx& c, const LineDesc& d, std::int32_t i);
 
@@ -65,6 +67,7 @@ int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i);
     X(SearchApostForNonCharConstOP_NWCS, lexer::SearchApostForNonCharConstOP, WideInline, lexer::kPipeNW) \
     X(CopyOprndComStrToWorkNW, lexer::CopyOprndComStrToWork, WideInline, lexer::kPipeNW)            \
     X(edit30cNWCS, lexer::Edit30c, WideInline, lexer::kPipeNW)                                      \
-    X(SplitComAtSemicolonNW, lexer::SplitComAtSemicolon, WideInline, lexer::kPipeNW)
+    X(SplitComAtSemicolonNW, lexer::SplitComAtSemicolon, WideInline, lexer::kPipeNW)              \
+    X(CutComN, lexer::CutComOutsideApost, CharTable, lexer::kPipeNH)
 
 ORVANE_COMMENT_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -24,13 +24,16 @@ using findings::kSetWP;
 using findings::Msg;
 
 // ---- Normalising pass: a source without code ----------------------------------
-// Counted in the session data; the narrow pipelines file a narrow record.
+// Counted in the session data; the narrow record pipelines file a narrow
+// record. The char table's texts print no prefix.
 inline constexpr Msg kEmptySource =
     Msg(Kind::Error)
-        .FilesNarrow(kSetNarrow)
+        .FilesNarrow(findings::kSetNarrowRecords)
         .Ja("エラー：\u3000アセンブラは準備完了、 ソースコードの記述がない。 {br}")
         .En("Error: The source code is empty.  The assembler is ready to go!{br}")
-        .En(kSetNarrow, "Error: The source code is empty.{br}  The assembler is ready to go! {br}");
+        .En(kSetNarrow, "Error: The source code is empty.{br}  The assembler is ready to go! {br}")
+        .Ja(kSetNH, "アセンブラは準備完了、 ソースコードの記述がない。 {br}")
+        .En(kSetNH, "The assembler is ready to go! But the source code is empty. ");
 
 // ---- An operand field longer than the inline store ----------------------------
 // {n1} the line, {2} the field's length, {3} the characters the store keeps.
@@ -82,6 +85,8 @@ inline constexpr Msg kFieldCut =
 
 // ---- Opcode word check ------------------------------------------------------------
 // {1} the opcode word. The narrow English text ends with "\n" and no line end.
+// The char table's opcode analysis says the word, the comment hint and the
+// lowercase letter as one finding (one error), and the comma as a second.
 inline constexpr Msg kNotInstruction =
     Msg(Kind::Error)
         .Ja("{head-}{q1} は アセンブラ命令 でも 機械語命令 でも マクロ命令 でもない。  "
@@ -89,7 +94,13 @@ inline constexpr Msg kNotInstruction =
         .En("{head-}{q1} is not an assembler, machine, or macro instruction. \n{br}")
         .En(kSetNarrow,
             "{head-}{q1} is not an assembler, machine, or macro instruction. \n"
-            "A valid instruction code is required. \n");
+            "A valid instruction code is required. \n")
+        .Ja(kSetNH,
+            "{head}: {br}{q1} は アセンブラ命令 でも 機械語命令 でも マクロ命令 でもない。{br}"
+            " 正しい 命令語 の記述が必要です。 {br}")
+        .En(kSetNH,
+            "{head}{br}{q1}' is neither an assembler, machine, nor macro instruction. {br}"
+            "A valid instruction code is expected. {br}");
 // A full-width space in the word, found by the check itself.
 inline constexpr Msg kZenSpaceInOp = Msg(Kind::Error)
                                          .Ja("Error: 全角の空白文字がある。{br}")
@@ -123,12 +134,25 @@ inline constexpr Msg kNoOprndSemicolon =
             "One space or more are expected between the opcode and a comment mark(;).{br}"
             "Example 1: RPUSH ;Comments (Good){br}"
             "Example 2: RPUSH;Comments  (Error){br}"
+            "Spec. 2. 1, Table (4) Row 3.{br}")
+        .Ja(kSetNH,
+            "オペランドをとらない命令（NOP, RPUSH, RPOP, RET, END）の右に記述する"
+            "コメントには、命令の直後にひとつ以上の空白と セミコロン; が必要です。"
+            "例：  RPUSH ;GR1-GR7\u3000の内容をスタックへ格納 (正）{br}"
+            "例：  RPUSH;GR1-GR7\u3000の内容をスタックへ格納 (誤）{br}"
+            "仕様２．１（４）表の３行目{br}")
+        .En(kSetNH,
+            "These opcodes such as NOP, RPUSH, RPOP, RET, END do not take any operand. "
+            "One space or more are expected between the opcode and a comment mark(;).{br}"
+            "Example 1: RPUSH ;Comments (Good){br}"
+            "Example 2: RPUSH;Comments  (Error){br}"
             "Spec. 2. 1, Table (4) Row 3.{br}");
 // A lowercase letter in the word {1}; the Japanese record starts after ": ".
 inline constexpr Msg kLowercaseInOp = Msg(Kind::Error)
                                           .Ja("{head}: {rec-here}演算子 {1} の中に小文字がある。{br}")
                                           .En("{head}A lowercase letter is found. in {1}. {br}")
-                                          .En(kSetNarrow, "{head}A lowercase letter is found in '{1}'. {br}");
+                                          .En(kSetNarrow, "{head}A lowercase letter is found in '{1}'. {br}")
+                                          .En(kSetNH, "{head}There is a small letter in {1}. {br}");
 // A comma right behind the word: files nothing; the narrow text leaves its
 // line open.
 inline constexpr Msg kCommaAfterOp =

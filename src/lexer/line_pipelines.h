@@ -14,9 +14,11 @@
 //   "AP"       NarrowBuffer   separate buffers       narrow stream   no
 //   "NaW"/"NWW" WideInline    inline arrays          wide stream     MsgRecW
 //   "WP"       WideBuffer     separate buffers       wide stream     MsgRecW
+//   "NH"       CharTable      the checker's cells    narrow stream   no
 //
-// The char-table pipeline ("NH") works on fixed rows and has steps of its
-// own.
+// The char-table pipeline ("NH") keeps fixed rows: it has members of the
+// file edit, the comment cut, the operand field and the operand slots, and
+// its quirks are named below; its other line steps are its own.
 
 #include "model/casl_chars.h"
 #include "model/finding_pipeline.h"
@@ -63,6 +65,20 @@ struct LineDesc {
     // The operand extraction gives POP and DS their one word ("NA" leaves
     // word_kazu to the instruction checks).
     bool extraction_sets_pop_ds_words;
+    // The char table: the file edit copies the session's raw rows and
+    // normalises them as rows (the first two runs of white characters become
+    // one blank each, a comment row is emptied, nothing else changes; no
+    // comment is kept).
+    bool edit_normalises_rows;
+    // The char table: the comment cut visits the END line too and stops at
+    // the first apostrophe, so a quoted ';' and what follows it are left to
+    // the literal and DC steps.
+    bool com_cut_stops_at_apost;
+    // The char table: the DC and DS lines stand together from the program's
+    // first DC/DS line up to its END line; the operand field and the slots
+    // skip that block (and the slots visit the END line), and an empty
+    // operand field counts no operand.
+    bool dc_ds_block_apart;
 };
 
 inline constexpr LineDesc kPipeNA{
@@ -75,6 +91,9 @@ inline constexpr LineDesc kPipeNA{
     .com_split = ComSplitRule::kLastSemicolonAfterLastApost,
     .extraction_prepares_dc = false,
     .extraction_sets_pop_ds_words = false,
+    .edit_normalises_rows = false,
+    .com_cut_stops_at_apost = false,
+    .dc_ds_block_apart = false,
 };
 inline constexpr LineDesc kPipeAP{
     .out = findings::kAP,
@@ -86,6 +105,9 @@ inline constexpr LineDesc kPipeAP{
     .com_split = ComSplitRule::kLastSemicolonAfterLastApost,
     .extraction_prepares_dc = true,
     .extraction_sets_pop_ds_words = true,
+    .edit_normalises_rows = false,
+    .com_cut_stops_at_apost = false,
+    .dc_ds_block_apart = false,
 };
 inline constexpr LineDesc kPipeNW{
     .out = findings::kNW,
@@ -97,6 +119,9 @@ inline constexpr LineDesc kPipeNW{
     .com_split = ComSplitRule::kOnlySemicolonAfterLastApost,
     .extraction_prepares_dc = true,
     .extraction_sets_pop_ds_words = true,
+    .edit_normalises_rows = false,
+    .com_cut_stops_at_apost = false,
+    .dc_ds_block_apart = false,
 };
 inline constexpr LineDesc kPipeWP{
     .out = findings::kWP,
@@ -108,6 +133,37 @@ inline constexpr LineDesc kPipeWP{
     .com_split = ComSplitRule::kOnlySemicolonAfterLastApost,
     .extraction_prepares_dc = true,
     .extraction_sets_pop_ds_words = true,
+    .edit_normalises_rows = false,
+    .com_cut_stops_at_apost = false,
+    .dc_ds_block_apart = false,
 };
+
+inline constexpr LineDesc kPipeNH{
+    .out = findings::kNH,
+    .edit_copies_raw_text = true,
+    .split_stores_field = false,
+    .buffer_copy_needs_opcode = false,
+    .comma_step_all_classes = true,
+    .cut_at_blank_equal_after_apost = false,
+    .com_split = ComSplitRule::kLastSemicolonAfterLastApost,
+    .extraction_prepares_dc = false,
+    .extraction_sets_pop_ds_words = false,
+    .edit_normalises_rows = true,
+    .com_cut_stops_at_apost = true,
+    .dc_ds_block_apart = true,
+};
+
+// The DC/DS block of program i that the steps skip: from its first DC/DS
+// line up to, not including, its END line; empty unless the pipeline keeps
+// the block apart.
+template <class A>
+LineRange DcDsBlock(const Ctx& c, const LineDesc& d, std::int32_t i)
+{
+    if (!d.dc_ds_block_apart) return {};
+    const auto prg = A::Program(c, i);
+    const auto def = A::DefLine(c, i);
+    if (!prg || !def) return {};
+    return {*def, prg->end};
+}
 
 }  // namespace lexer

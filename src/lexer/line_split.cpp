@@ -73,8 +73,10 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
     using C = typename A::Char;
     const LineRange r = ProgramLines<A>(c, i, EndLine::kIncluded);
+    const LineRange block = DcDsBlock<A>(c, d, i);
     bool warned = false;
     for (std::int32_t j = r.first; j < r.end; ++j) {
+        if (j >= block.first && j < block.end) continue;
         const View<C> after = A::AfterLabel(c, j);
         if (after.empty()) continue;
         const std::size_t white = FirstWhite(after);
@@ -103,6 +105,7 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
     template int TakeOutOprndComStr<A>(const Ctx&, const LineDesc&, std::int32_t);
 ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
+template int TakeOutOprndComStr<line_access::CharTable>(const Ctx&, const LineDesc&, std::int32_t);
 
 }  // namespace lexer
 

@@ -25,7 +25,8 @@ int TakeOutOpStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 // OprndField := the text behind the opcode word, left-trimmed. The wide
 // pipelines also store it: inline (at most kOprndComAryLimit characters; the
 // first longer line of the program is warned about) or in a buffer of its
-// length + 25 characters. Returns 0.
+// length + 25 characters. The char table skips its DC/DS block and stores
+// the field in the row's cell 0. Returns 0.
 template <class A>
 int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
@@ -41,6 +42,7 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
     X(SplitLabelOpOprndNWP, lexer::SplitLabelOpOprnd, WideBuffer, lexer::kPipeWP)             \
     X(TakeOutOpStrNW, lexer::TakeOutOpStr, WideInline, lexer::kPipeNW)                        \
     X(TakeOutOprndComStrNW2BD, lexer::TakeOutOprndComStr, WideInline, lexer::kPipeNW)         \
-    X(TakeOutOprndComStrNWP2BD, lexer::TakeOutOprndComStr, WideBuffer, lexer::kPipeWP)
+    X(TakeOutOprndComStrNWP2BD, lexer::TakeOutOprndComStr, WideBuffer, lexer::kPipeWP)        \
+    X(TakeOutOprndStrN, lexer::TakeOutOprndComStr, CharTable, lexer::kPipeNH)
 
 ORVANE_LINE_SPLIT_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -74,11 +74,36 @@ int TabToSpaceBeforeApost(const Ctx& c, const LineDesc&)
 }
 
 template <class A>
+void EditLines(const Ctx& c, const LineDesc& d, std::int32_t count);
+template <class A>
+void EditRows(const Ctx& c, const TSessionData& session, std::int32_t count);
+
+template <class A>
 int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d)
+{
+    const std::int32_t count = A::LineCount(c);
+    if (d.edit_normalises_rows) {
+        EditRows<A>(c, session, count);
+    } else {
+        EditLines<A>(c, d, count);
+    }
+
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (FirstNonWhite(A::Work(c, i)) != kNone) return 0;
+    }
+
+    // A source without code, in the language of the basic data (the char
+    // table's rows: of the session data).
+    const std::int32_t lang = d.edit_normalises_rows ? session.LangIndex : c.b.LangIndex;
+    findings::Report(d.out, session, lang, texts::kEmptySource, 0);
+    return 1;
+}
+
+template <class A>
+void EditLines(const Ctx& c, const LineDesc& d, std::int32_t count)
 {
     using C = typename A::Char;
     if (d.edit_copies_raw_text) CopySrcStrToWork<A>(c, d);
-    const std::int32_t count = A::LineCount(c);
 
     // Classify: blank line, whole-line comment, or code.
     for (std::int32_t i = 0; i < count; ++i) {
@@ -107,14 +132,35 @@ int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d)
         work.replace(0, first, 1, C(' '));
         A::SetWork(c, i, work);
     }
+}
 
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (!A::Work(c, i).empty()) return 0;
+template <class A>
+void EditRows(const Ctx& c, const TSessionData& session, std::int32_t count)
+{
+    using C = typename A::Char;
+    for (std::int32_t i = 0; i < count && i < TSessionData::kRawRows; ++i) {
+        const Text<C> raw = Ascii<C>(session.RawRowN[static_cast<std::size_t>(i)].view());
+        // The first two runs of white characters become one blank each; from
+        // the third run on the row is copied as it stands.
+        Text<C> row;
+        int runs = 0;
+        for (std::size_t k = 0; k < raw.size(); ++k) {
+            if (runs >= 2 || !IsWhite(raw[k])) {
+                row += raw[k];
+                continue;
+            }
+            while (k + 1 < raw.size() && IsWhite(raw[k + 1])) ++k;
+            row += C(' ');
+            ++runs;
+        }
+        // A comment row, indented or not, is emptied.
+        const bool comment = CharAt(View<C>(row), 0) == C(';') ||
+                             (IsWhite(CharAt(View<C>(row), 0)) && CharAt(View<C>(row), 1) == C(';'));
+        A::SetWork(c, i, comment ? Text<C>() : row);
     }
-
-    // A source without code, in the language of the basic data.
-    findings::Report(d.out, session, c.b.LangIndex, texts::kEmptySource, 0);
-    return 1;
+    // The row after the last begins with the end mark 0xFF (a store without
+    // such a row takes no write).
+    A::SetWork(c, count, Text<C>(1, static_cast<C>(0xFF)));
 }
 
 #define ORVANE_LEXER_INSTANTIATE(A)                                      \
@@ -123,6 +169,7 @@ int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d)
     template int EditFile<A>(const Ctx&, TSessionData&, const LineDesc&);
 ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
+template int EditFile<line_access::CharTable>(const Ctx&, TSessionData&, const LineDesc&);
 
 }  // namespace lexer
 

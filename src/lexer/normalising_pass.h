@@ -8,7 +8,7 @@
 // is an error.
 //
 // The mode loops call, in this order: the TAB pass, the raw-to-working copy,
-// the file edit, and the TAB pass again.
+// the file edit, and the TAB pass again; mode "NH" calls its file edit alone.
 
 #include "lexer/line_pipelines.h"
 #include "model/member_table.h"
@@ -30,8 +30,10 @@ int TabToSpaceBeforeApost(const Ctx& c, const LineDesc& d);
 
 // Copies raw to working text (where the pipeline's edit does), empties blank lines, moves whole-line comments
 // to ComText, cuts trailing blanks and reduces indentation to one blank.
-// Returns 1 after reporting a source without code (an error counted in the
-// session data, in the language of the basic data), else 0.
+// The char table copies the session's raw rows instead and normalises them
+// as rows (see LineDesc). Returns 1 after reporting a source without code
+// (an error counted in the session data, in the language of the basic data;
+// the char table's in that of the session data), else 0.
 template <class A>
 int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d);
 
@@ -45,7 +47,8 @@ int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d);
     X(TabToSpaceBeforeApostNW, lexer::TabToSpaceBeforeApost, WideInline, lexer::kPipeNW)
 #define ORVANE_NORMALISING_SESSION_MEMBERS(X)                  \
     X(editNA, lexer::EditFile, NarrowInline, lexer::kPipeNA)   \
-    X(editNWB, lexer::EditFile, WideInline, lexer::kPipeNW)
+    X(editNWB, lexer::EditFile, WideInline, lexer::kPipeNW)   \
+    X(editN, lexer::EditFile, CharTable, lexer::kPipeNH)
 
 ORVANE_NORMALISING_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)
 ORVANE_NORMALISING_SESSION_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

@@ -88,15 +88,19 @@ template <class A>
 int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
     using C = typename A::Char;
-    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
+    // The char table visits the END line and skips its DC/DS block; the
+    // others skip the DC lines.
+    const LineRange r = ProgramLines<A>(c, i, d.dc_ds_block_apart ? EndLine::kIncluded : EndLine::kExcluded);
+    const LineRange block = DcDsBlock<A>(c, d, i);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        if (EqualsAscii(A::Opcode(c, j), "DC")) continue;
+        if (d.dc_ds_block_apart ? (j >= block.first && j < block.end) : EqualsAscii(A::Opcode(c, j), "DC")) continue;
         if constexpr (A::kBuffers) {
             if (A::Opcode(c, j).empty() || A::Field(c, j).empty() || !A::HasStore(c, j, 0)) continue;
         }
         const Text<C> src(A::Oprnd(c, j, 0));
         if (!A::kBuffers && src.empty()) {
             for (int k = 1; k <= 4; ++k) A::SetOprnd(c, j, k, {});
+            if (d.dc_ds_block_apart) A::SetOprndCount(c, j, 0);
             continue;
         }
 
@@ -126,10 +130,12 @@ template int ExtractOprnd(const findings::Pipeline&, TCorrectScode&, SplitState<
 #define ORVANE_LEXER_INSTANTIATE(A) template int ExtractOprndsInPrg<A>(const Ctx&, const LineDesc&, std::int32_t);
 ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
+template int ExtractOprndsInPrg<line_access::CharTable>(const Ctx&, const LineDesc&, std::int32_t);
 
 }  // namespace lexer
 
 int ExtractOprnd5NW(lexer::SplitState<char16_t>& st) { return lexer::ExtractOprnd(findings::kNW, *pCorrectScode, st); }
 int ExtractOprnd4NA(lexer::SplitState<char>& st) { return lexer::ExtractOprnd(findings::kNA, *pCorrectScode, st); }
+int ExtractOprnd4N(lexer::SplitState<char>& st) { return lexer::ExtractOprnd(findings::kNH, *pCorrectScode, st); }
 
 ORVANE_OPERAND_SLOT_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

@@ -41,22 +41,25 @@ template <class C>
 int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>& st);
 
 // The slots of every line of program i from START up to (not including)
-// END, except DC lines. Returns 0.
+// END, except DC lines (the char table: from START to END, except its DC/DS
+// block; an empty field counts no operand). Returns 0.
 template <class A>
 int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The splitters on the checker of the process: wide ("NaW", "NWW", "WP")
-// and narrow ("NA", "AP").
+// The splitters on the checker of the process: wide ("NaW", "NWW", "WP"),
+// narrow ("NA", "AP") and the char table's ("NH").
 int ExtractOprnd5NW(lexer::SplitState<char16_t>& st);
 int ExtractOprnd4NA(lexer::SplitState<char>& st);
+int ExtractOprnd4N(lexer::SplitState<char>& st);
 
 // The per-program members: name, template, access, description.
 #define ORVANE_OPERAND_SLOT_MEMBERS(X)                                                 \
     X(ExtractOprndsInPrgNA, lexer::ExtractOprndsInPrg, NarrowInline, lexer::kPipeNA)   \
     X(operand20m15AP_CS, lexer::ExtractOprndsInPrg, NarrowBuffer, lexer::kPipeAP)      \
     X(ExtractOprndsInPrgNW, lexer::ExtractOprndsInPrg, WideInline, lexer::kPipeNW)     \
-    X(operand20m15NWPCS, lexer::ExtractOprndsInPrg, WideBuffer, lexer::kPipeWP)
+    X(operand20m15NWPCS, lexer::ExtractOprndsInPrg, WideBuffer, lexer::kPipeWP)        \
+    X(ExtractOprndsInPrgN, lexer::ExtractOprndsInPrg, CharTable, lexer::kPipeNH)
 
 ORVANE_OPERAND_SLOT_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -25,13 +25,15 @@
 //   Work / Raw        working and raw text (char table: the normalised row)
 //   SetCopy           the copy of the working text the split keeps
 //   Label, Opcode     label and opcode word (char table: their cells)
-//   AfterLabel        the text after the label (char table: none)
+//   AfterLabel        the text after the label (char table: the row behind its
+//                     first white character, read only)
 //   Field             the operand field (char table: cell 0)
 //   Comment           the comment (char table: none, the rows keep none)
 //   Oprnd(i,k)        the operand field's store (k 0) and slots (1..4)
 //   SlotCopy(i,k)     the slot texts the later checks read (char table: the cells)
 //   LabelUsed         some operand refers to the line's label (MarkLabelUsed sets it)
 //   Address           the line's place in its program and its address
+//   SetLineAdr        the line's address (char table: its label's address)
 //   Words             Word1, Word2, word_kazu (char table: its word tables)
 //   OprndCount        the operand count (SetPrgNrOfLine, SetOprndCount)
 //   RenewOprnd        operand text k in a store sized to it (buffers anew)
@@ -39,7 +41,7 @@
 //                     (record storages only)
 //
 // and of a program: Program(p) (its START and END lines), PrgName, Called,
-// PrgStartAdr (AbAdrAtStart), SetDefLine, AddProgram. A part a storage does
+// PrgStartAdr (AbAdrAtStart), DefLine, SetDefLine, AddProgram. A part a storage does
 // not keep reads empty (or 0) and takes no writes.
 
 #include <algorithm>
@@ -52,6 +54,7 @@
 #include <vector>
 
 #include "model/basic_data.h"
+#include "model/casl_chars.h"
 #include "model/correct_scode.h"
 #include "model/word_data.h"
 
@@ -222,6 +225,11 @@ struct RecordLines {
     {
         if (auto* prg = At(Prgs(c), p)) prg->DefLine = line;
     }
+    static std::optional<std::int32_t> DefLine(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(Prgs(c), p);
+        return prg != nullptr ? prg->DefLine : std::nullopt;
+    }
     // The program line i belongs to; a line outside the records is reported
     // as a program error and gives 0.
     static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t i)
@@ -238,6 +246,10 @@ struct RecordLines {
     {
         const Rec* r = Line(c, i);
         return r != nullptr ? LineAddress{r->IndexInPrg, r->LineAdr} : LineAddress{};
+    }
+    static void SetLineAdr(const Ctx& c, std::int32_t i, std::int32_t adr)
+    {
+        if (Rec* r = Line(c, i)) r->LineAdr = adr;
     }
     // Some operand refers to the line's label.
     static void MarkLabelUsed(const Ctx& c, std::int32_t i) { SetLabelUsed(c, i, true); }
@@ -456,9 +468,16 @@ struct CharTable {
     static void SetWork(const Ctx& c, std::int32_t i, View t) { SetRow(c, i, t); }
     static View Raw(const Ctx& c, std::int32_t i) { return Row(c, i); }
     static void SetRaw(const Ctx& c, std::int32_t i, View t) { SetRow(c, i, t); }
-    // The rows keep no copy, no text after the label and no comment.
+    // The rows keep no copy and no comment. The text after the label is
+    // the row behind its first white character (the normalised rows have
+    // one blank there); it is not kept apart.
     static void SetCopy(const Ctx&, std::int32_t, View) {}
-    static View AfterLabel(const Ctx&, std::int32_t) { return View(); }
+    static View AfterLabel(const Ctx& c, std::int32_t i)
+    {
+        const View row = Row(c, i);
+        const std::size_t white = row.find_first_of(" \t");
+        return white == View::npos ? View() : row.substr(white + 1);
+    }
     static void SetAfterLabel(const Ctx&, std::int32_t, View) {}
     static View Comment(const Ctx&, std::int32_t) { return View(); }
     static void SetComment(const Ctx&, std::int32_t, View) {}
@@ -470,9 +489,13 @@ struct CharTable {
     {
         return HasLine(c, i) ? c.cs.LabelRowCS[static_cast<std::size_t>(i)].view() : View();
     }
+    // A label longer than its cell is kept cut to whole characters.
     static void SetLabel(const Ctx& c, std::int32_t i, View t)
     {
-        if (HasLine(c, i)) c.cs.LabelRowCS[static_cast<std::size_t>(i)].Set(t);
+        if (HasLine(c, i)) {
+            auto& cell = c.cs.LabelRowCS[static_cast<std::size_t>(i)];
+            cell.Set(casl::chars::CutWholeChars(UpToNul(t), cell.kMaxLen));
+        }
     }
     static View Opcode(const Ctx& c, std::int32_t i)
     {
@@ -575,9 +598,13 @@ struct CharTable {
     {
         return HasProgram(c, p) ? c.b.PrgNameN[static_cast<std::size_t>(p)].view() : View();
     }
+    // A name longer than its cell is kept cut to whole characters.
     static void SetPrgName(const Ctx& c, std::int32_t p, View name)
     {
-        if (HasProgram(c, p)) c.b.PrgNameN[static_cast<std::size_t>(p)].Set(name);
+        if (HasProgram(c, p)) {
+            auto& cell = c.b.PrgNameN[static_cast<std::size_t>(p)];
+            cell.Set(casl::chars::CutWholeChars(UpToNul(name), cell.kMaxLen));
+        }
     }
     static bool Called(const Ctx& c, std::int32_t p)
     {
@@ -598,6 +625,11 @@ struct CharTable {
         const auto n = static_cast<std::size_t>(p);
         c.b.DefLineN[n] = line.value_or(c.b.EndLineN[n]);
     }
+    static std::optional<std::int32_t> DefLine(const Ctx& c, std::int32_t p)
+    {
+        if (!HasProgram(c, p)) return std::nullopt;
+        return c.b.DefLineN[static_cast<std::size_t>(p)];
+    }
     // The rows of one program are examined at a time: every row belongs to
     // the current program.
     static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t) { return c.cs.PrgNrCS; }
@@ -613,6 +645,11 @@ struct CharTable {
         }
         const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
         return LineAddress{rel, c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] + rel};
+    }
+    // The address of a row: its label's entry in the label table.
+    static void SetLineAdr(const Ctx& c, std::int32_t i, std::int32_t adr)
+    {
+        if (HasLine(c, i)) c.cs.RowAdrCS[static_cast<std::size_t>(i)] = adr;
     }
     static void MarkLabelUsed(const Ctx& c, std::int32_t i) { SetLabelUsed(c, i, true); }
 

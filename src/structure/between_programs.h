@@ -15,6 +15,8 @@ namespace structure {
 
 struct BetweenDesc {
     findings::Pipeline pipe;
+    // A line is trimmed of blanks alone (the char table's rows), not of TABs.
+    bool trims_blanks_only;
 };
 
 // -1 after a finding; 0 with fewer than two programs or nothing between them.
@@ -23,12 +25,15 @@ int TextBetweenPrograms(const line_access::Ctx& c, const BetweenDesc& d);
 
 extern const BetweenDesc kIsAnySrcOutsideSartEndNWCS;
 extern const BetweenDesc kIsAnySrcOutsideSartEndNACS;
+extern const BetweenDesc kIsThereAnySrcOutsideSartEndInMultPrgsCS;
 
 }  // namespace structure
 
 // The members: name, template, access, description.
 #define ORVANE_BETWEEN_PROGRAMS_MEMBERS(X)                                                                           \
     X(IsAnySrcOutsideSartEndNACS, structure::TextBetweenPrograms, NarrowInline, structure::kIsAnySrcOutsideSartEndNACS) \
-    X(IsAnySrcOutsideSartEndNWCS, structure::TextBetweenPrograms, WideInline, structure::kIsAnySrcOutsideSartEndNWCS)
+    X(IsAnySrcOutsideSartEndNWCS, structure::TextBetweenPrograms, WideInline, structure::kIsAnySrcOutsideSartEndNWCS) \
+    X(IsThereAnySrcOutsideSartEndInMultPrgsCS, structure::TextBetweenPrograms, CharTable,                          \
+      structure::kIsThereAnySrcOutsideSartEndInMultPrgsCS)
 
 ORVANE_BETWEEN_PROGRAMS_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

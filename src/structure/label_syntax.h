@@ -24,6 +24,11 @@ namespace structure {
 struct LabelSyntaxDesc {
     findings::Pipeline pipe;
     bool reports_label_only_lines;
+    // The char table's rows: a row that begins with a white character keeps
+    // a label of one blank (no label), an empty row or a row of one white
+    // character gets the word count 0. Its label cell keeps what fits; the
+    // findings name the whole label.
+    bool char_table_rows;
     // Run on the first label with characters outside A-Z and 0-9.
     WordCheck zen_space_in_label;
     const LabelDoubleDesc* doubles;
@@ -36,12 +41,14 @@ int Label35G(const line_access::Ctx& c, const LabelSyntaxDesc& d, std::int32_t s
 
 extern const LabelSyntaxDesc kLabel35GNWCS;
 extern const LabelSyntaxDesc kLabel35GNACS;
+extern const LabelSyntaxDesc kLabel35GN;
 
 }  // namespace structure
 
 // The members, on the lines start..end: name, template, access, description.
 #define ORVANE_LABEL_SYNTAX_MEMBERS(X)                                          \
     X(Label35GNACS, structure::Label35G, NarrowInline, structure::kLabel35GNACS) \
-    X(Label35GNWCS, structure::Label35G, WideInline, structure::kLabel35GNWCS)
+    X(Label35GNWCS, structure::Label35G, WideInline, structure::kLabel35GNWCS) \
+    X(Label35GN, structure::Label35G, CharTable, structure::kLabel35GN)
 
 ORVANE_LABEL_SYNTAX_MEMBERS(ORVANE_DECLARE_RANGE_MEMBER)

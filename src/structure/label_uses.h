@@ -10,6 +10,7 @@
 //   noted here: the program name and a label on END have checks of their own.
 
 #include <cstdint>
+#include <functional>
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -21,15 +22,29 @@ namespace structure {
 
 struct LabelDoubleDesc {
     findings::Pipeline pipe;
+    // Every label with a later twin is reported, with its first later twin,
+    // and the check answers 0 (the char table); else only the first pair.
+    bool reports_every_pair;
 };
 
 struct LabelInUseDesc {
     findings::Pipeline pipe;
+    // The char table: every row of the file whose label starts with A-Z,
+    // START rows included, counted in TCorrectScode; else the lines strictly
+    // inside each program, counted in TBasicData.
+    bool every_row;
 };
 
-// -1 after reporting a duplicate, else 0. Labels are compared exactly.
+// -1 after reporting a duplicate, else 0 (see the description). Labels are
+// compared exactly; a label of one blank is no label.
 template <class A>
 int CkLabelDouble(const line_access::Ctx& c, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end);
+
+// The same on the labels as the label check took them out (the store may
+// keep less of a long label): label_of(i) for line i of the range.
+template <class A>
+int CkLabelDoubleOf(const line_access::Ctx& c, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end,
+                    const std::function<typename A::View(std::int32_t)>& label_of);
 
 // Returns 0.
 template <class A>
@@ -41,16 +56,21 @@ extern const LabelDoubleDesc kCkLabelDoubleNACS;
 extern const LabelInUseDesc kCkLabelInUseNWBD;
 extern const LabelInUseDesc kCkLabelInUseNABD;
 
+extern const LabelDoubleDesc kCkLabelDouble;
+extern const LabelInUseDesc kCkLabelInUse;
+
 }  // namespace structure
 
 // The members: name, template, access, description. The duplicate check
 // takes the lines start..end.
 #define ORVANE_LABEL_DOUBLE_MEMBERS(X)                                                        \
     X(CkLabelDoubleNACS, structure::CkLabelDouble, NarrowInline, structure::kCkLabelDoubleNACS) \
-    X(CkLabelDoubleNWCS, structure::CkLabelDouble, WideInline, structure::kCkLabelDoubleNWCS)
+    X(CkLabelDoubleNWCS, structure::CkLabelDouble, WideInline, structure::kCkLabelDoubleNWCS)     \
+    X(CkLabelDouble, structure::CkLabelDouble, CharTable, structure::kCkLabelDouble)
 #define ORVANE_LABEL_IN_USE_MEMBERS(X)                                                      \
     X(CkLabelInUseNABD, structure::CkLabelInUse, NarrowInline, structure::kCkLabelInUseNABD) \
-    X(CkLabelInUseNWBD, structure::CkLabelInUse, WideInline, structure::kCkLabelInUseNWBD)
+    X(CkLabelInUseNWBD, structure::CkLabelInUse, WideInline, structure::kCkLabelInUseNWBD)     \
+    X(CkLabelInUse, structure::CkLabelInUse, CharTable, structure::kCkLabelInUse)
 
 ORVANE_LABEL_DOUBLE_MEMBERS(ORVANE_DECLARE_RANGE_MEMBER)
 ORVANE_LABEL_IN_USE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

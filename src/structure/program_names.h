@@ -34,11 +34,21 @@ struct NameFindings {
 struct PrgNameDesc {
     findings::Pipeline pipe;
     WordCheck zen_space_in_name;  // run on every name taken out
+    // Run on a name with characters outside A-Z and 0-9, before the
+    // lowercase test.
+    WordCheck zen_space_in_invalid_name;
     const NameFindings* found;
+    // The char table: before the checks, the START line's address becomes
+    // the program's start address and the first program's name counts as
+    // referenced; every name taken out is stored, valid or not (the
+    // record pipelines store valid names only, in PrgName and LabelText).
+    bool char_table_rules;
 };
 
 struct PrgNameDoubleDesc {
     findings::Pipeline pipe;
+    // 1 after reporting (the char table), else minus ErrorKazu of TBasicData.
+    bool result_one;
 };
 
 struct PrgNameInUseDesc {
@@ -51,7 +61,8 @@ struct PrgNameInUseDesc {
 template <class A>
 int CkPrgName(const line_access::Ctx& c, const PrgNameDesc& d, std::int32_t p);
 
-// Minus ErrorKazu of TBasicData after reporting, else 0.
+// Minus ErrorKazu of TBasicData (or 1, see the description) after
+// reporting, else 0.
 template <class A>
 int CkPrgNameDouble(const line_access::Ctx& c, const PrgNameDoubleDesc& d);
 
@@ -65,6 +76,9 @@ extern const PrgNameDoubleDesc kCkPrgNameDoubleNWBD;
 extern const PrgNameDoubleDesc kCkPrgNameDoubleNABD;
 extern const PrgNameInUseDesc kCkPrgNameInUseNWBD;
 extern const PrgNameInUseDesc kCkPrgNameInUseNABD;
+extern const PrgNameDesc kCkPrgNameN;
+extern const PrgNameDoubleDesc kCkPrgNameDoubleBD;
+extern const PrgNameInUseDesc kCkPrgNameInUseBD;
 
 }  // namespace structure
 
@@ -72,12 +86,15 @@ extern const PrgNameInUseDesc kCkPrgNameInUseNABD;
 // program index.
 #define ORVANE_PRG_NAME_MEMBERS(X)                                              \
     X(CkPrgNameNACS, structure::CkPrgName, NarrowInline, structure::kCkPrgNameNACS) \
-    X(CkPrgNameNWCS, structure::CkPrgName, WideInline, structure::kCkPrgNameNWCS)
+    X(CkPrgNameNWCS, structure::CkPrgName, WideInline, structure::kCkPrgNameNWCS)     \
+    X(CkPrgNameN, structure::CkPrgName, CharTable, structure::kCkPrgNameN)
 #define ORVANE_PRG_NAME_FILE_MEMBERS(X)                                                              \
     X(CkPrgNameDoubleNABD, structure::CkPrgNameDouble, NarrowInline, structure::kCkPrgNameDoubleNABD) \
     X(CkPrgNameDoubleNWBD, structure::CkPrgNameDouble, WideInline, structure::kCkPrgNameDoubleNWBD)   \
     X(CkPrgNameInUseNABD, structure::CkPrgNameInUse, NarrowInline, structure::kCkPrgNameInUseNABD)    \
-    X(CkPrgNameInUseNWBD, structure::CkPrgNameInUse, WideInline, structure::kCkPrgNameInUseNWBD)
+    X(CkPrgNameInUseNWBD, structure::CkPrgNameInUse, WideInline, structure::kCkPrgNameInUseNWBD)    \
+    X(CkPrgNameDoubleBD, structure::CkPrgNameDouble, CharTable, structure::kCkPrgNameDoubleBD)         \
+    X(CkPrgNameInUseBD, structure::CkPrgNameInUse, CharTable, structure::kCkPrgNameInUseBD)
 
 ORVANE_PRG_NAME_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)
 ORVANE_PRG_NAME_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

@@ -37,6 +37,8 @@ struct SplitFindings {
     findings::Msg start_before_end;  // on END line k-1
     findings::Msg count;             // {1} the number of programs
     findings::Msg no_ret;            // {1} the program's number
+    findings::Msg too_many_start;    // {1} the most programs a file may hold
+    findings::Msg too_many_end;      // the same
 };
 
 struct SplitDesc {
@@ -45,17 +47,26 @@ struct SplitDesc {
     const StartEndSpaceChecks* spaces;
     // After "no START", the two START checks of the spaces run (wide only).
     bool start_checks_after_no_start;
+    // The char table's split: at most max_programs programs are recorded
+    // (0: no limit) and more START or END lines are findings; the order
+    // findings are all reported and end nothing; the programs are recorded
+    // only when the counts are equal and within the limit; the results are
+    // 1 (no START), 3 (no END), 2 (the counts differ) and else 0.
+    std::int32_t max_programs;
+    bool char_table_results;
 };
 
 // -1 no START; -3 no END; -4 more START than END lines; -5 fewer; -6 a START
 // line not before its END line; -7 a START line not after the END line of
 // the previous program. Otherwise the records are made and the result is
-// minus ErrorKazu of TSessionData when it is above 0, else 0.
+// minus ErrorKazu of TSessionData when it is above 0, else 0 (the char
+// table's results: see the description).
 template <class A>
 int StartEnd20(const line_access::Ctx& c, TSessionData& s, const SplitDesc& d);
 
 extern const SplitDesc kStartEnd20NW;
 extern const SplitDesc kStartEnd20NA;
+extern const SplitDesc kStartEnd20N;
 
 }  // namespace structure
 
@@ -63,6 +74,7 @@ extern const SplitDesc kStartEnd20NA;
 // description.
 #define ORVANE_PROGRAM_SPLIT_MEMBERS(X)                                          \
     X(StartEnd20NA, structure::StartEnd20, NarrowInline, structure::kStartEnd20NA) \
-    X(StartEnd20NW, structure::StartEnd20, WideInline, structure::kStartEnd20NW)
+    X(StartEnd20NW, structure::StartEnd20, WideInline, structure::kStartEnd20NW)   \
+    X(StartEnd20N, structure::StartEnd20, CharTable, structure::kStartEnd20N)
 
 ORVANE_PROGRAM_SPLIT_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

@@ -18,6 +18,7 @@ using findings::Msg;
 inline constexpr Msg kStartWithoutLabel =
     Msg(Kind::Error)
         .Ja("{head}START アセンブラ命令の左にラベルが必要{br}")
+        .Ja(findings::kSetNH, "{head}START アセンブラ命令の左にラベルが必要。{br}")
         .En("{head}A label is expected at the left side of the START assembler instruction. {br}");
 // {1} the END line's raw text, kept in the record's subject, not in its lines.
 inline constexpr Msg kEndWithLabel =
@@ -38,6 +39,7 @@ inline constexpr Msg kEndWithLabel =
 
 const StartEndLabelDesc kStartEndNWCS{findings::kNW};
 const StartEndLabelDesc kStartEndNACS{findings::kNA};
+const StartEndLabelDesc kStartEndCS{findings::kNH};
 
 template <class A>
 int StartEndLabels(const Ctx& c, const StartEndLabelDesc& d, std::int32_t i)
@@ -65,6 +67,7 @@ int StartEndLabels(const Ctx& c, const StartEndLabelDesc& d, std::int32_t i)
 #define ORVANE_STRUCTURE_INSTANTIATE(A) \
     template int StartEndLabels<A>(const Ctx&, const StartEndLabelDesc&, std::int32_t);
 ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+ORVANE_STRUCTURE_INSTANTIATE(line_access::CharTable)
 #undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure

@@ -2,7 +2,8 @@
 // The START and END lines of one program: the START line carries a label
 // (the program's name), the END line carries none. When both hold, every
 // line of the program from START up to the line before END is stamped with
-// the program's index. Findings count in TCorrectScode.
+// the program's index (the char table's rows know their program from the
+// program tables). Findings count in TCorrectScode.
 
 #include <cstdint>
 
@@ -26,12 +27,14 @@ int StartEndLabels(const line_access::Ctx& c, const StartEndLabelDesc& d, std::i
 
 extern const StartEndLabelDesc kStartEndNWCS;
 extern const StartEndLabelDesc kStartEndNACS;
+extern const StartEndLabelDesc kStartEndCS;
 
 }  // namespace structure
 
 // The members, on program i: name, template, access, description.
 #define ORVANE_START_END_LABEL_MEMBERS(X)                                          \
     X(StartEndNACS, structure::StartEndLabels, NarrowInline, structure::kStartEndNACS) \
-    X(StartEndNWCS, structure::StartEndLabels, WideInline, structure::kStartEndNWCS)
+    X(StartEndNWCS, structure::StartEndLabels, WideInline, structure::kStartEndNWCS)    \
+    X(StartEndCS, structure::StartEndLabels, CharTable, structure::kStartEndCS)
 
 ORVANE_START_END_LABEL_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

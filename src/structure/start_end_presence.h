@@ -3,7 +3,8 @@
 // holds START, at least one holds END, and the last END line does not come
 // before the last START line. A keyword counts anywhere in a working text
 // (inside a label, an operand or a comment behind the code too); a line that
-// is only a comment has an empty working text and never counts. When a
+// is only a comment has an empty working text and never counts. In the
+// char table's rows the keyword must end a word. When a
 // keyword is missing, the checks of structure/start_end_spaces.h explain the
 // usual cause. Findings count in TSessionData.
 
@@ -26,6 +27,9 @@ struct PresenceDesc {
     findings::Pipeline pipe;
     // The checks that explain a missing keyword.
     const StartEndSpaceChecks* spaces;
+    // The keyword must be followed by the end of the text, a blank or a TAB
+    // (the char table's rows: SEND counts as END, STARTX not as START).
+    bool keyword_ends_a_word;
 };
 
 // 0 present and in order; -1 no START; -3 no END; -4 the last END line comes
@@ -35,6 +39,7 @@ int StartEnd10(const line_access::Ctx& c, TSessionData& s, const PresenceDesc& d
 
 extern const PresenceDesc kStartEnd10NWB;
 extern const PresenceDesc kStartEnd10NA;
+extern const PresenceDesc kStartEnd10N;
 
 }  // namespace structure
 
@@ -42,6 +47,7 @@ extern const PresenceDesc kStartEnd10NA;
 // description.
 #define ORVANE_PRESENCE_MEMBERS(X)                                                 \
     X(StartEnd10NA, structure::StartEnd10, NarrowInline, structure::kStartEnd10NA)  \
-    X(StartEnd10NWB, structure::StartEnd10, WideInline, structure::kStartEnd10NWB)
+    X(StartEnd10NWB, structure::StartEnd10, WideInline, structure::kStartEnd10NWB) \
+    X(StartEnd10N, structure::StartEnd10, CharTable, structure::kStartEnd10N)
 
 ORVANE_PRESENCE_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

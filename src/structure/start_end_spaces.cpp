@@ -27,10 +27,10 @@ inline constexpr SurroundFindings kStartSurroundings{
                  "（４．２　言語の仕様（４）オペランドなしの命令の場合） {br}")
              .En("{head-}{rec-off} {br}{rec-on}A space is expected at the right side of START instruction. {br}"
                  "(Spec. of CASL2: 4.2 (4) in a case of Without operand.)  {br}")
-             .Ja(kSetNarrowRecords,
+             .Ja(kSetNarrow,
                  "{head}START の文字はある。けれども、  START の右に１個以上の空白が必要です。 "
                  "（４．２　言語の仕様（４）オペランドなしの命令の場合） ")
-             .En(kSetNarrowRecords,
+             .En(kSetNarrow,
                  " A space is expected at the right side of START instruction. "
                  "(Spec. 4.2 (4) in a case of Without operand.)  "),
     .r = Msg(Kind::Error)
@@ -38,8 +38,8 @@ inline constexpr SurroundFindings kStartSurroundings{
              .En("{head-}{rec-off} {br}{rec-on}A full-width space is found at the right side of START statement. {br}"
                  "A full-width space is not allowed in CASL2. {br}"
                  "A full-width space should be deleted or replaced with a half-width space. {br}")
-             .Ja(kSetNarrowRecords, "{head}START の文字はある。けれども、  START の右に全角の空白がある。 全角の空白文字は使えない。　")
-             .En(kSetNarrowRecords,
+             .Ja(kSetNarrow, "{head}START の文字はある。けれども、  START の右に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(kSetNarrow,
                  " There is a 2-byte space at the right side of START instruction. "
                  "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
     .l = Msg(Kind::Error)
@@ -47,12 +47,13 @@ inline constexpr SurroundFindings kStartSurroundings{
              .En("{head-}{rec-off} {br}{rec-on}A full-width space is found before START statement. {br}"
                  "A full-width space is not allowed for use in CASL2. {br}"
                  "A full-width space should be deleted or replaced with a half-width space. {br}")
-             .Ja(kSetNarrowRecords, "{head}START の文字はある。けれども、  START の左に全角の空白がある。 全角の空白文字は使えない。　")
-             .En(kSetNarrowRecords,
+             .Ja(kSetNarrow, "{head}START の文字はある。けれども、  START の左に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(kSetNarrow,
                  " There is a 2-byte space at the left side of START instruction. "
                  "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
 };
 // END surroundings: no head in English, no line end anywhere; nothing filed.
+// The char table breaks its lines and ends every message.
 inline constexpr SurroundFindings kEndSurroundings{
     .s = Msg(Kind::Error)
              .Files(findings::kSetNone)
@@ -62,7 +63,11 @@ inline constexpr SurroundFindings kEndSurroundings{
                  "(Spce. of CASl2: 2.1  (4) in a case of Without operand. ")
              .En(kSetNarrowRecords,
                  " A space is expected at the right side of END instruction. "
-                 "(Spce. 2.1 (4) in a case of Without operand. "),
+                 "(Spce. 2.1 (4) in a case of Without operand. ")
+             .Ja(findings::kSetNH,
+                 "{head}END の文字はある。けれども、 {br} END の右に１個以上の空白が必要です。 {br}"
+                 "' END;'はエラー、' END' または 'END 'と記述する。 {br} （２．１　言語の仕様（４）　オペランドのない命令の場合） {br}")
+             .En(findings::kSetNH, " A space is expected at the right side of END instruction. {br}Spce. of CASL2: 2.1 (4) {br}"),
     .r = Msg(Kind::Error)
              .Files(findings::kSetNone)
              .Ja("{head}END の文字はある。けれども、  ENDの右に全角の空白がある。 全角の空白文字は使えない。　")
@@ -70,7 +75,12 @@ inline constexpr SurroundFindings kEndSurroundings{
                  "It is not allowed for use in CASL2. It should be deleted or replaced with a half-width space. ")
              .En(kSetNarrowRecords,
                  " There is a 2-byte space at the right side of END instruction. "
-                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. ")
+             .Ja(findings::kSetNH, "{head}END の文字はある。けれども、 {br} ENDの右に全角の空白がある。 全角の空白文字は使えない。　{br}")
+             .En(findings::kSetNH,
+                 "A full-width space is found at the right side of END instruction. {br}"
+                 "A full-width space is not allowed in CASL2. {br}"
+                 "The full-width space should be deleted or replaced with a half - width space. {br}"),
     .l = Msg(Kind::Error)
              .Files(findings::kSetNone)
              .Ja("{head}END の文字はある。けれども、  ENDの左に全角の空白がある。 全角の空白文字は使えない。　")
@@ -78,7 +88,12 @@ inline constexpr SurroundFindings kEndSurroundings{
                  "It is not allowed to be used in CASL2. It should be deleted or replaced with a half-width space. ")
              .En(kSetNarrowRecords,
                  " There is a 2-byte space at the left side of END instruction. "
-                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. ")
+             .Ja(findings::kSetNH, "{head}END の文字はある。けれども、 {br} ENDの左に全角の空白がある。 全角の空白文字は使えない。　{br}")
+             .En(findings::kSetNH,
+                 "A full-width space is found at the left side of END instruction. {br}"
+                 "A full-width space is not allowed in CASL2. {br}"
+                 "The full-width space should be deleted or replaced with a half - width space. {br}"),
 };
 
 // Full-width space beside START: {1} the text found. Nothing filed. The
@@ -93,7 +108,10 @@ inline constexpr Msg kStartZenRight =
             "A full-width space should be deleted or replaced with a half-width space. {br}")
         .En(kSetNarrowRecords,
             "{head}{q1} There is a 2-byte space at the end of START. A 2-byte space is not allowed to be used in casl2. "
-            "A 1-byte space is allowed to be used in casl2. Remove off the 2-byte space at the end of the START. ");
+            "A 1-byte space is allowed to be used in casl2. Remove off the 2-byte space at the end of the START. ")
+        .En(findings::kSetNH,
+            "{head}{q1} A full-width space is found after START statement, which is not allowed to be used in CASL2. "
+            "It should be deleted or replaced with half-width space. ");
 inline constexpr Msg kStartZenLeft =
     Msg(Kind::Error)
         .Files(findings::kSetNone)
@@ -103,11 +121,14 @@ inline constexpr Msg kStartZenLeft =
             "A full-width space is not allowed to be used in casl2. {br}"
             "A half-width space is allowed to be used in casl2. {br}"
             "The full-width space should be deleted or replaced with a half-width space. {br}")
-        .Ja(kSetNarrowRecords,
+        .Ja(kSetNarrow,
             "{head}{q1} START の左（直前）に全角の空白がある。　 CASL2では全角の空白は使えない。　 CASL2では半角の空白を使う。")
         .En(kSetNarrowRecords,
             "{head}{q1} There is a 2-byte space at the front of START. A 2-byte space is not allowed to be used in casl2. "
-            "A 1-byte space is allowed to be used in casl2. Remove off the 2-byte space at the front of the START. ");
+            "A 1-byte space is allowed to be used in casl2. Remove off the 2-byte space at the front of the START. ")
+        .En(findings::kSetNH,
+            "{head}{q1} A full-width space is found before START, which is not allowed to be used in CASL2.  "
+            "It should be deleted or replaced with a half-width space. ");
 // Full-width space beside END: the record keeps one line per text, the first
 // with the quoted pattern. The narrow lines show the rest of the line, in
 // apostrophes in most texts.
@@ -208,10 +229,46 @@ const ZenSpaceDesc kDetENDatZenKakuSpace{
     .left = &kEndZenLeft,
 };
 
+// The char table ("NH") over its rows: the surroundings checks answer 0
+// after a finding too; its START check shows the rest of the row, as the
+// narrow END check does, which it shares.
+const SurroundDesc kCkSTART_LR{
+    .pipe = findings::kNH,
+    .keyword = "START",
+    .result_on_finding = 0,
+    .found = &kStartSurroundings,
+};
+const SurroundDesc kCkEnd_LR{
+    .pipe = findings::kNH,
+    .keyword = "END",
+    .result_on_finding = 0,
+    .found = &kEndSurroundings,
+};
+const ZenSpaceDesc kDetSTARTatZenKakuSpace{
+    .pipe = findings::kNH,
+    .keyword = "START",
+    .show_rest_of_line = true,
+    .result_right = 1,
+    .result_left = 1,
+    .right = &kStartZenRight,
+    .left = &kStartZenLeft,
+};
+const ZenSpaceDesc kDetENDatZenKakuSpaceN{
+    .pipe = findings::kNH,
+    .keyword = "END",
+    .show_rest_of_line = true,
+    .result_right = 1,
+    .result_left = 1,
+    .right = &kEndZenRight,
+    .left = &kEndZenLeft,
+};
+
 const StartEndSpaceChecks kStartEndSpaceChecksW{&kCkSTART_LR_W, &kCkEnd_LR_W, &kDetSTARTatZenKakuSpaceW,
                                                 &kDetENDatZenKakuSpaceW};
 const StartEndSpaceChecks kStartEndSpaceChecksA{&kCkSTART_LR_A, &kCkEnd_LR_A, &kDetSTARTatZenKakuSpaceA,
                                                 &kDetENDatZenKakuSpace};
+const StartEndSpaceChecks kStartEndSpaceChecksN{&kCkSTART_LR, &kCkEnd_LR, &kDetSTARTatZenKakuSpace,
+                                                &kDetENDatZenKakuSpaceN};
 
 // ---- The checks ------------------------------------------------------------
 
@@ -268,6 +325,7 @@ int ZenSpaceCheck(const Ctx& c, TSessionData& s, const ZenSpaceDesc& d)
     template int SurroundingsCheck<A>(const Ctx&, TSessionData&, const SurroundDesc&); \
     template int ZenSpaceCheck<A>(const Ctx&, TSessionData&, const ZenSpaceDesc&);
 ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+ORVANE_STRUCTURE_INSTANTIATE(line_access::CharTable)
 #undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure

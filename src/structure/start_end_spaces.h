@@ -64,10 +64,11 @@ int SurroundingsCheck(const line_access::Ctx& c, TSessionData& s, const Surround
 template <class A>
 int ZenSpaceCheck(const line_access::Ctx& c, TSessionData& s, const ZenSpaceDesc& d);
 
-// The four checks of the wide members ("NaW", "NWW", "WP") and of the
-// narrow ones ("NA", "AP").
+// The four checks of the wide members ("NaW", "NWW", "WP"), of the narrow
+// ones ("NA", "AP") and of the char table ("NH").
 extern const StartEndSpaceChecks kStartEndSpaceChecksW;
 extern const StartEndSpaceChecks kStartEndSpaceChecksA;
+extern const StartEndSpaceChecks kStartEndSpaceChecksN;
 
 extern const SurroundDesc kCkSTART_LR_W;
 extern const SurroundDesc kCkSTART_LR_A;
@@ -77,13 +78,19 @@ extern const ZenSpaceDesc kDetSTARTatZenKakuSpaceW;
 extern const ZenSpaceDesc kDetSTARTatZenKakuSpaceA;
 extern const ZenSpaceDesc kDetENDatZenKakuSpaceW;
 extern const ZenSpaceDesc kDetENDatZenKakuSpace;
+extern const SurroundDesc kCkSTART_LR;
+extern const SurroundDesc kCkEnd_LR;
+extern const ZenSpaceDesc kDetSTARTatZenKakuSpace;
+extern const ZenSpaceDesc kDetENDatZenKakuSpaceN;
 
 }  // namespace structure
 
 // The members, counting in the session data: name, template, access,
 // description. Surroundings: -1 after a finding, else 0. Full-width space:
 // -1 (right), -2 (left), else 0; the narrow END check 1 on either side.
-// DetENDatZenKakuSpace is the member over the narrow lines.
+// DetENDatZenKakuSpace is the member over the narrow lines; the char table's
+// checks answer 0 (surroundings) or 1 (full-width space) after a finding,
+// and its END check over the rows is reached through the presence pass.
 #define ORVANE_START_END_SPACE_MEMBERS(X)                                                              \
     X(CkSTART_LR_A, structure::SurroundingsCheck, NarrowInline, structure::kCkSTART_LR_A)              \
     X(CkSTART_LR_W, structure::SurroundingsCheck, WideInline, structure::kCkSTART_LR_W)                \
@@ -92,6 +99,9 @@ extern const ZenSpaceDesc kDetENDatZenKakuSpace;
     X(DetSTARTatZenKakuSpaceA, structure::ZenSpaceCheck, NarrowInline, structure::kDetSTARTatZenKakuSpaceA) \
     X(DetSTARTatZenKakuSpaceW, structure::ZenSpaceCheck, WideInline, structure::kDetSTARTatZenKakuSpaceW) \
     X(DetENDatZenKakuSpace, structure::ZenSpaceCheck, NarrowInline, structure::kDetENDatZenKakuSpace)  \
-    X(DetENDatZenKakuSpaceW, structure::ZenSpaceCheck, WideInline, structure::kDetENDatZenKakuSpaceW)
+    X(DetENDatZenKakuSpaceW, structure::ZenSpaceCheck, WideInline, structure::kDetENDatZenKakuSpaceW)  \
+    X(CkSTART_LR, structure::SurroundingsCheck, CharTable, structure::kCkSTART_LR)                     \
+    X(CkEnd_LR, structure::SurroundingsCheck, CharTable, structure::kCkEnd_LR)                         \
+    X(DetSTARTatZenKakuSpace, structure::ZenSpaceCheck, CharTable, structure::kDetSTARTatZenKakuSpace)
 
 ORVANE_START_END_SPACE_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

@@ -39,8 +39,8 @@ inline constexpr Msg kInvalidChar =
         .En(kSetNW,
             "{s1}{1}: {head}A non-alphanumeric letter is found in the address constant of {q1}. "
             "The address constant should be written in uppercase alphanumeric letters. {br}")
-        .Ja(kSetNA, "{1}: {head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
-        .En(kSetNA,
+        .Ja(kSetNA | findings::kSetNH, "{1}: {head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
+        .En(kSetNA | findings::kSetNH,
             "{1}: {head}There is a non-alphanumeric letter in the address constant of {q1}. "
             "The address constant should be written in capital alphanumeric letters. {br}")
         .Ja(kSetAP,
@@ -58,25 +58,41 @@ inline constexpr Msg kTooLong =
         .En(kSetWP,
             "{rec-head}{s1}{head}{q1}{br}An address constant must be 1 to 8 characters in length. {br}"
             "There are {2} in it.{br}")
-        .Ja(kSetNW | kSetNarrowRecords, "{s1}{head}{q1} アドレス定数は８文字以内。{2} 文字ある。{br}")
-        .En(kSetNW | kSetNarrowRecords, "{s1}{head}{q1}An address constant must be 1 to 8 characters in length. {br}{br}");
+        .Ja(kSetNW | findings::kSetNarrow, "{s1}{head}{q1} アドレス定数は８文字以内。{2} 文字ある。{br}")
+        .En(kSetNW | kSetNarrowRecords, "{s1}{head}{q1}An address constant must be 1 to 8 characters in length. {br}{br}")
+        .En(findings::kSetNH, "{head}{q1} An address constant must be 1 to 8 characters in length. {br}{br}");
 inline constexpr Msg kNoMatch =
     Msg(Kind::Error)
         .Files(kSetWP)
         .Ja(kSetWP, "{rec-head}{s1}{head}{br}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
         .En(kSetWP, "{rec-head}{s1}{head}{q1}{br}No label or program name matches the address constant of {q1}. {br}")
-        .Ja(kSetNW | kSetNarrowRecords, "{s1}{head}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
+        .Ja(kSetNW | findings::kSetNarrow, "{s1}{head}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
         .En(kSetNW, "{s1}{head}{q1}. {br}The address constant does not match any label or program name. {br}")
         .En(kSetNA, "{head}{q1} : {br}No label or program name matches the addres constant. {br}")
-        .En(kSetAP, "{head}No label or program name matches the address constant of the {q1}. {br}");
-// The narrow pipelines refuse a program name.
+        .En(kSetAP, "{head}No label or program name matches the address constant of the {q1}. {br}")
+        .En(findings::kSetNH, "{head}No label or program name matches the address constant of {q1}. {br}");
+// The narrow pipelines refuse a program name; {2} the opcode of the line.
 inline constexpr Msg kProgramName =
     Msg(Kind::Error)
         .Ja("{head} START 命令は、プログラムの先頭を定義する。 実行開始番地は、そのプログラム内で定義された"
             "ラベルで指定する。（仕様 2・3（１））START 命令の右にあるアドレス定数を修正する必要がある。{br}")
         .En("{head}START assembler instruction defines a top of the program. A top of the address at which a program "
             "starts is specified by a label defined in a program. (Spec. 2.3 (1)) The address constant at the right "
-            "side of the START is expected to be corrected. {br}");
+            "side of the START is expected to be corrected. {br}")
+        .Ja(findings::kSetNH,
+            "{head}{2} 命令は、プログラムの先頭を定義する。 実行開始番地は、そのプログラム内で定義された"
+            "ラベルで指定する。（仕様 2・3（１））{2} 命令の右にあるアドレス定数を修正する必要がある。{br}")
+        .En(findings::kSetNH,
+            "{head}{2} assembler instruction defines a top of the program. A top of the address at which a program "
+            "starts is specified by a label defined in a program. {br}(Spec. of CASL2: 2.3 (1)) {2}: The address "
+            "constant at the right side of the {2} is expected to be corrected. {br}");
+// The char table: an operand that does not start with A-Z; {1} the opcode.
+inline constexpr Msg kNotALabel =
+    Msg(Kind::Error)
+        .Ja("{head}{1} 命令は、プログラムの先頭を定義する。 実行開始番地は、そのプログラム内で定義された"
+            "ラベルで指定する。（仕様 2・3（１））{br}")
+        .En("{head}{1} assembler instruction defines a top of the program. A top of the address at which a program "
+            "starts is specified by a label defined in a program. {br}(Spec. of CASL2: 2.3 (1)) {br}");
 
 }  // namespace
 
@@ -92,6 +108,7 @@ const StartOperandDesc kCkStartAdrOperandWP{
     .zen_space_on_operand = {.wide = lexer::ZenKSpace20W},
     .zen_mozi_on_operand = {.wide = lexer::ZenKakuMoziStrW},
     .zen_space_after_no_match = {.wide = lexer::ZenKSpace20NW},
+    .char_table_rules = false,
 };
 const StartOperandDesc kCkStartAdrOperandNW{
     .pipe = findings::kNW,
@@ -101,6 +118,7 @@ const StartOperandDesc kCkStartAdrOperandNW{
     .zen_space_on_operand = {},
     .zen_mozi_on_operand = {},
     .zen_space_after_no_match = {.wide = lexer::ZenKSpace20NW},
+    .char_table_rules = false,
 };
 const StartOperandDesc kCkStartAdrOperandAP{
     .pipe = findings::kAP,
@@ -110,6 +128,7 @@ const StartOperandDesc kCkStartAdrOperandAP{
     .zen_space_on_operand = {.narrow = lexer::ZenKSpace20},
     .zen_mozi_on_operand = {.narrow = lexer::ZenKakuMoziStrA},
     .zen_space_after_no_match = {.narrow = lexer::ZenKSpace20NA},
+    .char_table_rules = false,
 };
 const StartOperandDesc kCkStartAdrOperandNA{
     .pipe = findings::kNA,
@@ -119,6 +138,18 @@ const StartOperandDesc kCkStartAdrOperandNA{
     .zen_space_on_operand = {},
     .zen_mozi_on_operand = {},
     .zen_space_after_no_match = {.narrow = lexer::ZenKSpace20NA},
+    .char_table_rules = false,
+};
+
+const StartOperandDesc kCkStartAdrOperandN{
+    .pipe = findings::kNH,
+    .program_name = ProgramNameOperand::kRefused,
+    .no_operand_clears_word2 = false,
+    .label_sets_word_count = true,
+    .zen_space_on_operand = {},
+    .zen_mozi_on_operand = {},
+    .zen_space_after_no_match = {.narrow = lexer::ZenKSpace20NA},
+    .char_table_rules = true,
 };
 
 template <class A>
@@ -138,6 +169,12 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
         return 0;
     }
 
+    // The char table: a label starts with A-Z.
+    if (d.char_table_rules && !text::StartsWithUpper<typename A::Char>(View(op))) {
+        findings::Report(d.pipe, cs, kNotALabel, line_i, {A::Opcode(c, line_i)});
+        d.zen_space_after_no_match(cs, View(op), line_i);
+        return 1;
+    }
     // Step 2: only A-Z and 0-9. The check goes on after a finding.
     if (text::FirstNonUpAlnumPos<typename A::Char>(op) > 0) {
         findings::Report(d.pipe, cs, kInvalidChar, line_i, {View(op)});
@@ -159,6 +196,7 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
         if (A::Label(c, k) == View(op)) {
             A::SetWords(c, line_i, {kJumpWord, static_cast<std::int32_t>(adr), d.label_sets_word_count ? 2 : before.kazu});
             A::SetLabelUsed(c, k, true);
+            if (d.char_table_rules) A::SetLineAdr(c, k, static_cast<std::int32_t>(adr));
             return 0;
         }
         adr += A::Words(c, k).kazu;
@@ -169,7 +207,8 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
         const std::int32_t other_start = A::Program(c, p)->start;
         if (!A::HasLine(c, other_start)) continue;
         if (d.program_name == ProgramNameOperand::kRefused) {
-            findings::Report(d.pipe, cs, kProgramName, line_i);
+            findings::Report(d.pipe, cs, kProgramName, line_i, {View(op), A::Opcode(c, line_i)});
+            if (d.char_table_rules) d.zen_space_after_no_match(cs, View(op), line_i);
             return 1;
         }
         A::SetWords(c, line_i, {kJumpWord, A::Address(c, other_start).abs, 2});
@@ -186,6 +225,7 @@ int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_
 #define ORVANE_STRUCTURE_INSTANTIATE(A) \
     template int CkStartAdrOperand<A>(const Ctx&, const StartOperandDesc&, std::int32_t, std::int32_t);
 ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+ORVANE_STRUCTURE_INSTANTIATE(line_access::CharTable)
 #undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
@@ -196,3 +236,9 @@ ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
         return fn<line_access::access>(line_access::Globals(), desc, prg, line);    \
     }
 ORVANE_START_OPERAND_MEMBERS(ORVANE_DEFINE_START_OPERAND_MEMBER)
+
+int CkStartAdrOperand(std::int32_t line, std::int32_t /*unused*/)
+{
+    const line_access::Ctx c = line_access::Globals();
+    return structure::CkStartAdrOperand<line_access::CharTable>(c, structure::kCkStartAdrOperandN, c.cs.PrgNrCS, line);
+}

@@ -44,6 +44,11 @@ struct StartOperandDesc {
     WordCheck zen_space_on_operand;
     WordCheck zen_mozi_on_operand;
     WordCheck zen_space_after_no_match;
+    // The char table: an operand that does not start with A-Z is no label
+    // (a finding, then the full-width space check after "no match"); a
+    // refused program name is followed by that check too; the named line's
+    // address is recorded.
+    bool char_table_rules;
 };
 
 // 0 when the START line received its words, 1 when the operand was
@@ -57,6 +62,7 @@ extern const StartOperandDesc kCkStartAdrOperandWP;
 extern const StartOperandDesc kCkStartAdrOperandNW;
 extern const StartOperandDesc kCkStartAdrOperandAP;
 extern const StartOperandDesc kCkStartAdrOperandNA;
+extern const StartOperandDesc kCkStartAdrOperandN;
 
 }  // namespace structure
 
@@ -73,3 +79,7 @@ extern const StartOperandDesc kCkStartAdrOperandNA;
     int name(std::int32_t prg, std::int32_t line, std::int32_t unused);
 ORVANE_START_OPERAND_MEMBERS(ORVANE_DECLARE_START_OPERAND_MEMBER)
 #undef ORVANE_DECLARE_START_OPERAND_MEMBER
+
+// The char table's member: the START row of the current program, and a
+// value the address pass passes and the check does not use.
+int CkStartAdrOperand(std::int32_t line, std::int32_t unused);

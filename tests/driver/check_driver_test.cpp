@@ -156,6 +156,9 @@ TEST_F(CheckDriverTest, CharTableDriverResetsRowCountersOncePerCall)
 TEST_F(CheckDriverTest, CharTableDriverMakesEachProgramCurrent)
 {
     pBasicData->PrgKazuInFile = 2;
+    const char* rows[] = {"A START", " RET", "", "", " END", "B START", " RET", "", "", " END"};
+    for (std::size_t r = 0; r < std::size(rows); ++r) pBasicData->SrcRowN[r] = rows[r];
+    pBasicData->MaxLineKazuAText = 10;
     pCorrectScode->start_line = {0, 5};
     pCorrectScode->end_line = {4, 9};
     EXPECT_EQ(CkPrgLinesN(game_), 0);

@@ -143,7 +143,8 @@ TYPED_TEST(LineAccessTest, WritesAreBoundedByTheStore)
 }
 
 // The text parts of a line: what one storage keeps, it gives back; a part
-// the char table does not keep reads empty.
+// the char table does not keep reads empty, and its text after the label is
+// the row behind its first white character.
 TYPED_TEST(LineAccessTest, TextPartsOfALine)
 {
     using A = TypeParam;
@@ -158,7 +159,7 @@ TYPED_TEST(LineAccessTest, TextPartsOfALine)
     A::SetField(c, 1, this->Of("GR1,ADR"));
     EXPECT_EQ(A::Field(c, 1), this->Of("GR1,ADR"));
     A::SetAfterLabel(c, 1, this->Of("ST GR1,ADR"));
-    EXPECT_EQ(A::AfterLabel(c, 1), table ? this->Of("") : this->Of("ST GR1,ADR"));
+    EXPECT_EQ(A::AfterLabel(c, 1), table ? this->Of(" ST GR1,ADR ;c") : this->Of("ST GR1,ADR"));
     A::SetComment(c, 1, this->Of(";c"));
     EXPECT_EQ(A::Comment(c, 1), table ? this->Of("") : this->Of(";c"));
     EXPECT_FALSE(A::LabelUsed(c, 1));

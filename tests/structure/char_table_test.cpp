@@ -48,7 +48,7 @@ TEST_F(CharTableTest, TextBetweenTheProgramTables)
     line_access::CharTable::AddProgram(ctx_, {0, 1});
     line_access::CharTable::AddProgram(ctx_, {3, 4});
     EXPECT_EQ(basic_.PrgKazuInFile, 2);
-    const structure::BetweenDesc desc{findings::kNH};
+    const structure::BetweenDesc desc{findings::kNH, true};
     EXPECT_EQ(structure::TextBetweenPrograms<line_access::CharTable>(ctx_, desc), -1);
     EXPECT_EQ(checker_.ErrorKazu, 1);
     basic_.SrcRowN[2] = "";

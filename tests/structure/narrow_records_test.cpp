@@ -32,8 +32,8 @@ TEST_F(NarrowRecordsTest, SplitOverCp932Lines)
     constexpr structure::SplitFindings texts{
         kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
         Msg(Kind::Note).Counts(findings::Counter::None).Ja("1 個").En("There is one program found in it.{br}{br}"),
-        kNone};
-    const structure::SplitDesc desc{findings::kNA, &texts, &structure::kStartEndSpaceChecksW, false};
+        kNone, kNone, kNone};
+    const structure::SplitDesc desc{findings::kNA, &texts, &structure::kStartEndSpaceChecksW, false, 0, false};
     // A double-byte character whose trail byte is 'S' does not hide START;
     // " \x83" "END" holds no END keyword (its E is a trail byte).
     NarrowLines({"MAIN START", " LD GR1,=\x82\x60", " RET", " JUMP \x83" "END", " END"});
@@ -53,7 +53,7 @@ TEST_F(NarrowRecordsTest, ProgramNameWithADoubleByteCharacter)
     constexpr Msg kInvalid = Msg(Kind::Error).Ja("{head}ラベル {q1} の第 {2} 文字目{br}").En("{head}invalid at {2}{br}");
     constexpr Msg kLower = Msg(Kind::Error).Ja("英小文字 {2}{br}").En("lower at {2}{br}");
     constexpr structure::NameFindings found{kInvalid, kInvalid, kInvalid, kLower, kInvalid, kInvalid};
-    const structure::PrgNameDesc desc{findings::kNA, {}, &found};
+    const structure::PrgNameDesc desc{findings::kNA, {}, {}, &found, false};
     NarrowLines({"A\x82\x61 START", " RET", " END"});  // A and a full-width B, whose trail byte is 'a'
     PrgDataA prg;
     prg.StartLine = 0;

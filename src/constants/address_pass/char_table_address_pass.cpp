@@ -13,6 +13,7 @@
 #include "model/opcode_table.h"
 #include "model/text_utils_chars.h"
 #include "platform/codecs.h"
+#include "structure/start_operand.h"
 
 namespace constants {
 
@@ -273,7 +274,7 @@ int AdrCk3(const line_access::Ctx& c, const CharTableAddressPassDesc& d, std::in
 }
 
 const CharTableAddressPassDesc kAddressPassNH{
-    .start_operand = nullptr,
+    .start_operand = CkStartAdrOperand,
     .in_out_operand = address3_ckN,
     .in_out_words = InOut1N,
 };

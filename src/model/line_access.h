@@ -592,6 +592,7 @@ struct CharTable {
         const auto n = static_cast<std::size_t>(p);
         c.b.StartLineN[n] = span.start;
         c.b.EndLineN[n] = span.end;
+        c.b.DefLineN[n] = span.end;  // no DC/DS row until the opcode analysis finds one
         c.b.PrgKazuInFile = p + 1;
     }
     static View PrgName(const Ctx& c, std::int32_t p)

@@ -1,4 +1,5 @@
-// Comments and literal figures, in the four record pipelines side by side.
+// Comments and literal figures, in the four record pipelines side by side;
+// the char table ("NH") has a member of the comment cut.
 
 #include "lexer/comments.h"
 
@@ -28,29 +29,39 @@ protected:
     }
 };
 
+// The char table cuts at a ';' before the first apostrophe only (a quoted
+// ';' and what follows it are left to the literal and DC steps), and cuts the
+// END line too.
 TEST_F(Comments, CommentCutOutsideApostrophes)
 {
     const struct {
         const char* work;
         const char* cut;
+        const char* table = nullptr;  // when the char table differs
     } cases[] = {
         {" LD GR1,A ;c", " LD GR1,A "},
-        {" DC 'A;B' ;c", " DC 'A;B' "},
-        {" DC 'IT''S;X' ;c", " DC 'IT''S;X' "},
+        {" LD GR1,=5 ;c", " LD GR1,=5 "},
+        {" LD GR1,=#00FF ;c", " LD GR1,=#00FF "},
+        {" LD GR1,='A;B' ;c", " LD GR1,='A;B' ", " LD GR1,='A;B' ;c"},
+        {" DC 'A;B' ;c", " DC 'A;B' ", " DC 'A;B' ;c"},
+        {" DC 'IT''S;X' ;c", " DC 'IT''S;X' ", " DC 'IT''S;X' ;c"},
         {" OUT 'X ;c", " OUT 'X ;c"},  // an unclosed apostrophe hides the ';'
-        {" DC '' ;c", " DC '' "},
+        {" DC '' ;c", " DC '' ", " DC '' ;c"},
         {" NOP;X", " NOP"},
         {";", ""},
-        {" DC '注;意' ;c", " DC '注;意' "},
+        {" DC '注;意' ;c", " DC '注;意' ", " DC '注;意' ;c"},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : test_support::kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.work);
             OneLine(p, c.work);
-            EXPECT_EQ(Run(p, [&]<class A>() { return lexer::CutComOutsideApost<A>(ctx, *p.line, 0); }), 0);
-            EXPECT_EQ(lines.Work(p, 0), c.cut);
+            EXPECT_EQ(test_support::WithLineAccess(
+                          p, [&]<class A>() { return lexer::CutComOutsideApost<A>(ctx, *p.line, 0); }),
+                      0);
+            EXPECT_EQ(lines.Work(p, 0), p.table() && c.table != nullptr ? c.table : c.cut);
             EXPECT_EQ(lines.Com(p, 0), "");
-            EXPECT_EQ(lines.Work(p, 1), " END ;end");  // the END line is never touched
+            // The END line is touched by the char table only.
+            EXPECT_EQ(lines.Work(p, 1), p.table() ? " END " : " END ;end");
         }
     }
 }

@@ -1,5 +1,6 @@
 // Splitting a line into label, opcode and operand field, and the stores of
-// the wide members, in the four record pipelines side by side.
+// the wide members, in the four record pipelines side by side; the char
+// table's operand-field step, which stores the field in cell 0 of its rows.
 
 #include "lexer/line_split.h"
 
@@ -136,6 +137,22 @@ TEST_F(LineSplit, BufferHoldsTheWholeField)
     EXPECT_EQ(WLine(0).OprndComChH->text, W(field));
     EXPECT_TRUE(WLine(0).OprndComAry.empty());
     EXPECT_FALSE(WLine(1).OprndComChH.has_value());  // no text after the label
+    EXPECT_EQ(Out(), "");
+}
+
+// The char table takes the text behind the second white character of each
+// row, skips its DC/DS block, and leaves the cell of a row without a second
+// white character as it was.
+TEST_F(LineSplit, CharTableOperandFields)
+{
+    const test_support::RecordPipe& p = test_support::kNH;
+    lines.Set(p, {"MAIN START X", " LD GR1,A ", "L RET", " NOP", "LOOP", "D DC 'A B'", " DS 3", " END"});
+    lines.AddProgram(p, 0, 7);
+    basic.DefLineN[0] = 5;
+    cs.OprndRowCS[4][0] = "KEPT";
+    EXPECT_EQ(lexer::TakeOutOprndComStr<line_access::CharTable>(ctx, lexer::kPipeNH, 0), 0);
+    const char* fields[] = {"X", "GR1,A ", "", "", "KEPT", "", "", ""};
+    for (std::int32_t k = 0; k < 8; ++k) EXPECT_EQ(lines.Field(p, k), fields[k]) << k;
     EXPECT_EQ(Out(), "");
 }
 

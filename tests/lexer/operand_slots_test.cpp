@@ -1,5 +1,6 @@
 // Operand slots: the splitter table, the literal errors, and the inline and
-// buffer members, in the four record pipelines side by side.
+// buffer members, in the five pipelines side by side (the char table splits
+// its cell 0 into cells 1 to 4).
 
 #include "lexer/operand_slots.h"
 
@@ -48,7 +49,7 @@ protected:
         lines.AddProgram(p, 0, 2);
         lines.SetOp(p, 1, op);
         lines.SetField(p, 1, field);
-        WithAccess(p, [&]<class A>() {
+        test_support::WithLineAccess(p, [&]<class A>() {
             A::SetAfterLabel(ctx, 1, test_support::SrcOf<A>(std::string(op) + " " + field));
             A::SetOprndCount(ctx, 1, -1);  // to see whether the member sets it
         });
@@ -56,6 +57,7 @@ protected:
     // The pipeline's copy, its slot buffers, and its slots.
     int Slots(const RecordPipe& p)
     {
+        if (p.table()) return lexer::ExtractOprndsInPrg<line_access::CharTable>(ctx, *p.line, 0);
         return WithAccess(p, [&]<class A>() {
             lexer::CopyOprndComStr<A>(ctx, *p.line, 0);
             if constexpr (A::kBuffers) {
@@ -66,16 +68,18 @@ protected:
     }
     std::int32_t Count(const RecordPipe& p)
     {
+        if (p.table()) return cs.OprndKazuCS[1];
         return p.narrow() ? basic.vecSrcA.at(1).OprndKazu : basic.vecSrcW.at(1).OprndKazu;
     }
 };
 
 // One splitter for every pipeline: the slots and their texts alike. An
-// empty field only empties the inline slots; the buffer members skip it.
+// empty field only empties the inline slots (the char table's count becomes
+// 0); the buffer members skip it.
 TEST_F(OperandSlots, SplitterTableInEveryPipeline)
 {
     for (const SlotCase& c : kSlotCases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : test_support::kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.field);
             Program(p, c.field);
             EXPECT_EQ(Slots(p), 0);
@@ -86,11 +90,32 @@ TEST_F(OperandSlots, SplitterTableInEveryPipeline)
                     EXPECT_EQ(lines.SlotCopy(p, 1, k), c.slots[static_cast<std::size_t>(k - 1)]) << k;
                 }
             }
-            EXPECT_EQ(Count(p), empty ? -1 : c.count);
+            EXPECT_EQ(Count(p), empty ? (p.table() ? 0 : -1) : c.count);
         }
     }
     EXPECT_EQ(Out(), "");
     EXPECT_EQ(cs.ErrorKazu, 0);
+}
+
+// The char table splits the rows from START to END, END included, except its
+// DC/DS block (from the first DC/DS row up to END): its DS rows get no slots.
+TEST_F(OperandSlots, CharTableSkipsItsDcDsBlock)
+{
+    const RecordPipe& p = test_support::kNH;
+    lines.Set(p, {"P START L", " LD GR1,A", " DC 1,2", " DS 3", " END"});
+    lines.AddProgram(p, 0, 4);
+    basic.DefLineN[0] = 2;
+    const char* fields[] = {"L", "GR1,A", "1,2", "3", ""};
+    for (std::int32_t k = 0; k < 5; ++k) lines.SetField(p, k, fields[k]);
+    for (std::int32_t k = 0; k < 5; ++k) cs.OprndKazuCS[static_cast<std::size_t>(k)] = -1;
+    EXPECT_EQ(Slots(p), 0);
+    EXPECT_EQ(lines.Oprnd(p, 0, 1), "L");
+    EXPECT_EQ(lines.Oprnd(p, 1, 1), "GR1,");
+    EXPECT_EQ(lines.Oprnd(p, 1, 2), "A");
+    EXPECT_EQ(lines.Oprnd(p, 2, 1), "");
+    EXPECT_EQ(lines.Oprnd(p, 3, 1), "");
+    const std::int32_t counts[] = {1, 2, -1, -1, 0};
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(cs.OprndKazuCS[k], counts[k]) << k;
 }
 
 TEST_F(OperandSlots, BufferMembersLeaveTheInlineSlotsAlone)
@@ -127,11 +152,14 @@ TEST_F(OperandSlots, UnclosedLiteralInBothLanguages)
         int lang;
         const char* narrow;
         const char* wide;
+        const char* table = nullptr;  // when the char table's text differs from the narrow one
     } cases[] = {
         {"GR1,='AB", 1, "Error : line 2:  \"GR1,='AB\" : A literal character constant is not correctly closed. \n",
-         "Error : line 2:  \"GR1,='AB\" : The literal string constant is not correctly closed. \n"},
+         "Error : line 2:  \"GR1,='AB\" : The literal string constant is not correctly closed. \n",
+         "Error : line 2:  \"GR1,='AB\" : This literal character constant is not correctly closed. \n"},
         {"GR1,='AB'X", 1,
          "Error : line 2:  \"GR1,='AB'X\" : The literal charcter constant is not correctly closed. \n",
+         "Error : line 2:  \"GR1,='AB'X\" : A literal charcter constant is not correctly closed. \n",
          "Error : line 2:  \"GR1,='AB'X\" : A literal charcter constant is not correctly closed. \n"},
         {"GR1,='AB", 0, "エラー： 2 行目：  \"GR1,='AB\" : リテラル文字定数が正しく閉じていない。\n",
          "エラー： 2 行目：  \"GR1,='AB\" : リテラル文字定数が正しく閉じていない。\n"},
@@ -139,14 +167,14 @@ TEST_F(OperandSlots, UnclosedLiteralInBothLanguages)
          "エラー： 2 行目：  \"GR1,='AB'X\" : リテラル文字定数が正しく閉じていない。 \n"},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : test_support::kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.field);
             Program(p, c.field);
             Lang(c.lang);
             cs.ResetMsgCounts();
             ClearOut();
             Slots(p);
-            const std::string out = p.narrow() ? c.narrow : c.wide;
+            const std::string out = p.table() && c.table != nullptr ? c.table : p.narrow() ? c.narrow : c.wide;
             EXPECT_EQ(Out(), out);
             EXPECT_EQ(cs.ErrorKazu, 1);
             EXPECT_EQ(Count(p), 1);

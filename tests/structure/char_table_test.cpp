@@ -28,8 +28,8 @@ protected:
 TEST_F(CharTableTest, DuplicateLabelsInTheLabelCells)
 {
     Rows({{"MAIN START", "MAIN"}, {"LOOP LD GR1,A", "LOOP"}, {" NOP", ""}, {"LOOP RET", "LOOP"}, {" END", ""}});
-    const structure::LabelDoubleDesc desc{findings::kNH};
-    EXPECT_EQ(structure::CkLabelDouble<line_access::CharTable>(ctx_, desc, 0, 4), -1);
+    const structure::LabelDoubleDesc& desc = structure::kCkLabelDouble;
+    EXPECT_EQ(structure::CkLabelDouble<line_access::CharTable>(ctx_, desc, 0, 4), 0);
     EXPECT_EQ(checker_.ErrorKazu, 1);
     // The char table prints the text it shares with the narrow pipelines.
     EXPECT_EQ(Out(),
@@ -48,7 +48,7 @@ TEST_F(CharTableTest, TextBetweenTheProgramTables)
     line_access::CharTable::AddProgram(ctx_, {0, 1});
     line_access::CharTable::AddProgram(ctx_, {3, 4});
     EXPECT_EQ(basic_.PrgKazuInFile, 2);
-    const structure::BetweenDesc desc{findings::kNH, true};
+    const structure::BetweenDesc& desc = structure::kIsThereAnySrcOutsideSartEndInMultPrgsCS;
     EXPECT_EQ(structure::TextBetweenPrograms<line_access::CharTable>(ctx_, desc), -1);
     EXPECT_EQ(checker_.ErrorKazu, 1);
     basic_.SrcRowN[2] = "";

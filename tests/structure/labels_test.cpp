@@ -1,6 +1,6 @@
-// Label syntax, duplicate labels and unreferenced labels, in the four record
+// Label syntax, duplicate labels and unreferenced labels, in the five
 // pipelines side by side ("NA" and "AP" run the narrow members, "NWW" and
-// "WP" the wide ones).
+// "WP" the wide ones, "NH" the char table's over its rows and label cells).
 #include <gtest/gtest.h>
 
 #include "structure/label_syntax.h"
@@ -9,17 +9,19 @@
 
 namespace {
 
-using structure_test::kRecordPipes;
+using structure_test::kLinePipes;
 using structure_test::RecordPipe;
 using structure_test::StructureTest;
-using structure_test::WithAccess;
+using structure_test::WithLineAccess;
 
 class LabelSyntaxTest : public StructureTest {
 protected:
     int Check(const RecordPipe& p, std::int32_t start, std::int32_t end)
     {
-        const structure::LabelSyntaxDesc& d = p.narrow() ? structure::kLabel35GNACS : structure::kLabel35GNWCS;
-        return WithAccess(p, [&]<class A>() { return structure::Label35G<A>(ctx_, d, start, end); });
+        const structure::LabelSyntaxDesc& d = p.table()    ? structure::kLabel35GN
+                                              : p.narrow() ? structure::kLabel35GNACS
+                                                           : structure::kLabel35GNWCS;
+        return WithLineAccess(p, [&]<class A>() { return structure::Label35G<A>(ctx_, d, start, end); });
     }
 };
 
@@ -31,13 +33,17 @@ TEST_F(LabelSyntaxTest, LabelsAndFindings)
         const char* work;
         const char* label;
         int errors;
+        // The char table keeps a label of one blank for a row that begins
+        // with a white character, and reports no row of a label alone.
+        const char* table_label = nullptr;
+        int table_errors = -1;
     } cases[] = {
-        {"indented line", " LD GR1,A", "", 0},
+        {"indented line", " LD GR1,A", "", 0, " "},
         {"empty line", "", "", 0},
         {"one blank", " ", "", 0},
-        {"a TAB first", "\tRET", "", 0},
+        {"a TAB first", "\tRET", "", 0, " "},
         {"label and instruction", "LOOP LD GR1,A", "LOOP", 0},
-        {"label and nothing else", "LOOP", "LOOP", 1},
+        {"label and nothing else", "LOOP", "LOOP", 1, nullptr, 0},
         {"reserved", "GR0 DS 1", "GR0", 1},
         {"GR8 is no register name", "GR8 DS 1", "GR8", 0},
         {"gr0 neither", "gr0 DS 1", "gr0", 2},  // first letter, characters
@@ -49,27 +55,30 @@ TEST_F(LabelSyntaxTest, LabelsAndFindings)
         {"a double-byte character whose trail byte is a letter", "A\u30c4 DS 1", "A\u30c4", 1},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.name);
             Lines(p, {"MAIN START", c.work, " END"});
             checker_.ResetMsgCounts();
             EXPECT_EQ(Check(p, 0, 2), 0);
-            EXPECT_EQ(lines_.Label(p, 1), c.label);
+            EXPECT_EQ(lines_.Label(p, 1), p.table() && c.table_label != nullptr ? c.table_label : c.label);
             EXPECT_EQ(lines_.Label(p, 0), "MAIN");
-            EXPECT_EQ(checker_.ErrorKazu, c.errors);
+            EXPECT_EQ(checker_.ErrorKazu, p.table() && c.table_errors >= 0 ? c.table_errors : c.errors);
         }
     }
 }
 
 TEST_F(LabelSyntaxTest, OnlyTheFirstLabelWithInvalidCharactersIsReported)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         SCOPED_TRACE(p.name);
         ClearOut();
         checker_.ResetMsgCounts();
         Lines(p, {"MAIN START", "", "A-B DS 1", "", "C_D DS 1", "ABCDEFGHI$ DC 1", " END"});
         Check(p, 0, 6);
-        EXPECT_EQ(Out(), p.narrow() ? "Error : line 3: \" \"A-B\" \nAn invalid character is found in the label.\n\n"
+        EXPECT_EQ(Out(), p.table()    ? "Error : line 3: An invalid character is found in the label of 'A-B'. \n"
+                                        "Error : line 6:  \"ABCDEFGHI$\" : A label must be 1 to 8 characters in "
+                                        "length. There are 10 characters in it. \n"
+                         : p.narrow() ? "Error : line 3: \" \"A-B\" \nAn invalid character is found in the label.\n\n"
                                       "Error : line 6:  \"ABCDEFGHI$\"  A label must be 1 to 8 characters in length. "
                                       "It includes 10 characters in it. \n"
                                     : "Error : line 3: Non uppercase alphanumeric characters are found in the label of "
@@ -82,7 +91,7 @@ TEST_F(LabelSyntaxTest, OnlyTheFirstLabelWithInvalidCharactersIsReported)
 
 TEST_F(LabelSyntaxTest, NothingTestedWhenStartIsAfterEnd)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         Lines(p, {"LOOP", "1X"});
         EXPECT_EQ(Check(p, 1, 0), 0) << p.name;
         EXPECT_EQ(lines_.Label(p, 0), "") << p.name;
@@ -96,6 +105,7 @@ TEST_F(LabelSyntaxTest, MessagesInBothLanguages)
         int lang;
         const char* narrow;
         const char* wide;
+        const char* table;
     } cases[] = {
         {1,
          "Error : line 2:  \"LOOP\" : A label is detected. But there is not any instruction code in the line. \n"
@@ -110,6 +120,12 @@ TEST_F(LabelSyntaxTest, MessagesInBothLanguages)
          "Error : line 5:  \"ABCDEFGHI\"   A label must be 1 to 8 characters in length. It includes 9 characters "
          "in it. \n"
          "Error : line 4: GR3 is one of the reserved words(GR0-GR7). \n"
+         "Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) \n",
+         "Error : line 3: The first letter of a label must be a capital alphabetical letter. "
+         "A numeral cannot be used as the first letter. \n"
+         "Error : line 5:  \"ABCDEFGHI\" : A label must be 1 to 8 characters in length. There are 9 characters in "
+         "it. \n"
+         "Error : line 4: GR3 is one of the reserved words(GR0-GR7). "
          "Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) \n"},
         {0,
          "エラー： 2 行目： :  \"LOOP\" : ラベルはあるが、命令語の記述がない。\n"
@@ -119,17 +135,20 @@ TEST_F(LabelSyntaxTest, MessagesInBothLanguages)
          "エラー： 2 行目： :  \"LOOP\" : ラベルはあるが、命令語の記述がない。\n"
          "エラー： 3 行目：  \"1X\" : ラベルの先頭文字は英大文字であること。\n先頭文字に数字は使えない。\n"
          "エラー： 5 行目：  \"ABCDEFGHI\"  ラベルの長さは 8 文字までに制限されている。 9 文字ある。\n"
+         "エラー： 4 行目： ラベルに予約語(GR0 - GR7) は使えない。CASL2の仕様　2.1（注）\n",
+         "エラー： 3 行目： ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。\n"
+         "エラー： 5 行目：  \"ABCDEFGHI\"  ラベルの長さは 8 文字まで。 9 文字ある。\n"
          "エラー： 4 行目： ラベルに予約語(GR0 - GR7) は使えない。CASL2の仕様　2.1（注）\n"},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + " " + std::to_string(c.lang));
             Lang(c.lang);
             ClearOut();
             msgs_.ClearMsgList();
             Lines(p, {"MAIN START", "LOOP", "1X DS 1", "GR3 DS 1", "ABCDEFGHI DS 1", " END"});
             Check(p, 0, 5);
-            EXPECT_EQ(Out(), p.narrow() ? c.narrow : c.wide);
+            EXPECT_EQ(Out(), p.table() ? c.table : p.narrow() ? c.narrow : c.wide);
             if (p.narrow()) {
                 EXPECT_TRUE(msgs_.MsgListW.empty());
                 continue;
@@ -149,12 +168,13 @@ TEST_F(LabelSyntaxTest, MessagesInBothLanguages)
         }
     }
     Lang(0);
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         ClearOut();
         Lines(p, {"MAIN START", "A-B DS 1", " END"});
         Check(p, 0, 2);
-        EXPECT_EQ(Out(), p.narrow() ? "エラー： 2 行目： ラベル  \"A-B\"  に英大文字、 数字 以外の文字が使われている。 \n\n"
-                                    : "エラー： 2 行目： ラベル A-B に英大文字、 数字 以外の文字が使われている。 \n")
+        EXPECT_EQ(Out(), p.narrow() && !p.table()
+                             ? "エラー： 2 行目： ラベル  \"A-B\"  に英大文字、 数字 以外の文字が使われている。 \n\n"
+                             : "エラー： 2 行目： ラベル A-B に英大文字、 数字 以外の文字が使われている。 \n")
             << p.name;
     }
 }
@@ -163,8 +183,10 @@ class LabelDoubleTest : public StructureTest {
 protected:
     int Check(const RecordPipe& p, std::int32_t start, std::int32_t end)
     {
-        const structure::LabelDoubleDesc& d = p.narrow() ? structure::kCkLabelDoubleNACS : structure::kCkLabelDoubleNWCS;
-        return WithAccess(p, [&]<class A>() { return structure::CkLabelDouble<A>(ctx_, d, start, end); });
+        const structure::LabelDoubleDesc& d = p.table()    ? structure::kCkLabelDouble
+                                              : p.narrow() ? structure::kCkLabelDoubleNACS
+                                                           : structure::kCkLabelDoubleNWCS;
+        return WithLineAccess(p, [&]<class A>() { return structure::CkLabelDouble<A>(ctx_, d, start, end); });
     }
     void Labels(const RecordPipe& p, const std::vector<std::string>& labels)
     {
@@ -180,19 +202,34 @@ TEST_F(LabelDoubleTest, FirstPairOfAProgram)
         std::vector<std::string> labels;  // LabelText of the lines 0..n-1
         int result;
         const char* pair;                 // "line=i and line=j"
+        // The char table reports every label with its first later twin and
+        // answers 0.
+        std::vector<const char*> table_pairs;
     } cases[] = {
-        {"LOOP on lines 3, 7 and 9", {"P", "", "LOOP", "", "", "", "LOOP", "", "LOOP"}, -1, "line=3 and line=7"},
-        {"two duplicated labels: the first pair found", {"P", "B", "A", "A", "B"}, -1, "line=2 and line=5"},
-        {"case differs", {"P", "ABC", "abc"}, 0, nullptr},
-        {"no labels", {"", "", ""}, 0, nullptr},
+        {"LOOP on lines 3, 7 and 9", {"P", "", "LOOP", "", "", "", "LOOP", "", "LOOP"}, -1, "line=3 and line=7",
+         {"line=3 and line=7", "line=7 and line=9"}},
+        {"two duplicated labels: the first pair found", {"P", "B", "A", "A", "B"}, -1, "line=2 and line=5",
+         {"line=2 and line=5", "line=3 and line=4"}},
+        {"case differs", {"P", "ABC", "abc"}, 0, nullptr, {}},
+        {"no labels", {"", "", ""}, 0, nullptr, {}},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.name);
             Labels(p, c.labels);
             checker_.ResetMsgCounts();
             msgs_.ClearMsgList();
             ClearOut();
+            if (p.table()) {
+                EXPECT_EQ(Check(p, 0, static_cast<std::int32_t>(c.labels.size()) - 1), 0);
+                EXPECT_EQ(checker_.ErrorKazu, static_cast<int>(c.table_pairs.size()));
+                std::size_t at = 0;
+                for (const char* pair : c.table_pairs) {
+                    at = Out().find(pair, at);
+                    EXPECT_NE(at, std::string::npos) << pair << "\n" << Out();
+                }
+                continue;
+            }
             EXPECT_EQ(Check(p, 0, static_cast<std::int32_t>(c.labels.size()) - 1), c.result);
             EXPECT_EQ(checker_.ErrorKazu, c.result == 0 ? 0 : 1);
             if (c.result == 0) continue;
@@ -252,11 +289,13 @@ TEST_F(LabelDoubleTest, ManyLabelsGiveTheSamePairAsALineByLineSearch)
 // Each program is searched over its own range, as the label check passes it.
 TEST_F(LabelDoubleTest, SameLabelInTwoProgramsIsNoDuplicate)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         SCOPED_TRACE(p.name);
-        const structure::LabelSyntaxDesc& d = p.narrow() ? structure::kLabel35GNACS : structure::kLabel35GNWCS;
+        const structure::LabelSyntaxDesc& d = p.table()    ? structure::kLabel35GN
+                                              : p.narrow() ? structure::kLabel35GNACS
+                                                           : structure::kLabel35GNWCS;
         auto label35 = [&](std::int32_t s, std::int32_t e) {
-            return WithAccess(p, [&]<class A>() { return structure::Label35G<A>(ctx_, d, s, e); });
+            return WithLineAccess(p, [&]<class A>() { return structure::Label35G<A>(ctx_, d, s, e); });
         };
         checker_.ResetMsgCounts();
         Lines(p, {"A START", "LOOP NOP", " END", "B START", "LOOP NOP", " END"});
@@ -271,7 +310,7 @@ TEST_F(LabelDoubleTest, SameLabelInTwoProgramsIsNoDuplicate)
 
 TEST_F(LabelDoubleTest, Messages)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         SCOPED_TRACE(p.name);
         Lang(1);
         ClearOut();
@@ -307,7 +346,7 @@ class LabelInUseTest : public StructureTest {};
 // assembly; the wide record is filed as a memo with the whole line.
 TEST_F(LabelInUseTest, UnreferencedLabelsAreNoted)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : test_support::kRecordPipes) {
         SCOPED_TRACE(p.name);
         Lang(1);
         ClearOut();
@@ -316,11 +355,11 @@ TEST_F(LabelInUseTest, UnreferencedLabelsAreNoted)
         const std::vector<std::string> labels{"MAIN", "LOOP", "USED", "", "X", "SUB", "HERE", ""};
         Lines(p, {"MAIN START", "LOOP NOP", "USED NOP", " RET", "X END", "SUB START", "HERE RET", " END"});
         for (std::int32_t k = 0; k < 8; ++k) lines_.SetLabel(p, k, labels[static_cast<std::size_t>(k)]);
-        WithAccess(p, [&]<class A>() { A::SetLabelUsed(ctx_, 2, true); });
+        WithLineAccess(p, [&]<class A>() { A::SetLabelUsed(ctx_, 2, true); });
         lines_.AddProgram(p, 0, 4);
         lines_.AddProgram(p, 5, 7);
         const auto& d = p.narrow() ? structure::kCkLabelInUseNABD : structure::kCkLabelInUseNWBD;
-        auto check = [&]() { return WithAccess(p, [&]<class A>() { return structure::CkLabelInUse<A>(ctx_, d); }); };
+        auto check = [&]() { return WithLineAccess(p, [&]<class A>() { return structure::CkLabelInUse<A>(ctx_, d); }); };
         EXPECT_EQ(check(), 0);
         EXPECT_EQ(Out(), p.narrow() ? "Note : line 2:  \"LOOP\" Unreferenced label  \n"
                                       "Note : line 7:  \"HERE\" Unreferenced label  \n"
@@ -350,6 +389,53 @@ TEST_F(LabelInUseTest, UnreferencedLabelsAreNoted)
             EXPECT_EQ(msgs_.MsgListW[0].MsgLabel, u"メモ； ");
         }
     }
+}
+
+// The char table notes every row of the file whose label starts with A-Z
+// and is not referenced, START rows included, as notes of the checker.
+TEST_F(LabelInUseTest, CharTableNotesEveryUnreferencedRow)
+{
+    const RecordPipe& p = test_support::kNH;
+    const std::vector<std::string> labels{"MAIN", "LOOP", "USED", " ", "x", "SUB", "HERE", " "};
+    Lines(p, {"MAIN START", "LOOP NOP", "USED NOP", " RET", "x END", "SUB START", "HERE RET", " END"});
+    for (std::int32_t k = 0; k < 8; ++k) lines_.SetLabel(p, k, labels[static_cast<std::size_t>(k)]);
+    checker_.LabelUsedCS[2] = 1;
+    for (const int lang : {1, 0}) {
+        Lang(lang);
+        ClearOut();
+        checker_.ResetMsgCounts();
+        basic_.ResetMsgCounts();
+        EXPECT_EQ(structure::CkLabelInUse<line_access::CharTable>(ctx_, structure::kCkLabelInUse), 0);
+        EXPECT_EQ(checker_.NoteKazu, 4);
+        EXPECT_EQ(basic_.NoteKazu, 0);
+        EXPECT_EQ(Out(), lang == 1 ? "Note : line 1:  \"MAIN\" Unreferenced label  \n"
+                                     "Note : line 2:  \"LOOP\" Unreferenced label  \n"
+                                     "Note : line 6:  \"SUB\" Unreferenced label  \n"
+                                     "Note : line 7:  \"HERE\" Unreferenced label  \n"
+                                   : "注意： 1 行目： ラベル  \"MAIN\"  は一度も参照されない。 \n"
+                                     "注意： 2 行目： ラベル  \"LOOP\"  は一度も参照されない。 \n"
+                                     "注意： 6 行目： ラベル  \"SUB\"  は一度も参照されない。 \n"
+                                     "注意： 7 行目： ラベル  \"HERE\"  は一度も参照されない。 \n");
+    }
+}
+
+// The label cell keeps 20 characters of a longer label; the findings name
+// the whole label, and two long labels alike in their first 20 characters
+// are no duplicate.
+TEST_F(LabelSyntaxTest, CharTableLabelCellKeepsWhatFits)
+{
+    const std::string a(24, 'A');
+    const std::string b = std::string(20, 'A') + "BBBB";
+    Lines(test_support::kNH, {"MAIN START", a + " NOP", b + " NOP", " END"});
+    checker_.ResetMsgCounts();
+    ClearOut();
+    EXPECT_EQ(Check(test_support::kNH, 0, 3), 0);
+    EXPECT_EQ(lines_.Label(test_support::kNH, 1), std::string(20, 'A'));
+    EXPECT_EQ(Out(), "Error : line 2:  \"" + a + "\" : A label must be 1 to 8 characters in length. There are 24 "
+                     "characters in it. \n"
+                     "Error : line 3:  \"" + b + "\" : A label must be 1 to 8 characters in length. There are 24 "
+                     "characters in it. \n");
+    EXPECT_EQ(checker_.ErrorKazu, 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // START/END labels of a program, text between programs and the placement of
-// DC/DS lines: the per-program structure checks after the split, in the four
+// DC/DS lines: the per-program structure checks after the split, in the
 // record pipelines side by side ("NA" and "AP" run the narrow members, "NWW"
-// and "WP" the wide ones).
+// and "WP" the wide ones) and, where it has a member, the char table ("NH").
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,17 +13,21 @@
 
 namespace {
 
+using structure_test::kLinePipes;
 using structure_test::kRecordPipes;
 using structure_test::RecordPipe;
 using structure_test::StructureTest;
 using structure_test::WithAccess;
+using structure_test::WithLineAccess;
 
 class StartEndLabelsTest : public StructureTest {
 protected:
     int Check(const RecordPipe& p, std::int32_t i)
     {
-        const structure::StartEndLabelDesc& d = p.narrow() ? structure::kStartEndNACS : structure::kStartEndNWCS;
-        return WithAccess(p, [&]<class A>() { return structure::StartEndLabels<A>(ctx_, d, i); });
+        const structure::StartEndLabelDesc& d = p.table()    ? structure::kStartEndCS
+                                                : p.narrow() ? structure::kStartEndNACS
+                                                             : structure::kStartEndNWCS;
+        return WithLineAccess(p, [&]<class A>() { return structure::StartEndLabels<A>(ctx_, d, i); });
     }
     std::int32_t PrgNrOfLine(const RecordPipe& p, std::size_t k)
     {
@@ -48,16 +52,16 @@ TEST_F(StartEndLabelsTest, RulesAndStamps)
         {"empty END text", "MAIN START", "", 1, 0},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.name);
             Lines(p, {"", c.start_text, " LD GR1,A", " RET", c.end_text});
-            for (std::int32_t k = 0; k < 5; ++k) WithAccess(p, [&]<class A>() { A::SetPrgNrOfLine(ctx_, k, 7); });
+            for (std::int32_t k = 0; k < 5; ++k) WithLineAccess(p, [&]<class A>() { A::SetPrgNrOfLine(ctx_, k, 7); });
             lines_.AddProgram(p, 1, 4);
             lines_.AddProgram(p, 1, 4);
             checker_.ResetMsgCounts();
             EXPECT_EQ(Check(p, 1), c.result);
             EXPECT_EQ(checker_.ErrorKazu, c.errors);
-            for (std::size_t k = 0; k < 5; ++k) {
+            for (std::size_t k = 0; k < 5 && !p.table(); ++k) {  // the rows are not stamped
                 const bool stamped = c.result == 0 && k >= 1 && k <= 3;
                 EXPECT_EQ(PrgNrOfLine(p, k), stamped ? 1 : 7) << k;
             }
@@ -84,7 +88,7 @@ TEST_F(StartEndLabelsTest, MessagesAndRecords)
          "END アセンブラ命令の左のラベルは不要です。（CASL2 の仕様） \n"},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + " " + std::to_string(c.lang));
             Lang(c.lang);
             ClearOut();
@@ -107,12 +111,14 @@ TEST_F(StartEndLabelsTest, MessagesAndRecords)
             EXPECT_EQ(RecLines(0), c.lang == 1 ? english : japanese);
         }
     }
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         ClearOut();
         Lines(p, {" START", " RET", " END"});
         lines_.AddProgram(p, 0, 2);
         Check(p, 0);
-        EXPECT_EQ(Out(), "エラー： 1 行目： START アセンブラ命令の左にラベルが必要\n") << p.name;
+        EXPECT_EQ(Out(), p.table() ? "エラー： 1 行目： START アセンブラ命令の左にラベルが必要。\n"
+                                   : "エラー： 1 行目： START アセンブラ命令の左にラベルが必要\n")
+            << p.name;
     }
 }
 
@@ -120,9 +126,10 @@ class BetweenTest : public StructureTest {
 protected:
     int Check(const RecordPipe& p)
     {
-        const structure::BetweenDesc& d =
-            p.narrow() ? structure::kIsAnySrcOutsideSartEndNACS : structure::kIsAnySrcOutsideSartEndNWCS;
-        return WithAccess(p, [&]<class A>() { return structure::TextBetweenPrograms<A>(ctx_, d); });
+        const structure::BetweenDesc& d = p.table()    ? structure::kIsThereAnySrcOutsideSartEndInMultPrgsCS
+                                          : p.narrow() ? structure::kIsAnySrcOutsideSartEndNACS
+                                                       : structure::kIsAnySrcOutsideSartEndNWCS;
+        return WithLineAccess(p, [&]<class A>() { return structure::TextBetweenPrograms<A>(ctx_, d); });
     }
 };
 
@@ -142,7 +149,7 @@ TEST_F(BetweenTest, FirstTextBetweenProgramsIsReported)
         {"second gap", {""}, {"Z"}, true, -1, 7},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.name);
             std::vector<std::string> texts{"A START", " RET", " END"};
             texts.insert(texts.end(), c.gap1.begin(), c.gap1.end());
@@ -176,7 +183,7 @@ TEST_F(BetweenTest, FirstTextBetweenProgramsIsReported)
 
 TEST_F(BetweenTest, OneProgramIsNeverLookedAt)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         Lines(p, {"A START", " END", "X"});
         lines_.AddProgram(p, 0, 1);
         EXPECT_EQ(Check(p), 0) << p.name;
@@ -191,6 +198,7 @@ TEST_F(BetweenTest, MessagesWithAndWithoutTheFullWidthNote)
         int lang;
         const char* narrow;
         const char* wide;
+        const char* table;
     } cases[] = {
         {"  X  ", 1,
          "Error : line 3:  \"X\"  : There are some unknown string between two programs. "
@@ -199,14 +207,20 @@ TEST_F(BetweenTest, MessagesWithAndWithoutTheFullWidthNote)
          "Error : line 3:  \"X\"  \n"
          ": There are some unknown string between two programs. "
          "There are some unknown string between END and START. It should be deleted. Or a comment mark(;) "
-         "is expected at the left side of the description.\n"},
+         "is expected at the left side of the description.\n",
+         "Error : line 3:  \"X\"  : There are some unknown string between programs.\n"
+         "There are some unknown string between END and START.\n"
+         "It should be deleted. Or a comment mark(;) is expected at the left side.\n"},
         {" \u3000 ", 0,
          "エラー： 3 行目：  \"\u3000\" プログラムとプログラムの間にソースコードがある。"
          "END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。コメント記号(;)を前置する、あるいは、削除する。\n"
          "それは「全角の空白」文字である。「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 \n",
          "エラー： 3 行目：  \"\u3000\" プログラムとプログラムの間にソースコードがある。"
          "END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。コメント記号(;)を前置する、あるいは、削除する。\n"
-         "それは「全角の空白」文字である。「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 \n"},
+         "それは「全角の空白」文字である。「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 \n",
+         "エラー： 3 行目：  \"\u3000\" プログラムとプログラムの間にソースコードがある。\n"
+         "END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。\nコメント記号(;)を前置する、あるいは、削除する。\n"
+         "それは「全角の空白」文字である。\n「全角の空白」文字は、コメントの中を除き、CASL2では使うことができない。 \n"},
         {"\u3000", 1,
          "Error : line 3:  \"\u3000\"  : There are some unknown string between two programs. "
          "There are some unknown string between END and START. It should be deleted. Or a comment mark(;) "
@@ -216,12 +230,16 @@ TEST_F(BetweenTest, MessagesWithAndWithoutTheFullWidthNote)
          ": There are some unknown string between two programs. "
          "There are some unknown string between END and START. It should be deleted. Or a comment mark(;) "
          "is expected at the left side of the description.\n"
-         "It is not a 1-byte space, but a 2-byte one.  A 2-byte space is not allowed for use in CASL2. \n"},
+         "It is not a 1-byte space, but a 2-byte one.  A 2-byte space is not allowed for use in CASL2. \n",
+         "Error : line 3:  \"\u3000\"  : There are some unknown string between programs.\n"
+         "There are some unknown string between END and START.\n"
+         "It should be deleted. Or a comment mark(;) is expected at the left side.\n"
+         "It is not a 1-byte space, but a 2-byte one.  \nA 2-byte space is not allowed for use in CASL2. \n"},
         // A full-width space among other text gets no note.
-        {"\u3000X", 0, nullptr, nullptr},
+        {"\u3000X", 0, nullptr, nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.text);
             Lang(c.lang);
             ClearOut();
@@ -234,9 +252,17 @@ TEST_F(BetweenTest, MessagesWithAndWithoutTheFullWidthNote)
                 EXPECT_EQ(Out().find("それは"), std::string::npos);
                 continue;
             }
-            EXPECT_EQ(Out(), p.narrow() ? c.narrow : c.wide);
+            EXPECT_EQ(Out(), p.table() ? c.table : p.narrow() ? c.narrow : c.wide);
         }
     }
+    // The char table trims blanks alone.
+    Lang(1);
+    ClearOut();
+    Lines(test_support::kNH, {"A START", " END", " \tX ", "B START", " END"});
+    lines_.AddProgram(test_support::kNH, 0, 1);
+    lines_.AddProgram(test_support::kNH, 3, 4);
+    EXPECT_EQ(Check(test_support::kNH), -1);
+    EXPECT_EQ(Out().rfind("Error : line 3:  \"\tX\"  : ", 0), 0u) << Out();
     // The wide records: the Japanese one keeps the texts as lines, with the
     // quoted text as its subject; the English one starts with the head.
     Lang(1);

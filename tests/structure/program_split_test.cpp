@@ -6,10 +6,10 @@
 
 namespace {
 
-using structure_test::kRecordPipes;
+using structure_test::kLinePipes;
 using structure_test::RecordPipe;
 using structure_test::StructureTest;
-using structure_test::WithAccess;
+using structure_test::WithLineAccess;
 
 class SplitTest : public StructureTest {
 protected:
@@ -20,14 +20,17 @@ protected:
     }
     int Split(const RecordPipe& p)
     {
-        const structure::SplitDesc& d = p.narrow() ? structure::kStartEnd20NA : structure::kStartEnd20NW;
-        return WithAccess(p, [&]<class A>() { return structure::StartEnd20<A>(ctx_, session_, d); });
+        const structure::SplitDesc& d = p.table()    ? structure::kStartEnd20N
+                                        : p.narrow() ? structure::kStartEnd20NA
+                                                     : structure::kStartEnd20NW;
+        return WithLineAccess(p, [&]<class A>() { return structure::StartEnd20<A>(ctx_, session_, d); });
     }
 };
 
 // The orders of START and END lines, with the result, the lines printed and
-// the program records made, in the four record pipelines: a column for the
-// narrow texts and one for the wide ones.
+// the program records made, in the five pipelines: a column for the narrow
+// texts, one for the wide ones, and one for the char table, whose order
+// findings end nothing and whose results are its own.
 TEST_F(SplitTest, OrdersOfStartAndEnd)
 {
     const struct {
@@ -37,25 +40,41 @@ TEST_F(SplitTest, OrdersOfStartAndEnd)
         std::string wide;    // English, everything the split prints
         std::string narrow;
         std::vector<std::pair<int, int>> programs;
+        int table_result;
+        std::string table;
+        std::vector<std::pair<int, int>> table_programs;
     } cases[] = {
         {"one program",
          {"MAIN START", " LD GR1,A", "", "", " RET", " END"},
          0,
          "One program is found in it.\n\n",
          "There is one program found in it.\n\n",
+         {{0, 5}},
+         0,
+         "There is 1 program in it. (Assembler)\n\n",
          {{0, 5}}},
         {"START START END END",
          {"A START", "B START", " END", " END"},
          -7,
          "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
          "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
-         {}},
+         {},
+         0,
+         "Error : line 3: START and END are out of order. \n"
+         "There are 2 programs in it. (Assembler)\n\n"
+         "Warning : line 3: The 1st program: There is not any RET opcode at all there. It may run out of control. It may go into an infinite loop. Is this your intention? If not, you should add the code. A space is expected at the both sides of RET. \n",
+         {{0, 2}, {1, 3}}},
         {"END first, equal counts",
          {" END", "", "A START", "B START", "", " END"},
          -6,
          "Error : line 1: START and END are out of order. \nSTART should be followed by END. \n",
          "Error : line 1: START and END are out of order. \nEND should follow START.\n",
-         {}},
+         {},
+         0,
+         "Error : line 1: START and END are out of order. \n"
+         "There are 2 programs in it. (Assembler)\n\n"
+         "Warning : line 1: The 1st program: There is not any RET opcode at all there. It may run out of control. It may go into an infinite loop. Is this your intention? If not, you should add the code. A space is expected at the both sides of RET. \n",
+         {{2, 0}, {3, 5}}},
         {"END of one program and START of the next on one line",
          {"A START", " RET", " END ;B START", " RET", " END"},
          -7,
@@ -63,7 +82,12 @@ TEST_F(SplitTest, OrdersOfStartAndEnd)
          "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
          "Error : line 3: A label is expected at the left side of the START assembler instruction. \n"
          "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
-         {}},
+         {},
+         0,
+         "Error : line 3: A label name is expected at the left side of START. \n"
+         "Error : line 3: START and END are out of order. \n"
+         "There are 2 programs in it. (Assembler)\n\n",
+         {{0, 2}, {2, 4}}},
         {"START and END on one line",
          {"A START ; END", " RET"},
          -6,
@@ -72,7 +96,14 @@ TEST_F(SplitTest, OrdersOfStartAndEnd)
          "Error : line 1: START and END are out of order. \nSTART should be followed by END. \n",
          "Error : line 1: There is a label at the left side of the END assembler instruction. It is of no use. \n"
          "Error : line 1: START and END are out of order. \nEND should follow START.\n",
-         {}},
+         {},
+         0,
+         "Error : line 1: A label is found at the left side of END assembler instruction. \n"
+         "A label at the left side of the END is of no use. \n"
+         "Error : line 1: START and END are out of order. \n"
+         "There is 1 program in it. (Assembler)\n\n"
+         "Warning : line 1: The 1st program: There is not any RET opcode at all there. It may run out of control. It may go into an infinite loop. Is this your intention? If not, you should add the code. A space is expected at the both sides of RET. \n",
+         {{0, 0}}},
         {"three START lines, two END lines",
          {"A START", " RET", " END", "B START", " END", "C START"},
          -4,
@@ -84,6 +115,12 @@ TEST_F(SplitTest, OrdersOfStartAndEnd)
          "Error : (START > END): The program is not correctly closed. \n"
          "The number of the START assembler instructions is different from that of the END's. \n"
          "They should be the same. \n"
+         "There are 3 START assembler instructions in prog.cas. \n"
+         "There are 2 END assembler instructions in prog.cas. \n",
+         {},
+         2,
+         "Error : (START > END): The program is not correctly closed. \n"
+         "The number of START assembler instruction is different from from that of END's. They should be the same. \n"
          "There are 3 START assembler instructions in prog.cas. \n"
          "There are 2 END assembler instructions in prog.cas. \n",
          {}},
@@ -99,11 +136,20 @@ TEST_F(SplitTest, OrdersOfStartAndEnd)
          "Mismatched number of START and END statements. \n"
          "There are 1 START assembler instructions in prog.cas. \n"
          "There are 2 END assembler instructions in prog.cas. \n",
+         {},
+         2,
+         "Error : (START < END): The program is not correctly closed. \n"
+         "Mismatched number of START and END statements. \n"
+         "There are 1 START assembler instructions in prog.cas. \n"
+         "There are 2 END assembler instructions in prog.cas. \n",
          {}},
         {"longer words are no keywords",
          {"STARTX DC 1", " JUMP ENDLP"},
          -1,
          "Error : Missing START assembler statement. \nA half-width space is expected before START. \n",
+         "Error : START is not found anywhere. \nA space is expected at the left side of the START. \n",
+         {},
+         1,
          "Error : START is not found anywhere. \nA space is expected at the left side of the START. \n",
          {}},
         {"no END",
@@ -113,35 +159,48 @@ TEST_F(SplitTest, OrdersOfStartAndEnd)
          "A space is expected at the left side of the END. \n",
          "Error : END is not found anywhere. \nThe END instruction defines the end of a program.\n"
          "A space is expected at the left side of the END. \n",
+         {},
+         3,
+         "Error : END is not found anywhere. \nA space is expected at the left side of END. \n",
          {}},
         {"a comment makes a START line",
          {"MAIN START", " RET", " END", "SUB LD GR1,A ; START here", " RET", " END"},
          0,
          " 2 programs are found in it.\n\n",
          "There are 2 programs found in it.\n\n",
+         {{0, 2}, {3, 5}},
+         0,
+         "There are 2 programs in it. (Assembler)\n\n",
          {{0, 2}, {3, 5}}},
         {"END as the trail of a double-byte character is no keyword",
          {"MAIN START", " RET", " JUMP \u30c4END", " END"},
          0,
          "One program is found in it.\n\n",
          "There is one program found in it.\n\n",
+         {{0, 3}},
+         0,
+         "There is 1 program in it. (Assembler)\n\n",
          {{0, 3}}},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.name);
             Lines(p, c.lines);
             basic_.PrgKazuInFile = 0;
             session_.ResetMsgCounts();
             ClearOut();
-            EXPECT_EQ(Split(p), c.result);
-            EXPECT_EQ(Out(), p.narrow() ? c.narrow : c.wide);
-            const auto count = static_cast<std::size_t>(WithAccess(p, [&]<class A>() { return A::ProgramCount(ctx_); }));
-            ASSERT_EQ(count, c.programs.size());
-            for (std::size_t k = 0; k < c.programs.size(); ++k) {
-                const auto span = WithAccess(p, [&]<class A>() { return *A::Program(ctx_, static_cast<std::int32_t>(k)); });
-                EXPECT_EQ(span.start, c.programs[k].first);
-                EXPECT_EQ(span.end, c.programs[k].second);
+            EXPECT_EQ(Split(p), p.table() ? c.table_result : c.result);
+            EXPECT_EQ(Out(), p.table() ? c.table : p.narrow() ? c.narrow : c.wide);
+            const auto& programs = p.table() ? c.table_programs : c.programs;
+            const auto count =
+                static_cast<std::size_t>(WithLineAccess(p, [&]<class A>() { return A::ProgramCount(ctx_); }));
+            ASSERT_EQ(count, programs.size());
+            for (std::size_t k = 0; k < programs.size(); ++k) {
+                const auto span =
+                    WithLineAccess(p, [&]<class A>() { return *A::Program(ctx_, static_cast<std::int32_t>(k)); });
+                EXPECT_EQ(span.start, programs[k].first);
+                EXPECT_EQ(span.end, programs[k].second);
+                if (p.table()) continue;
                 if (p.narrow()) {
                     EXPECT_EQ(basic_.vecPrgA[k].DefLine, 0);
                     EXPECT_FALSE(basic_.vecPrgA[k].CalledFlag);
@@ -150,7 +209,8 @@ TEST_F(SplitTest, OrdersOfStartAndEnd)
                     EXPECT_FALSE(basic_.vecPrgW[k].CalledFlag);
                 }
             }
-            EXPECT_EQ(basic_.PrgKazuInFile, static_cast<std::int32_t>(c.programs.size()));
+            EXPECT_EQ(basic_.PrgKazuInFile, static_cast<std::int32_t>(programs.size()));
+            if (p.table()) continue;  // the rows keep no copy
             for (std::size_t j = 0; j < c.lines.size(); ++j) {
                 const std::string copy = p.narrow() ? platform::Cp932ToUtf8(basic_.vecSrcA[j].CopyText)
                                                     : structure_test::U8(basic_.vecSrcW[j].CopyText);
@@ -272,6 +332,47 @@ TEST_F(SplitTest, OrdinalOfTheProgramWithoutRet)
     ClearOut();
     EXPECT_EQ(Split(test_support::kNWW), 0);
     EXPECT_NE(Out().find("The 21th program: "), std::string::npos);
+}
+
+// The char table records six programs at most: seven START and END rows are
+// two findings, six entries in its tables and no program count; the split
+// itself answers 0 and the findings end the assembly.
+TEST_F(SplitTest, CharTableHoldsSixPrograms)
+{
+    std::vector<std::string> source;
+    for (int k = 0; k < 7; ++k) {
+        source.push_back("P" + std::to_string(k) + " START");
+        source.push_back(" RET");
+        source.push_back(" END");
+    }
+    for (const int lang : {1, 0}) {
+        Lang(lang);
+        Lines(test_support::kNH, source);
+        basic_.PrgKazuInFile = 0;
+        session_.ResetMsgCounts();
+        ClearOut();
+        EXPECT_EQ(Split(test_support::kNH), 0);
+        EXPECT_EQ(session_.ErrorKazu, 2);
+        EXPECT_EQ(basic_.PrgKazuInFile, 0);
+        EXPECT_EQ(Out(), lang == 1 ? "Error : The number of START assembler instructions should be reduced. \n"
+                                     "The number of the programs in a src fileis limited to 6.\n"
+                                     "Error : The number of END assembler instructions should be reduced. \n"
+                                     "The number of the programs is limited to 6 in a source code file. \n"
+                                   : "エラー： START アセンブラ命令の数を減らす必要がある。 \n"
+                                     "このアセンブラでは、一つのファイルの中のプログラムの数は \n6 個に制限されています。\n"
+                                     "エラー： END アセンブラ命令の数を減らす必要がある。\n"
+                                     " このアセンブラでは、一つのファイルの中のプログラムの数は \n6 個以下に制限されています。\n");
+    }
+    // Six programs are counted.
+    source.resize(18);
+    Lang(0);
+    Lines(test_support::kNH, source);
+    basic_.PrgKazuInFile = 0;
+    session_.ResetMsgCounts();
+    ClearOut();
+    EXPECT_EQ(Split(test_support::kNH), 0);
+    EXPECT_EQ(basic_.PrgKazuInFile, 6);
+    EXPECT_EQ(Out(), "  6 個のプログラムがある。\n\n");
 }
 
 // A keyword that the split misses is explained by the checks of the spaces.

@@ -1,5 +1,6 @@
-// START and END presence and order, in the four record pipelines side by
-// side ("NA" and "AP" run the narrow member, "NWW" and "WP" the wide one).
+// START and END presence and order, in the five pipelines side by side
+// ("NA" and "AP" run the narrow member, "NWW" and "WP" the wide one, "NH" the
+// char table's, whose keyword must end a word).
 #include "structure/start_end_presence.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +9,19 @@
 
 namespace {
 
-using structure_test::kRecordPipes;
+using structure_test::kLinePipes;
 using structure_test::RecordPipe;
 using structure_test::StructureTest;
-using structure_test::WithAccess;
+using structure_test::WithLineAccess;
 
 class PresenceTest : public StructureTest {
 protected:
     int Check(const RecordPipe& p)
     {
-        const structure::PresenceDesc& d = p.narrow() ? structure::kStartEnd10NA : structure::kStartEnd10NWB;
-        return WithAccess(p, [&]<class A>() { return structure::StartEnd10<A>(ctx_, session_, d); });
+        const structure::PresenceDesc& d = p.table()    ? structure::kStartEnd10N
+                                           : p.narrow() ? structure::kStartEnd10NA
+                                                        : structure::kStartEnd10NWB;
+        return WithLineAccess(p, [&]<class A>() { return structure::StartEnd10<A>(ctx_, session_, d); });
     }
 };
 
@@ -30,44 +33,56 @@ TEST_F(PresenceTest, ResultsAndLastLines)
         int result;
         std::int32_t last_start;
         std::int32_t last_end;
+        // Where the char table differs, its result and last lines.
+        struct {
+            bool differs = false;
+            int result = 0;
+            std::int32_t last_start = 0;
+            std::int32_t last_end = 0;
+        } nh = {};
     } cases[] = {
         {"empty file", {}, -1, structure::kNoLine, structure::kNoLine},
         {"START but no END", {"MAIN START", " RET"}, -3, 0, structure::kNoLine},
         {"a later START after the last END", {"A START", "", "", "", "", "", "", "", "", " END", "", "B START", " RET"},
          -4, 11, 9},
         {"a misplaced first END is left to the split", {" END", "", "A START", "", "", "", "", "", " END"}, 0, 2, 8},
-        {"keyword anywhere: SEND and STARTX count", {"STARTX DC 1", " JUMP SEND"}, 0, 0, 1},
+        {"keyword anywhere: SEND and STARTX count", {"STARTX DC 1", " JUMP SEND"}, 0, 0, 1,
+         {true, -1, structure::kNoLine, structure::kNoLine}},
+        {"the char table's keyword ends a word", {"A START", " JUMP SEND", "STARTX DC 1"}, -4, 2, 1,
+         {true, 0, 0, 1}},
         {"both words in a comment", {"A LD GR1,B ;START END"}, 0, 0, 0},
         {"a comment line has an empty working text", {"", " START", " END"}, 0, 1, 2},
         {"no keyword inside a double-byte character", {"\u30b4TART DC 1", " END"}, -1, structure::kNoLine,
          structure::kNoLine},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.name);
             Lines(p, c.lines);
             session_.ResetMsgCounts();
-            EXPECT_EQ(Check(p), c.result);
-            EXPECT_EQ(session_.LastStartLine, c.last_start);
-            if (c.result != -1) {
-                EXPECT_EQ(session_.LastEndLine, c.last_end);
+            const bool nh = p.table() && c.nh.differs;
+            const int result = nh ? c.nh.result : c.result;
+            EXPECT_EQ(Check(p), result);
+            EXPECT_EQ(session_.LastStartLine, nh ? c.nh.last_start : c.last_start);
+            if (result != -1) {
+                EXPECT_EQ(session_.LastEndLine, nh ? c.nh.last_end : c.last_end);
             }
-            EXPECT_EQ(session_.ErrorKazu, c.result == 0 ? 0 : 1);
+            EXPECT_EQ(session_.ErrorKazu, result == 0 ? 0 : 1);
         }
     }
 }
 
 TEST_F(PresenceTest, MessagesAndRecordsInBothLanguages)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         SCOPED_TRACE(p.name);
         Lang(1);
         ClearOut();
         msgs_.ClearMsgList();
         Lines(p, {});
         Check(p);
-        const char* word = p.narrow() ? "description" : "directive";
-        EXPECT_EQ(Out(), "Error : START " + std::string(word) +
+        const char* word = p.table() ? "" : p.narrow() ? " description" : " directive";
+        EXPECT_EQ(Out(), "Error : START" + std::string(word) +
                              " is not found anywhere. \nSTART assembler instruction is expected. \n");
         if (!p.narrow()) {
             ASSERT_EQ(msgs_.MsgListW.size(), 1u);
@@ -82,7 +97,7 @@ TEST_F(PresenceTest, MessagesAndRecordsInBothLanguages)
         ClearOut();
         Lines(p, {"MAIN START", " RET"});
         Check(p);
-        EXPECT_EQ(Out(), "Error : END " + std::string(word) +
+        EXPECT_EQ(Out(), "Error : END" + std::string(word) +
                              " is not found anywhere. \nEND assembler instruction is expected. \n");
 
         Lang(0);

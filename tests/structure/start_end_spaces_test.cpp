@@ -1,5 +1,6 @@
-// Spaces around START and END, in the four record pipelines side by side
-// ("NA" and "AP" run the narrow members, "NWW" and "WP" the wide ones).
+// Spaces around START and END, in the five pipelines side by side ("NA" and
+// "AP" run the narrow members, "NWW" and "WP" the wide ones, "NH" the char
+// table's over its rows).
 #include "structure/start_end_spaces.h"
 
 #include <gtest/gtest.h>
@@ -10,43 +11,53 @@
 
 namespace {
 
-using structure_test::kRecordPipes;
+using structure_test::kLinePipes;
 using structure_test::RecordPipe;
 using structure_test::StructureTest;
-using structure_test::WithAccess;
+using structure_test::WithLineAccess;
 
-// A check of both families: its narrow and its wide description.
+// A check of the three families: its narrow, its wide and its char-table
+// description.
 struct Surround {
     const structure::SurroundDesc* narrow;
     const structure::SurroundDesc* wide;
+    const structure::SurroundDesc* table;
 };
 struct ZenSpace {
     const structure::ZenSpaceDesc* narrow;
     const structure::ZenSpaceDesc* wide;
+    const structure::ZenSpaceDesc* table;
 };
-const Surround kStartLr{&structure::kCkSTART_LR_A, &structure::kCkSTART_LR_W};
-const Surround kEndLr{&structure::kCkEnd_LR_A, &structure::kCkEnd_LR_W};
-const ZenSpace kStartZen{&structure::kDetSTARTatZenKakuSpaceA, &structure::kDetSTARTatZenKakuSpaceW};
-const ZenSpace kEndZen{&structure::kDetENDatZenKakuSpace, &structure::kDetENDatZenKakuSpaceW};
+const Surround kStartLr{&structure::kCkSTART_LR_A, &structure::kCkSTART_LR_W, &structure::kCkSTART_LR};
+const Surround kEndLr{&structure::kCkEnd_LR_A, &structure::kCkEnd_LR_W, &structure::kCkEnd_LR};
+const ZenSpace kStartZen{&structure::kDetSTARTatZenKakuSpaceA, &structure::kDetSTARTatZenKakuSpaceW,
+                         &structure::kDetSTARTatZenKakuSpace};
+const ZenSpace kEndZen{&structure::kDetENDatZenKakuSpace, &structure::kDetENDatZenKakuSpaceW,
+                       &structure::kDetENDatZenKakuSpaceN};
+
+template <class Check>
+const auto& DescOf(const RecordPipe& p, const Check& check)
+{
+    return p.table() ? *check.table : p.narrow() ? *check.narrow : *check.wide;
+}
 
 class SpacesTest : public StructureTest {
 public:
     int Run(const RecordPipe& p, const Surround& check)
     {
-        return WithAccess(p, [&]<class A>() {
-            return structure::SurroundingsCheck<A>(ctx_, session_, p.narrow() ? *check.narrow : *check.wide);
-        });
+        return WithLineAccess(
+            p, [&]<class A>() { return structure::SurroundingsCheck<A>(ctx_, session_, DescOf(p, check)); });
     }
     int Run(const RecordPipe& p, const ZenSpace& check)
     {
-        return WithAccess(p, [&]<class A>() {
-            return structure::ZenSpaceCheck<A>(ctx_, session_, p.narrow() ? *check.narrow : *check.wide);
-        });
+        return WithLineAccess(p,
+                              [&]<class A>() { return structure::ZenSpaceCheck<A>(ctx_, session_, DescOf(p, check)); });
     }
 };
 
 // Which line and which finding each check reports, and its result. The
-// narrow END check answers 1 on either side.
+// narrow END check answers 1 on either side; the char table's surroundings
+// checks answer 0 after a finding too, its full-width space checks 1.
 TEST_F(SpacesTest, FindingsAndResults)
 {
     const struct {
@@ -55,43 +66,45 @@ TEST_F(SpacesTest, FindingsAndResults)
         std::vector<std::string> lines;
         int result;
         int narrow_result;
+        int table_result;
         std::int32_t line;  // record line of the wide member, or -1 when it files nothing
         const char* first_record_line;
     } cases[] = {
         {"END; beats a full-width space on the same line", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kEndLr); },
-         {"A START", " RET\u3000END ;x", " END;"}, -1, -1, -1, nullptr},
+         {"A START", " RET\u3000END ;x", " END;"}, -1, -1, 0, -1, nullptr},
         {"nothing found", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kEndLr); }, {"A START", " END"}, 0, 0,
-         -1, nullptr},
+         0, -1, nullptr},
         {"START right", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kStartLr); }, {"", "MAIN START\u3000"},
-         -1, -1, 1, "A full-width space is found at the right side of START statement. "},
+         -1, -1, 0, 1, "A full-width space is found at the right side of START statement. "},
         {"START left", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kStartLr); }, {"MAIN\u3000START"}, -1, -1,
-         0, "A full-width space is found before START statement. "},
+         0, 0, "A full-width space is found before START statement. "},
         {"START; before a full-width space", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kStartLr); },
-         {"MAIN\u3000START", "B START;"}, -1, -1, 0, "A full-width space is found before START statement. "},
+         {"MAIN\u3000START", "B START;"}, -1, -1, 0, 0, "A full-width space is found before START statement. "},
         {"a comment counts", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kStartLr); },
-         {"A LD GR1,B ;SEE START;"}, -1, -1, 0, "A space is expected at the right side of START instruction. "},
+         {"A LD GR1,B ;SEE START;"}, -1, -1, 0, 0, "A space is expected at the right side of START instruction. "},
         {"zen START right wins over left", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kStartZen); },
-         {"\u3000START\u3000"}, -1, -1, -1, nullptr},
+         {"\u3000START\u3000"}, -1, -1, 1, -1, nullptr},
         {"zen START left", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kStartZen); }, {"MAIN\u3000START"},
-         -2, -2, -1, nullptr},
+         -2, -2, 1, -1, nullptr},
         {"zen END right", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kEndZen); }, {" RET", " END\u3000"},
-         -1, 1, 1, " \"END\u3000\"  A full-width space is found at the end of END. "},
+         -1, 1, 1, 1, " \"END\u3000\"  A full-width space is found at the end of END. "},
         {"zen END left, second faulty line ignored", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kEndZen); },
-         {"\u3000END", " END\u3000"}, -2, 1, 0, " \"\u3000END\"  A full-width space is found at the front of END. "},
-        {"zen END none", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kEndZen); }, {" END;"}, 0, 0, -1,
+         {"\u3000END", " END\u3000"}, -2, 1, 1, 0, " \"\u3000END\"  A full-width space is found at the front of END. "},
+        {"zen END none", [](SpacesTest& t, const RecordPipe& p) { return t.Run(p, kEndZen); }, {" END;"}, 0, 0, 0, -1,
          nullptr},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.name);
             Lines(p, c.lines);
             session_.ResetMsgCounts();
             msgs_.ClearMsgList();
-            const int result = p.narrow() ? c.narrow_result : c.result;
+            const bool found = c.result != 0;
+            const int result = p.table() ? c.table_result : p.narrow() ? c.narrow_result : c.result;
             EXPECT_EQ(c.check(*this, p), result);
-            EXPECT_EQ(session_.ErrorKazu, result == 0 ? 0 : 1);
+            EXPECT_EQ(session_.ErrorKazu, found ? 1 : 0);
             EXPECT_EQ(checker_.ErrorKazu, 0);
-            if (c.line < 0 || p.narrow()) {
+            if (c.line < 0 || p.narrow()) {  // the char table files nothing either
                 EXPECT_TRUE(msgs_.MsgListW.empty());
             } else {
                 ASSERT_EQ(msgs_.MsgListW.size(), 1u);
@@ -106,7 +119,7 @@ TEST_F(SpacesTest, FindingsAndResults)
 // the narrow and wide wordings differ.
 TEST_F(SpacesTest, EndSurroundingsTextsLeaveTheLineOpen)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : test_support::kRecordPipes) {
         SCOPED_TRACE(p.name);
         Lang(1);
         ClearOut();
@@ -132,17 +145,44 @@ TEST_F(SpacesTest, EndSurroundingsTextsLeaveTheLineOpen)
     }
 }
 
+// The char table's END texts break their lines and end every message.
+TEST_F(SpacesTest, CharTableEndSurroundingsEndTheirLines)
+{
+    const RecordPipe& p = test_support::kNH;
+    Lang(1);
+    Lines(p, {"A START", " END;"});
+    EXPECT_EQ(Run(p, kEndLr), 0);
+    EXPECT_EQ(Out(), " A space is expected at the right side of END instruction. \nSpce. of CASL2: 2.1 (4) \n");
+    ClearOut();
+    Lines(p, {"A START", " END\u3000"});
+    Run(p, kEndLr);
+    EXPECT_EQ(Out(), "A full-width space is found at the right side of END instruction. \n"
+                     "A full-width space is not allowed in CASL2. \n"
+                     "The full-width space should be deleted or replaced with a half - width space. \n");
+    Lang(0);
+    ClearOut();
+    Run(p, kEndLr);
+    EXPECT_EQ(Out(), "エラー： 2 行目： END の文字はある。けれども、 \n ENDの右に全角の空白がある。 全角の空白文字は使えない。　\n");
+    ClearOut();
+    Lines(p, {"A START", " END;"});
+    Run(p, kEndLr);
+    EXPECT_EQ(Out(), "エラー： 2 行目： END の文字はある。けれども、 \n END の右に１個以上の空白が必要です。 \n"
+                     "' END;'はエラー、' END' または 'END 'と記述する。 \n"
+                     " （２．１　言語の仕様（４）　オペランドのない命令の場合） \n");
+    EXPECT_EQ(session_.ErrorKazu, 4);  // one per finding, whatever the result
+}
+
 // The wide START check breaks its lines and records one line per text; the
-// narrow one prints on one line and leaves it open.
+// narrow one, and the char table's, print on one line and leave it open.
 TEST_F(SpacesTest, StartSurroundingsInBothFamilies)
 {
     Lang(0);
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         SCOPED_TRACE(p.name);
         ClearOut();
         msgs_.ClearMsgList();
         Lines(p, {"MAIN START;"});
-        EXPECT_EQ(Run(p, kStartLr), -1);
+        EXPECT_EQ(Run(p, kStartLr), p.table() ? 0 : -1);
         if (p.narrow()) {
             EXPECT_EQ(Out(), "エラー： 1 行目： START の文字はある。けれども、  START の右に１個以上の空白が必要です。 "
                              "（４．２　言語の仕様（４）オペランドなしの命令の場合） ");
@@ -172,6 +212,7 @@ TEST_F(SpacesTest, FullWidthSpaceMessagesShowThePatternOrTheRestOfTheLine)
         int lang;
         const char* narrow;
         const char* wide;
+        const char* table = nullptr;  // when the char table differs from the narrow text
     } cases[] = {
         {&kStartZen, "MAIN\u3000START", 1,
          "Error : line 1:  \"\u3000START\"  There is a 2-byte space at the front of START. "
@@ -180,7 +221,19 @@ TEST_F(SpacesTest, FullWidthSpaceMessagesShowThePatternOrTheRestOfTheLine)
          "Error : line 1:  \"\u3000START\"  A full-width space at the front of START. \n"
          "A full-width space is not allowed to be used in casl2. \n"
          "A half-width space is allowed to be used in casl2. \n"
-         "The full-width space should be deleted or replaced with a half-width space. \n"},
+         "The full-width space should be deleted or replaced with a half-width space. \n",
+         "Error : line 1:  \"\u3000START\"  A full-width space is found before START, which is not allowed to be used "
+         "in CASL2.  It should be deleted or replaced with a half-width space. "},
+        {&kStartZen, "A START\u3000 X", 1,
+         "Error : line 1:  \"START\u3000\"  There is a 2-byte space at the end of START. "
+         "A 2-byte space is not allowed to be used in casl2. A 1-byte space is allowed to be used in casl2. "
+         "Remove off the 2-byte space at the end of the START. ",
+         "Error : line 1:  \"START\u3000\"  A full-width space is found at the end of START. \n"
+         "A full-width space is not allowed to be used in casl2. \n"
+         "A half-width space is allowed to be used in casl2. \n"
+         "A full-width space should be deleted or replaced with a half-width space. \n",
+         "Error : line 1:  \"START\u3000 X\"  A full-width space is found after START statement, which is not allowed "
+         "to be used in CASL2. It should be deleted or replaced with half-width space. "},
         {&kEndZen, "\u3000END ;x", 0,
          "エラー： 1 行目： '\u3000END ;x' END の左（直前）に全角の空白がある。　\n"
          " CASL2では全角の空白は使えない。　\n CASL2では半角の空白を使う。\n",
@@ -195,14 +248,14 @@ TEST_F(SpacesTest, FullWidthSpaceMessagesShowThePatternOrTheRestOfTheLine)
          "Delete the full-width space at the end of the END. \n"},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.line);
             Lang(c.lang);
             ClearOut();
             msgs_.ClearMsgList();
             Lines(p, {c.line});
             Run(p, *c.check);
-            EXPECT_EQ(Out(), p.narrow() ? c.narrow : c.wide);
+            EXPECT_EQ(Out(), p.table() && c.table != nullptr ? c.table : p.narrow() ? c.narrow : c.wide);
         }
     }
     // The wide END record keeps one line per text, the first with the quoted

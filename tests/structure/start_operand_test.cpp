@@ -1,5 +1,5 @@
-// The START operand, in the four record pipelines side by side: each has a
-// member of its own ("AP" and "NA" refuse a program name).
+// The START operand, in the five pipelines side by side: each has a member
+// of its own ("AP", "NA" and "NH" refuse a program name).
 #include "structure/start_operand.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +8,14 @@
 
 namespace {
 
-using structure_test::kRecordPipes;
+using structure_test::kLinePipes;
 using structure_test::RecordPipe;
 using structure_test::StructureTest;
-using structure_test::WithAccess;
+using structure_test::WithLineAccess;
 
 const structure::StartOperandDesc& MemberOf(const RecordPipe& p)
 {
+    if (p.table()) return structure::kCkStartAdrOperandN;
     if (p.narrow()) return p.buffers() ? structure::kCkStartAdrOperandAP : structure::kCkStartAdrOperandNA;
     return p.buffers() ? structure::kCkStartAdrOperandWP : structure::kCkStartAdrOperandNW;
 }
@@ -23,7 +24,7 @@ class StartOperandTest : public StructureTest {
 protected:
     int Check(const RecordPipe& p, std::int32_t prg, std::int32_t line)
     {
-        return WithAccess(p, [&]<class A>() { return structure::CkStartAdrOperand<A>(ctx_, MemberOf(p), prg, line); });
+        return WithLineAccess(p, [&]<class A>() { return structure::CkStartAdrOperand<A>(ctx_, MemberOf(p), prg, line); });
     }
     // Two programs as the instruction checks and an earlier address pass
     // leave them. MAIN starts at 100; BEGIN is three lines below its START
@@ -34,18 +35,25 @@ protected:
                   " END"});
         const char* labels[] = {"MAIN", "", "", "BEGIN", "", "", "SUB", "LOCAL", ""};
         const int words[] = {2, 1, 2, 2, 1, 0, 1, 1, 0};
-        WithAccess(p, [&]<class A>() {
+        WithLineAccess(p, [&]<class A>() {
             for (std::int32_t k = 0; k < 9; ++k) {
                 A::SetLabel(ctx_, k, test_support::SrcOf<A>(labels[k]));
                 A::SetWordKazu(ctx_, k, words[k]);
             }
             A::SetSlotCopy(ctx_, 0, 1, test_support::SrcOf<A>(operand));
+            A::SetOprnd(ctx_, 0, 1, test_support::SrcOf<A>(operand));  // the char table reads its cell
+            A::SetOpcode(ctx_, 0, test_support::SrcOf<A>("START"));
             A::SetWords(ctx_, 0, {7, 77, 2});
             A::AddProgram(ctx_, {0, 5});
             A::AddProgram(ctx_, {6, 8});
             A::SetPrgName(ctx_, 0, test_support::SrcOf<A>("MAIN"));
             A::SetPrgName(ctx_, 1, test_support::SrcOf<A>("SUB"));
         });
+        if (p.table()) {
+            basic_.AbAdrAtStartN[0] = 100;
+            basic_.AbAdrAtStartN[1] = 40;
+            return;
+        }
         // Stale addresses of an earlier pass.
         for (std::size_t k = 0; k < 9; ++k) {
             const std::int32_t adr = k == 6 ? 40 : 900 + static_cast<std::int32_t>(k);
@@ -64,27 +72,29 @@ TEST_F(StartOperandTest, OperandsOnRecords)
         int result_narrow;
         int word1, word2, word_kazu;
         int word2_narrow;  // the narrow members leave the second word without an operand
-        int errors_wp, errors_nw, errors_ap, errors_na;
+        int errors_wp, errors_nw, errors_ap, errors_na, errors_nh;
         int used_line;  // the line marked referenced, -1 none
         bool sub_called;
     } cases[] = {
-        {"no operand", "", 0, 0, 0, 0, 1, 77, 0, 0, 0, 0, -1, false},
-        {"a label of the program", "BEGIN", 0, 0, 0x6400, 105, 2, 105, 0, 0, 0, 0, 3, false},
-        {"its own name", "MAIN", 0, 0, 0x6400, 100, 2, 100, 0, 0, 0, 0, 0, false},
+        {"no operand", "", 0, 0, 0, 0, 1, 77, 0, 0, 0, 0, 0, -1, false},
+        {"a label of the program", "BEGIN", 0, 0, 0x6400, 105, 2, 105, 0, 0, 0, 0, 0, 3, false},
+        {"its own name", "MAIN", 0, 0, 0x6400, 100, 2, 100, 0, 0, 0, 0, 0, 0, false},
         // The narrow members refuse a program name: a program starts at a
         // label of its own.
-        {"another program", "SUB", 0, 1, 0x6400, 40, 2, 40, 0, 0, 1, 1, 6, true},
-        {"a label of another program", "LOCAL", 1, 1, 7, 77, 2, 77, 1, 1, 1, 1, -1, false},
-        {"invalid character", "AB-C", 1, 1, 7, 77, 2, 77, 2, 2, 2, 2, -1, false},
-        {"digit first", "1ST", 1, 1, 7, 77, 2, 77, 1, 1, 1, 1, -1, false},
-        {"nine characters", "ABCDEFGHI", 1, 1, 7, 77, 2, 77, 1, 1, 1, 1, -1, false},
-        {"eight characters are searched", "ABCDEFGH", 1, 1, 7, 77, 2, 77, 1, 1, 1, 1, -1, false},
-        {"lower case", "begin", 1, 1, 7, 77, 2, 77, 2, 2, 2, 2, -1, false},
+        {"another program", "SUB", 0, 1, 0x6400, 40, 2, 40, 0, 0, 1, 1, 1, 6, true},
+        {"a label of another program", "LOCAL", 1, 1, 7, 77, 2, 77, 1, 1, 1, 1, 1, -1, false},
+        {"invalid character", "AB-C", 1, 1, 7, 77, 2, 77, 2, 2, 2, 2, 2, -1, false},
+        // The char table takes an operand that does not start with A-Z for
+        // no label: one finding, no search.
+        {"digit first", "1ST", 1, 1, 7, 77, 2, 77, 1, 1, 1, 1, 1, -1, false},
+        {"nine characters", "ABCDEFGHI", 1, 1, 7, 77, 2, 77, 1, 1, 1, 1, 1, -1, false},
+        {"eight characters are searched", "ABCDEFGH", 1, 1, 7, 77, 2, 77, 1, 1, 1, 1, 1, -1, false},
+        {"lower case", "begin", 1, 1, 7, 77, 2, 77, 2, 2, 2, 2, 1, -1, false},
         // "WP" and "AP" also run full-width checks on it.
-        {"full-width space", "A\u3000B", 1, 1, 7, 77, 2, 77, 5, 3, 5, 3, -1, false},
+        {"full-width space", "A\u3000B", 1, 1, 7, 77, 2, 77, 5, 3, 5, 3, 3, -1, false},
     };
     for (const auto& c : cases) {
-        for (const RecordPipe& p : kRecordPipes) {
+        for (const RecordPipe& p : kLinePipes) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.name);
             Build(p, c.operand);
             checker_.ResetMsgCounts();
@@ -96,24 +106,28 @@ TEST_F(StartOperandTest, OperandsOnRecords)
             EXPECT_EQ(words.word1, refused ? 7 : c.word1);
             EXPECT_EQ(words.word2, refused ? 77 : p.narrow() ? c.word2_narrow : c.word2);
             EXPECT_EQ(words.kazu, c.word_kazu);
-            const int errors[] = {c.errors_ap, c.errors_na, c.errors_nw, c.errors_wp};
-            EXPECT_EQ(checker_.ErrorKazu, errors[&p - &kRecordPipes[0]]);
+            const int errors[] = {c.errors_ap, c.errors_na, c.errors_nw, c.errors_wp, c.errors_nh};
+            EXPECT_EQ(checker_.ErrorKazu, errors[&p - &kLinePipes[0]]);
             for (std::int32_t k = 0; k < 9; ++k) {
-                const bool used = WithAccess(p, [&]<class A>() { return A::LabelUsed(ctx_, k); });
+                const bool used = WithLineAccess(p, [&]<class A>() { return A::LabelUsed(ctx_, k); });
                 EXPECT_EQ(used, k == c.used_line && !refused) << k;
             }
-            EXPECT_EQ(WithAccess(p, [&]<class A>() { return A::Called(ctx_, 1); }), c.sub_called && !refused);
-            EXPECT_FALSE(WithAccess(p, [&]<class A>() { return A::Called(ctx_, 0); }));
+            EXPECT_EQ(WithLineAccess(p, [&]<class A>() { return A::Called(ctx_, 1); }), c.sub_called && !refused);
+            EXPECT_FALSE(WithLineAccess(p, [&]<class A>() { return A::Called(ctx_, 0); }));
+            // The char table records the address of the line named.
+            if (p.table() && c.used_line >= 0 && !refused) {
+                EXPECT_EQ(checker_.RowAdrCS[static_cast<std::size_t>(c.used_line)], c.word2);
+            }
         }
     }
 }
 
 TEST_F(StartOperandTest, OutOfRangeIndexesAreRejectedSilently)
 {
-    for (const RecordPipe& p : kRecordPipes) {
+    for (const RecordPipe& p : kLinePipes) {
         Build(p, "BEGIN");
         EXPECT_EQ(Check(p, 5, 0), 1) << p.name;
-        EXPECT_EQ(Check(p, 0, 50), 1) << p.name;
+        EXPECT_EQ(Check(p, 0, 100000), 1) << p.name;
         EXPECT_EQ(lines_.Words(p, 0).word1, 7) << p.name;
     }
     EXPECT_EQ(Out(), "");
@@ -183,6 +197,28 @@ TEST_F(StartOperandTest, MessagesOfTheOtherMembers)
          "right side of the START is expected to be corrected. \n"},
         {&test_support::kAP, "SUB", 0,
          "エラー： 1 行目：  START 命令は、プログラムの先頭を定義する。 実行開始番地は、そのプログラム内で定義された"
+         "ラベルで指定する。（仕様 2・3（１））START 命令の右にあるアドレス定数を修正する必要がある。\n"},
+        {&test_support::kNH, "AB-C", 1,
+         "AB-C: Error : line 1: There is a non-alphanumeric letter in the address constant of  \"AB-C\" . "
+         "The address constant should be written in capital alphanumeric letters. \n"
+         "Error : line 1: No label or program name matches the address constant of  \"AB-C\" . \n"},
+        {&test_support::kNH, "AB-C", 0,
+         "AB-C: エラー： 1 行目：  \"AB-C\"  アドレス定数に英大文字と数字以外の文字がある。\n"
+         "エラー： 1 行目： アドレス定数  \"AB-C\"  と一致するラベルが存在しない。\n"},
+        {&test_support::kNH, "ABCDEFGHI", 1,
+         "Error : line 1:  \"ABCDEFGHI\"  An address constant must be 1 to 8 characters in length. \n\n"},
+        {&test_support::kNH, "1ST", 1,
+         "Error : line 1: START assembler instruction defines a top of the program. A top of the address at which a "
+         "program starts is specified by a label defined in a program. \n(Spec. of CASL2: 2.3 (1)) \n"},
+        {&test_support::kNH, "1ST", 0,
+         "エラー： 1 行目： START 命令は、プログラムの先頭を定義する。 実行開始番地は、そのプログラム内で定義された"
+         "ラベルで指定する。（仕様 2・3（１））\n"},
+        {&test_support::kNH, "SUB", 1,
+         "Error : line 1: START assembler instruction defines a top of the program. A top of the address at which a "
+         "program starts is specified by a label defined in a program. \n(Spec. of CASL2: 2.3 (1)) START: The address "
+         "constant at the right side of the START is expected to be corrected. \n"},
+        {&test_support::kNH, "SUB", 0,
+         "エラー： 1 行目： START 命令は、プログラムの先頭を定義する。 実行開始番地は、そのプログラム内で定義された"
          "ラベルで指定する。（仕様 2・3（１））START 命令の右にあるアドレス定数を修正する必要がある。\n"},
     };
     for (const auto& c : cases) {

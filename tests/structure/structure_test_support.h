@@ -20,9 +20,11 @@
 
 namespace structure_test {
 
+using test_support::kLinePipes;
 using test_support::kRecordPipes;
 using test_support::RecordPipe;
 using test_support::WithAccess;
+using test_support::WithLineAccess;
 
 inline std::string U8(std::u16string_view text) { return platform::Utf16ToUtf8(text); }
 
@@ -63,8 +65,12 @@ protected:
     void Lines(const RecordPipe& p, const std::vector<std::string>& texts)
     {
         lines_.Set(p, {});
+        std::int32_t row = 0;
         for (const std::string& t : texts) {
-            if (p.narrow()) {
+            if (p.table()) {
+                basic_.SrcRowN.at(static_cast<std::size_t>(row++)) = platform::Utf8ToCp932(t);
+                basic_.MaxLineKazuAText = row;
+            } else if (p.narrow()) {
                 SrcDataA line(platform::Utf8ToCp932(t));
                 line.WorkText = line.RawText;
                 basic_.vecSrcA.push_back(line);

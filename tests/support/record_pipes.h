@@ -2,7 +2,9 @@
 // The four record pipelines as the columns of the lexer and structure test
 // tables: a case runs through the "AP", "NA", "NWW" and "WP" members side by
 // side, so that a difference between narrow and wide, or inline and buffer,
-// shows in one row.
+// shows in one row. The char table ("NH") is the fifth column of the
+// families where it has a member (kLinePipes); its lines are the rows of
+// the basic data and the cells of the checker.
 //
 //   for (const RecordPipe& p : kRecordPipes) {
 //       lines.Set(p, {"P START", " LD GR1,A", " END"});
@@ -17,6 +19,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lexer/line_pipelines.h"
 #include "model/basic_data.h"
@@ -25,14 +28,18 @@
 
 namespace test_support {
 
-enum class Storage { kNarrowBuffer, kNarrowInline, kWideInline, kWideBuffer };
+enum class Storage { kNarrowBuffer, kNarrowInline, kWideInline, kWideBuffer, kCharTable };
 
 struct RecordPipe {
     const char* name;  // the mode
     Storage storage;
     const lexer::LineDesc* line;  // the description of line analysis
-    bool narrow() const { return storage == Storage::kNarrowBuffer || storage == Storage::kNarrowInline; }
+    bool narrow() const
+    {
+        return storage == Storage::kNarrowBuffer || storage == Storage::kNarrowInline || storage == Storage::kCharTable;
+    }
     bool buffers() const { return storage == Storage::kNarrowBuffer || storage == Storage::kWideBuffer; }
+    bool table() const { return storage == Storage::kCharTable; }
 };
 
 inline const RecordPipe kAP{"AP", Storage::kNarrowBuffer, &lexer::kPipeAP};
@@ -40,8 +47,11 @@ inline const RecordPipe kNA{"NA", Storage::kNarrowInline, &lexer::kPipeNA};
 inline const RecordPipe kNWW{"NWW", Storage::kWideInline, &lexer::kPipeNW};
 inline const RecordPipe kWP{"WP", Storage::kWideBuffer, &lexer::kPipeWP};
 inline const std::array<RecordPipe, 4> kRecordPipes{kAP, kNA, kNWW, kWP};
+inline const RecordPipe kNH{"NH", Storage::kCharTable, &lexer::kPipeNH};
+inline const std::array<RecordPipe, 5> kLinePipes{kAP, kNA, kNWW, kWP, kNH};
 
-// f.template operator()<A>() with the line access of the pipeline's storage.
+// f.template operator()<A>() with the line access of a record pipeline's
+// storage (the char table's pipe is none of them: it runs as "WP" would).
 template <class F>
 decltype(auto) WithAccess(const RecordPipe& p, F&& f)
 {
@@ -49,9 +59,19 @@ decltype(auto) WithAccess(const RecordPipe& p, F&& f)
         case Storage::kNarrowBuffer: return f.template operator()<line_access::NarrowBuffer>();
         case Storage::kNarrowInline: return f.template operator()<line_access::NarrowInline>();
         case Storage::kWideInline: return f.template operator()<line_access::WideInline>();
+        case Storage::kCharTable:
         case Storage::kWideBuffer: break;
     }
     return f.template operator()<line_access::WideBuffer>();
+}
+
+// The same for any of the five pipelines, the char table's included: for
+// the families where "NH" has a member.
+template <class F>
+decltype(auto) WithLineAccess(const RecordPipe& p, F&& f)
+{
+    if (p.table()) return f.template operator()<line_access::CharTable>();
+    return WithAccess(p, std::forward<F>(f));
 }
 
 // A UTF-8 text in the text type of a storage, and back.
@@ -84,7 +104,17 @@ public:
     // text) and no program.
     void Set(const RecordPipe& p, std::initializer_list<std::string_view> utf8)
     {
-        if (p.narrow()) {
+        if (p.table()) {
+            // Fresh tables, with the rows as the file edit leaves them.
+            c_.b.ClearBasicDataNH();
+            c_.b.PrgKazuInFile = 0;
+            c_.cs.ClearCorrectScode();
+            std::int32_t i = 0;
+            for (std::string_view t : utf8) {
+                if (i < line_access::CharTable::kMaxLines) c_.b.SrcRowN[static_cast<std::size_t>(i++)] = platform::Utf8ToCp932(t);
+            }
+            c_.b.MaxLineKazuAText = i;
+        } else if (p.narrow()) {
             c_.b.vecSrcA.clear();
             c_.b.vecPrgA.clear();
             for (std::string_view t : utf8) Add<SrcDataA>(c_.b.vecSrcA, platform::Utf8ToCp932(t));
@@ -96,7 +126,7 @@ public:
     }
     void AddProgram(const RecordPipe& p, std::int32_t start, std::int32_t end)
     {
-        WithAccess(p, [&]<class A>() { A::AddProgram(c_, {start, end}); });
+        WithLineAccess(p, [&]<class A>() { A::AddProgram(c_, {start, end}); });
     }
 
     std::string Work(const RecordPipe& p, std::int32_t j) const { return Read(p, [&]<class A>() { return A::Work(c_, j); }); }
@@ -115,28 +145,28 @@ public:
     }
     line_access::LineWords Words(const RecordPipe& p, std::int32_t j) const
     {
-        return WithAccess(p, [&]<class A>() { return A::Words(c_, j); });
+        return WithLineAccess(p, [&]<class A>() { return A::Words(c_, j); });
     }
 
     void SetWork(const RecordPipe& p, std::int32_t j, std::string_view utf8)
     {
-        WithAccess(p, [&]<class A>() { A::SetWork(c_, j, SrcOf<A>(utf8)); });
+        WithLineAccess(p, [&]<class A>() { A::SetWork(c_, j, SrcOf<A>(utf8)); });
     }
     void SetLabel(const RecordPipe& p, std::int32_t j, std::string_view utf8)
     {
-        WithAccess(p, [&]<class A>() { A::SetLabel(c_, j, SrcOf<A>(utf8)); });
+        WithLineAccess(p, [&]<class A>() { A::SetLabel(c_, j, SrcOf<A>(utf8)); });
     }
     void SetOp(const RecordPipe& p, std::int32_t j, std::string_view utf8)
     {
-        WithAccess(p, [&]<class A>() { A::SetOpcode(c_, j, SrcOf<A>(utf8)); });
+        WithLineAccess(p, [&]<class A>() { A::SetOpcode(c_, j, SrcOf<A>(utf8)); });
     }
     void SetField(const RecordPipe& p, std::int32_t j, std::string_view utf8)
     {
-        WithAccess(p, [&]<class A>() { A::SetField(c_, j, SrcOf<A>(utf8)); });
+        WithLineAccess(p, [&]<class A>() { A::SetField(c_, j, SrcOf<A>(utf8)); });
     }
     void SetComment(const RecordPipe& p, std::int32_t j, std::string_view utf8)
     {
-        WithAccess(p, [&]<class A>() { A::SetComment(c_, j, SrcOf<A>(utf8)); });
+        WithLineAccess(p, [&]<class A>() { A::SetComment(c_, j, SrcOf<A>(utf8)); });
     }
 
 private:
@@ -150,7 +180,7 @@ private:
     template <class F>
     std::string Read(const RecordPipe& p, F&& read) const
     {
-        return WithAccess(p, [&]<class A>() { return U8Of<A>(read.template operator()<A>()); });
+        return WithLineAccess(p, [&]<class A>() { return U8Of<A>(read.template operator()<A>()); });
     }
 
     line_access::Ctx c_;

@@ -94,8 +94,13 @@ int Tcomet2::SvcIn(int) {
     std::string bytes;
     bool longer = false;  // the line had more than kInLimit bytes
     bool line_feed = false;
+    bool interrupted = false;  // Ctrl+C ended the wait: the run is being stopped
     for (;;) {
         const int c = in.GetChar();
+        if (c == platform::ConsoleInput::kInterrupted) {
+            interrupted = true;
+            break;
+        }
         if (c < 0) break;
         if (c == '\n') {
             line_feed = true;
@@ -112,6 +117,8 @@ int Tcomet2::SvcIn(int) {
 
     const std::string& encoding = platform::Console().TerminalEncoding();
     if (longer) bytes.resize(CharacterBoundary(bytes, encoding));
+    // A stopped IN ends with no text; the run loop then stops the run.
+    if (interrupted) bytes.clear();
     // Bytes that are no text in the terminal's encoding give no text at all:
     // a program that reads them gets length 0, and the user is told why.
     std::u16string text;

@@ -39,6 +39,8 @@ struct LoopState {
     // left the loop.
     int pr = 0;
     int word = 0;  // out: that instruction's word (16 bits)
+    // The flags, 0 or 1 (a sign or zero flag that holds another value is
+    // taken as 1, and comes back as 1).
     int ovf = 0, sign = 0, zero = 0;
     int effective = 0;  // the last effective address computed
     // The lowest effective address of an indexed ST that needs the store check.

@@ -71,7 +71,7 @@ int CheckPop(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
 #define INSTANTIATE(A)                                                                                    \
     template int CheckAddressFirst<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, casl::Op); \
     template int CheckPop<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
-INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 
 }  // namespace instructions

@@ -99,7 +99,7 @@ int ExplainRegistersForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int
     template int CheckAddressOnly<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, casl::Op); \
     template int WarnRegisterLikeLabel<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);      \
     template int ExplainRegistersForm<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, A::View);
-INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 
 }  // namespace instructions

@@ -1,5 +1,7 @@
 #include "instructions/dispatch.h"
 
+#include <algorithm>
+
 #include "instructions/address_first.h"
 #include "instructions/address_only.h"
 #include "instructions/dispatch_texts.h"
@@ -65,8 +67,9 @@ int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg)
 {
     const auto span = A::Program(c, prg);
     if (!span) return 0;
-    const std::int32_t last = d.visits_end ? span->end : span->end - 1;
-    for (std::int32_t line = span->start; line <= last; ++line) {
+    // A program never reaches past the lines read; the walk does not either.
+    const std::int32_t last = std::min(d.visits_end ? span->end : span->end - 1, A::LineCount(c) - 1);
+    for (std::int32_t line = std::max<std::int32_t>(span->start, 0); line <= last; ++line) {
         const typename A::Text opcode(A::Opcode(c, line));
         if (opcode.empty()) continue;
         const casl::OpInfo* info = casl::FindOp(typename A::View(opcode), casl::kInRecords);
@@ -81,7 +84,7 @@ int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg)
 }
 
 #define INSTANTIATE(A) template int WalkProgram<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
-INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 
 }  // namespace instructions

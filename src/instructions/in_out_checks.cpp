@@ -1,5 +1,7 @@
 #include "instructions/in_out_checks.h"
 
+#include <algorithm>
+
 #include "instructions/in_out_texts.h"
 #include "instructions/instruction_chars.h"
 #include "model/opcode_table.h"
@@ -17,10 +19,10 @@ constexpr std::int32_t kSvcOutput = 2;
 template <class C>
 const findings::Msg* LiteralForm(std::basic_string_view<C> t)
 {
-    const C second = CharAt(t, 1);
+    const C second = At(t, 1);
     if (second == C('#')) return &texts::kInOutLiteralHex;
     if (IsDigit(second)) return &texts::kInOutLiteralNumber;
-    if (IsSign(second) && IsDigit(CharAt(t, 2))) return &texts::kInOutLiteralSigned;
+    if (IsSign(second) && IsDigit(At(t, 2))) return &texts::kInOutLiteralSigned;
     if (second == C('\'')) return &texts::kInOutLiteralChars;
     return nullptr;
 }
@@ -33,7 +35,8 @@ std::optional<std::int32_t> FindLabel(const line_access::Ctx& c, std::int32_t li
     if (name.empty()) return std::nullopt;
     const auto span = A::Program(c, A::ProgramOfLine(c, line));
     if (!span) return std::nullopt;
-    for (std::int32_t j = span->start; j < span->end; ++j) {
+    const std::int32_t end = std::min(span->end, A::LineCount(c));
+    for (std::int32_t j = std::max<std::int32_t>(span->start, 0); j < end; ++j) {
         if (A::Label(c, j) == name) return j;
     }
     return std::nullopt;
@@ -49,7 +52,7 @@ int Unresolved(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line,
     const bool first = k == 1;
     // The form check has reported a register name already.
     if (IsRegisterThen(t, " \t,")) return 1;
-    if (IsUpperLetter(CharAt(t, 0))) {
+    if (IsUpperLetter(At(t, 0))) {
         findings::Report(d.pipe, c.cs, first ? texts::kInOutUndefinedFirst : texts::kInOutUndefinedSecond, line, {t, op});
         return 1;
     }
@@ -75,7 +78,7 @@ int InOutOperandForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t
         findings::Report(d.pipe, c.cs, msg, line, {t, op, static_cast<std::int64_t>(CharCount(t))});
     };
 
-    const C first = CharAt(t, 0);
+    const C first = At(t, 0);
     if (IsUpperLetter(first)) {
         for (const C ch : t) {
             if (!IsUpperLetter(ch) && !IsDigit(ch)) {
@@ -101,7 +104,7 @@ int InOutOperandForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t
         report(texts::kInOutNumber);
         return 1;
     }
-    if (IsSign(first) && IsDigit(CharAt(t, 1))) {
+    if (IsSign(first) && IsDigit(At(t, 1))) {
         report(texts::kInOutSignedNumber);
         return 1;
     }
@@ -165,7 +168,7 @@ int InOutExpansion(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t l
 #define INSTANTIATE(A)                                                                                     \
     template int InOutOperandForm<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, std::int32_t); \
     template int InOutExpansion<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
-INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 
 }  // namespace instructions

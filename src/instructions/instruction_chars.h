@@ -10,15 +10,14 @@
 #include <cstddef>
 #include <string_view>
 
+#include "instructions/operands/operand_chars.h"
 #include "platform/codecs.h"
 
 namespace instructions {
 
-template <class C>
-constexpr bool IsBlankOrTab(C c)
-{
-    return c == C(' ') || c == C('\t');
-}
+using lexer::At;
+using lexer::IsWhite;
+using operands::IsDigit;
 
 template <class C>
 constexpr bool IsUpperLetter(C c)
@@ -27,30 +26,17 @@ constexpr bool IsUpperLetter(C c)
 }
 
 template <class C>
-constexpr bool IsDigit(C c)
-{
-    return c >= C('0') && c <= C('9');
-}
-
-template <class C>
 constexpr bool IsSign(C c)
 {
     return c == C('+') || c == C('-');
-}
-
-// The character at i; NUL at and past the end, as in a terminated array.
-template <class C>
-constexpr C CharAt(std::basic_string_view<C> t, std::size_t i)
-{
-    return i < t.size() ? t[i] : C(0);
 }
 
 // "GR" and a register digit up to `last_digit` at the start of t.
 template <class C>
 constexpr bool StartsWithRegister(std::basic_string_view<C> t, char last_digit = '7')
 {
-    return CharAt(t, 0) == C('G') && CharAt(t, 1) == C('R') && CharAt(t, 2) >= C('0') &&
-           CharAt(t, 2) <= C(last_digit);
+    return At(t, 0) == C('G') && At(t, 1) == C('R') && At(t, 2) >= C('0') &&
+           At(t, 2) <= C(last_digit);
 }
 
 // A register name that ends the operand: "GR", a digit up to `last_digit`,
@@ -59,7 +45,7 @@ template <class C>
 constexpr bool IsRegisterThen(std::basic_string_view<C> t, std::string_view ends, char last_digit = '7')
 {
     if (!StartsWithRegister(t, last_digit)) return false;
-    const C after = CharAt(t, 3);
+    const C after = At(t, 3);
     if (after == C(0)) return true;
     for (const char e : ends) {
         if (after == C(e)) return true;

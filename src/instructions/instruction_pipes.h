@@ -10,7 +10,10 @@
 // description, never the pipeline's name.
 //
 // The char-table pipeline ("NH") is one more description over
-// line_access::CharTable; its members come with its own dispatch.
+// line_access::CharTable, whose members come with its own dispatch. Its
+// quirks: SRA r1,r2 gets the common explanation (sra_own_regs_text false),
+// SRL r1,r2 its lead sentence (srl_regs_lead_text true), GR8/GR9 after SRA
+// count as registers; its texts are already the NH variants of the entries.
 
 #include <array>
 #include <cstdint>
@@ -74,7 +77,8 @@ struct InstrPipe {
     const char* macro_word_tag = "";
 };
 
-// The description a family instantiated for storage A takes.
+// The description a family instantiated for storage A takes. The families
+// are built for the storages of operands::OPERANDS_FOR_EACH_STORAGE.
 template <class A>
 using PipeOf = InstrPipe<typename A::Char>;
 
@@ -118,13 +122,5 @@ inline constexpr InstrPipe<char16_t> kPipeWP{
     .sra_regs_last_digit = '7',
     .macro_word_tag = "MacroINorOUT",
 };
-
-// The storages of the record pipelines, in the order of the descriptions
-// above: for the explicit instantiations of every family.
-#define INSTRUCTIONS_RECORD_STORAGES(X) \
-    X(line_access::NarrowBuffer)        \
-    X(line_access::NarrowInline)        \
-    X(line_access::WideInline)          \
-    X(line_access::WideBuffer)
 
 }  // namespace instructions

@@ -1,20 +1,11 @@
 #include "instructions/macro_checks.h"
 
+#include "instructions/instruction_chars.h"
 #include "instructions/macro_checks_texts.h"
 #include "instructions/no_operand.h"
 #include "model/opcode_table.h"
 
 namespace instructions {
-
-namespace {
-
-template <class C>
-constexpr bool IsBlankOrTab(C c)
-{
-    return c == C(' ') || c == C('\t');
-}
-
-}  // namespace
 
 template <class A>
 int MacroInOut(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
@@ -28,7 +19,7 @@ int MacroInOut(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
     // so the narrow texts can be looked at from their end.
     const Text first(A::Oprnd(c, line, 1));
     const std::size_t n = first.size();
-    if (n >= 2 && IsBlankOrTab(first[n - 2]) && first[n - 1] == C(',')) {
+    if (n >= 2 && IsWhite(first[n - 2]) && first[n - 1] == C(',')) {
         A::SetOprnd(c, line, 1, Text(first, 0, n - 2));
     } else if (n >= 1 && first[n - 1] == C(',')) {
         A::SetOprnd(c, line, 1, Text(first, 0, n - 1));
@@ -41,7 +32,7 @@ int MacroInOut(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
         if (second.back() == C(',')) {
             A::SetOprnd(c, line, 2, Text(second, 0, second.size() - 1));
             findings::Report(d.pipe, c.cs, texts::kInOutUselessComma, line);
-        } else if (IsBlankOrTab(second.back())) {
+        } else if (IsWhite(second.back())) {
             A::SetOprnd(c, line, 2, Text(second, 0, second.size() - 1));
             A::SetOprnd(c, line, 3, Text());
         }
@@ -65,7 +56,7 @@ int MacroRegisters(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t l
 #define INSTANTIATE(A)                                                                  \
     template int MacroInOut<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t); \
     template int MacroRegisters<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
-INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 
 }  // namespace instructions

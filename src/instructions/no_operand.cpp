@@ -17,7 +17,7 @@ int OpNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line
 
 #define INSTANTIATE(A) \
     template int OpNoOperand<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, A::View);
-INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 
 }  // namespace instructions

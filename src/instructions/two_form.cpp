@@ -93,7 +93,7 @@ int CheckTwoForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t lin
 
 #define INSTANTIATE(A) \
     template int CheckTwoForm<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, casl::Op);
-INSTRUCTIONS_RECORD_STORAGES(INSTANTIATE)
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 
 }  // namespace instructions

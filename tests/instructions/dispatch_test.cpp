@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "instruction_test_support.h"
+#include "instructions/in_out_checks.h"
 
 namespace {
 
@@ -161,6 +162,24 @@ TEST_F(Dispatch, MnemonicWithACommaAndNoProgram)
         const int errors = Errors();
         EXPECT_EQ(WithPipe(p, [&]<class A>(const auto& d) { return instructions::WalkProgram<A>(ctx, d, 5); }), 0);
         EXPECT_EQ(Errors(), errors);
+    }
+}
+
+// A program record that reaches past the lines read (a fault elsewhere)
+// ends the walk at the last line, as it ends the label lookup of IN and OUT.
+TEST_F(Dispatch, AProgramPastTheLinesEndsWithThem)
+{
+    for (const Pipe p : kPipes) {
+        SCOPED_TRACE(NameOf(p));
+        MakeProgram(p, {{"MAIN", "START"}, {"", "NOP"}, {"", "IN", {"X", "Y", "", ""}}});
+        if (operand_test::IsWide(p)) {
+            o.basic.vecPrgW[0].EndLine = 2'000'000'000;
+        } else {
+            o.basic.vecPrgA[0].EndLine = 2'000'000'000;
+        }
+        EXPECT_EQ(Walk(p), 0);
+        EXPECT_EQ(WordsOf(1).kazu, 1);
+        EXPECT_EQ(WithPipe(p, [&]<class A>(const auto& d) { return instructions::InOutExpansion<A>(ctx, d, 2); }), 1);
     }
 }
 

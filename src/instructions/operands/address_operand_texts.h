@@ -9,13 +9,12 @@ namespace operands::texts {
 
 // Finding 1, the address operand is missing. 1: k. English names the operand
 // by k.
-inline constexpr char kMissingOperandJa[] = "{head}{1} つ目のオペランドが必要。{br}";
-inline constexpr Msg kMissing1stOperand =
-    kUnfiledError.Ja(kMissingOperandJa).En("{head}The 1st operand is expected. {br}");
-inline constexpr Msg kMissing2ndOperand =
-    kUnfiledError.Ja(kMissingOperandJa).En("{head}The 2nd operand is expected. {br}");
-inline constexpr Msg kMissingOtherOperand =
-    kUnfiledError.Ja(kMissingOperandJa).En("{head}Another operand is expected. {br}");
+inline constexpr Msg kMissing1stOperand = kUnfiledError.Ja("{head}{1} つ目のオペランドが必要。{br}")
+                                              .En("{head}The 1st operand is expected. {br}");
+inline constexpr Msg kMissing2ndOperand = kUnfiledError.Ja("{head}{1} つ目のオペランドが必要。{br}")
+                                              .En("{head}The 2nd operand is expected. {br}");
+inline constexpr Msg kMissingOtherOperand = kUnfiledError.Ja("{head}{1} つ目のオペランドが必要。{br}")
+                                                .En("{head}Another operand is expected. {br}");
 
 constexpr const Msg& MissingOperand(std::int32_t k)
 {

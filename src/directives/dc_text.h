@@ -19,6 +19,8 @@ namespace directives {
 using lexer::At;
 using lexer::EqualsAscii;
 using lexer::IsApost;
+using lexer::IsDigit;
+using lexer::IsUpperLetter;
 using lexer::IsWhite;
 using lexer::kNone;
 
@@ -39,21 +41,9 @@ std::size_t ClosingApost(std::basic_string_view<C> s, std::size_t open)
 }
 
 template <class C>
-constexpr bool IsDigit(C c)
-{
-    return c >= C('0') && c <= C('9');
-}
-
-template <class C>
 constexpr bool IsSign(C c)
 {
     return c == C('+') || c == C('-');
-}
-
-template <class C>
-constexpr bool IsUpper(C c)
-{
-    return c >= C('A') && c <= C('Z');
 }
 
 // Blanks and TABs off both ends.

@@ -39,7 +39,7 @@ int CountDcWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         const bool lone = t.size() == 1;
         const auto nr = static_cast<std::int64_t>(k) + 1;
         if (t.empty() || (lone && (first == C('#') || IsSign(first)))) {
-            if (!p.count_tells_bad_operands) {
+            if (!p.tells_bad_dc_operands) {
                 sum += first == C('#') ? 1 : 0;
                 continue;
             }
@@ -48,15 +48,15 @@ int CountDcWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         }
         if (IsApost(first)) {
             sum += CountCharConst(t);
-        } else if (first == C('#') || IsDigit(first) || IsUpper(first) || (IsSign(first) && IsDigit(t[1]))) {
+        } else if (first == C('#') || IsDigit(first) || IsUpperLetter(first) || (IsSign(first) && IsDigit(t[1]))) {
             sum += 1;
-        } else if (!IsSign(first) && p.count_tells_bad_operands) {
+        } else if (!IsSign(first) && p.tells_bad_dc_operands) {
             findings::Report(p.pipe, c.cs, 1, msg::kCountUnknownOperand, line, {t});
             return 1;
         }
     }
     A::SetWordKazu(c, line, sum);
-    return p.count_tells_bad_operands ? 0 : sum;
+    return p.tells_bad_dc_operands ? 0 : sum;
 }
 
 DIRECTIVES_INSTANTIATE_FOR_RECORDS(CountDcWords)

@@ -111,8 +111,11 @@ constexpr bool IsValid(std::string_view text)
             ++i;
             continue;
         }
-        const std::size_t close = text.find('}', i + 1);
-        if (close == std::string_view::npos || !IsMark(text.substr(i + 1, close - i - 1))) return false;
+        // A plain walk rather than find(): entries built from a named array
+        // must stay constant expressions in the sanitizer build too.
+        std::size_t close = i + 1;
+        while (close < text.size() && text[close] != '}') ++close;
+        if (close == text.size() || !IsMark(text.substr(i + 1, close - i - 1))) return false;
         i = close;
     }
     return true;

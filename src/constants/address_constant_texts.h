@@ -208,7 +208,7 @@ inline constexpr Msg kAdrSignedDecNonDigit =
 // "WP" record is a memo (kind 500), filed by the check. Two Japanese texts
 // serve both range notes: the model's unsigned one (also "AP"'s signed one)
 // and "WP"'s.
-inline constexpr char kRangeNoteJa[] =
+inline constexpr findings::Markup kRangeNoteJa =
     "{head}: {br}"
     "十進数の記述が範囲外にある。{br}"
     "符号なし十進数の記述が 0 から 65535 までの範囲外にあるとき、{br-joined}"
@@ -216,7 +216,7 @@ inline constexpr char kRangeNoteJa[] =
     "符号付十進数の記述が -32768 から 32767 までの範囲外のとき、{br-joined}"
     "16ビットの2進数データ（最上位ビットを符号ビットとする ）として格納される。{br-joined}"
     "(CASL2 の仕様： １・２、 注の２)  {br}";
-inline constexpr char kRangeNoteJaWP[] =
+inline constexpr findings::Markup kRangeNoteJaWP =
     "{rec-head}{s1}{head}{br}"
     "10 進数の記述が 0 から 65535 までの範囲外にある。{br}"
     "その下位 16 ビットが格納される。(仕様 １・２、 注の２)  {br}"

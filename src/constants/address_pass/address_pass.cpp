@@ -12,7 +12,6 @@
 #include "model/correct_scode.h"
 #include "model/opcode_table.h"
 #include "structure/start_operand.h"
-#include "structure/start_operand.h"
 
 namespace constants {
 

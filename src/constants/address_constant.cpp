@@ -10,36 +10,32 @@
 #include "constants/numeric_constants.h"
 #include "lexer/full_width_checks.h"
 #include "constants/constant_text.h"
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/msg_list.h"
 #include "model/register_name.h"
-#include "structure/keyword_text.h"
+#include "model/casl_chars.h"
 
 namespace constants {
 
 const AdrConstDesc kAdrConstNA{
     .pipe = findings::kNA,
-    .self_tag = "CkAdrConst20NA",
     .tags_second_word = true,
     .bad_start_counts_always = true,
 };
 const AdrConstDesc kAdrConstAP{
     .pipe = findings::kAP,
-    .self_tag = "CkAdrConst20AP",
     .tags_second_word = true,
     .bad_start_counts_always = true,
 };
 const AdrConstDesc kAdrConstNW{
     .pipe = findings::kNW,
-    .self_tag = "CkAdrConst20NW",
     .tags_second_word = false,
     .bad_start_counts_always = true,
 };
 const AdrConstDesc kAdrConstWP{
     .pipe = findings::kWP,
-    .self_tag = "CkAdrConst20NWP",
     .tags_second_word = false,
     .bad_start_counts_always = false,
 };
@@ -85,29 +81,29 @@ void ReportNote(TCorrectScode& cs, const findings::Pipeline& pipe, const finding
 }
 
 // The full-width services that follow some findings, by text type.
-void ZenWordCheck(TCorrectScode& cs, std::string_view t, std::int32_t line, std::string_view tag)
+void ZenWordCheck(TCorrectScode& cs, std::string_view t, std::int32_t line)
 {
-    AnalystZenKMoziA(cs, t, line, tag);
+    lexer::ZenKMoziA(cs, t, line);
 }
-void ZenWordCheck(TCorrectScode& cs, std::u16string_view t, std::int32_t line, std::string_view tag)
+void ZenWordCheck(TCorrectScode& cs, std::u16string_view t, std::int32_t line)
 {
-    AnalystZenKMoziW(cs, t, line, tag);
+    lexer::ZenKMoziW(cs, t, line);
 }
 void ZenSpaceOnUndefined(TCorrectScode& cs, std::string_view t, std::int32_t line)
 {
-    AnalystZenKSpace20(cs, t, line);
+    lexer::ZenKSpace20(cs, t, line);
 }
 void ZenSpaceOnUndefined(TCorrectScode& cs, std::u16string_view t, std::int32_t line)
 {
-    AnalystZenKSpace20W(cs, t, line);
+    lexer::ZenKSpace20W(cs, t, line);
 }
 void ZenSpaceOnDecimal(TCorrectScode& cs, std::string_view t, std::int32_t line)
 {
-    AnalystZenKSpace20NA(cs, t, line);
+    lexer::ZenKSpace20NA(cs, t, line);
 }
 void ZenSpaceOnDecimal(TCorrectScode& cs, std::u16string_view t, std::int32_t line)
 {
-    AnalystZenKSpace20NW(cs, t, line);
+    lexer::ZenKSpace20NW(cs, t, line);
 }
 
 // The kind tags of the numeric literal records, narrow and wide.
@@ -146,7 +142,7 @@ public:
         const C first = t.empty() ? C(0) : t[0];
         const C second = t.size() > 1 ? t[1] : C(0);
         if (IsRegisterForm(t)) return kAdrConstOk;
-        if (lexer::IsUpperLetter(first)) return Name();
+        if (casl::chars::IsUpperLetter(first)) return Name();
         if (first == C('#')) return Hex();
         if (IsDigit(first)) return UnsignedDecimal();
         if ((first == C('+') || first == C('-')) && IsDigit(second)) return SignedDecimal();
@@ -190,11 +186,11 @@ private:
     int Name()
     {
         const View<C> t(t_);
-        if (structure::text::FirstNonUpAlnumPos(t) > 0) {
+        if (casl::chars::FirstNonUpAlnumPos(t) > 0) {
             Report(texts::kAdrNonAlnumName);
-            ZenWordCheck(cs_, t, line_, d_.self_tag);
+            ZenWordCheck(cs_, t, line_);
         }
-        if (structure::text::FirstLowerPos(t) > 0) Report(texts::kAdrLowerName);
+        if (casl::chars::FirstLowerPos(t) > 0) Report(texts::kAdrLowerName);
         if (t.size() > 8) {
             Report(texts::kAdrNameTooLong, static_cast<std::int64_t>(t.size()));
             return kAdrConstTooLong;
@@ -208,7 +204,7 @@ private:
         SetSecondWord(target.address);
         if (target.kind == NameTarget::Kind::kProgram) {
             const View<C> op = A::Opcode(c_, line_);
-            if (!lexer::EqualsAscii(op, "CALL") && !lexer::EqualsAscii(op, "LAD")) {
+            if (!casl::chars::EqualsAscii(op, "CALL") && !casl::chars::EqualsAscii(op, "LAD")) {
                 Report(texts::kAdrExternalProgram);
             }
         }
@@ -323,7 +319,7 @@ private:
         const View<C> t(t_);
         std::int32_t pos = 0;
         const bool reported = ReportNonAdrConstMozi<C>(cs_, d_.pipe, t, line_, pos) == 1;
-        const bool lower = structure::text::FirstLowerPos(t) > 0;
+        const bool lower = casl::chars::FirstLowerPos(t) > 0;
         if (lower) Report(texts::kAdrBadStartLower);
         // Every bad start ends with an error counted; "WP" counts it with
         // the lowercase finding only, unless nothing was reported at all.
@@ -351,7 +347,7 @@ template <class C>
 int ReportNonAdrConstMozi(TCorrectScode& cs, const findings::Pipeline& pipe, std::basic_string_view<C> text,
                           std::int32_t line, std::int32_t& pos)
 {
-    const int at = structure::text::FirstNonUpAlnumPos(text);
+    const int at = casl::chars::FirstNonUpAlnumPos(text);
     if (at == 0) return 0;
     pos = at - 1;
     findings::Report(pipe, cs, texts::kAdrInvalidChar, line, {text, static_cast<std::int64_t>(at)});

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 
 namespace constants::text {
 
-using lexer::IsDigit;
-using lexer::IsWhite;
-using lexer::kNone;
+using casl::chars::IsDigit;
+using casl::chars::IsWhite;
+using casl::chars::kNone;
 
 // 0-9 and A-F, capital letters only.
 template <class C>
@@ -29,14 +29,14 @@ constexpr bool IsUpperHexDigit(C c)
 template <class C>
 bool Equals(std::basic_string_view<C> text, std::string_view ascii)
 {
-    return lexer::EqualsAscii(text, ascii);
+    return casl::chars::EqualsAscii(text, ascii);
 }
 
 // The first place of an ASCII pair (or word) in the text.
 template <class C>
 std::size_t Find(std::basic_string_view<C> text, std::string_view ascii)
 {
-    return lexer::FindAscii(text, ascii);
+    return casl::chars::FindAscii(text, ascii);
 }
 
 // The text without the blanks and TABs that directly follow its first "=".

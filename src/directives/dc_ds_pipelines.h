@@ -12,7 +12,9 @@
 //   "WP"         line_access::WideBuffer     SrcDataW, TConstOprndW
 //
 // The char-table pipeline ("NH") joins as one more description when its DC
-// and DS rows are built; the message entries carry its texts already.
+// and DS rows are built: the message entries carry its texts already, the
+// operand checks take its table's operand texts and its label-only lookup
+// (CheckDcOperandTexts), and its own list rules become fields here.
 
 #include <string_view>
 
@@ -31,19 +33,20 @@ struct DcDsPipe {
     // Kind tag the split gives an operand that is not a character constant.
     std::string_view split_tag;
 
-    // DC word count: an empty operand, a lone '#' or a lone sign is told and
-    // ends the count, and an operand of no known kind is told and leaves the
-    // line's count as it was; otherwise they count 0 words in silence.
-    bool count_tells_bad_operands;
+    // DC word count and memory words. The wide records tell an operand
+    // without its value (empty, a lone '#', a lone sign) and end the line
+    // there, and tell an operand of no known kind (the count then leaves the
+    // line's count as it was, the words go on with the next operand). The
+    // narrow records give a lone '#' the word 0; their count gives the others
+    // 0 words in silence, and their words tell them and end the program's DC
+    // words there.
+    bool tells_bad_dc_operands;
 
     // DC memory words: the tags of the final records, and whether the line's
     // operand field is rewritten from its operands (joined by ",").
     std::string_view label_tag;
     std::string_view char_tag;
     bool rebuilds_operand_field;
-    // An operand of no known kind ends the program's DC words at once; else
-    // the words go on with the next operand.
-    bool unknown_operand_ends_words;
 
     // DS operand: where the count and the rest get buffers of their own, the
     // tags that name the allocations should one fail.
@@ -55,11 +58,10 @@ inline constexpr DcDsPipe kDcDsAP{
     .pipe = findings::kAP,
     .blank_between_texts_is_error = false,
     .split_tag = "AdrConst",
-    .count_tells_bad_operands = false,
+    .tells_bad_dc_operands = false,
     .label_tag = "AdrConst",
     .char_tag = "CharConst",
     .rebuilds_operand_field = false,
-    .unknown_operand_ends_words = true,
     .ds_count_tag = "OprndAtDS line=144 55CFA05F",
     .ds_rest_tag = "OprndAtDS line=149 77F737CF",
 };
@@ -68,11 +70,10 @@ inline constexpr DcDsPipe kDcDsNA{
     .pipe = findings::kNA,
     .blank_between_texts_is_error = false,
     .split_tag = "AdrConst",
-    .count_tells_bad_operands = false,
+    .tells_bad_dc_operands = false,
     .label_tag = "AdrConst",
     .char_tag = "CharConst",
     .rebuilds_operand_field = false,
-    .unknown_operand_ends_words = true,
     .ds_count_tag = "",
     .ds_rest_tag = "",
 };
@@ -81,11 +82,10 @@ inline constexpr DcDsPipe kDcDsNW{
     .pipe = findings::kNW,
     .blank_between_texts_is_error = true,
     .split_tag = "Const",
-    .count_tells_bad_operands = true,
+    .tells_bad_dc_operands = true,
     .label_tag = "Label",
     .char_tag = "MoziRetuConst",
     .rebuilds_operand_field = true,
-    .unknown_operand_ends_words = false,
     .ds_count_tag = "",
     .ds_rest_tag = "",
 };
@@ -94,11 +94,10 @@ inline constexpr DcDsPipe kDcDsWP{
     .pipe = findings::kWP,
     .blank_between_texts_is_error = true,
     .split_tag = "Const",
-    .count_tells_bad_operands = true,
+    .tells_bad_dc_operands = true,
     .label_tag = "Label",
     .char_tag = "MoziRetuConst",
     .rebuilds_operand_field = true,
-    .unknown_operand_ends_words = false,
     .ds_count_tag = "OprndAtDS line=158 93CFA05F",
     .ds_rest_tag = "OprndAtDS line=164 50F737CF",
 };

@@ -35,7 +35,7 @@ int CheckDcList(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     std::size_t r = 0;
     while (r < in.size()) {
         const C ch = in[r];
-        const C next = At(in, r + 1);
+        const C next = CharAt(in, r + 1);
         if (IsApost(ch)) {
             const std::size_t close = ClosingApost(in, r);
             const std::size_t end = close == kNone ? in.size() : close + 1;
@@ -46,7 +46,7 @@ int CheckDcList(const Ctx& c, const DcDsPipe& p, std::int32_t line)
             out += C(',');
             const std::size_t after_comma = r;
             while (r < in.size() && IsWhite(in[r])) ++r;
-            if (At(in, r) == C(',')) {
+            if (CharAt(in, r) == C(',')) {
                 report(r == after_comma ? msg::kDupCommaAdjacent : msg::kDupCommaSpaced, in);
                 return 1;
             }

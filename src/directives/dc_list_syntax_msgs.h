@@ -7,6 +7,7 @@
 
 namespace directives::msg {
 
+using findings::Counter;
 using findings::kSetAP;
 using findings::kSetNA;
 using findings::kSetNarrow;
@@ -19,6 +20,7 @@ using findings::Msg;
 
 // The step was called for a line that is not a DC line (no line end).
 inline constexpr Msg kNotADcLine = Msg(Kind::PrgError)
+                                       .Counts(Counter::Error)
                                        .Files({})
                                        .Both(kSetNarrow, "Prg. Error: ")
                                        .Both(kSetWide, "Prg. Error: A line at DC should have been called. ");

@@ -91,40 +91,42 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         auto& rec = recs[i];
         const auto k = static_cast<std::int32_t>(i);
         const typename A::Text t = TextOf(rec);
-        const C first = At(std::basic_string_view<C>(t), 0);
+        const C first = CharAt(std::basic_string_view<C>(t), 0);
         const bool lone = t.size() == 1;
-        const bool sign_digit = IsSign(first) && IsDigit(At(std::basic_string_view<C>(t), 1));
-        if (t.empty() || (lone && (first == C('#') || IsSign(first)))) {
-            // An operand without its value: no words.
-            Report(p.pipe, c.cs, 1, msg::kWordsEmptyOperand, line, {std::basic_string_view<C>(t), k + 1});
-            looked = k;
-            ends_program = p.unknown_operand_ends_words;
-            break;
-        }
-        if (first == C('#')) {
+        const bool sign_digit = IsSign(first) && IsDigit(CharAt(std::basic_string_view<C>(t), 1));
+        const bool no_value =
+            t.empty() || (lone && IsSign(first)) || (lone && first == C('#') && p.tells_bad_dc_operands);
+        const bool known = first == C('#') || IsApost(first) || IsDigit(first) || IsUpperLetter(first) || sign_digit ||
+                           (IsSign(first) && p.tells_bad_dc_operands);
+        if (no_value || !known) {
+            // No words: the wide records end the line at an operand without
+            // its value and go on after one of no kind; the narrow ones end
+            // the program's words (told and counted all the same, so that no
+            // line is left without its words in silence).
+            Report(p.pipe, c.cs, 1, no_value ? msg::kWordsEmptyOperand : msg::kWordsUnknownOperand, line,
+                   {std::basic_string_view<C>(t), k + 1});
+            if (no_value || !p.tells_bad_dc_operands) {
+                looked = k;
+                ends_program = !p.tells_bad_dc_operands;
+                break;
+            }
+        } else if (first == C('#')) {
             HexWords(rec);
             sum += 1;
         } else if (IsApost(first)) {
             sum += CharWords(c, p, line, k, rec);
-        } else if (IsDigit(first) || sign_digit || (IsSign(first) && !p.unknown_operand_ends_words)) {
-            DecWords(c, p, line, k, rec);
-            sum += 1;
-        } else if (IsUpper(first)) {
+        } else if (IsUpperLetter(first)) {
             AdrWords<A>(c, p, line, rec);
             sum += 1;
         } else {
-            Report(p.pipe, c.cs, 1, msg::kWordsUnknownOperand, line, {std::basic_string_view<C>(t), k + 1});
-            if (p.unknown_operand_ends_words) {
-                looked = k;
-                ends_program = true;
-                break;
-            }
+            DecWords(c, p, line, k, rec);
+            sum += 1;
         }
         (*records)[i] = rec;
         rebuilt += t;
         if (i + 1 < recs.size()) rebuilt += C(',');
     }
-    A::SetOprndKazu(c, line, looked);
+    if (!ends_program) A::SetOprndCount(c, line, looked);  // else the count stays as it was
     A::SetWordKazu(c, line, sum);
     // A line whose operands were never split keeps its field.
     if (p.rebuilds_operand_field && !recs.empty()) A::SetField(c, line, rebuilt);

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "directives/dc_ds_steps.h"
-#include "constants/adr_names.h"
 #include "directives/dc_operand_checks_msgs.h"
 #include "directives/dc_text.h"
 #include "model/text_utils_chars.h"
-#include "structure/keyword_text.h"
+#include "model/casl_chars.h"
 
 namespace directives {
 
@@ -53,7 +52,7 @@ void CheckDec(const Ctx& c, const DcDsPipe& p, std::int32_t line, std::int32_t k
     std::int64_t digits = 0;
     std::int64_t others = 0;
     for (std::size_t i = 0; i < rest.size();) {
-        const std::size_t len = structure::text::CharLen(rest, i);
+        const std::size_t len = casl::chars::CharLen(rest, i);
         (len == 1 && IsDigit(rest[i]) ? digits : others) += 1;
         i += len > 0 ? len : 1;
     }
@@ -77,7 +76,7 @@ int CheckAdrConst(const Ctx& c, const DcDsPipe& p, std::int32_t line, std::int32
 template <class View>
 int CheckCharConst(const Ctx& c, const DcDsPipe& p, std::int32_t line, std::int32_t k, View t)
 {
-    bool fault = !IsApost(t.back()) || t.size() < 2;
+    bool fault = !IsApost(t.back());
     for (std::size_t i = 1; i + 1 < t.size() && !fault; ++i) {
         if (!IsApost(t[i])) continue;
         if (IsApost(t[i + 1])) {
@@ -117,7 +116,7 @@ int CheckDcOperandTexts(const Ctx& c, const DcDsPipe& p, std::int32_t line, cons
             CheckHex(c, p, line, k, t);
         } else if (IsDigit(first) || IsSign(first)) {
             CheckDec(c, p, line, k, t);
-        } else if (IsUpper(first)) {
+        } else if (IsUpperLetter(first)) {
             if (const int r = CheckAdrConst<A>(c, p, line, k, t, lookup); r > 0) return r;
         } else if (IsApost(first)) {
             if (CheckCharConst(c, p, line, k, t) > 0) return 1;

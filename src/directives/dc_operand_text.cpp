@@ -22,7 +22,7 @@ std::basic_string<C> DropBlanksAtCommas(std::basic_string_view<C> s)
             const std::size_t end = close == kNone ? s.size() : close + 1;
             out.append(s.substr(i, end - i));
             i = end - 1;
-        } else if (IsWhite(ch) && (At(s, i + 1) == C(',') || (i > 0 && s[i - 1] == C(',')))) {
+        } else if (IsWhite(ch) && (CharAt(s, i + 1) == C(',') || (i > 0 && s[i - 1] == C(',')))) {
             continue;
         } else {
             out += ch;

@@ -9,18 +9,20 @@
 #include <string_view>
 
 #include "constants/adr_names.h"
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "model/const_records.h"
 #include "model/text_utils_convert.h"
 #include "model/text_utils_trim.h"
 
 namespace directives {
 
-using lexer::At;
-using lexer::EqualsAscii;
-using lexer::IsApost;
-using lexer::IsWhite;
-using lexer::kNone;
+using casl::chars::CharAt;
+using casl::chars::EqualsAscii;
+using casl::chars::IsApost;
+using casl::chars::IsDigit;
+using casl::chars::IsUpperLetter;
+using casl::chars::IsWhite;
+using casl::chars::kNone;
 
 // The apostrophe that closes the character constant opened at `open`, or
 // kNone when the text ends inside it; a doubled apostrophe is data.
@@ -39,21 +41,9 @@ std::size_t ClosingApost(std::basic_string_view<C> s, std::size_t open)
 }
 
 template <class C>
-constexpr bool IsDigit(C c)
-{
-    return c >= C('0') && c <= C('9');
-}
-
-template <class C>
 constexpr bool IsSign(C c)
 {
     return c == C('+') || c == C('-');
-}
-
-template <class C>
-constexpr bool IsUpper(C c)
-{
-    return c >= C('A') && c <= C('Z');
 }
 
 // Blanks and TABs off both ends.

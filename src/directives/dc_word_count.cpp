@@ -7,7 +7,7 @@
 #include "directives/dc_text.h"
 #include "directives/dc_words_msgs.h"
 #include "model/correct_scode.h"
-#include "structure/keyword_text.h"
+#include "model/casl_chars.h"
 
 namespace directives {
 
@@ -17,7 +17,7 @@ template <class View>
 int CountCharConst(View text)
 {
     if (text.empty() || !IsApost(text.front())) {
-        const View first = text.substr(0, structure::text::CharLen(text, 0));
+        const View first = text.substr(0, casl::chars::CharLen(text, 0));
         findings::Report(findings::kNW, *pCorrectScode, 1, msg::kCharCountNoApost, 0, {text, first});
     }
     return static_cast<int>(constants::CharConstUnits(text).size());
@@ -35,11 +35,11 @@ int CountDcWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     std::int32_t sum = 0;
     for (std::size_t k = 0; records != nullptr && k < records->size(); ++k) {
         const View t(TextOf((*records)[k]));
-        const C first = At(t, 0);
+        const C first = CharAt(t, 0);
         const bool lone = t.size() == 1;
         const auto nr = static_cast<std::int64_t>(k) + 1;
         if (t.empty() || (lone && (first == C('#') || IsSign(first)))) {
-            if (!p.count_tells_bad_operands) {
+            if (!p.tells_bad_dc_operands) {
                 sum += first == C('#') ? 1 : 0;
                 continue;
             }
@@ -48,15 +48,15 @@ int CountDcWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         }
         if (IsApost(first)) {
             sum += CountCharConst(t);
-        } else if (first == C('#') || IsDigit(first) || IsUpper(first) || (IsSign(first) && IsDigit(t[1]))) {
+        } else if (first == C('#') || IsDigit(first) || IsUpperLetter(first) || (IsSign(first) && IsDigit(t[1]))) {
             sum += 1;
-        } else if (!IsSign(first) && p.count_tells_bad_operands) {
+        } else if (!IsSign(first) && p.tells_bad_dc_operands) {
             findings::Report(p.pipe, c.cs, 1, msg::kCountUnknownOperand, line, {t});
             return 1;
         }
     }
     A::SetWordKazu(c, line, sum);
-    return p.count_tells_bad_operands ? 0 : sum;
+    return p.tells_bad_dc_operands ? 0 : sum;
 }
 
 DIRECTIVES_INSTANTIATE_FOR_RECORDS(CountDcWords)

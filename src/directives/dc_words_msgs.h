@@ -20,17 +20,17 @@ using findings::Msg;
 // on the wide console in every pipeline). {2} is the first character.
 inline constexpr Msg kCharCountNoApost =
     Msg(Kind::PrgError)
+        .Counts(Counter::Error)
         .Files(kSetAll)
         .Both("{wide}{s1}Prg. Error: 文字列定数の先頭文字がアポストロフィ（’）で受け取ることになっている。{rec-br}"
               "　別文字で受け渡されている。{rec-br}"
               "　その文字は（{2}）であった。{br}");
 
 // The word count of the wide pipelines (English in both languages, nothing
-// counted or filed).
+// filed).
 inline constexpr Msg kCountEmptyOperand =
-    Msg(Kind::Error).Counts(Counter::None).Files({}).Both("{head}\"{1}\": The {o2} operand at DC is empty in description.{br}");
-inline constexpr Msg kCountUnknownOperand =
-    Msg(Kind::Error).Counts(Counter::None).Files({}).Both("{head}\"{1}\": Unknown error of else. {br}");
+    Msg(Kind::Error).Files({}).Both("{head}\"{1}\": The {o2} operand at DC is empty in description.{br}");
+inline constexpr Msg kCountUnknownOperand = Msg(Kind::Error).Files({}).Both("{head}\"{1}\": Unknown error of else. {br}");
 
 // The memory words: an empty operand, a lone '#' or a lone sign (English in
 // both languages).

@@ -6,7 +6,7 @@
 #include "directives/dc_ds_steps.h"
 #include "directives/dc_text.h"
 #include "directives/ds_directive_msgs.h"
-#include "structure/keyword_text.h"
+#include "model/casl_chars.h"
 
 namespace directives {
 
@@ -24,7 +24,7 @@ template <class View>
 View NonNumeral(View count)
 {
     for (std::size_t i = 0; i < count.size();) {
-        const std::size_t len = structure::text::CharLen(count, i);
+        const std::size_t len = casl::chars::CharLen(count, i);
         const bool leading_plus = i == 0 && count[i] == typename View::value_type('+') && count.size() > 1;
         if (len != 1 || !(IsDigit(count[i]) || leading_plus)) return count.substr(i, len);
         ++i;
@@ -58,7 +58,7 @@ template <class A>
 void SetZeroWords(const Ctx& c, std::int32_t line, std::int32_t count)
 {
     A::SetWordKazu(c, line, count);
-    A::SetOprndKazu(c, line, 1);
+    A::SetOprndCount(c, line, 1);
     A::SetWord1(c, line, 0);
     auto* words = A::WordList(c, line);
     if (words == nullptr) return;

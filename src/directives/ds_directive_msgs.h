@@ -2,7 +2,7 @@
 // Findings of the DS steps. Operand step: {1} the offending character, {2}
 // the count part. Word count: English in every language. No pipeline files
 // records of the operand and count findings; "WP" files its memory step's
-// program errors.
+// program errors. Every program error counts an error: it tells of a failure.
 
 #include "model/message.h"
 
@@ -19,7 +19,7 @@ using findings::Kind;
 using findings::Msg;
 
 // The step was called for a line that is not a DS line; {1} its opcode.
-inline constexpr Msg kNotADsLine = Msg(Kind::PrgError).Files({}).Both("Prg. Error: {1} should have been DS.{br}");
+inline constexpr Msg kNotADsLine = Msg(Kind::PrgError).Counts(Counter::Error).Files({}).Both("Prg. Error: {1} should have been DS.{br}");
 
 inline constexpr Msg kDsOperandEmpty = Msg(Kind::Error)
                                            .Files({})
@@ -99,6 +99,7 @@ inline constexpr Msg kDsComma = Msg(Kind::Warning)
 // The count reads as a number with more text behind it; {1} the number read.
 inline constexpr Msg kDsCountNotConverted =
     Msg(Kind::PrgError)
+        .Counts(Counter::Error)
         .Files({})
         .Both(kSetNarrow, "Prg. Error: strtol() could not convert the whole count of DS. buf={1}{br}")
         .Both(kSetWide, "Prg. Error: wcstol() could not convert the whole count of DS. buf={1}{br}");
@@ -120,6 +121,7 @@ inline constexpr Msg kDsIntoStackArea = Msg(Kind::Error)
 // console; "WP" also files them). A line whose words disagree with its count:
 // {1} word_kazu, {2} the words of the list, {3} the line index.
 inline constexpr Msg kDsWordsDisagree = Msg(Kind::PrgError)
+                                            .Counts(Counter::Error)
                                             .Files(kSetWP)
                                             .Both("Prg Error: word_kazu={1} and the words of vecWord={2} "
                                                   "of a DS line are not equal.{br}"
@@ -130,6 +132,7 @@ inline constexpr Msg kDsWordsDisagree = Msg(Kind::PrgError)
                                                   "line={3}{br}");
 inline constexpr Msg kDsCountNotConvertedFiled =
     Msg(Kind::PrgError)
+        .Counts(Counter::Error)
         .Files(kSetWP)
         .Both(kSetNarrow, "Prg. Error: strtol() could not convert the whole count of DS. buf={1}{br}")
         .Both(kSetWide, "Prg. Error: wcstol() could not convert the whole count of DS. buf={1}{br}")

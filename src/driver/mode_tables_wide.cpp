@@ -60,8 +60,6 @@ int RunWide(TGame&)
 }
 
 // ---- Steps of the wide pipelines ------------------------------------------
-// The names of line analysis and program structure are overloaded (with and
-// without their objects), so the tables reach them through these adapters.
 
 int Label35GOfPrgW(TGame&, int i)
 {
@@ -81,16 +79,8 @@ int CopyOprndComToWorkAndEdit30cW(TGame&, int i)
 int SignBlanksW(TGame&, int i) { return edit50NWCS(i); }
 int StrConstLiteralW(TGame&, int i) { return CkStrConstLiteralNW(i); }
 
-// The operand extraction hands each DC line to the DC operand preparation of
-// the pipeline (which works on the global checker).
-int ExtractAllOprndsWP(TGame&, int i)
-{
-    return ExtractAllOprndsNWPCS(i, [](TCorrectScode&, std::int32_t j) { return OprndAtDCtoChH_NWPCS(j); });
-}
-int ExtractAllOprndsW(TGame&, int i)
-{
-    return ExtractAllOprndsNWCS(i, [](TCorrectScode&, std::int32_t j) { return OprndAtDCtoChH_NWCS(j); });
-}
+int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, OprndAtDCtoChH_NWPCS); }
+int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, OprndAtDCtoChH_NWCS); }
 
 CheckDriver MakeCheckDriverWP()
 {

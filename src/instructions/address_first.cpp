@@ -13,7 +13,7 @@ namespace {
 
 struct AddressFirstRow {
     casl::Op op;
-    const findings::Wording& name;
+    const findings::Phrase& name;
     const findings::Msg& words_missing;
 };
 
@@ -36,7 +36,7 @@ int CheckAddressFirst(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_
 {
     const AddressFirstRow& row = RowFor(kAddressFirstRows, op);
     const casl::OpInfo& info = casl::Info(row.op);
-    const findings::Words name{row.name.Get(d.pipe.id, true), row.name.Get(d.pipe.id, false)};
+    const findings::Words name = row.name.For(d.pipe.id);
 
     A::SetWord1(c, line, 0);
     const int first = operands::CheckFirstOperandAddress<A>(c, d.operands, line, Mnemonic<A>(info.name), name);

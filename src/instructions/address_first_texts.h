@@ -10,15 +10,15 @@ namespace instructions::texts {
 
 // The instructions' names in both languages, which the missing-address
 // explanation prints.
-inline constexpr Wording kJmiName = Wording("負分岐命令", "Jump on MinusJMI").En(kSetWide, "Jump on Minus JMI");
-inline constexpr Wording kJnzName{"非ゼロ分岐命令", "Jump on Non Zero"};
-inline constexpr Wording kJzeName{"ゼロ分岐命令", "Jump on Zero"};
-inline constexpr Wording kJumpName{"無条件分岐命令", "Unconditional Jump"};
-inline constexpr Wording kJplName{"正分岐命令", "Jump on PLus"};
-inline constexpr Wording kJovName{"オーバフロー分岐命令", "Jump on OverFlow"};
-inline constexpr Wording kPushName{"プッシュ", "PUSH"};
-inline constexpr Wording kCallName{"コール", "CALL subroutine"};
-inline constexpr Wording kSvcName{"スーパバイザコール命令", "SuperVisor Call"};
+inline constexpr Phrase kJmiName = Phrase("負分岐命令", "Jump on MinusJMI").En(kSetWide, "Jump on Minus JMI");
+inline constexpr Phrase kJnzName{"非ゼロ分岐命令", "Jump on Non Zero"};
+inline constexpr Phrase kJzeName{"ゼロ分岐命令", "Jump on Zero"};
+inline constexpr Phrase kJumpName{"無条件分岐命令", "Unconditional Jump"};
+inline constexpr Phrase kJplName{"正分岐命令", "Jump on PLus"};
+inline constexpr Phrase kJovName{"オーバフロー分岐命令", "Jump on OverFlow"};
+inline constexpr Phrase kPushName{"プッシュ", "PUSH"};
+inline constexpr Phrase kCallName{"コール", "CALL subroutine"};
+inline constexpr Phrase kSvcName{"スーパバイザコール命令", "SuperVisor Call"};
 
 // Every SVC line: SVC should not be written in a program. Only the wide
 // English text ends its line.

@@ -16,8 +16,8 @@ namespace instructions {
 namespace {
 
 // The full-width space check of line analysis for the text type.
-int ZenSpace(TCorrectScode& cs, std::string_view t, std::int32_t line) { return AnalystZenKSpace20NA(cs, t, line); }
-int ZenSpace(TCorrectScode& cs, std::u16string_view t, std::int32_t line) { return AnalystZenKSpace20NW(cs, t, line); }
+int ZenSpace(TCorrectScode& cs, std::string_view t, std::int32_t line) { return lexer::ZenKSpace20NA(cs, t, line); }
+int ZenSpace(TCorrectScode& cs, std::u16string_view t, std::int32_t line) { return lexer::ZenKSpace20NW(cs, t, line); }
 
 void RunSteps(const std::array<LineStep, 3>& steps, std::int32_t line)
 {

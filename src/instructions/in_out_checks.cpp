@@ -19,10 +19,10 @@ constexpr std::int32_t kSvcOutput = 2;
 template <class C>
 const findings::Msg* LiteralForm(std::basic_string_view<C> t)
 {
-    const C second = At(t, 1);
+    const C second = CharAt(t, 1);
     if (second == C('#')) return &texts::kInOutLiteralHex;
     if (IsDigit(second)) return &texts::kInOutLiteralNumber;
-    if (IsSign(second) && IsDigit(At(t, 2))) return &texts::kInOutLiteralSigned;
+    if (IsSign(second) && IsDigit(CharAt(t, 2))) return &texts::kInOutLiteralSigned;
     if (second == C('\'')) return &texts::kInOutLiteralChars;
     return nullptr;
 }
@@ -52,7 +52,7 @@ int Unresolved(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line,
     const bool first = k == 1;
     // The form check has reported a register name already.
     if (IsRegisterThen(t, " \t,")) return 1;
-    if (IsUpperLetter(At(t, 0))) {
+    if (IsUpperLetter(CharAt(t, 0))) {
         findings::Report(d.pipe, c.cs, first ? texts::kInOutUndefinedFirst : texts::kInOutUndefinedSecond, line, {t, op});
         return 1;
     }
@@ -78,7 +78,7 @@ int InOutOperandForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t
         findings::Report(d.pipe, c.cs, msg, line, {t, op, static_cast<std::int64_t>(CharCount(t))});
     };
 
-    const C first = At(t, 0);
+    const C first = CharAt(t, 0);
     if (IsUpperLetter(first)) {
         for (const C ch : t) {
             if (!IsUpperLetter(ch) && !IsDigit(ch)) {
@@ -104,7 +104,7 @@ int InOutOperandForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t
         report(texts::kInOutNumber);
         return 1;
     }
-    if (IsSign(first) && IsDigit(At(t, 1))) {
+    if (IsSign(first) && IsDigit(CharAt(t, 1))) {
         report(texts::kInOutSignedNumber);
         return 1;
     }

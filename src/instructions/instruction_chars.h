@@ -15,8 +15,8 @@
 
 namespace instructions {
 
-using lexer::At;
-using lexer::IsWhite;
+using casl::chars::CharAt;
+using casl::chars::IsWhite;
 using operands::IsDigit;
 
 template <class C>
@@ -35,8 +35,8 @@ constexpr bool IsSign(C c)
 template <class C>
 constexpr bool StartsWithRegister(std::basic_string_view<C> t, char last_digit = '7')
 {
-    return At(t, 0) == C('G') && At(t, 1) == C('R') && At(t, 2) >= C('0') &&
-           At(t, 2) <= C(last_digit);
+    return CharAt(t, 0) == C('G') && CharAt(t, 1) == C('R') && CharAt(t, 2) >= C('0') &&
+           CharAt(t, 2) <= C(last_digit);
 }
 
 // A register name that ends the operand: "GR", a digit up to `last_digit`,
@@ -45,7 +45,7 @@ template <class C>
 constexpr bool IsRegisterThen(std::basic_string_view<C> t, std::string_view ends, char last_digit = '7')
 {
     if (!StartsWithRegister(t, last_digit)) return false;
-    const C after = At(t, 3);
+    const C after = CharAt(t, 3);
     if (after == C(0)) return true;
     for (const char e : ends) {
         if (after == C(e)) return true;

@@ -9,7 +9,7 @@ namespace instructions::texts {
 using findings::Counter;
 using findings::Kind;
 using findings::Msg;
-using findings::Wording;
+using findings::Phrase;
 using findings::kSetAP;
 using findings::kSetNA;
 using findings::kSetNarrow;

@@ -57,16 +57,17 @@ TYPED_TEST(DcWordsTest, WordCount)
         const char* list;
         int words;
         int wide_result;  // the narrow count returns the words
+        bool wide_tells;  // the wide count tells an error (counted)
     } cases[] = {
-        {"3,#FFFF,'ABC',LABEL", 6, 0},
-        {"'It''s'", 4, 0},
-        {"''''", 1, 0},
-        {"-5,+X", 1, 0},
-        {"'こんにちは'", 5, 0},
-        {"'ｱｲ','漢字'", 4, 0},
-        {"1,#", wide ? 1 : 2, 0},  // wide: the lone '#' ends the count
-        {"1,+,2", wide ? 1 : 2, 0},
-        {"2,$5", wide ? 99 : 1, 1},  // wide: nothing written
+        {"3,#FFFF,'ABC',LABEL", 6, 0, false},
+        {"'It''s'", 4, 0, false},
+        {"''''", 1, 0, false},
+        {"-5,+X", 1, 0, false},
+        {"'こんにちは'", 5, 0, false},
+        {"'ｱｲ','漢字'", 4, 0, false},
+        {"1,#", wide ? 1 : 2, 0, true},  // wide: the lone '#' ends the count
+        {"1,+,2", wide ? 1 : 2, 0, true},
+        {"2,$5", wide ? 99 : 1, 1, true},  // wide: nothing written
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
@@ -74,7 +75,7 @@ TYPED_TEST(DcWordsTest, WordCount)
         this->Line(line).word_kazu = 99;
         EXPECT_EQ(this->Count(line), wide ? c.wide_result : c.words);
         EXPECT_EQ(this->Line(line).word_kazu, c.words);
-        EXPECT_EQ(this->Errors(), 0);  // the count tells, but counts nothing
+        EXPECT_EQ(this->Errors(), wide && c.wide_tells ? 1 : 0);  // the narrow count tells nothing
     }
     EXPECT_EQ(this->Count(0), -1);  // not a DC line
 }
@@ -113,7 +114,7 @@ TEST(CharacterCount, WithoutItsApostropheAProgramError)
     EXPECT_EQ(capture.Text(),
               "Prg. Error: 文字列定数の先頭文字がアポストロフィ（’）で受け取ることになっている。"
               "　別文字で受け渡されている。　その文字は（漢）であった。\n");
-    EXPECT_EQ(cs.ErrorKazu, 0);
+    EXPECT_EQ(cs.ErrorKazu, 1);  // a program error is a failure too
     ASSERT_EQ(msgs.MsgListW.size(), 1u);
     EXPECT_EQ(msgs.MsgListW[0].MsgKind, kMsgKindPrgError);
     EXPECT_EQ(U8(msgs.MsgListW[0].MsgSubject), " \"漢AB'\" ");
@@ -255,6 +256,12 @@ TYPED_TEST(DcWordsTest, OperandsWithoutTheirValue)
     this->Words();
     EXPECT_EQ(this->Errors(), 1);
     EXPECT_EQ(this->Out(), "Prg. Error: line 2: \nUnknown else error at DC: \n\"$5\"\nat the 1st operand \n");
+
+    // A lone '#': no value in the wide records, the word 0 in the narrow ones.
+    this->Program("#,1");
+    this->Words();
+    EXPECT_EQ(this->Errors(), this->Wide() ? 1 : 0);
+    EXPECT_EQ(this->Line(1).word_kazu, this->Wide() ? 0 : 2);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TYPED_TEST(DsTest, OperandStep)
     this->AddLine("", "DC", "1");
     EXPECT_EQ(this->Operand(0), -1);
     EXPECT_EQ(this->Out(), "Prg. Error: DC should have been DS.\n");
-    EXPECT_EQ(this->Errors(), 0);
+    EXPECT_EQ(this->Errors(), 1);
 }
 
 // A pointer line that never got its first operand buffer has an empty
@@ -86,8 +86,8 @@ TYPED_TEST(DsTest, CountBoundaries)
         int words;  // word_kazu afterwards (-1: untouched)
     } cases[] = {
         {"0", 0, 0, 0},        {"65035", 0, 0, 65035}, {"65036", -2, 1, -1}, {"65535", -2, 1, -1},
-        {"65536", -1, 1, -1},  {"99999999999", -1, 1, -1}, {"+5", 0, 0, 5},  {"5+3", 0, 0, 5},
-        {"#0010", 0, 0, 0},    {"-5", 0, 0, -5},       {"", 0, 0, 0},
+        {"65536", -1, 1, -1},  {"99999999999", -1, 1, -1}, {"+5", 0, 0, 5},  {"5+3", 0, 1, 5},
+        {"#0010", 0, 1, 0},    {"-5", 0, 0, -5},       {"", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);

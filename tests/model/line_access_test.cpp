@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -141,6 +142,71 @@ TYPED_TEST(LineAccessTest, WritesAreBoundedByTheStore)
     EXPECT_FALSE(A::Oprnd(this->c_, 1, 1).empty());
 }
 
+// The text parts of a line: what one storage keeps, it gives back; a part
+// the char table does not keep reads empty.
+TYPED_TEST(LineAccessTest, TextPartsOfALine)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    const bool table = std::is_same_v<A, line_access::CharTable>;
+    A::SetWork(c, 1, this->Of("L ST GR1,ADR"));
+    EXPECT_EQ(A::Work(c, 1), this->Of("L ST GR1,ADR"));
+    A::SetRaw(c, 1, this->Of("L  ST GR1,ADR ;c"));
+    EXPECT_EQ(A::Raw(c, 1), this->Of("L  ST GR1,ADR ;c"));
+    EXPECT_EQ(A::Work(c, 1), table ? this->Of("L  ST GR1,ADR ;c") : this->Of("L ST GR1,ADR"));  // one row
+    A::SetField(c, 1, this->Of("GR1,ADR"));
+    EXPECT_EQ(A::Field(c, 1), this->Of("GR1,ADR"));
+    A::SetAfterLabel(c, 1, this->Of("ST GR1,ADR"));
+    EXPECT_EQ(A::AfterLabel(c, 1), table ? this->Of("") : this->Of("ST GR1,ADR"));
+    A::SetComment(c, 1, this->Of(";c"));
+    EXPECT_EQ(A::Comment(c, 1), table ? this->Of("") : this->Of(";c"));
+    EXPECT_FALSE(A::LabelUsed(c, 1));
+    A::SetLabelUsed(c, 1, true);
+    EXPECT_TRUE(A::LabelUsed(c, 1));
+    A::SetSlotCopy(c, 1, 1, this->Of("GR1,"));
+    EXPECT_EQ(A::SlotCopy(c, 1, 1), this->Of("GR1,"));
+    EXPECT_TRUE(A::MakeFieldStore(c, 1, 7, "test"));
+    A::SetOprnd(c, 1, 0, this->Of("GR1,ADR"));
+    EXPECT_EQ(A::Oprnd(c, 1, 0), this->Of("GR1,ADR"));
+    // Outside the storage: empty reads, no writes, no store.
+    A::SetWork(c, -1, this->Of("X"));
+    EXPECT_TRUE(A::Work(c, -1).empty());
+    EXPECT_FALSE(A::MakeFieldStore(c, 100000, 7, "test"));
+    EXPECT_FALSE(A::LabelUsed(c, 100000));
+}
+
+// Programs: added after the last, named, called, and their spans bounded.
+TYPED_TEST(LineAccessTest, ProgramsInEveryStorage)
+{
+    using A = TypeParam;
+    const line_access::Ctx& c = this->c_;
+    EXPECT_EQ(A::ProgramCount(c), 0);
+    A::AddProgram(c, {0, 4});
+    A::AddProgram(c, {5, 9});
+    ASSERT_EQ(A::ProgramCount(c), 2);
+    EXPECT_EQ(A::Program(c, 1)->start, 5);
+    EXPECT_EQ(A::Program(c, 1)->end, 9);
+    EXPECT_FALSE(A::Program(c, 2).has_value());
+    A::SetPrgName(c, 1, this->Of("SUB"));
+    EXPECT_EQ(A::PrgName(c, 1), this->Of("SUB"));
+    EXPECT_FALSE(A::Called(c, 1));
+    A::SetCalled(c, 1, true);
+    EXPECT_TRUE(A::Called(c, 1));
+    EXPECT_TRUE(A::PrgName(c, 7).empty());
+    A::SetCalled(c, 7, true);
+    EXPECT_FALSE(A::Called(c, 7));
+
+    // The lines a step visits, clamped to the storage.
+    A::SetWork(c, 0, this->Of("X"));
+    const std::int32_t lines = A::LineCount(c);
+    const line_access::LineRange r = line_access::ProgramLines<A>(c, 1, line_access::EndLine::kIncluded);
+    EXPECT_EQ(r.first, std::min(5, lines));
+    EXPECT_LE(r.end, lines);
+    const line_access::LineRange none = line_access::ProgramLines<A>(c, 3, line_access::EndLine::kIncluded);
+    EXPECT_EQ(none.end - none.first, 0);
+}
+
 // Label addresses, the referenced mark, macro words and slot copies: what
 // the IN/OUT expansion and POP reach.
 TYPED_TEST(LineAccessTest, AddressesMarksWordsAndSlotCopies)
@@ -196,9 +262,9 @@ TYPED_TEST(LineAccessTest, CountsCommentsRenewalsAndPrograms)
     using A = TypeParam;
     Storage<A>::Fill(this->b_, this->cs_);
     const line_access::Ctx& c = this->c_;
-    A::SetOprndKazu(c, 1, 3);
-    EXPECT_EQ(A::OprndKazu(c, 1), 3);
-    EXPECT_EQ(A::OprndKazu(c, -1), 0);
+    A::SetOprndCount(c, 1, 3);
+    EXPECT_EQ(A::OprndCount(c, 1), 3);
+    EXPECT_EQ(A::OprndCount(c, -1), 0);
 
     // A text renewed in its store holds the whole text, however long the
     // store was before.
@@ -207,9 +273,9 @@ TYPED_TEST(LineAccessTest, CountsCommentsRenewalsAndPrograms)
     EXPECT_EQ(A::Oprnd(c, 1, 1), count);
     A::SetComment(c, 1, count);
     A::RenewOprnd(c, -1, 1, count, "test");
-    EXPECT_EQ(A::ProgramStart(c, 99), 0);
-    EXPECT_TRUE(A::ProgramName(c, 99).empty());
-    A::SetCalled(c, 99);
+    EXPECT_EQ(A::PrgStartAdr(c, 99), 0);
+    EXPECT_TRUE(A::PrgName(c, 99).empty());
+    A::SetCalled(c, 99, true);
 }
 
 template <class A>
@@ -227,9 +293,9 @@ TYPED_TEST(RecordAccessTest, RecordFieldsAndPrograms)
     prgs.resize(1);
     prgs[0].PrgName = this->Of("MAIN");
     prgs[0].AbAdrAtStart = 40;
-    EXPECT_EQ(A::ProgramName(c, 0), this->Of("MAIN"));
-    EXPECT_EQ(A::ProgramStart(c, 0), 40);
-    A::SetCalled(c, 0);
+    EXPECT_EQ(A::PrgName(c, 0), this->Of("MAIN"));
+    EXPECT_EQ(A::PrgStartAdr(c, 0), 40);
+    A::SetCalled(c, 0, true);
     EXPECT_TRUE(prgs[0].CalledFlag);
 
     auto& line = LinesOf<typename A::Record>(this->b_)[1];

@@ -15,30 +15,27 @@
 #include "model/correct_scode.h"
 #include "model/msg_list.h"
 #include "model/register_name.h"
+#include "model/casl_chars.h"
 
 namespace constants {
 
 const AdrConstDesc kAdrConstNA{
     .pipe = findings::kNA,
-    .self_tag = "CkAdrConst20NA",
     .tags_second_word = true,
     .bad_start_counts_always = true,
 };
 const AdrConstDesc kAdrConstAP{
     .pipe = findings::kAP,
-    .self_tag = "CkAdrConst20AP",
     .tags_second_word = true,
     .bad_start_counts_always = true,
 };
 const AdrConstDesc kAdrConstNW{
     .pipe = findings::kNW,
-    .self_tag = "CkAdrConst20NW",
     .tags_second_word = false,
     .bad_start_counts_always = true,
 };
 const AdrConstDesc kAdrConstWP{
     .pipe = findings::kWP,
-    .self_tag = "CkAdrConst20NWP",
     .tags_second_word = false,
     .bad_start_counts_always = false,
 };

@@ -39,8 +39,6 @@ enum AdrConstResult : int {
 // What differs between the pipelines' members besides their texts.
 struct AdrConstDesc {
     findings::Pipeline pipe;
-    // The caller's name passed to the full-width word check of a bad name.
-    std::string_view self_tag;
     // Narrow members: when the line already holds two word records, the
     // second one's tag names the numeric form ("Hex AdrConst", "Dec
     // AdrConst"), and a hexadecimal constant is converted for it a second

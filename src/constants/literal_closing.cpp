@@ -33,10 +33,16 @@ std::optional<std::basic_string<C>>& WorkBuffer(TCorrectScode& cs)
     }
 }
 
+// The blanks beside the commas of the checker's literal text, which the
+// members on the global objects edit.
 template <class C>
-void RemoveSpaceAroundComma(TCorrectScode& cs)
+void RemoveSpaceAroundComma()
 {
-    if (auto& buf = WorkBuffer<C>(cs)) lexer::RemoveSpaceAroundCommaToLite(*buf);
+    if constexpr (std::is_same_v<C, char>) {
+        RemoveSpaceAroundCommaToLiteA();
+    } else {
+        RemoveSpaceAroundCommaToLiteW();
+    }
 }
 
 template <class C>
@@ -107,7 +113,7 @@ int CheckLiteralClosing(const line_access::Ctx& c, const LiteralClosingDesc& d, 
                 findings::Report(d.pipe, c.cs, c.b.LangIndex, texts::kLiteralNotClosed, l, {View(*buf), l});
             }
         }
-        RemoveSpaceAroundComma<C>(c.cs);
+        RemoveSpaceAroundComma<C>();
         A::SetField(c, l, View(*buf));
     }
     buf.reset();

@@ -10,9 +10,9 @@
 #include "constants/literal_closing.h"
 #include "constants/literal_syntax.h"
 #include "constants/sign_blanks.h"
+#include "directives/dc_ds.h"
 #include "directives/dc_memory_words.h"
 #include "directives/ds_directive.h"
-#include "directives/dc_ds.h"
 #include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
@@ -81,14 +81,10 @@ int SignBlanksA(TGame&, int i) { return edit50NACS(i); }
 int StrConstLiteralA(TGame&, int i) { return CkStrConstLiteralNA10CS(i); }
 
 // Both drivers run the same sequence and keep one result; only the steps
-// marked kept store theirs, and every stop returns it: blanks after signs
-// after the operand-field comments, the literal check in the comment split
-// ("AP": kept) and the literal character constants after it, then after the
-// instruction checks the DS (and in "NA" the DC) words, and the address pass.
-//
-// The steps up to the literal character constants are the same in both but
-// for the literal check; "AP" keeps its result, "NA" keeps none after
-// DetDefLineNACS.
+// marked kept store theirs, and every stop returns it. The steps up to the
+// literal character constants are the same in both but for the literal
+// check of the comment split: "AP" runs CkLiteral15AP and keeps its result,
+// "NA" runs CkLiteralNA and keeps none after DetDefLineNACS.
 std::vector<DriverStep> NarrowDriverHead(bool ap)
 {
     return {

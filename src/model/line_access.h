@@ -16,6 +16,10 @@
 // leave its table, whatever a faulty source sets. Operand text 0 is the copy
 // of the operand field, 1..4 the operand slots; any other k is empty.
 //
+// Beyond the texts: the operand count, the comment, and the name, start and
+// called flag of a program (the char table keeps no comment). The record
+// storages also give the DC operand records and the word list of a line.
+//
 // Writes are bounded by the storage: a cell or a buffer keeps what fits, an
 // inline array at most its size. A caller that must not split a double-byte
 // character cuts the text first.
@@ -33,12 +37,9 @@
 //   SlotCopy(i,k)     the slot texts the later checks read (char table: the cells)
 //   LabelUsed         some operand refers to the line's label (MarkLabelUsed sets it)
 //   Address           the line's place in its program and its address
-//   SetLineAdr        the line's address (char table: its label's address)
 //   Words             Word1, Word2, word_kazu (char table: its word tables)
-//   OprndCount        the operand count (SetPrgNrOfLine, SetOprndCount)
-//   RenewOprnd        operand text k in a store sized to it (buffers anew)
-//   DcOprnds, WordList  the DC operand records and the word list of a line
-//                     (record storages only)
+//   SetLineAdr        the line's address (char table: its label's address)
+//   SetPrgNrOfLine, SetOprndCount
 //
 // and of a program: Program(p) (its START and END lines), PrgName, Called,
 // PrgStartAdr (AbAdrAtStart), DefLine, SetDefLine, AddProgram. A part a storage does
@@ -145,11 +146,6 @@ struct RecordLines {
     {
         if (Rec* r = Line(c, i)) r->PrgNrOfLine = p;
     }
-    static std::int32_t OprndCount(const Ctx& c, std::int32_t i)
-    {
-        const Rec* r = Line(c, i);
-        return r != nullptr ? r->OprndKazu : 0;
-    }
     static void SetOprndCount(const Ctx& c, std::int32_t i, std::int32_t n)
     {
         if (Rec* r = Line(c, i)) r->OprndKazu = n;
@@ -183,6 +179,27 @@ struct RecordLines {
 
     static auto& Prgs(const Ctx& c) { return PrgsOf<Rec>(c.b); }
     static std::int32_t ProgramCount(const Ctx& c) { return static_cast<std::int32_t>(Prgs(c).size()); }
+
+    // The operand count of the line.
+    static std::int32_t OprndCount(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? r->OprndKazu : 0;
+    }
+
+    // Record storages only: the DC operand records and the word list of a
+    // line (null for a line outside the records).
+    static auto* DcOprnds(const Ctx& c, std::int32_t i)
+    {
+        Rec* r = Line(c, i);
+        return r != nullptr ? &r->vecOprndAtDC : nullptr;
+    }
+    static std::vector<WordData>* WordList(const Ctx& c, std::int32_t i)
+    {
+        Rec* r = Line(c, i);
+        return r != nullptr ? &r->vecWord : nullptr;
+    }
+
     static std::optional<LineSpan> Program(const Ctx& c, std::int32_t p)
     {
         const auto* prg = At(Prgs(c), p);
@@ -262,19 +279,6 @@ struct RecordLines {
     static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
     {
         if (Rec* r = Line(c, i)) r->vecWord.push_back(w);
-    }
-
-    // Record storages only: the DC operand records and the word list of a
-    // line (null for a line outside the records).
-    static auto* DcOprnds(const Ctx& c, std::int32_t i)
-    {
-        Rec* r = Line(c, i);
-        return r != nullptr ? &r->vecOprndAtDC : nullptr;
-    }
-    static std::vector<WordData>* WordList(const Ctx& c, std::int32_t i)
-    {
-        Rec* r = Line(c, i);
-        return r != nullptr ? &r->vecWord : nullptr;
     }
 };
 
@@ -521,10 +525,6 @@ struct CharTable {
     {
         if (HasStore(c, i, k)) c.cs.OprndRowCS[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)].Set(text);
     }
-    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view)
-    {
-        SetOprnd(c, i, k, text);
-    }
     static bool MakeFieldStore(const Ctx& c, std::int32_t i, std::size_t, std::string_view) { return HasLine(c, i); }
     // The slots are the cells themselves: their copies read the cells.
     static View SlotCopy(const Ctx& c, std::int32_t i, std::int32_t k) { return k >= 1 ? Oprnd(c, i, k) : View(); }
@@ -539,10 +539,6 @@ struct CharTable {
     }
     // The rows know their program from the program tables.
     static void SetPrgNrOfLine(const Ctx&, std::int32_t, std::int32_t) {}
-    static std::int32_t OprndCount(const Ctx& c, std::int32_t i)
-    {
-        return HasLine(c, i) ? c.cs.OprndKazuCS[static_cast<std::size_t>(i)] : 0;
-    }
     static void SetOprndCount(const Ctx& c, std::int32_t i, std::int32_t n)
     {
         if (HasLine(c, i)) c.cs.OprndKazuCS[static_cast<std::size_t>(i)] = n;
@@ -571,6 +567,15 @@ struct CharTable {
         SetWord1(c, i, w.word1);
         SetWord2(c, i, w.word2);
         SetWordKazu(c, i, w.kazu);
+    }
+
+    static std::int32_t OprndCount(const Ctx& c, std::int32_t i)
+    {
+        return HasLine(c, i) ? c.cs.OprndKazuCS[static_cast<std::size_t>(i)] : 0;
+    }
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view)
+    {
+        SetOprnd(c, i, k, text);
     }
 
     static std::int32_t ProgramCount(const Ctx& c)

@@ -13,7 +13,6 @@
 #include "model/literal_rule.h"
 #include "model/opcode_table.h"
 #include "structure/start_operand.h"
-#include "structure/start_operand.h"
 
 namespace constants {
 

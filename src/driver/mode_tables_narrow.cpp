@@ -5,11 +5,17 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "directives/dc_ds.h"
+#include "instructions/dispatch.h"
+#include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/msg_list.h"
 #include "model/session_data.h"
+#include "structure/structure.h"
+
+#include <vector>
 
 namespace {
 
@@ -43,19 +49,107 @@ int RunNarrow(TGame&)
     return pComet2->Run3NA();
 }
 
+// ---- Steps of the narrow pipelines ----------------------------------------
+
+int Label35GOfPrgA(TGame&, int i)
+{
+    const PrgDataA& prg = pBasicData->vecPrgA[static_cast<std::size_t>(i)];
+    return Label35GNACS(prg.StartLine, prg.EndLine);
+}
+
+int SplitAndCkOpStrA(TGame&, int i)
+{
+    SplitLabelOpOprndNA(i);
+    return CkOpStrNACS(i);
+}
+
+int CopyOprndComToWorkAndEdit30cA(TGame&, int i)
+{
+    CopyOprndComStrToWorkNA(i);
+    return edit30cNACS(i);
+}
+
+// The literal check that follows the split is still to come: until then the
+// split's step tests nothing but the error total.
+int SplitComAtSemicolonA(TGame&, int i)
+{
+    SplitComAtSemicolonNA(i);
+    return 0;
+}
+
+// Both drivers run the same sequence and keep one result; only the steps
+// marked kept store theirs, and every stop returns it. Still to join, in
+// their places: blanks after signs after the operand-field comments, the
+// literal check in the comment split ("AP": kept) and the literal character
+// constants after it, then after the instruction checks the DS (and in "NA"
+// the DC) words, and the address pass.
+//
+// The steps up to the comment split are the same in both; "AP" keeps the
+// comment split's result, "NA" keeps none after DetDefLineNACS.
+std::vector<DriverStep> NarrowDriverHead(bool keep_com_split)
+{
+    return {
+        DriverStep{"Label35GNACS", Label35GOfPrgA, kStopErrors, false, {}, {}},
+        DriverStep{"SplitLabelOpOprndNA, CkOpStrNACS", SplitAndCkOpStrA, kStopNegative, true, {}, {}},
+        DriverStep{"DetDefLineNACS", [](TGame&, int i) { return DetDefLineNACS(i); }, kStopNegative | kStopErrors,
+                   true, {}, {}},
+        DriverStep{"SearchApostInPrgNA", [](TGame&, int i) { return SearchApostInPrgNA(i); }, kStopErrors, false, {},
+                   {}},
+        DriverStep{"CopyOprndComStrToWorkNA, edit30cNACS", CopyOprndComToWorkAndEdit30cA, kStopNegative | kStopErrors,
+                   false, {}, {}},
+        DriverStep{"SplitComAtSemicolonNA", SplitComAtSemicolonA, kStopNegative | kStopErrors, keep_com_split, {},
+                   {}},
+    };
+}
+
+// "AP" copies the operand field into its buffers, makes the slots from
+// them and checks the commas between them.
 CheckDriver MakeCheckDriverAP()
 {
     CheckDriver d;
     d.name = "CkPrgLinesAP";
     d.program_count = NarrowPrgKazu;
+    d.steps = NarrowDriverHead(true);
+    d.steps.push_back(DriverStep{"operand field, copies and commas",
+                                 [](TGame&, int i) {
+                                     TrimZenOprndComNACS();
+                                     TrimOprndComStrNA(i);
+                                     CopyOprndComStrToChH_AP3BD(i);
+                                     NewOprndsOfPrgA(i);
+                                     return CkNextOprndAriWithCommaAP_CS(i);
+                                 },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(DriverStep{"operand20m15AP_CS", [](TGame&, int i) { return operand20m15AP_CS(i); },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(DriverStep{"ExtractAllOprndsAP_CS",
+                                 [](TGame&, int i) { return ExtractAllOprndsAP_CS(i, OprndAtDCtoChH_APCS); },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(
+        DriverStep{"OpCkAP10CS", [](TGame&, int i) { return OpCkAP10CS(i); }, kStopErrors, false, {}, {}});
     return d;
 }
 
+// "NA" makes the operand slots with its inline copy, so there is no
+// separate slot step.
 CheckDriver MakeCheckDriverNA()
 {
     CheckDriver d;
     d.name = "CkPrgLinesNA";
     d.program_count = NarrowPrgKazu;
+    d.steps = NarrowDriverHead(false);
+    d.steps.push_back(DriverStep{"operand field, copies and slots",
+                                 [](TGame&, int i) {
+                                     TrimZenOprndComNACS();
+                                     TrimOprndComStrNA(i);
+                                     CopyOprndComStrToChH2BD(i);
+                                     return ExtractOprndsInPrgNA(i);
+                                 },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(DriverStep{"ExtractAllOprndsNA10CS",
+                                 [](TGame&, int i) { return ExtractAllOprndsNA10CS(i, nullptr); }, kStopErrors,
+                                 false, {}, {}});
+    d.steps.push_back(
+        DriverStep{"OpCkNA10CS", [](TGame&, int i) { return OpCkNA10CS(i); }, kStopErrors, false, {}, {}});
     return d;
 }
 
@@ -81,11 +175,34 @@ ModeLoop MakeNarrowModeLoop(const char* name, const char* driver_name, FileStep 
     m.menu = [](TGame&, std::string& file) { return MainMenu(file); };
     m.read = ReadSourceA;
     m.program_count = NarrowPrgKazu;
+    // Normalising, START and END, the program split, the START/END labels
+    // with the comment cut, text between programs, program names, the check
+    // driver, then unreferenced labels and programs never called. The
+    // presence pass, the split and the duplicate names stop on a negative
+    // result only: the errors they count stop the chain at the next sum.
     m.chain = {
-        // Normalising, START/END, the program split, the START/END labels and
-        // comment cut, text between programs and program names come first.
+        WholeFileStep("TabToSpaceBeforeApostNA", [](TGame&) { return TabToSpaceBeforeApostNA(); }, kStopNever),
+        WholeFileStep("CopySrcStrToWorkNA", [](TGame&) { return CopySrcStrToWorkNA(); }, kStopNever),
+        WholeFileStep("editNA", [](TGame&) { return editNA(); }, kStopNegative | kStopErrors),
+        WholeFileStep("TabToSpaceBeforeApostNA", [](TGame&) { return TabToSpaceBeforeApostNA(); }, kStopNever),
+        WholeFileStep("StartEnd10NA", [](TGame&) { return StartEnd10NA(); }, kStopNegative),
+        WholeFileStep("StartEnd20NA", [](TGame&) { return StartEnd20NA(); }, kStopNegative),
+        PerProgramStep("StartEndNACS, CutComOutsideApostA",
+                       [](TGame&, int i) {
+                           StartEndNACS(i);
+                           return CutComOutsideApostA(i);
+                       },
+                       kStopErrors),
+        WholeFileStep("IsAnySrcOutsideSartEndNACS", [](TGame&) { return IsAnySrcOutsideSartEndNACS(); }, kStopErrors),
+        PerProgramStep("CkPrgNameNACS", [](TGame&, int i) { return CkPrgNameNACS(i); }, kStopErrors),
+        WholeFileStep("CkPrgNameDoubleNABD", [](TGame&) { return CkPrgNameDoubleNABD(); }, kStopNegative),
         WholeFileStep(driver_name, std::move(driver), kStopNegative | kStopErrors),
-        // Unreferenced labels and uncalled programs follow.
+        WholeFileStep("CkLabelInUseNABD, CkPrgNameInUseNABD",
+                      [](TGame&) {
+                          CkLabelInUseNABD();
+                          return CkPrgNameInUseNABD();
+                      },
+                      kStopErrors),
     };
     m.link = [&link](TGame& g) { return RunNarrowLink(g, link, NarrowPrgKazu()); };
     m.link_stop = LinkStop::kAfterTimeLineAndCleanUp;

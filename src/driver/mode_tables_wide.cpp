@@ -6,6 +6,8 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "directives/dc_ds.h"
+#include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -51,8 +53,6 @@ int RunWide(TGame&)
 }
 
 // ---- Steps of the wide pipelines ------------------------------------------
-// The names of line analysis and program structure are overloaded (with and
-// without their objects), so the tables reach them through these adapters.
 
 int Label35GOfPrgW(TGame&, int i)
 {
@@ -77,8 +77,8 @@ int SplitComAtSemicolonW(TGame&, int i)
     return 0;
 }
 
-int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, nullptr); }
-int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, nullptr); }
+int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, OprndAtDCtoChH_NWPCS); }
+int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, OprndAtDCtoChH_NWCS); }
 
 CheckDriver MakeCheckDriverWP()
 {
@@ -88,7 +88,7 @@ CheckDriver MakeCheckDriverWP()
     // Every stop has a code of its own. Still to join, in their places:
     // blanks after signs (-6) after the operand-field comments, the literal
     // checks (-71, -72) in the comment split and the literal character
-    // constants (-81, -82) after it, then the instruction checks (-130), the
+    // constants (-81, -82) after it, then after the instruction checks the
     // DS and DC words (-20) and the address pass (-150).
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
@@ -115,6 +115,7 @@ CheckDriver MakeCheckDriverWP()
         DriverStep{"operand20m15NWPCS", [](TGame&, int i) { return operand20m15NWPCS(i); }, kStopErrors, false, {},
                    -110},
         DriverStep{"ExtractAllOprndsNWPCS", ExtractAllOprndsWP, kStopErrors, false, {}, -120},
+        DriverStep{"OpCkWPCS", [](TGame&, int i) { return OpCkWPCS(i); }, kStopErrors, false, {}, -130},
     };
     return d;
 }
@@ -148,6 +149,7 @@ CheckDriver MakeCheckDriverNW()
                    },
                    kStopErrors, false, {}, {}},
         DriverStep{"ExtractAllOprndsNWCS", ExtractAllOprndsW, kStopErrors, false, {}, {}},
+        DriverStep{"OpCkNWCS", [](TGame&, int i) { return OpCkNWCS(i); }, kStopErrors, false, {}, {}},
     };
     return d;
 }

@@ -8,18 +8,17 @@
 #include <cstdint>
 #include <string_view>
 
-class TBasicData;
 class TCorrectScode;
 
 // True when text k of line i holds a character: k 0 is the inline copy of
 // the operand field (OprndComAry), 1..4 the inline slots OprndAry1..4. The
 // answer is also stored in the checker's OprndAriFlag. Only the inline
 // pipelines fill these texts, so a "WP" line always gives false. A line or
-// k outside the records gives false and leaves OprndAriFlag as it is.
-bool SetOprndAriFlagNA(TCorrectScode& cs, std::int32_t i, std::int32_t k);
-bool SetOprndAriFlagNW(TCorrectScode& cs, std::int32_t i, std::int32_t k);
-bool SetOprndAriFlagNA(TCorrectScode& cs, const TBasicData& b, std::int32_t i, std::int32_t k);
-bool SetOprndAriFlagNW(TCorrectScode& cs, const TBasicData& b, std::int32_t i, std::int32_t k);
+// k outside the records gives false and leaves OprndAriFlag as it is. The
+// presence test of the inline storages (model/line_access.h), on the
+// objects of the process.
+bool SetOprndAriFlagNA(std::int32_t i, std::int32_t k);
+bool SetOprndAriFlagNW(std::int32_t i, std::int32_t k);
 
 // True when ChFlag is 1; changes nothing. `caller` names the asking check.
 bool GetCommaAriFlagForNextOprnd(const TCorrectScode& cs, std::string_view caller = {});

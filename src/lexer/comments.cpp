@@ -2,15 +2,17 @@
 
 #include <array>
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "model/finding.h"
+#include "model/message.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
@@ -35,144 +37,116 @@ std::size_t CommentStartOutsideApost(View<C> s)
     return kNone;
 }
 
-template <class Rec>
-void SplitWorkAt(Rec& line, std::size_t semi)
+// WorkText keeps what stands before `semi`; ComText takes the rest.
+template <class A>
+void SplitWorkAt(const Ctx& c, std::int32_t j, std::size_t semi)
 {
-    line.ComText = line.WorkText.substr(semi);
-    line.WorkText.erase(semi);
+    const Text<typename A::Char> work(A::Work(c, j));
+    A::SetComment(c, j, View<typename A::Char>(work).substr(semi));
+    A::SetWork(c, j, View<typename A::Char>(work).substr(0, semi));
 }
 
 }  // namespace
 
-template <class Rec>
-int CutComOutsideApost(TBasicData& b, std::int32_t i)
+template <class A>
+int CutComOutsideApost(const Ctx& c, const LineDesc&, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        const std::size_t semi = CommentStartOutsideApost(View<C>(line.WorkText));
-        if (semi != kNone) line.WorkText.erase(semi);
+        const auto work = A::Work(c, j);
+        const std::size_t semi = CommentStartOutsideApost(work);
+        if (semi != kNone) A::SetWork(c, j, Text<typename A::Char>(work.substr(0, semi)));
     }
     return 0;
 }
 
-template <class Rec>
-int SearchApostForNonCharConstOP(TBasicData& b, std::int32_t line_index)
+template <class A>
+int SearchApostForNonCharConstOP(const Ctx& c, const LineDesc&, std::int32_t line)
 {
-    Rec* found = At(LinesOf<Rec>(b), line_index);
-    if (found == nullptr) return 0;
-    Rec& line = *found;
-    const std::size_t semi = line.OprndField.find(typename Rec::Char(';'));
+    using C = typename A::Char;
+    const Text<C> field(A::Field(c, line));
+    const std::size_t semi = field.find(C(';'));
     if (semi == kNone) return 0;
-    line.ComText = line.OprndField.substr(semi);
-    line.OprndField.erase(semi);
+    A::SetComment(c, line, View<C>(field).substr(semi));
+    A::SetField(c, line, View<C>(field).substr(0, semi));
     return 0;
 }
 
-template <class Rec>
-int SearchApostInPrg(TBasicData& b, std::int32_t i)
+template <class A>
+int SearchApostInPrg(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        if (IsOneOf(View<C>(lines[static_cast<std::size_t>(j)].OpText), kNonCharConstWords)) {
-            SearchApostForNonCharConstOP<Rec>(b, j);
-        }
+        const casl::OpInfo* op = RecordOp(A::Opcode(c, j));
+        if (op != nullptr && HoldsNoCharConstant(*op)) SearchApostForNonCharConstOP<A>(c, d, j);
     }
     return 0;
 }
 
-template <class Rec>
-int CopyOprndComStrToWork(TBasicData& b, std::int32_t i)
+template <class A>
+int CopyOprndComStrToWork(const Ctx& c, const LineDesc&, std::int32_t i)
 {
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
-    for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        line.WorkText = line.OprndField;
-    }
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
+    for (std::int32_t j = r.first; j < r.end; ++j) A::SetWork(c, j, Text<typename A::Char>(A::Field(c, j)));
     return 0;
 }
 
-template <class Rec>
-int Edit30c(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i)
+template <class A>
+int Edit30c(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
+    using C = typename A::Char;
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        if (line.WorkText.empty()) continue;
-        line.WorkText = RemoveSpaceAfterFirstEqual(View<C>(line.WorkText));
-        const View<C> work(line.WorkText);
+        if (A::Work(c, j).empty()) continue;
+        const Text<C> work = RemoveSpaceAfterFirstEqual(A::Work(c, j));
+        A::SetWork(c, j, work);
         bool found = false;
-        for (std::string_view seq : kSignThenWhite) found = found || FindAscii(work, seq) != kNone;
+        for (std::string_view seq : kSignThenWhite) found = found || FindAscii(View<C>(work), seq) != kNone;
         if (!found) continue;
 
-        findings::Finding f(pipe.out, cs, findings::Kind::Error);
-        f.Subject(work).Head(j).Quoted(work).Text(": ").Text(texts::kSpaceAfterSign);
-        if (f.Japanese() || !pipe.out.wide) f.Endl();
+        findings::Report(d.out, c.cs, texts::kSpaceAfterSign, j, {View<C>(work)});
         return -1;
     }
     return 0;
 }
 
-template <class Rec>
-int SplitComAtSemicolon(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i)
+template <class A>
+int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
+    using C = typename A::Char;
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        const View<C> work(line.WorkText);
+        const Text<C> text(A::Work(c, j));
+        const View<C> work(text);
         const std::size_t semi = work.find(C(';'));
         if (semi == kNone) continue;
         const std::size_t first_apost = FirstApost(work);
         if (first_apost == kNone || semi < first_apost) {
-            SplitWorkAt(line, semi);
+            SplitWorkAt<A>(c, j, semi);
             continue;
         }
         const std::size_t last_apost = LastApost(work);
-        if (pipe.com_split == ComSplitRule::kLastSemicolonAfterLastApost) {
+        if (d.com_split == ComSplitRule::kLastSemicolonAfterLastApost) {
             const std::size_t last_semi = work.rfind(C(';'));
-            if (last_apost < last_semi) SplitWorkAt(line, last_semi);
+            if (last_apost < last_semi) SplitWorkAt<A>(c, j, last_semi);
         } else {
             const bool only_one = work.find(C(';'), semi + 1) == kNone;
-            if (only_one && semi > last_apost) SplitWorkAt(line, semi);
+            if (only_one && semi > last_apost) SplitWorkAt<A>(c, j, semi);
         }
     }
     return 0;
 }
 
-#define ORVANE_LEXER_INSTANTIATE(Rec)                                                      \
-    template int CutComOutsideApost<Rec>(TBasicData&, std::int32_t);                       \
-    template int SearchApostInPrg<Rec>(TBasicData&, std::int32_t);                         \
-    template int SearchApostForNonCharConstOP<Rec>(TBasicData&, std::int32_t);             \
-    template int CopyOprndComStrToWork<Rec>(TBasicData&, std::int32_t);                    \
-    template int Edit30c(const LinePipe<Rec>&, TBasicData&, TCorrectScode&, std::int32_t); \
-    template int SplitComAtSemicolon(const LinePipe<Rec>&, TBasicData&, std::int32_t);
-ORVANE_LEXER_INSTANTIATE(SrcDataA)
-ORVANE_LEXER_INSTANTIATE(SrcDataW)
+#define ORVANE_LEXER_INSTANTIATE(A)                                                          \
+    template int CutComOutsideApost<A>(const Ctx&, const LineDesc&, std::int32_t);           \
+    template int SearchApostInPrg<A>(const Ctx&, const LineDesc&, std::int32_t);             \
+    template int SearchApostForNonCharConstOP<A>(const Ctx&, const LineDesc&, std::int32_t); \
+    template int CopyOprndComStrToWork<A>(const Ctx&, const LineDesc&, std::int32_t);        \
+    template int Edit30c<A>(const Ctx&, const LineDesc&, std::int32_t);                      \
+    template int SplitComAtSemicolon<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
-int CutComOutsideApostW(TBasicData& b, std::int32_t i) { return lexer::CutComOutsideApost<SrcDataW>(b, i); }
-int CutComOutsideApostW(std::int32_t i) { return CutComOutsideApostW(*pBasicData, i); }
-int SearchApostInPrgNW(TBasicData& b, std::int32_t i) { return lexer::SearchApostInPrg<SrcDataW>(b, i); }
-int SearchApostInPrgNW(std::int32_t i) { return SearchApostInPrgNW(*pBasicData, i); }
-int SearchApostForNonCharConstOP_NWCS(TCorrectScode&, std::int32_t line)
-{
-    return lexer::SearchApostForNonCharConstOP<SrcDataW>(*pBasicData, line);
-}
-int SearchApostForNonCharConstOP_NWCS(std::int32_t line) { return SearchApostForNonCharConstOP_NWCS(*pCorrectScode, line); }
-int CopyOprndComStrToWorkNW(TBasicData& b, std::int32_t i) { return lexer::CopyOprndComStrToWork<SrcDataW>(b, i); }
-int CopyOprndComStrToWorkNW(std::int32_t i) { return CopyOprndComStrToWorkNW(*pBasicData, i); }
-int edit30cNWCS(TCorrectScode& cs, std::int32_t i) { return lexer::Edit30c(lexer::kPipeNW, *pBasicData, cs, i); }
-int edit30cNWCS(std::int32_t i) { return edit30cNWCS(*pCorrectScode, i); }
-int SplitComAtSemicolonNW(TBasicData& b, std::int32_t i) { return lexer::SplitComAtSemicolon(lexer::kPipeNW, b, i); }
-int SplitComAtSemicolonNW(std::int32_t i) { return SplitComAtSemicolonNW(*pBasicData, i); }
+ORVANE_COMMENT_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

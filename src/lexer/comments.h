@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 class TCorrectScode;
@@ -23,43 +24,47 @@ namespace lexer {
 
 // Cuts WorkText at the first ';' outside apostrophes ('' inside or outside
 // a constant leaves the inside flag as it is); the comment is dropped.
-template <class Rec>
-int CutComOutsideApost(TBasicData& b, std::int32_t i);
+template <class A>
+int CutComOutsideApost(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // For each line whose opcode takes no character constant: OprndField is
 // split at its first ';' (the rest goes to ComText). Returns 0.
-template <class Rec>
-int SearchApostInPrg(TBasicData& b, std::int32_t i);
-template <class Rec>
-int SearchApostForNonCharConstOP(TBasicData& b, std::int32_t line);
+template <class A>
+int SearchApostInPrg(const Ctx& c, const LineDesc& d, std::int32_t i);
+template <class A>
+int SearchApostForNonCharConstOP(const Ctx& c, const LineDesc& d, std::int32_t line);
 
 // WorkText := OprndField. Returns 0.
-template <class Rec>
-int CopyOprndComStrToWork(TBasicData& b, std::int32_t i);
+template <class A>
+int CopyOprndComStrToWork(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // The white characters right behind the first '=' of each working text go
 // (and the '=' too when nothing else follows); no apostrophe may stand
 // before that '='. A blank or TAB left behind "=+", "=-" or "=#" is then an
 // error: reported for the first such line, result -1; else 0.
-template <class Rec>
-int Edit30c(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i);
+template <class A>
+int Edit30c(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // Moves a comment behind code from WorkText to ComText. Returns 0.
-template <class Rec>
-int SplitComAtSemicolon(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+template <class A>
+int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The wide members; on pBasicData and pCorrectScode where not given.
-int CutComOutsideApostW(std::int32_t i);
-int CutComOutsideApostW(TBasicData& b, std::int32_t i);
-int SearchApostInPrgNW(std::int32_t i);
-int SearchApostInPrgNW(TBasicData& b, std::int32_t i);
-int SearchApostForNonCharConstOP_NWCS(TCorrectScode& cs, std::int32_t line);
-int SearchApostForNonCharConstOP_NWCS(std::int32_t line);
-int CopyOprndComStrToWorkNW(std::int32_t i);
-int CopyOprndComStrToWorkNW(TBasicData& b, std::int32_t i);
-int edit30cNWCS(TCorrectScode& cs, std::int32_t i);
-int edit30cNWCS(std::int32_t i);
-int SplitComAtSemicolonNW(std::int32_t i);
-int SplitComAtSemicolonNW(TBasicData& b, std::int32_t i);
+// The members: name, template, access, description; the one-line split takes
+// a line index, the others a program index.
+#define ORVANE_COMMENT_MEMBERS(X)                                                                   \
+    X(CutComOutsideApostA, lexer::CutComOutsideApost, NarrowInline, lexer::kPipeNA)                 \
+    X(SearchApostInPrgNA, lexer::SearchApostInPrg, NarrowInline, lexer::kPipeNA)                    \
+    X(SearchApostForNonCharConstOP_NAWCS, lexer::SearchApostForNonCharConstOP, NarrowInline, lexer::kPipeNA) \
+    X(CopyOprndComStrToWorkNA, lexer::CopyOprndComStrToWork, NarrowInline, lexer::kPipeNA)          \
+    X(edit30cNACS, lexer::Edit30c, NarrowInline, lexer::kPipeNA)                                    \
+    X(SplitComAtSemicolonNA, lexer::SplitComAtSemicolon, NarrowInline, lexer::kPipeNA)              \
+    X(CutComOutsideApostW, lexer::CutComOutsideApost, WideInline, lexer::kPipeNW)                   \
+    X(SearchApostInPrgNW, lexer::SearchApostInPrg, WideInline, lexer::kPipeNW)                      \
+    X(SearchApostForNonCharConstOP_NWCS, lexer::SearchApostForNonCharConstOP, WideInline, lexer::kPipeNW) \
+    X(CopyOprndComStrToWorkNW, lexer::CopyOprndComStrToWork, WideInline, lexer::kPipeNW)            \
+    X(edit30cNWCS, lexer::Edit30c, WideInline, lexer::kPipeNW)                                      \
+    X(SplitComAtSemicolonNW, lexer::SplitComAtSemicolon, WideInline, lexer::kPipeNW)
+
+ORVANE_COMMENT_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

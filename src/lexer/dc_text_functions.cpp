@@ -1,9 +1,11 @@
 #include "lexer/dc_text_functions.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "model/correct_scode.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
@@ -81,7 +83,7 @@ void RemoveSpaceAroundCommaToLite(Text<C>& text)
     };
     while (r < s.size() && s[r] != C('=')) {
         const C c = s[r];
-        const C c2 = At(s, r + 1);
+        const C c2 = CharAt(s, r + 1);
         if (IsWhite(c) && c2 == C(',')) {
             out += C(',');
             r += 2;
@@ -121,15 +123,13 @@ int CollapseSpaceOutsideApostW(const std::u16string& src, std::u16string& dest)
 {
     return lexer::CollapseSpaceOutsideApost(std::u16string_view(src), dest);
 }
-int RemoveSpaceAroundCommaToLiteA(TCorrectScode& cs)
+int RemoveSpaceAroundCommaToLiteA()
 {
-    if (cs.chMoziH) lexer::RemoveSpaceAroundCommaToLite(*cs.chMoziH);
+    if (pCorrectScode->chMoziH) lexer::RemoveSpaceAroundCommaToLite(*pCorrectScode->chMoziH);
     return 0;
 }
-int RemoveSpaceAroundCommaToLiteW(TCorrectScode& cs)
+int RemoveSpaceAroundCommaToLiteW()
 {
-    if (cs.wchMoziH) lexer::RemoveSpaceAroundCommaToLite(*cs.wchMoziH);
+    if (pCorrectScode->wchMoziH) lexer::RemoveSpaceAroundCommaToLite(*pCorrectScode->wchMoziH);
     return 0;
 }
-int RemoveSpaceAroundCommaToLiteA() { return RemoveSpaceAroundCommaToLiteA(*pCorrectScode); }
-int RemoveSpaceAroundCommaToLiteW() { return RemoveSpaceAroundCommaToLiteW(*pCorrectScode); }

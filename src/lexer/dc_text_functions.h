@@ -38,7 +38,5 @@ int CollapseSpaceOutsideApostW(const std::u16string& src, std::u16string& dest);
 // absent): up to the first '=' the white character right before a comma and
 // the white characters right behind it go, and a ';' ends the text; from the
 // '=' on the text stays as it is. Returns 0.
-int RemoveSpaceAroundCommaToLiteA(TCorrectScode& cs);
-int RemoveSpaceAroundCommaToLiteW(TCorrectScode& cs);
 int RemoveSpaceAroundCommaToLiteA();
 int RemoveSpaceAroundCommaToLiteW();

@@ -21,6 +21,22 @@
 //                                   operand20m15NWPCS(i)                                   ("WP")
 //                                   ExtractAllOprndsNWCS(i, ...) / ExtractAllOprndsNWPCS(i, ...)
 //
+// The narrow pipelines ("AP", "NA") run the same steps with the narrow texts:
+//
+//   mode loop, whole file           TabToSpaceBeforeApostNA, CopySrcStrToWorkNA,
+//                                   editNA, TabToSpaceBeforeApostNA
+//   mode loop, per program          CutComOutsideApostA(i)
+//   check driver, per program i     SplitLabelOpOprndNA(i), CkOpStrNACS(i)
+//                                   SearchApostInPrgNA(i)
+//                                   CopyOprndComStrToWorkNA(i), edit30cNACS(i)
+//                                   SplitComAtSemicolonNA(i)
+//                                   TrimZenOprndComNACS(), TrimOprndComStrNA(i),
+//                                   CopyOprndComStrToChH2BD(i) + ExtractOprndsInPrgNA(i)  ("NA")
+//                                   CopyOprndComStrToChH_AP3BD(i), NewOprndsOfPrgA(i),
+//                                   CkNextOprndAriWithCommaAP_CS(i)                       ("AP")
+//                                   operand20m15AP_CS(i)                                  ("AP")
+//                                   ExtractAllOprndsNA10CS(i, ...) / ExtractAllOprndsAP_CS(i, ...)
+//
 // The pipelines themselves are described in lexer/line_pipelines.h; each
 // step is written once (namespace lexer) and the names above are its entry
 // points for one pipeline.

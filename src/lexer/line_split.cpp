@@ -1,12 +1,15 @@
 #include "lexer/line_split.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/long_field_warning.h"
 #include "model/basic_data.h"
+#include "model/correct_scode.h"
 #include "model/msg_list.h"
 #include "model/text_utils_trim.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
@@ -19,15 +22,9 @@ std::size_t FirstWhite(View<C> s)
     return kNone;
 }
 
-template <class C>
-Text<C> TrimLeftWhite(View<C> s)
-{
-    if constexpr (sizeof(C) == 1) {
-        return TrimLeftStrA(s);
-    } else {
-        return TrimLeftStrW(s);
-    }
-}
+// The most characters the inline store of the operand field keeps.
+constexpr std::size_t kInlineFieldLimit = SrcDataW::kOprndComAryLimit;
+static_assert(SrcDataA::kOprndComAryLimit == kInlineFieldLimit);
 
 // The tag of the operand-field buffers this step allocates.
 const std::string& SplitBufferTag()
@@ -38,94 +35,75 @@ const std::string& SplitBufferTag()
 
 }  // namespace
 
-template <class Rec>
-int SplitLabelOpOprnd(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i)
+template <class A>
+int SplitLabelOpOprnd(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kIncluded);
+    using C = typename A::Char;
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kIncluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        if (line.WorkText.empty()) continue;
-        const View<C> work(line.WorkText);
-        const std::size_t white = FirstWhite(work);
+        const Text<C> work(A::Work(c, j));
+        if (work.empty()) continue;
+        const std::size_t white = FirstWhite(View<C>(work));
         if (white == kNone) {
-            line.LabelText = line.WorkText;
-            line.AfterLabelText.clear();
+            A::SetLabel(c, j, work);
+            A::SetAfterLabel(c, j, {});
         } else {
-            line.LabelText = Text<C>(work.substr(0, white));
-            line.AfterLabelText = TrimLeftWhite(work.substr(white + 1));
+            A::SetLabel(c, j, View<C>(work).substr(0, white));
+            A::SetAfterLabel(c, j, TrimLeft(View<C>(work).substr(white + 1)));
         }
     }
-    TakeOutOpStr<Rec>(b, i);
-    TakeOutOprndComStr(pipe, b, i);
+    TakeOutOpStr<A>(c, d, i);
+    TakeOutOprndComStr<A>(c, d, i);
     return 0;
 }
 
-template <class Rec>
-int TakeOutOpStr(TBasicData& b, std::int32_t i)
+template <class A>
+int TakeOutOpStr(const Ctx& c, const LineDesc&, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kIncluded);
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kIncluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        const View<C> after(line.AfterLabelText);
-        line.OpText = Text<C>(after.substr(0, FirstWhite(after)));
+        const auto after = A::AfterLabel(c, j);
+        A::SetOpcode(c, j, after.substr(0, FirstWhite(after)));
     }
     return 0;
 }
 
-template <class Rec>
-int TakeOutOprndComStr(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i)
+template <class A>
+int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kIncluded);
+    using C = typename A::Char;
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kIncluded);
     bool warned = false;
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        if (line.AfterLabelText.empty()) continue;
-        const View<C> after(line.AfterLabelText);
+        const View<C> after = A::AfterLabel(c, j);
+        if (after.empty()) continue;
         const std::size_t white = FirstWhite(after);
-        line.OprndField = white == kNone ? Text<C>() : TrimLeftWhite(after.substr(white + 1));
-        if (!pipe.split_stores_field) continue;
+        const Text<C> field = white == kNone ? Text<C>() : TrimLeft(after.substr(white + 1));
+        A::SetField(c, j, field);
+        if (!d.split_stores_field) continue;
 
-        if (pipe.store == OprndStore::kInline) {
-            if (line.OprndField.size() > Rec::kOprndComAryLimit && !warned) {
+        if constexpr (!A::kBuffers) {
+            if (field.size() > kInlineFieldLimit && !warned) {
                 warned = true;
-                ReportLongOprndField(pipe.out, b, LongFieldStep::kSplit, j,
-                                     static_cast<std::int64_t>(line.OprndField.size()));
+                ReportLongOprndField(d.out, c.b, LongFieldStep::kSplit, j, static_cast<std::int64_t>(field.size()));
             }
-            line.OprndComAry = CutWholeChars(View<C>(line.OprndField), Rec::kOprndComAryLimit);
+            A::SetOprnd(c, j, 0, CutWholeChars(View<C>(field), kInlineFieldLimit));
         } else {
-            line.OprndComLen = line.OprndField.size();
             // A buffer that cannot be had has been reported; nothing is
             // copied into a buffer that is not there.
-            if (line.NewOprndComChHP(SplitBufferTag()) == 0 && line.OprndComChH) {
-                line.OprndComChH->Set(line.OprndField);
-            }
+            if (A::MakeFieldStore(c, j, field.size(), SplitBufferTag())) A::SetOprnd(c, j, 0, field);
         }
     }
     return 0;
 }
 
-template int SplitLabelOpOprnd(const LinePipe<SrcDataA>&, TBasicData&, std::int32_t);
-template int SplitLabelOpOprnd(const LinePipe<SrcDataW>&, TBasicData&, std::int32_t);
-template int TakeOutOpStr<SrcDataA>(TBasicData&, std::int32_t);
-template int TakeOutOpStr<SrcDataW>(TBasicData&, std::int32_t);
-template int TakeOutOprndComStr(const LinePipe<SrcDataA>&, TBasicData&, std::int32_t);
-template int TakeOutOprndComStr(const LinePipe<SrcDataW>&, TBasicData&, std::int32_t);
+#define ORVANE_LEXER_INSTANTIATE(A)                                                 \
+    template int SplitLabelOpOprnd<A>(const Ctx&, const LineDesc&, std::int32_t);   \
+    template int TakeOutOpStr<A>(const Ctx&, const LineDesc&, std::int32_t);        \
+    template int TakeOutOprndComStr<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
-int SplitLabelOpOprndNW(TBasicData& b, std::int32_t i) { return lexer::SplitLabelOpOprnd(lexer::kPipeNW, b, i); }
-int SplitLabelOpOprndNW(std::int32_t i) { return SplitLabelOpOprndNW(*pBasicData, i); }
-int SplitLabelOpOprndNWP(TBasicData& b, std::int32_t i) { return lexer::SplitLabelOpOprnd(lexer::kPipeWP, b, i); }
-int SplitLabelOpOprndNWP(std::int32_t i) { return SplitLabelOpOprndNWP(*pBasicData, i); }
-int TakeOutOpStrNW(TBasicData& b, std::int32_t i) { return lexer::TakeOutOpStr<SrcDataW>(b, i); }
-int TakeOutOpStrNW(std::int32_t i) { return TakeOutOpStrNW(*pBasicData, i); }
-int TakeOutOprndComStrNW2BD(TBasicData& b, std::int32_t i) { return lexer::TakeOutOprndComStr(lexer::kPipeNW, b, i); }
-int TakeOutOprndComStrNW2BD(std::int32_t i) { return TakeOutOprndComStrNW2BD(*pBasicData, i); }
-int TakeOutOprndComStrNWP2BD(TBasicData& b, std::int32_t i) { return lexer::TakeOutOprndComStr(lexer::kPipeWP, b, i); }
-int TakeOutOprndComStrNWP2BD(std::int32_t i) { return TakeOutOprndComStrNWP2BD(*pBasicData, i); }
+ORVANE_LINE_SPLIT_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

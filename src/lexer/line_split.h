@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 
@@ -14,30 +15,32 @@ namespace lexer {
 
 // The label split over the lines of program i (START to END, both
 // included), then the opcode step and the operand-field step. Returns 0.
-template <class Rec>
-int SplitLabelOpOprnd(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+template <class A>
+int SplitLabelOpOprnd(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // OpText := AfterLabelText up to its first white character. Returns 0.
-template <class Rec>
-int TakeOutOpStr(TBasicData& b, std::int32_t i);
+template <class A>
+int TakeOutOpStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // OprndField := the text behind the opcode word, left-trimmed. The wide
 // pipelines also store it: inline (at most kOprndComAryLimit characters; the
 // first longer line of the program is warned about) or in a buffer of its
 // length + 25 characters. Returns 0.
-template <class Rec>
-int TakeOutOprndComStr(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+template <class A>
+int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The wide members; on pBasicData where not given.
-int SplitLabelOpOprndNW(std::int32_t i);  // "NaW", "NWW"
-int SplitLabelOpOprndNW(TBasicData& b, std::int32_t i);
-int SplitLabelOpOprndNWP(std::int32_t i);  // "WP"
-int SplitLabelOpOprndNWP(TBasicData& b, std::int32_t i);
-int TakeOutOpStrNW(std::int32_t i);
-int TakeOutOpStrNW(TBasicData& b, std::int32_t i);
-int TakeOutOprndComStrNW2BD(std::int32_t i);
-int TakeOutOprndComStrNW2BD(TBasicData& b, std::int32_t i);
-int TakeOutOprndComStrNWP2BD(std::int32_t i);
-int TakeOutOprndComStrNWP2BD(TBasicData& b, std::int32_t i);
+// The members: name, template, access, description. The narrow split serves
+// "NA" and "AP" alike: it stores no operand field.
+#define ORVANE_LINE_SPLIT_MEMBERS(X)                                                          \
+    X(SplitLabelOpOprndNA, lexer::SplitLabelOpOprnd, NarrowInline, lexer::kPipeNA)            \
+    X(TakeOutOpStrNA, lexer::TakeOutOpStr, NarrowInline, lexer::kPipeNA)                      \
+    X(TakeOutOprndComStrNA, lexer::TakeOutOprndComStr, NarrowInline, lexer::kPipeNA)          \
+    X(SplitLabelOpOprndNW, lexer::SplitLabelOpOprnd, WideInline, lexer::kPipeNW)              \
+    X(SplitLabelOpOprndNWP, lexer::SplitLabelOpOprnd, WideBuffer, lexer::kPipeWP)             \
+    X(TakeOutOpStrNW, lexer::TakeOutOpStr, WideInline, lexer::kPipeNW)                        \
+    X(TakeOutOprndComStrNW2BD, lexer::TakeOutOprndComStr, WideInline, lexer::kPipeNW)         \
+    X(TakeOutOprndComStrNWP2BD, lexer::TakeOutOprndComStr, WideBuffer, lexer::kPipeWP)
+
+ORVANE_LINE_SPLIT_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

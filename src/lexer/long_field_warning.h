@@ -16,12 +16,14 @@ enum class LongFieldStep {
     // later, so its warning stops nothing.
     kSplit,
     // The copy the later steps read: a program must not run with a cut
-    // operand field, so this warning counts as an error of the basic data.
+    // operand field, so the warning is followed by an error of the basic
+    // data that names the cut.
     kCopy,
 };
 
 // Prints the warning for line `line` whose operand field has `length`
-// characters, in the language of the basic data. Files no record.
+// characters, in the language of the basic data; the warning files no
+// record. After the copy's warning, the error of the cut.
 void ReportLongOprndField(const findings::Pipeline& pipe, TBasicData& b, LongFieldStep step, std::int32_t line,
                           std::int64_t length);
 

@@ -1,13 +1,16 @@
 #include "lexer/normalising_pass.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "model/basic_data.h"
-#include "model/finding.h"
+#include "model/correct_scode.h"
+#include "model/message.h"
 #include "model/session_data.h"
 #include "model/text_utils_trim.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
@@ -48,92 +51,80 @@ std::size_t FirstNonWhite(View<C> s)
     return kNone;
 }
 
-template <class C>
-Text<C> TrimRightWhite(View<C> s)
-{
-    if constexpr (sizeof(C) == 1) {
-        return TrimRightStrA(s);
-    } else {
-        return TrimRightStrW(s);
-    }
-}
-
 }  // namespace
 
-template <class Rec>
-int CopySrcStrToWork(std::vector<Rec>& lines)
+template <class A>
+int CopySrcStrToWork(const Ctx& c, const LineDesc&)
 {
-    for (Rec& line : lines) line.WorkText = line.RawText;
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) A::SetWork(c, i, A::Raw(c, i));
     return 0;
 }
 
-template <class Rec>
-int TabToSpaceBeforeApost(std::vector<Rec>& lines)
+template <class A>
+int TabToSpaceBeforeApost(const Ctx& c, const LineDesc&)
 {
-    for (Rec& line : lines) {
-        if (!line.WorkText.empty()) TabPassOfLine(line.WorkText);
+    using C = typename A::Char;
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        if (A::Work(c, i).empty()) continue;
+        Text<C> work(A::Work(c, i));
+        TabPassOfLine(work);
+        A::SetWork(c, i, work);
     }
     return 0;
 }
 
-template <class Rec>
-int EditFile(const LinePipe<Rec>& pipe, TBasicData& b, TSessionData& session)
+template <class A>
+int EditFile(const Ctx& c, TSessionData& session, const LineDesc& d)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    CopySrcStrToWork(lines);
+    using C = typename A::Char;
+    if (d.edit_copies_raw_text) CopySrcStrToWork<A>(c, d);
+    const std::int32_t count = A::LineCount(c);
 
     // Classify: blank line, whole-line comment, or code.
-    for (Rec& line : lines) {
-        if (line.WorkText.empty()) continue;
-        const View<C> work(line.WorkText);
-        const std::size_t first = FirstNonWhite(work);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const Text<C> work(A::Work(c, i));
+        if (work.empty()) continue;
+        const std::size_t first = FirstNonWhite(View<C>(work));
         if (first == kNone) {
-            line.RawText.clear();
-            line.WorkText.clear();
-            line.ComText.clear();
+            A::SetRaw(c, i, {});
+            A::SetWork(c, i, {});
+            A::SetComment(c, i, {});
         } else if (work[first] == C(';')) {
-            line.ComText = TrimRightWhite(work.substr(first));
-            line.WorkText.clear();
+            A::SetComment(c, i, TrimRight(View<C>(work).substr(first)));
+            A::SetWork(c, i, {});
         } else {
-            line.WorkText = TrimRightWhite(work);
+            A::SetWork(c, i, TrimRight(View<C>(work)));
         }
     }
 
     // Indentation: a leading run of two or more white characters becomes one
     // blank; a single blank or TAB stays (the TAB pass turns such a TAB).
-    for (Rec& line : lines) {
-        if (line.WorkText.empty()) continue;
-        const std::size_t first = FirstNonWhite(View<C>(line.WorkText));
-        if (first != kNone && first >= 2) line.WorkText.replace(0, first, 1, C(' '));
+    for (std::int32_t i = 0; i < count; ++i) {
+        Text<C> work(A::Work(c, i));
+        if (work.empty()) continue;
+        const std::size_t first = FirstNonWhite(View<C>(work));
+        if (first == kNone || first < 2) continue;
+        work.replace(0, first, 1, C(' '));
+        A::SetWork(c, i, work);
     }
 
-    for (const Rec& line : lines) {
-        if (!line.WorkText.empty()) return 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!A::Work(c, i).empty()) return 0;
     }
 
-    // A source without code.
-    findings::Finding f(pipe.out, session, b.LangIndex, findings::Kind::Error);
-    if (!pipe.out.wide) f.RecordA();
-    f.Text(texts::kEmptySource).Endl();
-    if (!texts::kEmptySourceLine2.Get(pipe.out.id, f.Japanese()).empty()) {
-        f.Text(texts::kEmptySourceLine2).Endl();
-    }
+    // A source without code, in the language of the basic data.
+    findings::Report(d.out, session, c.b.LangIndex, texts::kEmptySource, 0);
     return 1;
 }
 
-template int CopySrcStrToWork(std::vector<SrcDataA>&);
-template int CopySrcStrToWork(std::vector<SrcDataW>&);
-template int TabToSpaceBeforeApost(std::vector<SrcDataA>&);
-template int TabToSpaceBeforeApost(std::vector<SrcDataW>&);
-template int EditFile(const LinePipe<SrcDataA>&, TBasicData&, TSessionData&);
-template int EditFile(const LinePipe<SrcDataW>&, TBasicData&, TSessionData&);
+#define ORVANE_LEXER_INSTANTIATE(A)                                      \
+    template int CopySrcStrToWork<A>(const Ctx&, const LineDesc&);       \
+    template int TabToSpaceBeforeApost<A>(const Ctx&, const LineDesc&);  \
+    template int EditFile<A>(const Ctx&, TSessionData&, const LineDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
-int CopySrcStrToWorkNW(TBasicData& b) { return lexer::CopySrcStrToWork(b.vecSrcW); }
-int CopySrcStrToWorkNW() { return CopySrcStrToWorkNW(*pBasicData); }
-int TabToSpaceBeforeApostNW(TBasicData& b) { return lexer::TabToSpaceBeforeApost(b.vecSrcW); }
-int TabToSpaceBeforeApostNW() { return TabToSpaceBeforeApostNW(*pBasicData); }
-int editNWB(TBasicData& b) { return lexer::EditFile(lexer::kPipeNW, b, *pSessionData); }
-int editNWB() { return editNWB(*pBasicData); }
+ORVANE_NORMALISING_FILE_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)
+ORVANE_NORMALISING_SESSION_MEMBERS(ORVANE_DEFINE_SESSION_MEMBER)

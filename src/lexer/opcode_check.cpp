@@ -1,29 +1,30 @@
 #include "lexer/opcode_check.h"
 
 #include "lexer/full_width_checks.h"
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_analysis_texts.h"
 #include "lexer/opcode_words.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/text_utils_chars.h"
 
 namespace lexer {
 
+using namespace casl::chars;  // the character helpers of every check
+
 namespace {
 
-using findings::Finding;
-using findings::Kind;
+using findings::Report;
 
 // The full-width space service of the pipeline's width.
 int ZenSpaceService(TCorrectScode& cs, std::string_view word, std::int32_t n)
 {
-    return AnalystZenKSpace20NA(cs, word, n);
+    return ZenKSpace20NA(cs, word, n);
 }
 int ZenSpaceService(TCorrectScode& cs, std::u16string_view word, std::int32_t n)
 {
-    return AnalystZenKSpace20NW(cs, word, n);
+    return ZenKSpace20NW(cs, word, n);
 }
 
 int LowerMoziPos(std::string_view word) { return DetLowerMoziPosA(word); }
@@ -31,92 +32,68 @@ int LowerMoziPos(std::u16string_view word) { return DetLowerMoziPosW(word); }
 
 }  // namespace
 
-template <class Rec>
-int CkOpStr(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i)
+template <class A>
+int CkOpStr(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kIncluded);
+    using C = typename A::Char;
+    TCorrectScode& cs = c.cs;
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kIncluded);
     for (std::int32_t n = r.first; n < r.end; ++n) {
-        const Text<C> word = lines[static_cast<std::size_t>(n)].OpText;
+        const Text<C> word(A::Opcode(c, n));
         if (word.empty() || IsInstructionWord(View<C>(word))) continue;
 
-        // The unrecognised word.
-        {
-            Finding f(pipe.out, cs, Kind::Error);
-            f.Head(n, Finding::kNoColon).Quoted(View<C>(word)).Text(texts::kNotInstruction);
-            if (f.Japanese() || pipe.out.wide) f.Endl();
-        }
+        Report(d.out, cs, texts::kNotInstruction, n, {View<C>(word)});
         ZenSpaceService(cs, View<C>(word), n);
-        if (FindZenSpace(View<C>(word)) != kNone) {
-            Finding(pipe.out, cs, Kind::Error).Text(texts::kZenSpaceInOp).Endl();
-        }
+        if (FindZenSpace(View<C>(word)) != kNone) Report(d.out, cs, texts::kZenSpaceInOp, n);
         // The comment-mark finding counts once more here.
-        if (RemoveNoOprndOpSemiColn(pipe, b, cs, n) != 0) ++cs.ErrorKazu;
-        if (LowerMoziPos(View<C>(word)) > 0) {
-            Finding f(pipe.out, cs, Kind::Error);
-            f.Head(n);
-            if (f.Japanese()) f.Text(": ").RecordFromHere();
-            f.Text(texts::kLowerLead).Src(View<C>(word)).Text(texts::kLowerTail).Endl();
-        }
-        AnalystOP(pipe, b, cs, n);
+        if (RemoveNoOprndOpSemiColn<A>(c, d, n) != 0) ++cs.ErrorKazu;
+        if (LowerMoziPos(View<C>(word)) > 0) Report(d.out, cs, texts::kLowercaseInOp, n, {View<C>(word)});
+        AnalystOP<A>(c, d, n);
         return -cs.ErrorKazu;
     }
     return 0;
 }
 
-template <class Rec>
-int RemoveNoOprndOpSemiColn(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n)
+template <class A>
+int RemoveNoOprndOpSemiColn(const Ctx& c, const LineDesc& d, std::int32_t n)
 {
-    using C = typename Rec::Char;
-    const Rec* line = At(LinesOf<Rec>(b), n);
-    if (line == nullptr) return 0;
-    const View<C> op(line->OpText);
-    for (std::string_view word : kNoOprndWords) {
+    using C = typename A::Char;
+    if (!A::HasLine(c, n)) return 0;
+    const View<C> op = A::Opcode(c, n);
+    for (const casl::Op no_operand : kNoOprndOps) {
+        const std::string_view word = casl::Info(no_operand).name;
         if (FindAscii(op, word) == kNone) continue;
         const std::string blank_form = " " + std::string(word) + ";";
         const std::string tab_form = "\t" + std::string(word) + ";";
-        const View<C> raw(line->RawText);
+        const View<C> raw = A::Raw(c, n);
         if (FindAscii(raw, blank_form) == kNone && FindAscii(raw, tab_form) == kNone) return 0;
 
         // The message quotes the form with the blank, whichever was found.
-        const Text<C> form = Ascii<C>(blank_form);
-        Finding f(pipe.out, cs, Kind::Error);
-        f.Prefix().Quoted(View<C>(form)).Text(texts::kNoOprndAfterForm).EndlIn(findings::kSetWide);
-        f.Text(texts::kNoOprndLine2).EndlIn(findings::kSetWide).Text(texts::kNoOprndLine3).Endl();
-        f.Text(texts::kNoOprndExample1).Endl().Text(texts::kNoOprndExample2).Endl();
-        f.Text(texts::kNoOprndSpec).Endl();
+        Report(d.out, c.cs, texts::kNoOprndSemicolon, n, {std::string_view(blank_form)});
         return -1;
     }
     return 0;
 }
 
-template <class Rec>
-bool AnalystOP(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n)
+template <class A>
+bool AnalystOP(const Ctx& c, const LineDesc& d, std::int32_t n)
 {
-    const Rec* line = At(LinesOf<Rec>(b), n);
-    if (line == nullptr || line->OpText.empty() || line->OpText.back() != typename Rec::Char(',')) return false;
-    Finding f(pipe.out, cs, Kind::Error);
-    f.NoRecord().Head(n).Text(texts::kCommaAfterOp).EndlIn(findings::kSetWide);
+    const auto op = A::Opcode(c, n);
+    if (op.empty() || op.back() != typename A::Char(',')) return false;
+    Report(d.out, c.cs, texts::kCommaAfterOp, n);
     return true;
 }
 
-template int CkOpStr(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t);
-template int CkOpStr(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t);
-template int RemoveNoOprndOpSemiColn(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t);
-template int RemoveNoOprndOpSemiColn(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t);
-template bool AnalystOP(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t);
-template bool AnalystOP(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t);
+#define ORVANE_LEXER_INSTANTIATE(A)                                                     \
+    template int CkOpStr<A>(const Ctx&, const LineDesc&, std::int32_t);                 \
+    template int RemoveNoOprndOpSemiColn<A>(const Ctx&, const LineDesc&, std::int32_t); \
+    template bool AnalystOP<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
-// All wide pipelines print and file alike here; "WP" runs the same member.
-int CkOpStrNWCS(TCorrectScode& cs, std::int32_t i) { return lexer::CkOpStr(lexer::kPipeNW, *pBasicData, cs, i); }
-int CkOpStrNWCS(std::int32_t i) { return CkOpStrNWCS(*pCorrectScode, i); }
-int RemoveNoOprndOpSemiColnNWCS(TCorrectScode& cs, std::int32_t n)
-{
-    return lexer::RemoveNoOprndOpSemiColn(lexer::kPipeNW, *pBasicData, cs, n);
-}
-int RemoveNoOprndOpSemiColnNWCS(std::int32_t n) { return RemoveNoOprndOpSemiColnNWCS(*pCorrectScode, n); }
-bool AnalystOPNWCS(TCorrectScode& cs, std::int32_t n) { return lexer::AnalystOP(lexer::kPipeNW, *pBasicData, cs, n); }
-bool AnalystOPNWCS(std::int32_t n) { return AnalystOPNWCS(*pCorrectScode, n); }
+ORVANE_OPCODE_CHECK_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)
+#define ORVANE_DEFINE_OPCODE_COMMA_MEMBER(name, fn, access, desc) \
+    bool name(std::int32_t n) { return fn<line_access::access>(line_access::Globals(), desc, n); }
+ORVANE_OPCODE_COMMA_MEMBERS(ORVANE_DEFINE_OPCODE_COMMA_MEMBER)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 class TCorrectScode;
@@ -18,26 +19,33 @@ namespace lexer {
 
 // 0 when every opcode word of program i is known; otherwise minus the
 // checker's ErrorKazu after the findings about the first unknown word.
-template <class Rec>
-int CkOpStr(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i);
+template <class A>
+int CkOpStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 // Line n: an instruction without operand (NOP, RPUSH, RPOP, RET, END, the
 // first found inside the opcode word) written in the raw line directly
 // before a ';'. -1 after reporting (one error), else 0.
-template <class Rec>
-int RemoveNoOprndOpSemiColn(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n);
+template <class A>
+int RemoveNoOprndOpSemiColn(const Ctx& c, const LineDesc& d, std::int32_t n);
 
 // Line n: the opcode word ends with a comma. True after reporting (one error).
-template <class Rec>
-bool AnalystOP(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t n);
+template <class A>
+bool AnalystOP(const Ctx& c, const LineDesc& d, std::int32_t n);
 
 }  // namespace lexer
 
-// The wide members ("NaW", "NWW" and "WP" alike); on pBasicData and
-// pCorrectScode where not given.
-int CkOpStrNWCS(TCorrectScode& cs, std::int32_t i);
-int CkOpStrNWCS(std::int32_t i);
-int RemoveNoOprndOpSemiColnNWCS(TCorrectScode& cs, std::int32_t n);
-int RemoveNoOprndOpSemiColnNWCS(std::int32_t n);
-bool AnalystOPNWCS(TCorrectScode& cs, std::int32_t n);
-bool AnalystOPNWCS(std::int32_t n);
+// The members: name, template, access, description. The narrow members
+// serve "NA" and "AP", the wide ones all wide pipelines: "WP" runs the
+// "NaW"/"NWW" members. The narrow comma check is part of CkOpStrNACS.
+#define ORVANE_OPCODE_CHECK_MEMBERS(X)                                                        \
+    X(CkOpStrNACS, lexer::CkOpStr, NarrowInline, lexer::kPipeNA)                              \
+    X(RemoveNoOprndOpSemiColnNACS, lexer::RemoveNoOprndOpSemiColn, NarrowInline, lexer::kPipeNA) \
+    X(CkOpStrNWCS, lexer::CkOpStr, WideInline, lexer::kPipeNW)                                \
+    X(RemoveNoOprndOpSemiColnNWCS, lexer::RemoveNoOprndOpSemiColn, WideInline, lexer::kPipeNW)
+// The comma check answers true after its finding.
+#define ORVANE_OPCODE_COMMA_MEMBERS(X) X(AnalystOPNWCS, lexer::AnalystOP, WideInline, lexer::kPipeNW)
+
+ORVANE_OPCODE_CHECK_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)
+#define ORVANE_DECLARE_OPCODE_COMMA_MEMBER(name, fn, access, desc) bool name(std::int32_t n);
+ORVANE_OPCODE_COMMA_MEMBERS(ORVANE_DECLARE_OPCODE_COMMA_MEMBER)
+#undef ORVANE_DECLARE_OPCODE_COMMA_MEMBER

@@ -1,22 +1,19 @@
 #include "lexer/opcode_words.h"
 
-using lexer::IsOneOf;
-using lexer::kAdrCallWords;
-using lexer::kJumpWords;
-using lexer::kNoOprndWords;
-using lexer::kRegAdrWords;
-using lexer::kSimpleOprndWords;
+using lexer::OprndClass;
+using lexer::OprndClassOf;
+using lexer::RecordOp;
 
-bool IsNoOprndOpA(std::string_view op) { return IsOneOf(op, kNoOprndWords); }
-bool IsSimpleOprndOpA(std::string_view op) { return IsOneOf(op, kSimpleOprndWords); }
-bool IsSimpleOprndOpW(std::u16string_view op) { return IsOneOf(op, kSimpleOprndWords); }
-bool IsJumpOpA(std::string_view op) { return IsOneOf(op, kJumpWords); }
-bool IsJumpOpW(std::u16string_view op) { return IsOneOf(op, kJumpWords); }
-bool IsRegAdrOpA(std::string_view op) { return IsOneOf(op, kRegAdrWords); }
-bool IsRegAdrOpW(std::u16string_view op) { return IsOneOf(op, kRegAdrWords); }
+bool IsNoOprndOpA(std::string_view op) { return lexer::RowPasses<lexer::TakesNoOperand>(RecordOp(op)); }
+bool IsSimpleOprndOpA(std::string_view op) { return OprndClassOf(op) == OprndClass::kSimple; }
+bool IsSimpleOprndOpW(std::u16string_view op) { return OprndClassOf(op) == OprndClass::kSimple; }
+bool IsJumpOpA(std::string_view op) { return lexer::RowPasses<lexer::IsJump>(RecordOp(op)); }
+bool IsJumpOpW(std::u16string_view op) { return lexer::RowPasses<lexer::IsJump>(RecordOp(op)); }
+bool IsRegAdrOpA(std::string_view op) { return lexer::RowPasses<lexer::TakesRegisterFirst>(RecordOp(op)); }
+bool IsRegAdrOpW(std::u16string_view op) { return lexer::RowPasses<lexer::TakesRegisterFirst>(RecordOp(op)); }
 
 // The register-first class is the register-and-address class.
-bool IsOpTypeRegOprndOneA(std::string_view op) { return IsOneOf(op, kRegAdrWords); }
-bool IsOpTypeRegOprndOneW(std::u16string_view op) { return IsOneOf(op, kRegAdrWords); }
-bool IsOpTypeAdrOprndOneA(std::string_view op) { return IsOneOf(op, kJumpWords) || IsOneOf(op, kAdrCallWords); }
-bool IsOpTypeAdrOprndOneW(std::u16string_view op) { return IsOneOf(op, kJumpWords) || IsOneOf(op, kAdrCallWords); }
+bool IsOpTypeRegOprndOneA(std::string_view op) { return lexer::RowPasses<lexer::TakesRegisterFirst>(RecordOp(op)); }
+bool IsOpTypeRegOprndOneW(std::u16string_view op) { return lexer::RowPasses<lexer::TakesRegisterFirst>(RecordOp(op)); }
+bool IsOpTypeAdrOprndOneA(std::string_view op) { return lexer::RowPasses<lexer::TakesAddressFirst>(RecordOp(op)); }
+bool IsOpTypeAdrOprndOneW(std::u16string_view op) { return lexer::RowPasses<lexer::TakesAddressFirst>(RecordOp(op)); }

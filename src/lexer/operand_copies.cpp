@@ -1,73 +1,68 @@
 #include "lexer/operand_copies.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/long_field_warning.h"
 #include "model/basic_data.h"
+#include "model/correct_scode.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
 // The tag of the buffers this step allocates.
 constexpr std::string_view kCopyBufferTag = "CopyOprndComStr 6E31";
 
-template <class Rec>
-void CopyInline(const LinePipe<Rec>& pipe, TBasicData& b, LineRange r)
+// The most characters the inline store of the operand field keeps.
+constexpr std::size_t kInlineFieldLimit = SrcDataW::kOprndComAryLimit;
+static_assert(SrcDataA::kOprndComAryLimit == kInlineFieldLimit);
+
+template <class A>
+void CopyInline(const Ctx& c, const LineDesc& d, LineRange r)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
     // The first over-long line is reported; the scan ends at the second.
     int long_lines = 0;
     for (std::int32_t j = r.first; j < r.end && long_lines < 2; ++j) {
-        const Rec& line = lines[static_cast<std::size_t>(j)];
-        if (line.OprndField.size() <= Rec::kOprndComAryLimit) continue;
+        const std::size_t length = A::Field(c, j).size();
+        if (length <= kInlineFieldLimit) continue;
         if (++long_lines == 1) {
-            ReportLongOprndField(pipe.out, b, LongFieldStep::kCopy, j,
-                                 static_cast<std::int64_t>(line.OprndField.size()));
+            ReportLongOprndField(d.out, c.b, LongFieldStep::kCopy, j, static_cast<std::int64_t>(length));
         }
     }
-    for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        line.OprndComAry = CutWholeChars(View<C>(line.OprndField), Rec::kOprndComAryLimit);
-    }
+    for (std::int32_t j = r.first; j < r.end; ++j) A::SetOprnd(c, j, 0, CutWholeChars(A::Field(c, j), kInlineFieldLimit));
 }
 
-template <class Rec>
-void CopyToBuffer(const LinePipe<Rec>& pipe, TBasicData& b, LineRange r)
+template <class A>
+void CopyToBuffer(const Ctx& c, const LineDesc& d, LineRange r)
 {
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        if (pipe.buffer_copy_needs_opcode && line.OpText.empty()) continue;
-        line.OprndComLen = line.OprndField.size();
+        if (d.buffer_copy_needs_opcode && A::Opcode(c, j).empty()) continue;
         // A buffer that cannot be had has been reported; the line then has
         // no copy, which the later steps treat as an empty one.
-        if (line.NewOprndComChHP(kCopyBufferTag) == 0 && line.OprndComChH) {
-            line.OprndComChH->Set(line.OprndField);
-        }
+        const auto field = A::Field(c, j);
+        if (A::MakeFieldStore(c, j, field.size(), kCopyBufferTag)) A::SetOprnd(c, j, 0, field);
     }
 }
 
 }  // namespace
 
-template <class Rec>
-int CopyOprndComStr(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i)
+template <class A>
+int CopyOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
-    if (pipe.store == OprndStore::kInline) {
-        CopyInline(pipe, b, r);
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
+    if constexpr (A::kBuffers) {
+        CopyToBuffer<A>(c, d, r);
     } else {
-        CopyToBuffer(pipe, b, r);
+        CopyInline<A>(c, d, r);
     }
     return 0;
 }
 
-template int CopyOprndComStr(const LinePipe<SrcDataA>&, TBasicData&, std::int32_t);
-template int CopyOprndComStr(const LinePipe<SrcDataW>&, TBasicData&, std::int32_t);
+#define ORVANE_LEXER_INSTANTIATE(A) template int CopyOprndComStr<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
-int CopyOprndComStrToChWH2BD(TBasicData& b, std::int32_t i) { return lexer::CopyOprndComStr(lexer::kPipeNW, b, i); }
-int CopyOprndComStrToChWH2BD(std::int32_t i) { return CopyOprndComStrToChWH2BD(*pBasicData, i); }
-int CopyOprndComStrToChWH_WP3BD(TBasicData& b, std::int32_t i) { return lexer::CopyOprndComStr(lexer::kPipeWP, b, i); }
-int CopyOprndComStrToChWH_WP3BD(std::int32_t i) { return CopyOprndComStrToChWH_WP3BD(*pBasicData, i); }
+ORVANE_OPERAND_COPY_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

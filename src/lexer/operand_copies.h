@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 
@@ -16,13 +17,16 @@ namespace lexer {
 
 // Program i, START up to (not including) END, into the pipeline's store.
 // Returns 0.
-template <class Rec>
-int CopyOprndComStr(const LinePipe<Rec>& pipe, TBasicData& b, std::int32_t i);
+template <class A>
+int CopyOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The wide members; on pBasicData where not given.
-int CopyOprndComStrToChWH2BD(std::int32_t i);  // "NaW", "NWW": OprndComAry
-int CopyOprndComStrToChWH2BD(TBasicData& b, std::int32_t i);
-int CopyOprndComStrToChWH_WP3BD(std::int32_t i);  // "WP": OprndComChH
-int CopyOprndComStrToChWH_WP3BD(TBasicData& b, std::int32_t i);
+// The members: name, template, access, description.
+#define ORVANE_OPERAND_COPY_MEMBERS(X)                                                    \
+    X(CopyOprndComStrToChH2BD, lexer::CopyOprndComStr, NarrowInline, lexer::kPipeNA)      \
+    X(CopyOprndComStrToChH_AP3BD, lexer::CopyOprndComStr, NarrowBuffer, lexer::kPipeAP)   \
+    X(CopyOprndComStrToChWH2BD, lexer::CopyOprndComStr, WideInline, lexer::kPipeNW)       \
+    X(CopyOprndComStrToChWH_WP3BD, lexer::CopyOprndComStr, WideBuffer, lexer::kPipeWP)
+
+ORVANE_OPERAND_COPY_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -1,6 +1,6 @@
 #include "lexer/operand_extraction.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/opcode_words.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -8,94 +8,61 @@
 
 namespace lexer {
 
+using namespace casl::chars;  // the character helpers of every check
+
 namespace {
 
-inline constexpr std::array<std::string_view, 2> kOneOprndWords = {"POP", "DS"};
-
-template <class C>
-Text<C> TrimZen(View<C> s)
-{
-    if constexpr (sizeof(C) == 1) {
-        return TrimZenStrA(s);
-    } else {
-        return TrimZenStrW(s);
-    }
-}
 
 }  // namespace
 
-template <class Rec>
-int CopyOprndToCom(TBasicData& b, std::int32_t j)
+template <class A>
+int CopyOprndToCom(const Ctx& c, const LineDesc&, std::int32_t j)
 {
-    using C = typename Rec::Char;
-    Rec* found = At(LinesOf<Rec>(b), j);
-    if (found == nullptr) return 0;
-    Rec& line = *found;
-    if (!line.OprndField.empty() && line.ComText.empty()) line.ComText = TrimZen(View<C>(line.OprndField));
+    if (!A::Field(c, j).empty() && A::Comment(c, j).empty()) A::SetComment(c, j, TrimZen(A::Field(c, j)));
     return 0;
 }
 
-template <class Rec>
-int ExtractAllOprnds(const LinePipe<Rec>&, TBasicData& b, TCorrectScode& cs, std::int32_t i,
-                     DcOperandPreparation prepare_dc)
+template <class A>
+int ExtractAllOprnds(const Ctx& c, const LineDesc& d, std::int32_t i, DcOperandPreparation prepare_dc)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        const View<C> op(line.OpText);
-        if (op.empty()) continue;
-        if (IsOneOf(op, kJumpWords) || IsOneOf(op, kAdrCallWords)) {
-            line.word_kazu = 2;
-        } else if (EqualsAscii(op, "DC")) {
-            if (prepare_dc != nullptr) prepare_dc(cs, j);
-        } else if (IsOneOf(op, kOneOprndWords)) {
-            CopyOprndToCom<Rec>(b, j);
-            line.OprndKazu = 1;
-            line.word_kazu = 1;
-            line.Word2 = 0;
-        } else if (IsOneOf(op, kNoOprndWords)) {
-            CopyOprndToCom<Rec>(b, j);
-            line.OprndKazu = 0;
-            line.word_kazu = 1;
-        } else if (EqualsAscii(op, "START")) {
-            line.OprndKazu = 0;
-            line.word_kazu = 1;
-            line.Word1 = 0;
-            line.Word2 = 0;
+        const casl::OpInfo* op = RecordOp(A::Opcode(c, j));
+        if (op == nullptr) continue;
+        const line_access::LineWords words = A::Words(c, j);
+        if (TakesAddressFirst(*op)) {
+            A::SetWordKazu(c, j, 2);
+        } else if (op->family == casl::OpFamily::kDc) {
+            if (d.extraction_prepares_dc && prepare_dc != nullptr) prepare_dc(j);
+        } else if (TakesOneOperand(*op)) {
+            CopyOprndToCom<A>(c, d, j);
+            A::SetOprndCount(c, j, 1);
+            A::SetWords(c, j, {words.word1, 0, d.extraction_sets_pop_ds_words ? 1 : words.kazu});
+        } else if (TakesNoOperand(*op)) {
+            CopyOprndToCom<A>(c, d, j);
+            A::SetOprndCount(c, j, 0);
+            A::SetWordKazu(c, j, 1);
+        } else if (op->family == casl::OpFamily::kStart) {
+            A::SetOprndCount(c, j, 0);
+            A::SetWords(c, j, {0, 0, 1});
         }
         // LD .. CPL, IN and OUT: nothing here.
     }
     return 0;
 }
 
-template int CopyOprndToCom<SrcDataA>(TBasicData&, std::int32_t);
-template int CopyOprndToCom<SrcDataW>(TBasicData&, std::int32_t);
-template int ExtractAllOprnds(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t,
-                              DcOperandPreparation);
-template int ExtractAllOprnds(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t,
-                              DcOperandPreparation);
+#define ORVANE_LEXER_INSTANTIATE(A)                                                                      \
+    template int CopyOprndToCom<A>(const Ctx&, const LineDesc&, std::int32_t);                           \
+    template int ExtractAllOprnds<A>(const Ctx&, const LineDesc&, std::int32_t, DcOperandPreparation);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
-int ExtractAllOprndsNWCS(TCorrectScode& cs, std::int32_t i, lexer::DcOperandPreparation prepare_dc)
-{
-    return lexer::ExtractAllOprnds(lexer::kPipeNW, *pBasicData, cs, i, prepare_dc);
-}
-int ExtractAllOprndsNWCS(std::int32_t i, lexer::DcOperandPreparation prepare_dc)
-{
-    return ExtractAllOprndsNWCS(*pCorrectScode, i, prepare_dc);
-}
-int ExtractAllOprndsNWPCS(TCorrectScode& cs, std::int32_t i, lexer::DcOperandPreparation prepare_dc)
-{
-    return lexer::ExtractAllOprnds(lexer::kPipeWP, *pBasicData, cs, i, prepare_dc);
-}
-int ExtractAllOprndsNWPCS(std::int32_t i, lexer::DcOperandPreparation prepare_dc)
-{
-    return ExtractAllOprndsNWPCS(*pCorrectScode, i, prepare_dc);
-}
-int CopyOprndToComNW(TBasicData& b, std::int32_t j) { return lexer::CopyOprndToCom<SrcDataW>(b, j); }
-int CopyOprndToComNW(std::int32_t j) { return CopyOprndToComNW(*pBasicData, j); }
-int CopyOprndToComNA(TBasicData& b, std::int32_t j) { return lexer::CopyOprndToCom<SrcDataA>(b, j); }
-int CopyOprndToComNA(std::int32_t j) { return CopyOprndToComNA(*pBasicData, j); }
+#define ORVANE_DEFINE_EXTRACTION_MEMBER(name, fn, access, desc)                     \
+    int name(std::int32_t i, lexer::DcOperandPreparation prepare_dc)                \
+    {                                                                               \
+        return fn<line_access::access>(line_access::Globals(), desc, i, prepare_dc); \
+    }
+ORVANE_EXTRACTION_MEMBERS(ORVANE_DEFINE_EXTRACTION_MEMBER)
+ORVANE_COMMENT_COPY_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

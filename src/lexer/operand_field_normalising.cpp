@@ -1,31 +1,21 @@
 #include "lexer/operand_field_normalising.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
 #include "model/basic_data.h"
+#include "model/correct_scode.h"
 #include "model/text_utils_trim.h"
 
 namespace lexer {
 
+using namespace casl::chars;  // the character helpers of every check
+
 namespace {
 
 template <class C>
-Text<C> TrimBoth(View<C> s)
+Text<C> Normalise(const LineDesc& d, View<C> op, View<C> field)
 {
-    if constexpr (sizeof(C) == 1) {
-        return TrimStrA(s);
-    } else {
-        return TrimStrW(s);
-    }
-}
-
-}  // namespace
-
-template <class Rec>
-typename Rec::Text NormaliseOprndField(const LinePipe<Rec>& pipe, typename Rec::View op, typename Rec::View field)
-{
-    using C = typename Rec::Char;
     Text<C> s;
     switch (OprndClassOf(op)) {
     case OprndClass::kNone:
@@ -34,7 +24,8 @@ typename Rec::Text NormaliseOprndField(const LinePipe<Rec>& pipe, typename Rec::
         s = CutAtSemiColn(field);
         s = AllTabsToSpace(View<C>(s));
         s = CollapseAllSpace(View<C>(s));
-        if (pipe.comma_step_all_classes) s = RemoveSpaceAroundComma(View<C>(s));
+        if (d.comma_step_all_classes) s = RemoveSpaceAroundComma(View<C>(s));
+        if (d.cut_at_blank_equal_after_apost) s = CutAtBlankEqualAfterApost(View<C>(s));
         break;
     case OprndClass::kDc:
         s = DelComAfterSemiColn(field);
@@ -46,47 +37,52 @@ typename Rec::Text NormaliseOprndField(const LinePipe<Rec>& pipe, typename Rec::
         s = DelComAfterSemiColn(field);
         s = TabToSpaceOutsideApost(View<C>(s));
         s = CollapseSpaceBeforeApost(View<C>(s));
-        if (pipe.comma_step_all_classes) s = RemoveSpaceAroundComma(View<C>(s));
+        if (d.comma_step_all_classes) s = RemoveSpaceAroundComma(View<C>(s));
+        if (d.cut_at_blank_equal_after_apost) s = CutAtBlankEqualAfterApost(View<C>(s));
         s = RemoveSpaceAfterFirstEqual(View<C>(s));
         break;
     }
-    return TrimBoth(View<C>(s));
+    return Trim(View<C>(s));
 }
 
-template <class Rec>
-int TrimZenOprndCom(const LinePipe<Rec>& pipe, TBasicData& b)
+}  // namespace
+
+std::string NormaliseOprndField(const LineDesc& d, std::string_view op, std::string_view field)
 {
-    for (Rec& line : LinesOf<Rec>(b)) {
-        if (line.OpText.empty() || line.OprndField.empty()) continue;
-        line.OprndField = NormaliseOprndField(pipe, line.OpText, line.OprndField);
+    return Normalise(d, op, field);
+}
+std::u16string NormaliseOprndField(const LineDesc& d, std::u16string_view op, std::u16string_view field)
+{
+    return Normalise(d, op, field);
+}
+
+template <class A>
+int TrimZenOprndCom(const Ctx& c, const LineDesc& d)
+{
+    for (std::int32_t j = 0; j < A::LineCount(c); ++j) {
+        if (A::Opcode(c, j).empty() || A::Field(c, j).empty()) continue;
+        A::SetField(c, j, Normalise(d, A::Opcode(c, j), A::Field(c, j)));
     }
     return 0;
 }
 
-template <class Rec>
-int TrimOprndComStr(TBasicData& b, std::int32_t i)
+template <class A>
+int TrimOprndComStr(const Ctx& c, const LineDesc&, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        if (!line.OprndField.empty()) line.OprndField = TrimBoth(View<C>(line.OprndField));
+        if (!A::Field(c, j).empty()) A::SetField(c, j, Trim(A::Field(c, j)));
     }
     return 0;
 }
 
-#define ORVANE_LEXER_INSTANTIATE(Rec)                                                                       \
-    template Rec::Text NormaliseOprndField(const LinePipe<Rec>&, Rec::View, Rec::View);                    \
-    template int TrimZenOprndCom(const LinePipe<Rec>&, TBasicData&);                                        \
-    template int TrimOprndComStr<Rec>(TBasicData&, std::int32_t);
-ORVANE_LEXER_INSTANTIATE(SrcDataA)
-ORVANE_LEXER_INSTANTIATE(SrcDataW)
+#define ORVANE_LEXER_INSTANTIATE(A)                                  \
+    template int TrimZenOprndCom<A>(const Ctx&, const LineDesc&);    \
+    template int TrimOprndComStr<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
 #undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
-int TrimZenOprndComNWCS(TBasicData& b) { return lexer::TrimZenOprndCom(lexer::kPipeNW, b); }
-int TrimZenOprndComNWCS() { return TrimZenOprndComNWCS(*pBasicData); }
-int TrimOprndComStrNW(TBasicData& b, std::int32_t i) { return lexer::TrimOprndComStr<SrcDataW>(b, i); }
-int TrimOprndComStrNW(std::int32_t i) { return TrimOprndComStrNW(*pBasicData, i); }
+ORVANE_OPERAND_FIELD_FILE_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)
+ORVANE_OPERAND_FIELD_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

@@ -11,8 +11,11 @@
 // so that "LD GR1,= 5" reaches the operand slots as "GR1," and "=5".
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 
@@ -21,22 +24,27 @@ namespace lexer {
 // Every line of the file that has an opcode and an operand field. Lines of
 // programs not yet split have no opcode; lines already normalised stay as
 // they are (every step gives its own result back). Returns 0.
-template <class Rec>
-int TrimZenOprndCom(const LinePipe<Rec>& pipe, TBasicData& b);
+template <class A>
+int TrimZenOprndCom(const Ctx& c, const LineDesc& d);
 
-// The one text step sequence of a line's class.
-template <class Rec>
-typename Rec::Text NormaliseOprndField(const LinePipe<Rec>& pipe, typename Rec::View op, typename Rec::View field);
+// The one text step sequence of a line's class, in either text type.
+std::string NormaliseOprndField(const LineDesc& d, std::string_view op, std::string_view field);
+std::u16string NormaliseOprndField(const LineDesc& d, std::u16string_view op, std::u16string_view field);
 
 // Program i, START up to (not including) END: OprndField trimmed at both
 // ends. Returns 0.
-template <class Rec>
-int TrimOprndComStr(TBasicData& b, std::int32_t i);
+template <class A>
+int TrimOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The wide members; on pBasicData where not given.
-int TrimZenOprndComNWCS();
-int TrimZenOprndComNWCS(TBasicData& b);
-int TrimOprndComStrNW(std::int32_t i);
-int TrimOprndComStrNW(TBasicData& b, std::int32_t i);
+// The members: name, template, access, description.
+#define ORVANE_OPERAND_FIELD_FILE_MEMBERS(X)                                      \
+    X(TrimZenOprndComNACS, lexer::TrimZenOprndCom, NarrowInline, lexer::kPipeNA)  \
+    X(TrimZenOprndComNWCS, lexer::TrimZenOprndCom, WideInline, lexer::kPipeNW)
+#define ORVANE_OPERAND_FIELD_MEMBERS(X)                                           \
+    X(TrimOprndComStrNA, lexer::TrimOprndComStr, NarrowInline, lexer::kPipeNA)    \
+    X(TrimOprndComStrNW, lexer::TrimOprndComStr, WideInline, lexer::kPipeNW)
+
+ORVANE_OPERAND_FIELD_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)
+ORVANE_OPERAND_FIELD_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

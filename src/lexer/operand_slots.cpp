@@ -3,18 +3,16 @@
 #include "lexer/line_analysis_texts.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "model/finding.h"
+#include "model/message.h"
 
 namespace lexer {
 
 namespace {
 
 template <class C>
-void ReportLiteral(const findings::Pipeline& out, TCorrectScode& cs, const SplitState<C>& st,
-                   const findings::Wording& text)
+void ReportLiteral(const findings::Pipeline& out, TCorrectScode& cs, const SplitState<C>& st, const findings::Msg& msg)
 {
-    findings::Finding f(out, cs, findings::Kind::Error);
-    f.Subject(st.src).Head(st.line).Quoted(st.src).Text(text).Endl();
+    findings::Report(out, cs, msg, st.line, {st.src});
 }
 
 }  // namespace
@@ -27,15 +25,15 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
     slot.clear();
     const View<C> src = st.src;
     for (;;) {
-        const C c = At(src, st.pos);
-        const C c2 = At(src, st.pos + 1);
+        const C c = CharAt(src, st.pos);
+        const C c2 = CharAt(src, st.pos + 1);
         // The end of an operand.
         if (c == C(0) || c == C(',') || (IsWhite(c) && c2 == C(','))) {
-            while (IsWhite(At(src, st.pos))) ++st.pos;
-            if (At(src, st.pos) == C(',')) {
+            while (IsWhite(CharAt(src, st.pos))) ++st.pos;
+            if (CharAt(src, st.pos) == C(',')) {
                 slot += C(',');
                 ++st.pos;
-                while (IsWhite(At(src, st.pos))) ++st.pos;
+                while (IsWhite(CharAt(src, st.pos))) ++st.pos;
                 ++st.k;
                 return 0;
             }
@@ -48,7 +46,7 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
             slot += c2;
             st.pos += 2;
             for (;;) {
-                const C d = At(src, st.pos);
+                const C d = CharAt(src, st.pos);
                 if (d == C(0)) {
                     ReportLiteral(out, cs, st, texts::kLiteRunsToEnd);
                     return 1;
@@ -58,7 +56,7 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
                     ++st.pos;
                     continue;
                 }
-                const C after = At(src, st.pos + 1);
+                const C after = CharAt(src, st.pos + 1);
                 if (IsApost(after)) {  // '' stands for one apostrophe
                     slot += d;
                     slot += after;
@@ -86,47 +84,38 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
     }
 }
 
-template <class Rec>
-int ExtractOprndsInPrg(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i)
+template <class A>
+int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i)
 {
-    using C = typename Rec::Char;
-    const bool inline_store = pipe.store == OprndStore::kInline;
-    std::vector<Rec>& lines = LinesOf<Rec>(b);
-    const LineRange r = ProgramLines<Rec>(b, i, EndLineIs::kExcluded);
+    using C = typename A::Char;
+    const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        Rec& line = lines[static_cast<std::size_t>(j)];
-        if (EqualsAscii(View<C>(line.OpText), "DC")) continue;
-        if (!inline_store && (line.OpText.empty() || line.OprndField.empty() || !line.OprndComChH)) continue;
-
-        const View<C> src = UpToNul(View<C>(inline_store ? line.OprndComAry : line.OprndComChH->text));
-        if (inline_store && src.empty()) {
-            for (int k = 1; k <= 4; ++k) line.OprndAry(k).clear();
+        if (EqualsAscii(A::Opcode(c, j), "DC")) continue;
+        if constexpr (A::kBuffers) {
+            if (A::Opcode(c, j).empty() || A::Field(c, j).empty() || !A::HasStore(c, j, 0)) continue;
+        }
+        const Text<C> src(A::Oprnd(c, j, 0));
+        if (!A::kBuffers && src.empty()) {
+            for (int k = 1; k <= 4; ++k) A::SetOprnd(c, j, k, {});
             continue;
         }
 
         SplitState<C> st;
         st.line = j;
         st.src = src;
-        while (At(src, st.pos) != C(0)) {
+        while (CharAt(st.src, st.pos) != C(0)) {
             if (st.k == 4) {
-                st.slots[3] = Text<C>(src.substr(st.pos));
+                st.slots[3] = Text<C>(st.src.substr(st.pos));
                 break;
             }
-            if (ExtractOprnd(pipe.out, cs, st) == 1) break;
+            if (ExtractOprnd(d.out, c.cs, st) == 1) break;
         }
-        line.OprndKazu = st.k - 1;
+        A::SetOprndCount(c, j, st.k - 1);
 
+        // A slot without a buffer keeps nothing, and its text is empty.
         for (int k = 1; k <= 4; ++k) {
-            const Text<C>& slot = st.slots[static_cast<std::size_t>(k - 1)];
-            if (inline_store) {
-                line.OprndAry(k) = slot;
-                line.OprndStrN(k) = slot;
-            } else if (auto& buffer = line.OprndChH(k)) {
-                buffer->Set(slot);
-                line.OprndStrP(k) = buffer->text;
-            } else {
-                line.OprndStrP(k).clear();  // no slot buffer: nothing to read
-            }
+            A::SetOprnd(c, j, k, st.slots[static_cast<std::size_t>(k - 1)]);
+            A::SetSlotCopy(c, j, k, A::HasStore(c, j, k) ? A::Oprnd(c, j, k) : View<C>());
         }
     }
     return 0;
@@ -134,18 +123,13 @@ int ExtractOprndsInPrg(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& 
 
 template int ExtractOprnd(const findings::Pipeline&, TCorrectScode&, SplitState<char>&);
 template int ExtractOprnd(const findings::Pipeline&, TCorrectScode&, SplitState<char16_t>&);
-template int ExtractOprndsInPrg(const LinePipe<SrcDataA>&, TBasicData&, TCorrectScode&, std::int32_t);
-template int ExtractOprndsInPrg(const LinePipe<SrcDataW>&, TBasicData&, TCorrectScode&, std::int32_t);
+#define ORVANE_LEXER_INSTANTIATE(A) template int ExtractOprndsInPrg<A>(const Ctx&, const LineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_LEXER_INSTANTIATE)
+#undef ORVANE_LEXER_INSTANTIATE
 
 }  // namespace lexer
 
-int ExtractOprnd5NW(TCorrectScode& cs, lexer::SplitState<char16_t>& st) { return lexer::ExtractOprnd(findings::kNW, cs, st); }
-int ExtractOprnd4NA(TCorrectScode& cs, lexer::SplitState<char>& st) { return lexer::ExtractOprnd(findings::kNA, cs, st); }
+int ExtractOprnd5NW(lexer::SplitState<char16_t>& st) { return lexer::ExtractOprnd(findings::kNW, *pCorrectScode, st); }
+int ExtractOprnd4NA(lexer::SplitState<char>& st) { return lexer::ExtractOprnd(findings::kNA, *pCorrectScode, st); }
 
-int ExtractOprndsInPrgNW(TBasicData& b, TCorrectScode& cs, std::int32_t i)
-{
-    return lexer::ExtractOprndsInPrg(lexer::kPipeNW, b, cs, i);
-}
-int ExtractOprndsInPrgNW(std::int32_t i) { return ExtractOprndsInPrgNW(*pBasicData, *pCorrectScode, i); }
-int operand20m15NWPCS(TCorrectScode& cs, std::int32_t i) { return lexer::ExtractOprndsInPrg(lexer::kPipeWP, *pBasicData, cs, i); }
-int operand20m15NWPCS(std::int32_t i) { return operand20m15NWPCS(*pCorrectScode, i); }
+ORVANE_OPERAND_SLOT_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

@@ -12,13 +12,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer/line_pipelines.h"
+#include "model/member_table.h"
 
 class TBasicData;
 class TCorrectScode;
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 // The splitting state the caller keeps from call to call.
 template <class C>
@@ -39,17 +42,21 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
 
 // The slots of every line of program i from START up to (not including)
 // END, except DC lines. Returns 0.
-template <class Rec>
-int ExtractOprndsInPrg(const LinePipe<Rec>& pipe, TBasicData& b, TCorrectScode& cs, std::int32_t i);
+template <class A>
+int ExtractOprndsInPrg(const Ctx& c, const LineDesc& d, std::int32_t i);
 
 }  // namespace lexer
 
-// The splitters: wide ("NaW", "NWW", "WP") and narrow ("NA", "AP").
-int ExtractOprnd5NW(TCorrectScode& cs, lexer::SplitState<char16_t>& st);
-int ExtractOprnd4NA(TCorrectScode& cs, lexer::SplitState<char>& st);
+// The splitters on the checker of the process: wide ("NaW", "NWW", "WP")
+// and narrow ("NA", "AP").
+int ExtractOprnd5NW(lexer::SplitState<char16_t>& st);
+int ExtractOprnd4NA(lexer::SplitState<char>& st);
 
-// The per-program drivers; on pBasicData and pCorrectScode where not given.
-int ExtractOprndsInPrgNW(std::int32_t i);  // "NaW", "NWW": OprndComAry into OprndAry1..4
-int ExtractOprndsInPrgNW(TBasicData& b, TCorrectScode& cs, std::int32_t i);
-int operand20m15NWPCS(std::int32_t i);  // "WP": OprndComChH into Oprnd1ChH..4
-int operand20m15NWPCS(TCorrectScode& cs, std::int32_t i);
+// The per-program members: name, template, access, description.
+#define ORVANE_OPERAND_SLOT_MEMBERS(X)                                                 \
+    X(ExtractOprndsInPrgNA, lexer::ExtractOprndsInPrg, NarrowInline, lexer::kPipeNA)   \
+    X(operand20m15AP_CS, lexer::ExtractOprndsInPrg, NarrowBuffer, lexer::kPipeAP)      \
+    X(ExtractOprndsInPrgNW, lexer::ExtractOprndsInPrg, WideInline, lexer::kPipeNW)     \
+    X(operand20m15NWPCS, lexer::ExtractOprndsInPrg, WideBuffer, lexer::kPipeWP)
+
+ORVANE_OPERAND_SLOT_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

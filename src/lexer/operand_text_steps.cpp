@@ -1,8 +1,10 @@
 #include "lexer/operand_text_steps.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 
 namespace lexer {
+
+using namespace casl::chars;  // the character helpers of every check
 
 template <class C>
 Text<C> DelComAfterSemiColn(View<C> s)
@@ -103,6 +105,16 @@ Text<C> CollapseAllSpace(View<C> s)
 }
 
 template <class C>
+Text<C> CutAtBlankEqualAfterApost(View<C> s)
+{
+    const std::size_t last_apost = LastApost(s);
+    if (last_apost == kNone) return Text<C>(s);
+    const C blank_equal[] = {C(' '), C('=')};
+    const std::size_t cut = s.find(View<C>(blank_equal, 2), last_apost + 1);
+    return Text<C>(s.substr(0, cut));
+}
+
+template <class C>
 Text<C> RemoveSpaceAfterFirstEqual(View<C> s)
 {
     const std::size_t eq = s.find(C('='));
@@ -125,6 +137,7 @@ Text<C> RemoveSpaceAfterFirstEqual(View<C> s)
     template Text<C> RemoveSpaceAroundComma(View<C>);             \
     template Text<C> AllTabsToSpace(View<C>);                     \
     template Text<C> CollapseAllSpace(View<C>);                   \
+    template Text<C> CutAtBlankEqualAfterApost(View<C>);         \
     template Text<C> RemoveSpaceAfterFirstEqual(View<C>);
 ORVANE_LEXER_INSTANTIATE(char)
 ORVANE_LEXER_INSTANTIATE(char16_t)

@@ -24,6 +24,10 @@ template <class C>
 std::basic_string<C> AllTabsToSpace(std::basic_string_view<C> s);
 template <class C>
 std::basic_string<C> CollapseAllSpace(std::basic_string_view<C> s);
+// Behind the last apostrophe, a blank followed by '=' ends the text: the
+// blank and all behind it go. A text without apostrophe stays as it is.
+template <class C>
+std::basic_string<C> CutAtBlankEqualAfterApost(std::basic_string_view<C> s);
 // The literal-figure edit of the first '=' (when no apostrophe stands before
 // it): the white characters right behind it go; when nothing else follows,
 // the '=' goes with them.

@@ -159,11 +159,6 @@ Finding& Finding::Text(std::string_view ja, std::string_view en) {
 
 Finding& Finding::Text(std::string_view both) { return Text(both, both); }
 
-Finding& Finding::Text(const Wording& wording) {
-    PutA(wording.Get(pipe_.id, japanese_));
-    return *this;
-}
-
 Finding& Finding::Src(std::string_view cp932) {
     if (wide_door_) {
         PutW(StrAToStrW(cp932));

@@ -1,32 +1,24 @@
 #pragma once
 // Finding: the one way a check prints a finding, counts it and files it.
 //
-// How a check uses it
-// -------------------
-// Build a Finding for the pipeline the check runs in, the object whose
-// counter the finding raises (its LangIndex picks the language: 0 Japanese,
-// anything else English) and the kind; then add the pieces in the order they
-// are printed. Every piece is printed at once, on the narrow stream (narrow
-// pipelines, PrefixA) or the wide stream (wide pipelines, PrefixW). When the
-// Finding ends (Done(), or the end of the statement for a temporary) the
-// counter is raised and, where the pipeline files records, one MsgRecW is
-// filed in *pMsgList with the printed lines.
-//
-//   // "Error : line 12:  "ld" is not an assembler, ..." / "エラー： 12 行目： ..."
-//   findings::Finding(pipe, *pCorrectScode, findings::Kind::Error)
-//       .Head(line)                    // prefix + line number (+1) + tail
-//       .Quoted(op_text)               // blank, '"', text, '"', blank
-//       .Text(kNotAnInstruction)       // a Wording: per language and pipeline
-//       .Text(" は ", " is ")          // or a plain pair of UTF-8 literals
-//       .Value(count)                  // a decimal number
-//       .Endl();                       // a line end (closes a record line)
+// How it is used
+// --------------
+// Checks print their findings through message entries (model/message.h):
+// findings::Report builds a Finding as the entry describes it and prints the
+// entry's pieces into it. A Finding is the printer underneath: it takes the
+// pipeline the check runs in, the object whose counter the finding raises
+// (its LangIndex picks the language: 0 Japanese, anything else English) and
+// the kind, then the pieces in the order they are printed. Every piece is
+// printed at once, on the narrow stream (narrow pipelines, PrefixA) or the
+// wide stream (wide pipelines, PrefixW). When the Finding ends (Done(), or
+// the end of the statement for a temporary) the counter is raised and, where
+// the pipeline files records, one MsgRecW is filed in *pMsgList with the
+// printed lines.
 //
 // Pieces: Prefix(), LineNr(line), Head(line) = Prefix + LineNr,
 // ConstantNr(k), Text(...), Src(text), Quoted(text), Value(n), LineNo(line),
 // Ordinal(n), Endl(), Location(file, n). Source texts are CP932 std::string
 // (narrow pipelines) or std::u16string (wide); Text() takes UTF-8 literals.
-// Layouts that differ between pipelines: test pipe.In(kSetAP | kSetNA) or use
-// EndlIn(set); texts that differ: a Wording with .En(set, ...)/.Ja(set, ...).
 // A message printed in English whatever the language: use the constructor
 // that takes the language index and pass 1. The narrow and the wide stream
 // are one ordered sink, so a message whose pieces the pipeline splits over
@@ -104,7 +96,6 @@ public:
     // --- Text pieces ---
     Finding& Text(std::string_view ja, std::string_view en);
     Finding& Text(std::string_view both);  // the same UTF-8 text in both languages
-    Finding& Text(const Wording& wording);
     // Source text as it stands (CP932 narrow, or UTF-16).
     Finding& Src(std::string_view cp932);
     Finding& Src(std::u16string_view utf16);
@@ -117,7 +108,6 @@ public:
     Finding& Ordinal(std::int32_t n);
     // A line end; closes the current record line.
     Finding& Endl();
-    Finding& EndlIn(PipeSet set) { return pipe_.In(set) ? Endl() : *this; }
     // A line end that the record keeps inside one line as "\n".
     Finding& EndlJoined();
     // "<file> line=<n> " on the narrow stream (after program errors).

@@ -4,9 +4,9 @@
 // A check is written once and takes the pipeline it runs in as a parameter:
 // whether it prints narrow text (PrefixA, CP932 source text) or wide text
 // (PrefixW, UTF-16 source text), and whether it files message records.
-// Texts that differ between pipelines are kept in Wording tables.
+// Texts that differ between pipelines are variants of one message entry
+// (model/message.h).
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -25,12 +25,14 @@ struct PipeSet {
     friend constexpr PipeSet operator|(PipeSet a, PipeSet b) { return PipeSet{a.bits | b.bits}; }
 };
 
+inline constexpr PipeSet kSetNone{0};
 inline constexpr PipeSet kSetNH{1u << 0};
 inline constexpr PipeSet kSetNA{1u << 1};
 inline constexpr PipeSet kSetAP{1u << 2};
 inline constexpr PipeSet kSetNW{1u << 3};
 inline constexpr PipeSet kSetWP{1u << 4};
 inline constexpr PipeSet kSetNarrow = kSetNH | kSetNA | kSetAP;
+inline constexpr PipeSet kSetNarrowRecords = kSetNA | kSetAP;  // the narrow line records
 inline constexpr PipeSet kSetWide = kSetNW | kSetWP;
 inline constexpr PipeSet kSetAll = kSetNarrow | kSetWide;
 
@@ -48,47 +50,5 @@ inline constexpr Pipeline kNA{PipelineId::NA, false, false};
 inline constexpr Pipeline kAP{PipelineId::AP, false, false};
 inline constexpr Pipeline kNW{PipelineId::NW, true, true};
 inline constexpr Pipeline kWP{PipelineId::WP, true, true};
-
-// One text of a finding in Japanese and English (UTF-8 literals), with the
-// variants some pipelines print instead. Built as a constant table entry:
-//
-//   constexpr Wording kE2 = Wording("...", "The comma should be deleted or replaced with a space or semicolon.")
-//                               .En(kSetAP, "The comma should be deleted or replace with a space or semicolon.")
-//                               .En(kSetWP, "The comma should be deleted or replaced a space or a semicolon.");
-//
-// An empty variant prints nothing in that pipeline.
-class Wording {
-public:
-    constexpr Wording(std::string_view ja, std::string_view en) {
-        ja_.fill(ja);
-        en_.fill(en);
-    }
-    // The same text in both languages.
-    constexpr explicit Wording(std::string_view both) : Wording(both, both) {}
-
-    constexpr Wording Ja(PipeSet set, std::string_view text) const {
-        Wording w = *this;
-        for (std::size_t i = 0; i < kPipelineCount; ++i) {
-            if (set.Has(static_cast<PipelineId>(i))) w.ja_[i] = text;
-        }
-        return w;
-    }
-    constexpr Wording En(PipeSet set, std::string_view text) const {
-        Wording w = *this;
-        for (std::size_t i = 0; i < kPipelineCount; ++i) {
-            if (set.Has(static_cast<PipelineId>(i))) w.en_[i] = text;
-        }
-        return w;
-    }
-
-    constexpr std::string_view Get(PipelineId id, bool japanese) const {
-        const std::size_t i = static_cast<std::size_t>(id);
-        return japanese ? ja_[i] : en_[i];
-    }
-
-private:
-    std::array<std::string_view, kPipelineCount> ja_{};
-    std::array<std::string_view, kPipelineCount> en_{};
-};
 
 }  // namespace findings

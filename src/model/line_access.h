@@ -19,6 +19,25 @@
 // Writes are bounded by the storage: a cell or a buffer keeps what fits, an
 // inline array at most its size. A caller that must not split a double-byte
 // character cuts the text first.
+//
+// The parts of a line, by accessor:
+//
+//   Work / Raw        working and raw text (char table: the normalised row)
+//   SetCopy           the copy of the working text the split keeps
+//   Label, Opcode     label and opcode word (char table: their cells)
+//   AfterLabel        the text after the label (char table: none)
+//   Field             the operand field (char table: cell 0)
+//   Comment           the comment (char table: none, the rows keep none)
+//   Oprnd(i,k)        the operand field's store (k 0) and slots (1..4)
+//   SlotCopy(i,k)     the slot texts the later checks read (char table: the cells)
+//   LabelUsed         some operand refers to the line's label (MarkLabelUsed sets it)
+//   Address           the line's place in its program and its address
+//   Words             Word1, Word2, word_kazu (char table: its word tables)
+//   SetPrgNrOfLine, SetOprndCount
+//
+// and of a program: Program(p) (its START and END lines), PrgName, Called,
+// PrgStartAdr (AbAdrAtStart), SetDefLine, AddProgram. A part a storage does
+// not keep reads empty (or 0) and takes no writes.
 
 #include <algorithm>
 #include <cstddef>
@@ -26,10 +45,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/word_data.h"
 
 namespace line_access {
 
@@ -52,6 +73,13 @@ struct LineSpan {
     std::int32_t end = 0;
 };
 
+// Where the address pass placed a line: its word position within its
+// program and its absolute address.
+struct LineAddress {
+    std::int32_t rel = 0;
+    std::int32_t abs = 0;
+};
+
 namespace detail {
 
 // The parts the four record storages share: they differ only in the record
@@ -68,23 +96,52 @@ struct RecordLines {
     static Rec* Line(const Ctx& c, std::int32_t i) { return At(Lines(c), i); }
     static bool HasLine(const Ctx& c, std::int32_t i) { return Line(c, i) != nullptr; }
 
-    static View Label(const Ctx& c, std::int32_t i)
+    // A text member of line i: empty for a line outside the records.
+    template <auto member>
+    static View Get(const Ctx& c, std::int32_t i)
     {
         const Rec* r = Line(c, i);
-        return r != nullptr ? View(r->LabelText) : View();
+        return r != nullptr ? View(r->*member) : View();
     }
-    static void SetLabel(const Ctx& c, std::int32_t i, View t)
+    template <auto member>
+    static void Put(const Ctx& c, std::int32_t i, View t)
     {
-        if (Rec* r = Line(c, i)) r->LabelText = Text(UpToNul(t));
+        if (Rec* r = Line(c, i)) r->*member = Text(t);
     }
-    static View Opcode(const Ctx& c, std::int32_t i)
+
+    static View Work(const Ctx& c, std::int32_t i) { return Get<&Rec::WorkText>(c, i); }
+    static void SetWork(const Ctx& c, std::int32_t i, View t) { Put<&Rec::WorkText>(c, i, t); }
+    static View Raw(const Ctx& c, std::int32_t i) { return Get<&Rec::RawText>(c, i); }
+    static void SetRaw(const Ctx& c, std::int32_t i, View t) { Put<&Rec::RawText>(c, i, t); }
+    static void SetCopy(const Ctx& c, std::int32_t i, View t) { Put<&Rec::CopyText>(c, i, t); }
+    static View AfterLabel(const Ctx& c, std::int32_t i) { return Get<&Rec::AfterLabelText>(c, i); }
+    static void SetAfterLabel(const Ctx& c, std::int32_t i, View t) { Put<&Rec::AfterLabelText>(c, i, t); }
+    static View Field(const Ctx& c, std::int32_t i) { return Get<&Rec::OprndField>(c, i); }
+    static void SetField(const Ctx& c, std::int32_t i, View t) { Put<&Rec::OprndField>(c, i, t); }
+    static View Comment(const Ctx& c, std::int32_t i) { return Get<&Rec::ComText>(c, i); }
+    static void SetComment(const Ctx& c, std::int32_t i, View t) { Put<&Rec::ComText>(c, i, t); }
+
+    static View Label(const Ctx& c, std::int32_t i) { return Get<&Rec::LabelText>(c, i); }
+    static void SetLabel(const Ctx& c, std::int32_t i, View t) { Put<&Rec::LabelText>(c, i, UpToNul(t)); }
+    static View Opcode(const Ctx& c, std::int32_t i) { return Get<&Rec::OpText>(c, i); }
+    static void SetOpcode(const Ctx& c, std::int32_t i, View t) { Put<&Rec::OpText>(c, i, UpToNul(t)); }
+
+    static bool LabelUsed(const Ctx& c, std::int32_t i)
     {
         const Rec* r = Line(c, i);
-        return r != nullptr ? View(r->OpText) : View();
+        return r != nullptr && r->LabelUsedFlag;
     }
-    static void SetOpcode(const Ctx& c, std::int32_t i, View t)
+    static void SetLabelUsed(const Ctx& c, std::int32_t i, bool used)
     {
-        if (Rec* r = Line(c, i)) r->OpText = Text(UpToNul(t));
+        if (Rec* r = Line(c, i)) r->LabelUsedFlag = used;
+    }
+    static void SetPrgNrOfLine(const Ctx& c, std::int32_t i, std::int32_t p)
+    {
+        if (Rec* r = Line(c, i)) r->PrgNrOfLine = p;
+    }
+    static void SetOprndCount(const Ctx& c, std::int32_t i, std::int32_t n)
+    {
+        if (Rec* r = Line(c, i)) r->OprndKazu = n;
     }
 
     static LineWords Words(const Ctx& c, std::int32_t i)
@@ -113,16 +170,83 @@ struct RecordLines {
         }
     }
 
-    static std::int32_t ProgramCount(const Ctx& c) { return static_cast<std::int32_t>(PrgsOf<Rec>(c.b).size()); }
+    static auto& Prgs(const Ctx& c) { return PrgsOf<Rec>(c.b); }
+    static std::int32_t ProgramCount(const Ctx& c) { return static_cast<std::int32_t>(Prgs(c).size()); }
     static std::optional<LineSpan> Program(const Ctx& c, std::int32_t p)
     {
-        const auto* prg = At(PrgsOf<Rec>(c.b), p);
+        const auto* prg = At(Prgs(c), p);
         if (prg == nullptr) return std::nullopt;
         return LineSpan{prg->StartLine, prg->EndLine};
     }
+    // A program record after the last, with every other member zero.
+    static void AddProgram(const Ctx& c, LineSpan span)
+    {
+        typename std::remove_reference_t<decltype(Prgs(c))>::value_type prg;
+        prg.StartLine = span.start;
+        prg.EndLine = span.end;
+        Prgs(c).push_back(prg);
+    }
+    static View PrgName(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(Prgs(c), p);
+        return prg != nullptr ? View(prg->PrgName) : View();
+    }
+    static void SetPrgName(const Ctx& c, std::int32_t p, View name)
+    {
+        if (auto* prg = At(Prgs(c), p)) prg->PrgName = Text(name);
+    }
+    static bool Called(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(Prgs(c), p);
+        return prg != nullptr && prg->CalledFlag;
+    }
+    static void SetCalled(const Ctx& c, std::int32_t p, bool called)
+    {
+        if (auto* prg = At(Prgs(c), p)) prg->CalledFlag = called;
+    }
+    static std::int32_t PrgStartAdr(const Ctx& c, std::int32_t p)
+    {
+        const auto* prg = At(Prgs(c), p);
+        return prg != nullptr ? prg->AbAdrAtStart : 0;
+    }
+    // The first DC/DS line; none when the program has none.
+    static void SetDefLine(const Ctx& c, std::int32_t p, std::optional<std::int32_t> line)
+    {
+        if (auto* prg = At(Prgs(c), p)) prg->DefLine = line;
+    }
+    // The program line i belongs to; a line outside the records is reported
+    // as a program error and gives 0.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t i)
+    {
+        if constexpr (std::is_same_v<Rec, SrcDataW>) {
+            return GetPrgNrOfLineW(c.b, i);
+        } else {
+            return GetPrgNrOfLineA(c.b, i);
+        }
+    }
+
+    // The address the address pass gave the line so far.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? LineAddress{r->IndexInPrg, r->LineAdr} : LineAddress{};
+    }
+    // Some operand refers to the line's label.
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i) { SetLabelUsed(c, i, true); }
+
+    // The words a macro expansion gives the line (its vecWord).
+    static void ClearWordList(const Ctx& c, std::int32_t i)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.clear();
+    }
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (Rec* r = Line(c, i)) r->vecWord.push_back(w);
+    }
 };
 
-// Operand field and slots in the record's inline arrays.
+// Operand field and slots in the record's inline arrays; the slot texts in
+// OprndStrN1..4.
 template <class Rec>
 struct InlineStore : RecordLines<Rec> {
     using Base = RecordLines<Rec>;
@@ -164,10 +288,29 @@ struct InlineStore : RecordLines<Rec> {
         Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
         t.assign(UpToNul(text).substr(0, room));
     }
+    // The store of the operand field: the inline array is always there.
+    static bool MakeFieldStore(const Ctx& c, std::int32_t i, std::size_t, std::string_view)
+    {
+        return Base::HasLine(c, i);
+    }
+
+    static View SlotCopy(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const Rec* r = Base::Line(c, i);
+        return (r != nullptr && k >= 1 && k <= 4) ? View(r->OprndStrN(k)) : View();
+    }
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the slot (OprndStrN1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(UpToNul(text));
+    }
 };
 
 // Operand field and slots in separately allocated buffers, which may be
-// absent: an absent buffer reads as empty and takes no writes.
+// absent: an absent buffer reads as empty and takes no writes. The slot
+// texts in OprndStrP1..4.
 template <class Rec, bool kPresenceNeedsFieldBuffer>
 struct BufferStore : RecordLines<Rec> {
     using Base = RecordLines<Rec>;
@@ -210,6 +353,30 @@ struct BufferStore : RecordLines<Rec> {
         std::optional<Buffer>* b = Slot(c, i, k);
         if (b != nullptr && *b) (*b)->Set(text);
     }
+    // (Re)allocates the operand-field buffer for a field of `length`
+    // characters (and the room the record adds), tagged for its messages.
+    // False when it cannot be had: the allocation has reported it, and the
+    // line then has no store.
+    static bool MakeFieldStore(const Ctx& c, std::int32_t i, std::size_t length, std::string_view tag)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r == nullptr) return false;
+        r->OprndComLen = length;
+        return r->NewOprndComChHP(tag) == 0 && r->OprndComChH.has_value();
+    }
+
+    static View SlotCopy(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const Rec* r = Base::Line(c, i);
+        return (r != nullptr && k >= 1 && k <= 4) ? View(r->OprndStrP(k)) : View();
+    }
+    // The string copy of slot k (1..4) that the slot splitter keeps beside
+    // the buffer (OprndStrP1..4).
+    static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(UpToNul(text));
+    }
 };
 
 }  // namespace detail
@@ -233,7 +400,7 @@ struct CharTable {
     // The rows read from the source; the row after the last starts with 0xFF.
     static std::int32_t LineCount(const Ctx& c) { return std::clamp<std::int32_t>(c.b.MaxLineKazuAText, 0, kMaxLines); }
 
-    // The normalised source row.
+    // The normalised source row, which is both the working and the raw text.
     static View Row(const Ctx& c, std::int32_t i)
     {
         return HasLine(c, i) ? c.b.SrcRowN[static_cast<std::size_t>(i)].view() : View();
@@ -242,6 +409,19 @@ struct CharTable {
     {
         if (HasLine(c, i)) c.b.SrcRowN[static_cast<std::size_t>(i)].Set(t);
     }
+    static View Work(const Ctx& c, std::int32_t i) { return Row(c, i); }
+    static void SetWork(const Ctx& c, std::int32_t i, View t) { SetRow(c, i, t); }
+    static View Raw(const Ctx& c, std::int32_t i) { return Row(c, i); }
+    static void SetRaw(const Ctx& c, std::int32_t i, View t) { SetRow(c, i, t); }
+    // The rows keep no copy, no text after the label and no comment.
+    static void SetCopy(const Ctx&, std::int32_t, View) {}
+    static View AfterLabel(const Ctx&, std::int32_t) { return View(); }
+    static void SetAfterLabel(const Ctx&, std::int32_t, View) {}
+    static View Comment(const Ctx&, std::int32_t) { return View(); }
+    static void SetComment(const Ctx&, std::int32_t, View) {}
+    // The operand field is cell 0 of the row's operand cells.
+    static View Field(const Ctx& c, std::int32_t i) { return Oprnd(c, i, 0); }
+    static void SetField(const Ctx& c, std::int32_t i, View t) { SetOprnd(c, i, 0, t); }
 
     static View Label(const Ctx& c, std::int32_t i)
     {
@@ -275,6 +455,24 @@ struct CharTable {
     {
         if (HasStore(c, i, k)) c.cs.OprndRowCS[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)].Set(text);
     }
+    static bool MakeFieldStore(const Ctx& c, std::int32_t i, std::size_t, std::string_view) { return HasLine(c, i); }
+    // The slots are the cells themselves: their copies read the cells.
+    static View SlotCopy(const Ctx& c, std::int32_t i, std::int32_t k) { return k >= 1 ? Oprnd(c, i, k) : View(); }
+
+    static bool LabelUsed(const Ctx& c, std::int32_t i)
+    {
+        return HasLine(c, i) && c.cs.LabelUsedCS[static_cast<std::size_t>(i)] != 0;
+    }
+    static void SetLabelUsed(const Ctx& c, std::int32_t i, bool used)
+    {
+        if (HasLine(c, i)) c.cs.LabelUsedCS[static_cast<std::size_t>(i)] = used ? 1 : 0;
+    }
+    // The rows know their program from the program tables.
+    static void SetPrgNrOfLine(const Ctx&, std::int32_t, std::int32_t) {}
+    static void SetOprndCount(const Ctx& c, std::int32_t i, std::int32_t n)
+    {
+        if (HasLine(c, i)) c.cs.OprndKazuCS[static_cast<std::size_t>(i)] = n;
+    }
 
     static LineWords Words(const Ctx& c, std::int32_t i)
     {
@@ -305,12 +503,111 @@ struct CharTable {
     {
         return std::clamp<std::int32_t>(c.b.PrgKazuInFile, 0, TBasicData::kMaxPrgN);
     }
+    static bool HasProgram(const Ctx& c, std::int32_t p) { return p >= 0 && p < ProgramCount(c); }
     static std::optional<LineSpan> Program(const Ctx& c, std::int32_t p)
     {
-        if (p < 0 || p >= ProgramCount(c)) return std::nullopt;
+        if (!HasProgram(c, p)) return std::nullopt;
         const auto n = static_cast<std::size_t>(p);
         return LineSpan{c.b.StartLineN[n], c.b.EndLineN[n]};
     }
+    // The next program slot, while one of the six is free.
+    static void AddProgram(const Ctx& c, LineSpan span)
+    {
+        const std::int32_t p = ProgramCount(c);
+        if (p >= TBasicData::kMaxPrgN) return;
+        const auto n = static_cast<std::size_t>(p);
+        c.b.StartLineN[n] = span.start;
+        c.b.EndLineN[n] = span.end;
+        c.b.PrgKazuInFile = p + 1;
+    }
+    static View PrgName(const Ctx& c, std::int32_t p)
+    {
+        return HasProgram(c, p) ? c.b.PrgNameN[static_cast<std::size_t>(p)].view() : View();
+    }
+    static void SetPrgName(const Ctx& c, std::int32_t p, View name)
+    {
+        if (HasProgram(c, p)) c.b.PrgNameN[static_cast<std::size_t>(p)].Set(name);
+    }
+    static bool Called(const Ctx& c, std::int32_t p)
+    {
+        return HasProgram(c, p) && c.b.CalledFlagN[static_cast<std::size_t>(p)] != 0;
+    }
+    static void SetCalled(const Ctx& c, std::int32_t p, bool called)
+    {
+        if (HasProgram(c, p)) c.b.CalledFlagN[static_cast<std::size_t>(p)] = called ? 1 : 0;
+    }
+    static std::int32_t PrgStartAdr(const Ctx& c, std::int32_t p)
+    {
+        return HasProgram(c, p) ? c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] : 0;
+    }
+    // A program without DC/DS rows has its END row as its first DC/DS row.
+    static void SetDefLine(const Ctx& c, std::int32_t p, std::optional<std::int32_t> line)
+    {
+        if (!HasProgram(c, p)) return;
+        const auto n = static_cast<std::size_t>(p);
+        c.b.DefLineN[n] = line.value_or(c.b.EndLineN[n]);
+    }
+    // The rows of one program are examined at a time: every row belongs to
+    // the current program.
+    static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t) { return c.cs.PrgNrCS; }
+
+    // A row's address is not recorded while the program is examined: it is
+    // the program's start address plus the words of the rows before it.
+    static LineAddress Address(const Ctx& c, std::int32_t i)
+    {
+        if (!HasLine(c, i)) return {};
+        std::int32_t rel = 0;
+        for (std::int32_t row = std::max<std::int32_t>(c.cs.StartRowCS, 0); row < i; ++row) {
+            rel += c.cs.WordKazuCS[static_cast<std::size_t>(row)];
+        }
+        const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
+        return LineAddress{rel, c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] + rel};
+    }
+    static void MarkLabelUsed(const Ctx& c, std::int32_t i) { SetLabelUsed(c, i, true); }
+
+    // The words of macro expansions go to the checker's one list for the
+    // program, in row order; the per-program clear empties it.
+    static void ClearWordList(const Ctx&, std::int32_t) {}
+    static void AddWord(const Ctx& c, std::int32_t i, const WordData& w)
+    {
+        if (!HasLine(c, i) || c.cs.MacroWordKazuCS < 0 || c.cs.MacroWordKazuCS >= TCorrectScode::kMacroWords) return;
+        c.cs.MacroWordCS[static_cast<std::size_t>(c.cs.MacroWordKazuCS++)] = static_cast<std::int16_t>(w.Word);
+    }
+    // The char table keeps no string copies of its cells.
+    static void SetSlotCopy(const Ctx&, std::int32_t, std::int32_t, View) {}
 };
+
+// Whether the END line of a program belongs to the lines a step visits.
+enum class EndLine { kIncluded, kExcluded };
+
+// The lines [first, end) of program p that a step visits, clamped to the
+// storage; empty for an index that is not a program of the file.
+struct LineRange {
+    std::int32_t first = 0;
+    std::int32_t end = 0;
+};
+
+template <class A>
+LineRange ProgramLines(const Ctx& c, std::int32_t p, EndLine end_line)
+{
+    const std::optional<LineSpan> span = A::Program(c, p);
+    if (!span) return {};
+    const std::int64_t first = std::max<std::int64_t>(span->start, 0);
+    std::int64_t end = static_cast<std::int64_t>(span->end) + (end_line == EndLine::kIncluded ? 1 : 0);
+    end = std::min<std::int64_t>(end, A::LineCount(c));
+    if (end < first) return {};
+    return {static_cast<std::int32_t>(first), static_cast<std::int32_t>(end)};
+}
+
+// Applies M to the access of every record storage, for the explicit
+// instantiations of the families.
+#define ORVANE_FOR_RECORD_STORAGES(M) \
+    M(line_access::NarrowInline)      \
+    M(line_access::NarrowBuffer)      \
+    M(line_access::WideInline)        \
+    M(line_access::WideBuffer)
+
+// The objects of the process, for the entry points that work on them.
+inline Ctx Globals() { return Ctx{*pBasicData, *pCorrectScode}; }
 
 }  // namespace line_access

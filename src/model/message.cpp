@@ -73,9 +73,14 @@ void PutArgMark(Finding& f, std::string_view mark, std::initializer_list<MsgArg>
     }
 }
 
+void PutPieces(Finding& f, std::string_view text, std::int32_t line, std::initializer_list<MsgArg> args);
+
 void PutMark(Finding& f, std::string_view mark, std::int32_t line, std::initializer_list<MsgArg> args)
 {
-    if (markup::IsArgMark(mark)) {
+    if (markup::IsChoice(mark)) {
+        const MsgArg* arg = ArgAt(args, mark[3]);
+        PutPieces(f, markup::OptionOf(mark.substr(5), arg != nullptr ? NumberOf(*arg) : 0), line, args);
+    } else if (markup::IsArgMark(mark)) {
         PutArgMark(f, mark, args);
     } else if (mark == "head") {
         f.Head(line);
@@ -108,26 +113,10 @@ void PutMark(Finding& f, std::string_view mark, std::int32_t line, std::initiali
     }
 }
 
-}  // namespace
-
-void Configure(Finding& f, const Msg& msg)
+// Prints a piece list: plain text, and marks (a choice prints the pieces of
+// its option).
+void PutPieces(Finding& f, std::string_view text, std::int32_t line, std::initializer_list<MsgArg> args)
 {
-    if (const auto counter = msg.GetCounter()) f.CountIn(*counter);
-    if (const auto files = msg.GetFiles()) {
-        if (f.Pipe().In(*files)) {
-            f.Record();
-        } else {
-            f.NoRecord();
-        }
-    }
-    if (f.Pipe().In(msg.GetKindAndLineOnly())) f.RecordKindAndLineOnly();
-    if (const auto kind = msg.GetRecordKind()) f.RecordKind(*kind);
-}
-
-void Say(Finding& f, const Msg& msg, std::int32_t line, std::initializer_list<MsgArg> args)
-{
-    f.RecordLine(line);
-    const std::string_view text = msg.Pieces(f.Pipe().id, f.Japanese());
     std::string plain;  // the text since the last mark, braces unescaped
     auto flush = [&]() {
         if (!plain.empty()) f.Text(plain);
@@ -144,13 +133,36 @@ void Say(Finding& f, const Msg& msg, std::int32_t line, std::initializer_list<Ms
             plain += c;
             continue;
         }
-        const std::size_t close = text.find('}', i + 1);
+        const std::size_t close = markup::CloseOf(text, i);
         if (close == std::string_view::npos) break;  // the markup is checked when it is built
         flush();
         PutMark(f, text.substr(i + 1, close - i - 1), line, args);
         i = close;
     }
     flush();
+}
+
+}  // namespace
+
+void Configure(Finding& f, const Msg& msg)
+{
+    if (const auto counter = msg.GetCounter()) f.CountIn(*counter);
+    if (const auto files = msg.GetFiles()) {
+        if (f.Pipe().In(*files)) {
+            f.Record();
+        } else {
+            f.NoRecord();
+        }
+    }
+    if (const auto narrow = msg.GetFilesNarrow(); narrow && f.Pipe().In(*narrow)) f.RecordA();
+    if (f.Pipe().In(msg.GetKindAndLineOnly())) f.RecordKindAndLineOnly();
+    if (const auto code = msg.GetRecordKind()) f.RecordKind(*code);
+}
+
+void Say(Finding& f, const Msg& msg, std::int32_t line, std::initializer_list<MsgArg> args)
+{
+    f.RecordLine(line);
+    PutPieces(f, msg.Pieces(f.Pipe().id, f.Japanese()), line, args);
 }
 
 void Report(const Pipeline& pipe, TDspMsgBase& object, int lang_index, const Msg& msg, std::int32_t line,

@@ -37,6 +37,10 @@
 //   {rec-head}      the head pieces go into the record too
 //   {narrow} {wide} the following pieces go to the narrow / wide door of the
 //                   console (the characters are the same either way)
+//   {sel1:a|b|c}    a choice by argument n as a number: 0 picks a, 1 picks b,
+//                   and so on; past the last option, the last. The options
+//                   are markup themselves (no literal braces inside):
+//                   "{sel1:|One program| {1} programs}"
 //   {{  }}          a literal brace
 //
 // Adjacent string literals keep the pieces of a long text apart where it
@@ -51,9 +55,10 @@
 // Entries also say how the finding counts and files: the kind picks the
 // prefix, the counter and the record kind (model/finding.h); Counts() and
 // Files() override the counter and the pipelines that file a MsgRecW;
-// FilesKindAndLineOnly() names pipelines that file a record holding only the
-// kind and the line instead, and RecordKind() the kind code a record carries
-// instead of the kind's.
+// FilesNarrow() names the pipelines that file a narrow MsgRecA instead,
+// FilesKindAndLineOnly() those that file a record holding only the kind
+// and the line, and RecordKind() the kind code a record carries when it
+// is not the kind's.
 
 #include <array>
 #include <cstddef>
@@ -85,9 +90,62 @@ constexpr bool IsArgMark(std::string_view mark)
     return kArgMarkLetters.find(mark[0]) != std::string_view::npos && mark[1] >= '1' && mark[1] <= '9';
 }
 
+// The head of a choice mark: "sel" and the argument's digit, then ':'.
+inline constexpr std::string_view kChoice = "sel";
+constexpr bool IsChoice(std::string_view mark)
+{
+    return mark.size() >= 5 && mark.substr(0, 3) == kChoice && mark[3] >= '1' && mark[3] <= '9' && mark[4] == ':';
+}
+
+// The '}' that closes the mark whose '{' stands at `open`, over the marks
+// nested in a choice; npos when it is not closed.
+constexpr std::size_t CloseOf(std::string_view text, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            ++depth;
+        } else if (text[i] == '}' && --depth == 0) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Option k of a choice's options ("a|b|c", split where no mark is open);
+// the last one when there are fewer.
+constexpr std::string_view OptionOf(std::string_view options, std::int64_t k)
+{
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i] == '{') ++depth;
+        if (options[i] == '}') --depth;
+        if (options[i] == '|' && depth == 0) {
+            if (k <= 0) return options.substr(start, i - start);
+            --k;
+            start = i + 1;
+        }
+    }
+    return options.substr(start);
+}
+
+constexpr bool IsValid(std::string_view text);
+
 constexpr bool IsMark(std::string_view mark)
 {
     if (IsArgMark(mark)) return true;
+    if (IsChoice(mark)) {
+        const std::string_view options = mark.substr(5);
+        for (std::int64_t k = 0;; ++k) {
+            const std::string_view option = OptionOf(options, k);
+            if (option.find("{{") != std::string_view::npos || option.find("}}") != std::string_view::npos ||
+                !IsValid(option)) {
+                return false;
+            }
+            if (option.data() + option.size() == options.data() + options.size()) return true;
+        }
+    }
     for (std::string_view m : kPlainMarks) {
         if (m == mark) return true;
     }
@@ -111,7 +169,7 @@ constexpr bool IsValid(std::string_view text)
             ++i;
             continue;
         }
-        const std::size_t close = text.find('}', i + 1);
+        const std::size_t close = CloseOf(text, i);
         if (close == std::string_view::npos || !IsMark(text.substr(i + 1, close - i - 1))) return false;
         i = close;
     }
@@ -139,13 +197,47 @@ struct Words {
     std::string_view en;
 };
 
+// A text in both languages that checks pass as an argument (a name, a
+// word), with overrides per set of pipelines where one pipeline words it
+// differently; a later override wins. No marks: For() gives the Words one
+// pipeline passes.
+class Phrase {
+public:
+    constexpr Phrase(std::string_view ja, std::string_view en)
+    {
+        ja_.fill(ja);
+        en_.fill(en);
+    }
+    constexpr Phrase Ja(PipeSet set, std::string_view text) const { return With(set, text, true); }
+    constexpr Phrase En(PipeSet set, std::string_view text) const { return With(set, text, false); }
+    constexpr Words For(PipelineId id) const
+    {
+        const auto i = static_cast<std::size_t>(id);
+        return Words{ja_[i], en_[i]};
+    }
+
+private:
+    using Texts = std::array<std::string_view, kPipelineCount>;
+    constexpr Phrase With(PipeSet set, std::string_view text, bool japanese) const
+    {
+        Phrase p = *this;
+        Texts& t = japanese ? p.ja_ : p.en_;
+        for (std::size_t i = 0; i < kPipelineCount; ++i) {
+            if (set.Has(static_cast<PipelineId>(i))) t[i] = text;
+        }
+        return p;
+    }
+    Texts ja_{};
+    Texts en_{};
+};
+
 // An argument of a message: a number, source text (CP932 or UTF-16), or a
 // message text of the check's choosing.
 using MsgArg = std::variant<std::int64_t, std::string_view, std::u16string_view, Words>;
 
 class Msg {
 public:
-    static constexpr std::size_t kMaxVariants = 12;
+    static constexpr std::size_t kMaxVariants = 16;
 
     constexpr explicit Msg(Kind kind) : kind_(kind) {}
 
@@ -172,6 +264,14 @@ public:
         return m;
     }
 
+    // The pipelines in which the finding files a narrow MsgRecA (with the
+    // printed lines) in place of whatever else they would file.
+    constexpr Msg FilesNarrow(PipeSet set) const
+    {
+        Msg m = *this;
+        m.files_narrow_ = set;
+        return m;
+    }
     // The pipelines that file a record holding only the kind and the line
     // (instead of a full record, or of none).
     constexpr Msg FilesKindAndLineOnly(PipeSet set) const
@@ -191,6 +291,7 @@ public:
     constexpr Kind GetKind() const { return kind_; }
     constexpr std::optional<Counter> GetCounter() const { return counter_; }
     constexpr std::optional<PipeSet> GetFiles() const { return files_; }
+    constexpr std::optional<PipeSet> GetFilesNarrow() const { return files_narrow_; }
     constexpr PipeSet GetKindAndLineOnly() const { return kind_and_line_only_; }
     constexpr std::optional<std::int32_t> GetRecordKind() const { return record_kind_; }
 
@@ -222,6 +323,7 @@ private:
     Kind kind_;
     std::optional<Counter> counter_;
     std::optional<PipeSet> files_;
+    std::optional<PipeSet> files_narrow_;
     PipeSet kind_and_line_only_{};
     std::optional<std::int32_t> record_kind_;
     std::array<Variant, kMaxVariants> variants_{};

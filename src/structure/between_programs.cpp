@@ -2,71 +2,83 @@
 
 #include <cstdint>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "structure/keyword_text.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 
 namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
-// The Japanese record keeps the three texts as three lines (the quoted text
-// is its subject); the English record starts with the printed first line,
-// head included.
+using findings::Kind;
+using findings::Msg;
 
-const Script kTextBetweenW{
-    {kRecOff, kArg1, kRecOn, "プログラムとプログラムの間にソースコードがある。", kRecBr,
-     "END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。", kRecBr,
-     "コメント記号(;)を前置する、あるいは、削除する。", kBr},
-    {kArg1, " ", kBr, ": There are some unknown string between two programs. ", kRecBr,
-     "There are some unknown string between END and START. ", kRecBr, "It should be deleted. Or a comment mark(;) ",
-     kRecBr, "is expected at the left side of the description.", kBr},
-};
-const Script kZenSpaceNoteW{
-    {"それは「全角の空白」文字である。", kRecBr, "「全角の空白」文字は、コメントの中を除き、",
-     "CASL2では使うことができない。 ", kBr},
-    {"It is not a 1-byte space, but a 2-byte one.  ", kRecBr, "A 2-byte space is not allowed for use in CASL2. ", kBr},
-};
-
-const BetweenDesc kIsAnySrcOutsideSartEndNWCS{findings::kNW, &kTextBetweenW, &kZenSpaceNoteW};
+// ---- Findings -----------------------------------------------------------------
+// {1} the trimmed text. The Japanese record keeps the three texts as three
+// lines (the quoted text is its subject); the English record starts with the
+// printed first line, head included.
+inline constexpr Msg kTextBetween =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}{rec-off}{q1}{rec-on}プログラムとプログラムの間にソースコードがある。{rec-br}"
+            "END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。{rec-br}"
+            "コメント記号(;)を前置する、あるいは、削除する。{br}")
+        .En("{s1}{rec-head}{head}{q1} {br}: There are some unknown string between two programs. {rec-br}"
+            "There are some unknown string between END and START. {rec-br}"
+            "It should be deleted. Or a comment mark(;) {rec-br}"
+            "is expected at the left side of the description.{br}")
+        .Ja(findings::kSetNarrowRecords,
+            "{head}{q1}プログラムとプログラムの間にソースコードがある。END 命令と次のプログラムの STRAT 命令の間に不明の文字がある。"
+            "コメント記号(;)を前置する、あるいは、削除する。{br}")
+        .En(findings::kSetNarrowRecords,
+            "{head}{q1} : There are some unknown string between two programs. "
+            "There are some unknown string between END and START. It should be deleted. Or a comment mark(;) "
+            "is expected at the left side of the description.{br}");
+// After it, on a text that is one full-width space.
+inline constexpr Msg kZenSpaceNote =
+    Msg(Kind::Error)
+        .Ja("それは「全角の空白」文字である。{rec-br}「全角の空白」文字は、コメントの中を除き、"
+            "CASL2では使うことができない。 {br}")
+        .En("It is not a 1-byte space, but a 2-byte one.  {rec-br}A 2-byte space is not allowed for use in CASL2. {br}")
+        .En(findings::kSetNarrowRecords,
+            "It is not a 1-byte space, but a 2-byte one.  {br}A 2-byte space is not allowed for use in CASL2. {br}");
 
 }  // namespace
 
-template <class R>
-int TextBetweenPrograms(TBasicData& b, TCorrectScode& cs, const BetweenDesc& d)
+// ---- The members, described -------------------------------------------------
+
+const BetweenDesc kIsAnySrcOutsideSartEndNWCS{findings::kNW};
+const BetweenDesc kIsAnySrcOutsideSartEndNACS{findings::kNA};
+
+template <class A>
+int TextBetweenPrograms(const Ctx& c, const BetweenDesc& d)
 {
-    using Text = typename R::Text;
-    using View = typename R::View;
-    const auto& lines = R::Lines(b);
-    const auto& prgs = R::Prgs(b);
-    for (std::size_t p = 0; p + 1 < prgs.size(); ++p) {
-        for (std::int32_t i = prgs[p].EndLine + 1; i < prgs[p + 1].StartLine; ++i) {
-            const auto* line = At(lines, i);
-            if (line == nullptr) continue;
-            const Text trimmed = text::Trim(View(line->WorkText));
+    using Text = typename A::Text;
+    using View = typename A::View;
+    for (std::int32_t p = 0; p + 1 < A::ProgramCount(c); ++p) {
+        const std::int32_t from = A::Program(c, p)->end + 1;
+        const std::int32_t to = A::Program(c, p + 1)->start;
+        for (std::int32_t i = from; i < to; ++i) {
+            const Text trimmed = text::Trim(A::Work(c, i));
             if (trimmed.empty()) continue;
-            findings::Finding f(d.pipe, cs, findings::Kind::Error);
-            f.Subject(View(trimmed));
-            if (!f.Japanese()) f.HeadInRecord();
-            f.Head(i);
-            Say(f, *d.text_between, {text::Quote(View(trimmed))});
-            if (View(trimmed) == R::kFullWidthSpace) Say(f, *d.zen_space_note);
+            // One finding; the note joins its record.
+            findings::Finding f(d.pipe, c.cs, kTextBetween.GetKind());
+            findings::Configure(f, kTextBetween);
+            findings::Say(f, kTextBetween, i, {View(trimmed)});
+            if (View(trimmed) == FullWidthSpace<typename A::Char>()) findings::Say(f, kZenSpaceNote, i);
             return -1;
         }
     }
     return 0;
 }
 
-template int TextBetweenPrograms<WideRecords>(TBasicData&, TCorrectScode&, const BetweenDesc&);
-template int TextBetweenPrograms<NarrowRecords>(TBasicData&, TCorrectScode&, const BetweenDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int TextBetweenPrograms<A>(const Ctx&, const BetweenDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
+template int TextBetweenPrograms<line_access::CharTable>(const Ctx&, const BetweenDesc&);
 
 }  // namespace structure
 
-int IsAnySrcOutsideSartEndNWCS()
-{
-    return structure::TextBetweenPrograms<structure::WideRecords>(*pBasicData, *pCorrectScode,
-                                                                  structure::kIsAnySrcOutsideSartEndNWCS);
-}
+ORVANE_BETWEEN_PROGRAMS_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)

@@ -8,22 +8,27 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
+#include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace structure {
 
 struct BetweenDesc {
     findings::Pipeline pipe;
-    // kArg1 the trimmed text, quoted.
-    const Script* text_between;
-    const Script* zen_space_note;
 };
 
 // -1 after a finding; 0 with fewer than two programs or nothing between them.
-template <class R>
-int TextBetweenPrograms(TBasicData& b, TCorrectScode& cs, const BetweenDesc& d);
+template <class A>
+int TextBetweenPrograms(const line_access::Ctx& c, const BetweenDesc& d);
+
+extern const BetweenDesc kIsAnySrcOutsideSartEndNWCS;
+extern const BetweenDesc kIsAnySrcOutsideSartEndNACS;
 
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int IsAnySrcOutsideSartEndNWCS();
+// The members: name, template, access, description.
+#define ORVANE_BETWEEN_PROGRAMS_MEMBERS(X)                                                                           \
+    X(IsAnySrcOutsideSartEndNACS, structure::TextBetweenPrograms, NarrowInline, structure::kIsAnySrcOutsideSartEndNACS) \
+    X(IsAnySrcOutsideSartEndNWCS, structure::TextBetweenPrograms, WideInline, structure::kIsAnySrcOutsideSartEndNWCS)
+
+ORVANE_BETWEEN_PROGRAMS_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

@@ -2,50 +2,52 @@
 
 #include <optional>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "structure/keyword_text.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 
 namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
-
-const Script kMisplacedW{
-    {kArg1,
-     " 番目のプログラム： DC と DS の 非実行文は、ソースコードを読みやすくするために、 END "
-     "アセンブラ命令の直前にまとめて記述する（独自仕様）。 Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。",
-     kBr},
-    {"Prgram Nr. ", kArg1, ": Both DC and DS are assembler instructions. ", kRecBr,
-     "They must be described behind all the machine language instructions and macro instructions, and in front of "
-     "END assembler instruction. ",
-     kBr},
-};
-
-const DefLineDesc kDetDefLineNWCS{findings::kNW, &kMisplacedW};
+// ---- Findings -----------------------------------------------------------------
+// On the first DC or DS line; {1} the program's number.
+inline constexpr findings::Msg kMisplaced =
+    findings::Msg(findings::Kind::Error)
+        .Ja("{head}{1} 番目のプログラム： DC と DS の 非実行文は、ソースコードを読みやすくするために、 END "
+            "アセンブラ命令の直前にまとめて記述する（独自仕様）。 Ｃ言語でも同様の理由で関数の前半に定義文をまとめる。{br}")
+        .En("{head}Prgram Nr. {1}: Both DC and DS are assembler instructions. {rec-br}"
+            "They must be described behind all the machine language instructions and macro instructions, and in "
+            "front of END assembler instruction. {br}")
+        .En(findings::kSetNarrowRecords,
+            "{head}Prgram Nr. {1}: Both DC and DS are assembler instructions. They must be described between all the "
+            "machine instructions and END assembler instruction. (Spec. of orvane) It improves readability of the "
+            "source codes. {br}");
 
 }  // namespace
 
-template <class R>
-int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int32_t i)
+// ---- The members, described -------------------------------------------------
+
+const DefLineDesc kDetDefLineNWCS{findings::kNW};
+const DefLineDesc kDetDefLineNACS{findings::kNA};
+
+template <class A>
+int DetDefLine(const Ctx& c, const DefLineDesc& d, std::int32_t i)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
     const Text kDC = text::Ascii<Char>("DC");
     const Text kDS = text::Ascii<Char>("DS");
-    auto* prg = At(R::Prgs(b), i);
-    if (prg == nullptr) return 0;
-    const auto& lines = R::Lines(b);
+    const std::optional<line_access::LineSpan> prg = A::Program(c, i);
+    if (!prg) return 0;
 
     std::optional<std::int32_t> first_def;  // the first DC or DS line
     std::optional<std::int32_t> last_code;  // the last line with another opcode word
-    for (std::int32_t k = prg->StartLine; k < prg->EndLine; ++k) {
-        const auto* line = At(lines, k);
-        if (line == nullptr) break;
-        const Text& op = line->OpText;
+    for (std::int32_t k = prg->start; k < prg->end; ++k) {
+        if (!A::HasLine(c, k)) break;
+        const auto op = A::Opcode(c, k);
         if (op == kDC || op == kDS) {
             if (!first_def) first_def = k;
         } else if (!op.empty()) {
@@ -53,21 +55,18 @@ int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int3
         }
     }
     if (first_def && last_code && *last_code > *first_def) {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        f.Head(*first_def);
-        Say(f, *d.misplaced, {Num(static_cast<std::int64_t>(i) + 1)});
+        findings::Report(d.pipe, c.cs, kMisplaced, *first_def, {static_cast<std::int64_t>(i) + 1});
         return -1;
     }
-    prg->DefLine = first_def;
+    A::SetDefLine(c, i, first_def);
     return 0;
 }
 
-template int DetDefLine<WideRecords>(TBasicData&, TCorrectScode&, const DefLineDesc&, std::int32_t);
-template int DetDefLine<NarrowRecords>(TBasicData&, TCorrectScode&, const DefLineDesc&, std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int DetDefLine<A>(const Ctx&, const DefLineDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
-int DetDefLineNWCS(std::int32_t i)
-{
-    return structure::DetDefLine<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kDetDefLineNWCS, i);
-}
+ORVANE_DEF_LINE_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

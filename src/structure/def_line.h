@@ -11,22 +11,29 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
+#include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace structure {
 
 struct DefLineDesc {
     findings::Pipeline pipe;
-    const Script* misplaced;  // after the head; kArg1 the program number
 };
 
 // 0 when the rule holds (DefLine set), -1 after the finding (DefLine
 // unchanged). A program index outside the records gives 0 and changes
 // nothing.
-template <class R>
-int DetDefLine(TBasicData& b, TCorrectScode& cs, const DefLineDesc& d, std::int32_t i);
+template <class A>
+int DetDefLine(const line_access::Ctx& c, const DefLineDesc& d, std::int32_t i);
+
+extern const DefLineDesc kDetDefLineNWCS;
+extern const DefLineDesc kDetDefLineNACS;
 
 }  // namespace structure
 
-// "NaW", "NWW", "WP", program i, on the global objects.
-int DetDefLineNWCS(std::int32_t i);
+// The members, on program i: name, template, access, description.
+#define ORVANE_DEF_LINE_MEMBERS(X)                                                 \
+    X(DetDefLineNACS, structure::DetDefLine, NarrowInline, structure::kDetDefLineNACS) \
+    X(DetDefLineNWCS, structure::DetDefLine, WideInline, structure::kDetDefLineNWCS)
+
+ORVANE_DEF_LINE_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "model/finding.h"
+#include "model/message.h"
+#include "model/register_name.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "structure/keyword_text.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 #include "lexer/full_width_checks.h"
 
@@ -13,130 +14,121 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
+using findings::Kind;
+using findings::kSetNarrowRecords;
+using findings::Msg;
 
-const Script kLabelOnlyW{
-    {": ", kArg1, ": ", "ラベルはあるが、命令語の記述がない。", kBr},
-    {kArg1, ": ", "A label is detected. ", "But there is not any instruction code ", "in the line. ", kBr},
-};
-const Script kFirstLetterW{
-    {kArg1, ": ラベルの先頭文字は英大文字であること。", kBr, "先頭文字に数字は使えない。", kBr},
-    {kArg1, ": The first letter of a label must be a capital alphabetical letter. ", kBr,
-     "A numeral cannot be used as the first letter of a label. ", kBr},
-};
-const Script kInvalidCharsW{
-    {"ラベル ", kArg2, " に英大文字、 数字 以外の文字が使われている。 ", kBr},
-    {"Non uppercase alphanumeric characters are found in the label ", "of '", kArg2, "'. ", kBr},
-};
+// ---- Findings -----------------------------------------------------------------
+// {1} the label, {2} the longest length allowed, {3} the label's length.
+
+inline constexpr Msg kLabelOnly =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}: {q1}: ラベルはあるが、命令語の記述がない。{br}")
+        .En("{s1}{head}{q1}: A label is detected. But there is not any instruction code in the line. {br}");
+inline constexpr Msg kFirstLetter =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}{q1}: ラベルの先頭文字は英大文字であること。{br}先頭文字に数字は使えない。{br}")
+        .En("{s1}{head}{q1}: The first letter of a label must be a capital alphabetical letter. {br}"
+            "A numeral cannot be used as the first letter of a label. {br}")
+        .Ja(kSetNarrowRecords, "{s1}{head}{q1}: ラベルの先頭文字は英大文字であること。先頭文字に数字は使えない。{br}")
+        .En(kSetNarrowRecords,
+            "{s1}{head}{q1}: The first letter of a label must be a capital alphabetical letter. "
+            "A numeral cannot be used as the first letter of a label. {br}");
+inline constexpr Msg kInvalidChars =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}ラベル {1} に英大文字、 数字 以外の文字が使われている。 {br}")
+        .En("{s1}{head}Non uppercase alphanumeric characters are found in the label of '{1}'. {br}")
+        .Ja(kSetNarrowRecords, "{head}ラベル {q1} に英大文字、 数字 以外の文字が使われている。 {br}{br}")
+        .En(kSetNarrowRecords, "{head-}: \"{q1}{br}An invalid character is found in the label.{br}{br}");
 // Printed on one line; the Japanese record keeps the quoted label apart.
-const Script kLengthW{
-    {kArg1, kRecBr, " ラベルの長さは ", kArg3, " 文字までに制限されている。 ", kArg4, " 文字ある。", kBr},
-    {kArg1, "  A label must be 1 to 8 characters in length. It includes ", kArg4, " characters in it. ", kBr},
-};
-const Script kReservedW{
-    {"ラベルに予約語(GR0 - GR7) は使えない。", kRecBr, "CASL2の仕様　2.1（注）", kBr},
-    {kArg2, " is one of the reserved words(GR0-GR7). ", kBr, "Reserved words, GR0 through GR7, ",
-     "are not available for labels. ", "Spec. of CASL2   2.1 (Note) ", kBr},
-};
+inline constexpr Msg kLength =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}{q1}{rec-br} ラベルの長さは {2} 文字までに制限されている。 {3} 文字ある。{br}")
+        .En("{s1}{head}{q1}  A label must be 1 to 8 characters in length. It includes {3} characters in it. {br}")
+        .Ja(kSetNarrowRecords, "{head}{q1} ラベルの長さは {2} 文字まで。 {3} 文字ある。{br}")
+        .En(kSetNarrowRecords, "{head}{q1} A label must be 1 to 8 characters in length. It includes {3} characters in it. {br}");
+inline constexpr Msg kReserved =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}ラベルに予約語(GR0 - GR7) は使えない。{rec-br}CASL2の仕様　2.1（注）{br}")
+        .En("{s1}{head}{1} is one of the reserved words(GR0-GR7). {br}"
+            "Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) {br}")
+        .En(kSetNarrowRecords,
+            "{head}{1} is one of the reserved words(GR0-GR7). "
+            "Reserved words, GR0 through GR7, are not available for labels. Spec. of CASL2   2.1 (Note) {br}");
+
+}  // namespace
+
+// ---- The members, described -------------------------------------------------
 
 const LabelSyntaxDesc kLabel35GNWCS{
     .pipe = findings::kNW,
     .reports_label_only_lines = true,
-    .zen_space_in_label = {.wide = AnalystZenKSpace20NW},
-    .label_only = &kLabelOnlyW,
-    .first_letter = &kFirstLetterW,
-    .invalid_chars = &kInvalidCharsW,
-    .length = &kLengthW,
-    .reserved = &kReservedW,
+    .zen_space_in_label = {.wide = lexer::ZenKSpace20NW},
     .doubles = &kCkLabelDoubleNWCS,
 };
+const LabelSyntaxDesc kLabel35GNACS{
+    .pipe = findings::kNA,
+    .reports_label_only_lines = true,
+    .zen_space_in_label = {.narrow = lexer::ZenKSpace20NA},
+    .doubles = &kCkLabelDoubleNACS,
+};
 
-// The register names of the checker in the text type of the lines; the list
-// ends at its first empty entry.
-bool IsRegName(const TCorrectScode& cs, std::u16string_view label)
+template <class A>
+int Label35G(const Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end)
 {
-    for (const auto& name : cs.RegNameWStr) {
-        if (name.empty()) break;
-        if (label == name) return true;
-    }
-    return false;
-}
-
-bool IsRegName(const TCorrectScode& cs, std::string_view label)
-{
-    for (const auto& name : cs.RegNameStr) {
-        if (name.empty()) break;
-        if (label == name) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-template <class R>
-int Label35G(TBasicData& b, TCorrectScode& cs, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end)
-{
-    using Char = typename R::Char;
-    using View = typename R::View;
-    auto& lines = R::Lines(b);
+    using Char = typename A::Char;
+    using View = typename A::View;
+    TCorrectScode& cs = c.cs;
     const std::int32_t first = std::max<std::int32_t>(start, 0);
-    const std::int32_t last = std::min<std::int32_t>(end, static_cast<std::int32_t>(lines.size()) - 1);
-    auto line_at = [&lines](std::int32_t i) -> auto& { return lines[static_cast<std::size_t>(i)]; };
-    auto report = [&](std::int32_t i, const Script& script) {
-        const View label = line_at(i).LabelText;
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        f.Subject(label).Head(i);
-        Say(f, script,
-            {text::Quote(label), typename R::Text(label), Num(cs.LabelMaxLen), Num(static_cast<std::int64_t>(label.size()))});
+    const std::int32_t last = std::min<std::int32_t>(end, A::LineCount(c) - 1);
+    auto report = [&](std::int32_t i, const findings::Msg& msg) {
+        const View label = A::Label(c, i);
+        findings::Report(d.pipe, cs, msg, i, {label, cs.LabelMaxLen, static_cast<std::int64_t>(label.size())});
     };
 
     // Step 1: take the labels out.
     for (std::int32_t i = first; i <= last; ++i) {
-        auto& line = line_at(i);
-        const View work = line.WorkText;
+        const View work = A::Work(c, i);
         if (work.empty() || text::IsWhite(work.front())) {
-            line.LabelText.clear();
+            A::SetLabel(c, i, {});
             continue;
         }
         const View word = text::FirstWord<Char>(work);
-        line.LabelText = typename R::Text(word);
-        if (word.size() == work.size() && d.reports_label_only_lines) report(i, *d.label_only);
+        A::SetLabel(c, i, word);
+        if (word.size() == work.size() && d.reports_label_only_lines) report(i, kLabelOnly);
     }
-    auto has_label = [&](std::int32_t i) { return !line_at(i).LabelText.empty(); };
+    auto has_label = [&](std::int32_t i) { return !A::Label(c, i).empty(); };
     // Step 2: first letter.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && !text::StartsWithUpper<Char>(line_at(i).LabelText)) report(i, *d.first_letter);
+        if (has_label(i) && !text::StartsWithUpper<Char>(A::Label(c, i))) report(i, kFirstLetter);
     }
     // Step 3: characters; only the first such label of the range.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (!has_label(i) || text::FirstNonUpAlnumPos<Char>(line_at(i).LabelText) == 0) continue;
-        report(i, *d.invalid_chars);
-        d.zen_space_in_label(cs, View(line_at(i).LabelText), i);
+        if (!has_label(i) || text::FirstNonUpAlnumPos<Char>(A::Label(c, i)) == 0) continue;
+        report(i, kInvalidChars);
+        d.zen_space_in_label(cs, A::Label(c, i), i);
         break;
     }
     // Step 4: length.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && line_at(i).LabelText.size() > static_cast<std::size_t>(std::max(cs.LabelMaxLen, 0))) {
-            report(i, *d.length);
+        if (has_label(i) && A::Label(c, i).size() > static_cast<std::size_t>(std::max(cs.LabelMaxLen, 0))) {
+            report(i, kLength);
         }
     }
     // Step 5: register names.
     for (std::int32_t i = first; i <= last; ++i) {
-        if (has_label(i) && IsRegName(cs, View(line_at(i).LabelText))) report(i, *d.reserved);
+        if (has_label(i) && casl::IsRegisterName(A::Label(c, i))) report(i, kReserved);
     }
     // Step 6: duplicates over the same range.
-    CkLabelDouble<R>(b, cs, *d.doubles, start, end);
+    CkLabelDouble<A>(c, *d.doubles, start, end);
     return 0;
 }
 
-template int Label35G<WideRecords>(TBasicData&, TCorrectScode&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
-template int Label35G<NarrowRecords>(TBasicData&, TCorrectScode&, const LabelSyntaxDesc&, std::int32_t,
-                                     std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int Label35G<A>(const Ctx&, const LabelSyntaxDesc&, std::int32_t, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
-int Label35GNWCS(std::int32_t start, std::int32_t end)
-{
-    return structure::Label35G<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kLabel35GNWCS, start,
-                                                       end);
-}
+ORVANE_LABEL_SYNTAX_MEMBERS(ORVANE_DEFINE_RANGE_MEMBER)

@@ -14,8 +14,9 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
+#include "model/line_access.h"
+#include "model/member_table.h"
 #include "structure/label_uses.h"
-#include "structure/message_script.h"
 #include "structure/word_check.h"
 
 namespace structure {
@@ -25,22 +26,22 @@ struct LabelSyntaxDesc {
     bool reports_label_only_lines;
     // Run on the first label with characters outside A-Z and 0-9.
     WordCheck zen_space_in_label;
-    // After the head; kArg1 the label quoted, kArg2 the label as it is,
-    // kArg3 the longest length allowed, kArg4 the label's length.
-    const Script* label_only;
-    const Script* first_letter;
-    const Script* invalid_chars;
-    const Script* length;
-    const Script* reserved;
     const LabelDoubleDesc* doubles;
 };
 
 // Returns 0. With start > end nothing is tested and only the duplicate check
 // runs.
-template <class R>
-int Label35G(TBasicData& b, TCorrectScode& cs, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end);
+template <class A>
+int Label35G(const line_access::Ctx& c, const LabelSyntaxDesc& d, std::int32_t start, std::int32_t end);
+
+extern const LabelSyntaxDesc kLabel35GNWCS;
+extern const LabelSyntaxDesc kLabel35GNACS;
 
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects: the lines start..end.
-int Label35GNWCS(std::int32_t start, std::int32_t end);
+// The members, on the lines start..end: name, template, access, description.
+#define ORVANE_LABEL_SYNTAX_MEMBERS(X)                                          \
+    X(Label35GNACS, structure::Label35G, NarrowInline, structure::kLabel35GNACS) \
+    X(Label35GNWCS, structure::Label35G, WideInline, structure::kLabel35GNWCS)
+
+ORVANE_LABEL_SYNTAX_MEMBERS(ORVANE_DECLARE_RANGE_MEMBER)

@@ -1,101 +1,114 @@
 #include "structure/label_uses.h"
 
 #include <algorithm>
+#include <unordered_map>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/session_data.h"
 #include "model/msg_list.h"
-#include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 
 namespace structure {
 
 namespace {
 
-// ---- Texts of the wide members ---------------------------------------------
+using findings::Kind;
+using findings::Msg;
 
-const Script kDuplicateW{
-    {kArg1, " 行目 と ", kArg2, " 行目： ", "同じラベル ", kArg3, " が二つある。", kBr,
-     "ラベルは同一プログラムの中で唯一(unique)でなければならない。", kBr,
-     "ラベルを同一プログラムの中で二重に定義してはならない。 ", kBr},
-    {"line=", kArg1, " and line=", kArg2, " ", kBr, "Duplication of a label of ", kArg3, ". ", kBr, "The label ", kArg3,
-     " is already defined. ", kBr, "Each of the labels must be unique in a program. ", kBr,
-     "The same label must not be defined twice within a program.", kBr},
-};
-const Script kUnreferencedW{
-    {"ラベル ", kArg1, " は一度も参照されない。 ", kBr},
-    {kArg1, " Unreferenced label  ", kBr},
-};
-
-const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW, &kUnreferencedW};
+// ---- Findings -----------------------------------------------------------------
+// A duplicate: {1} and {2} the line numbers of the pair, {3} the label. The
+// texts name the label as written; only the record's subject is quoted.
+inline constexpr Msg kDuplicate =
+    Msg(Kind::Error)
+        .Ja("{s3}{prefix}{1} 行目 と {2} 行目： 同じラベル {3} が二つある。{br}"
+            "ラベルは同一プログラムの中で唯一(unique)でなければならない。{br}"
+            "ラベルを同一プログラムの中で二重に定義してはならない。 {br}")
+        .En("{s3}{prefix}line={1} and line={2} {br}Duplication of a label of {3}. {br}The label {3} is already defined. {br}"
+            "Each of the labels must be unique in a program. {br}"
+            "The same label must not be defined twice within a program.{br}")
+        .Ja(findings::kSetNarrow, "{prefix}{1} 行目 と {2} 行目： 同じラベル {3} が二つある。{br}")
+        .En(findings::kSetNarrow,
+            "{prefix}The label {3} is already defined. Duplication of the same label of {3}. "
+            "line={1} and line={2} Each of the labels must be unique in a program. {br}");
+// Counted as a note, filed as a memo, with the head in the record; {1} the
+// label.
+inline constexpr Msg kUnreferenced = Msg(Kind::Note)
+                                         .RecordKind(kMsgKindMemo)
+                                         .Ja("{rec-head}{s1}{head}ラベル {q1} は一度も参照されない。 {br}")
+                                         .En("{rec-head}{s1}{head}{q1} Unreferenced label  {br}")
+                                         .En(findings::kSetNarrow, "{head}{q1}Unreferenced label  {br}");
 
 }  // namespace
 
-const LabelDoubleDesc kCkLabelDoubleNWCS{findings::kNW, &kDuplicateW};
+// ---- The members, described -------------------------------------------------
 
-template <class R>
-int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end)
+const LabelInUseDesc kCkLabelInUseNWBD{findings::kNW};
+const LabelInUseDesc kCkLabelInUseNABD{findings::kNA};
+
+const LabelDoubleDesc kCkLabelDoubleNWCS{findings::kNW};
+const LabelDoubleDesc kCkLabelDoubleNACS{findings::kNA};
+
+// The reported pair is the one a scan of every line i for its first later
+// twin j finds first: the label whose first line comes first among the
+// labels written twice, with its second line. One pass notes the first two
+// lines of every label, a second finds that label, so a program of many
+// labels costs time in proportion to its lines.
+template <class A>
+int CkLabelDouble(const Ctx& c, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end)
 {
-    using View = typename R::View;
-    const auto& lines = R::Lines(b);
-    if (lines.empty()) return 0;
+    using View = typename A::View;
     const std::int32_t first = std::max<std::int32_t>(start, 0);
-    const std::int32_t last = std::min<std::int32_t>(end, static_cast<std::int32_t>(lines.size()) - 1);
-    auto label = [&lines](std::int32_t i) { return View(lines[static_cast<std::size_t>(i)].LabelText); };
+    const std::int32_t last = std::min<std::int32_t>(end, A::LineCount(c) - 1);
+    if (last < first) return 0;
+
+    struct Lines {
+        std::int32_t first;
+        std::int32_t second = -1;
+    };
+    std::unordered_map<View, Lines> seen;
+    seen.reserve(static_cast<std::size_t>(last - first + 1));
     for (std::int32_t i = first; i <= last; ++i) {
-        if (label(i).empty()) continue;
-        for (std::int32_t j = i + 1; j <= last; ++j) {
-            if (label(j) != label(i)) continue;
-            findings::Finding f(d.pipe, cs, findings::Kind::Error);
-            f.Subject(label(i)).RecordLine(i).Prefix();
-            // The texts name the label as written; only the record's subject
-            // is quoted.
-            Say(f, *d.duplicate,
-                {Num(static_cast<std::int64_t>(i) + 1), Num(static_cast<std::int64_t>(j) + 1),
-                 std::basic_string<typename View::value_type>(label(i))});
-            return -1;
-        }
+        const View label = A::Label(c, i);
+        if (label.empty()) continue;
+        const auto [at, added] = seen.try_emplace(label, Lines{i});
+        if (!added && at->second.second < 0) at->second.second = i;
+    }
+    for (std::int32_t i = first; i <= last; ++i) {
+        const View label = A::Label(c, i);
+        if (label.empty()) continue;
+        const Lines& lines = seen.at(label);
+        if (lines.first != i || lines.second < 0) continue;
+        findings::Report(d.pipe, c.cs, kDuplicate, i,
+                         {static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(lines.second) + 1, label});
+        return -1;
     }
     return 0;
 }
 
-template <class R>
-int CkLabelInUse(TBasicData& b, const LabelInUseDesc& d)
+template <class A>
+int CkLabelInUse(const Ctx& c, const LabelInUseDesc& d)
 {
-    using View = typename R::View;
-    const auto& lines = R::Lines(b);
-    for (const auto& prg : R::Prgs(b)) {
-        for (std::int32_t i = prg.StartLine + 1; i < prg.EndLine; ++i) {
-            const auto* line = At(lines, i);
-            if (line == nullptr) break;
-            if (line->LabelText.empty() || line->LabelUsedFlag) continue;
-            const View label = line->LabelText;
-            // Counted as a note, filed as a memo, with the head in the record.
-            findings::Finding f(d.pipe, b, findings::Kind::Note);
-            f.RecordKind(kMsgKindMemo).HeadInRecord().Subject(label).Head(i);
-            Say(f, *d.unreferenced, {text::Quote(label)});
+    for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
+        const line_access::LineSpan prg = *A::Program(c, p);
+        for (std::int32_t i = prg.start + 1; i < prg.end; ++i) {
+            if (!A::HasLine(c, i)) break;
+            if (A::Label(c, i).empty() || A::LabelUsed(c, i)) continue;
+            findings::Report(d.pipe, c.b, kUnreferenced, i, {A::Label(c, i)});
         }
     }
     return 0;
 }
 
-template int CkLabelDouble<WideRecords>(TBasicData&, TCorrectScode&, const LabelDoubleDesc&, std::int32_t,
-                                        std::int32_t);
-template int CkLabelDouble<NarrowRecords>(TBasicData&, TCorrectScode&, const LabelDoubleDesc&, std::int32_t,
-                                          std::int32_t);
-template int CkLabelInUse<WideRecords>(TBasicData&, const LabelInUseDesc&);
-template int CkLabelInUse<NarrowRecords>(TBasicData&, const LabelInUseDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int CkLabelDouble<A>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t); \
+    template int CkLabelInUse<A>(const Ctx&, const LabelInUseDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
+template int CkLabelDouble<line_access::CharTable>(const Ctx&, const LabelDoubleDesc&, std::int32_t, std::int32_t);
 
 }  // namespace structure
 
-int CkLabelDoubleNWCS(std::int32_t start, std::int32_t end)
-{
-    return structure::CkLabelDouble<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kCkLabelDoubleNWCS,
-                                                            start, end);
-}
-
-int CkLabelInUseNWBD()
-{
-    return structure::CkLabelInUse<structure::WideRecords>(*pBasicData, structure::kCkLabelInUseNWBD);
-}
+ORVANE_LABEL_DOUBLE_MEMBERS(ORVANE_DEFINE_RANGE_MEMBER)
+ORVANE_LABEL_IN_USE_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)

@@ -14,34 +14,43 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
+#include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace structure {
 
 struct LabelDoubleDesc {
     findings::Pipeline pipe;
-    // After the prefix; kArg1 and kArg2 the line numbers of the pair, kArg3
-    // the label quoted.
-    const Script* duplicate;
 };
 
 struct LabelInUseDesc {
     findings::Pipeline pipe;
-    const Script* unreferenced;  // after the head; kArg1 the label quoted
 };
 
 // -1 after reporting a duplicate, else 0. Labels are compared exactly.
-template <class R>
-int CkLabelDouble(TBasicData& b, TCorrectScode& cs, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end);
+template <class A>
+int CkLabelDouble(const line_access::Ctx& c, const LabelDoubleDesc& d, std::int32_t start, std::int32_t end);
 
 // Returns 0.
-template <class R>
-int CkLabelInUse(TBasicData& b, const LabelInUseDesc& d);
+template <class A>
+int CkLabelInUse(const line_access::Ctx& c, const LabelInUseDesc& d);
 
 extern const LabelDoubleDesc kCkLabelDoubleNWCS;
+extern const LabelDoubleDesc kCkLabelDoubleNACS;
+
+extern const LabelInUseDesc kCkLabelInUseNWBD;
+extern const LabelInUseDesc kCkLabelInUseNABD;
 
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int CkLabelDoubleNWCS(std::int32_t start, std::int32_t end);
-int CkLabelInUseNWBD();
+// The members: name, template, access, description. The duplicate check
+// takes the lines start..end.
+#define ORVANE_LABEL_DOUBLE_MEMBERS(X)                                                        \
+    X(CkLabelDoubleNACS, structure::CkLabelDouble, NarrowInline, structure::kCkLabelDoubleNACS) \
+    X(CkLabelDoubleNWCS, structure::CkLabelDouble, WideInline, structure::kCkLabelDoubleNWCS)
+#define ORVANE_LABEL_IN_USE_MEMBERS(X)                                                      \
+    X(CkLabelInUseNABD, structure::CkLabelInUse, NarrowInline, structure::kCkLabelInUseNABD) \
+    X(CkLabelInUseNWBD, structure::CkLabelInUse, WideInline, structure::kCkLabelInUseNWBD)
+
+ORVANE_LABEL_DOUBLE_MEMBERS(ORVANE_DECLARE_RANGE_MEMBER)
+ORVANE_LABEL_IN_USE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

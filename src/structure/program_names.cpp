@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "model/finding.h"
+#include "model/message.h"
+#include "model/register_name.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "structure/keyword_text.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 #include "lexer/full_width_checks.h"
 
@@ -15,184 +16,184 @@ namespace {
 
 constexpr std::size_t kMaxNameLen = 8;
 
-// ---- Texts of the wide members ---------------------------------------------
+using findings::Kind;
+using findings::kSetNarrowRecords;
+using findings::Msg;
 
-const Script kLabelExpectedW{
-    {"START アセンブラ命令の左に", "ラベルが必要です。", kBr},
-    {"A label is expected at the left side of the START assembler instruction. ", kBr},
-};
-const Script kFirstLetterW{
-    {"ラベルの先頭文字は英大文字であること。 先頭文字に数字は使えない。", kBr},
-    {"The first letter of a label must be a capital alphabetical letter. ", kRecBr,
-     "A numeral is not allowed to be used as the first letter of a label. ", kBr},
-};
-const Script kInvalidCharsW{
-    {"ラベル ", kArg1, kRecBr, " の第 ", kArg2, " 文字目に英大文字、 数字 以外の文字が使われている。 ", kBr},
-    {"A non-alpha-numeral character is found ", "in the label of '", kArg1, "'. ", kBr},
-};
-const Script kLowercaseW{
-    {"ラベル ", kArg1, " の第 ", kArg2, " 文字目に英小文字が使われている。 英小文字は使えない。 ", kBr},
-    {"A lowercase letter is found in the label. ", "It is not allowed to be used in a lebel of CASL2. ", kBr},
-};
-const Script kLengthW{
-    {"ラベル の長さは８文字までの制限（仕様）がある。。 ", kBr, kArg1, ": ", kArg2, " 文字ある。", kBr},
-    {"A label must be 1 to 8 characters in length. ", kBr, "Label: ", kArg1, ": There are ", kArg2,
-     " letters in it. ", kBr},
-};
-const Script kReservedW{
-    {"ラベルに予約語(GR0 - GR7) は使えない。", kBr},
-    {"The reserved words(GR0-GR7) are not allowed in a label. ", kBr},
+// ---- Findings -----------------------------------------------------------------
+// The plain head, or the named head with the quoted name (not recorded)
+// between the prefix and the line number.
+
+inline constexpr NameFindings kNameFindings{
+    .label_expected = Msg(Kind::Error)
+                          .Ja("{head}START アセンブラ命令の左にラベルが必要です。{br}")
+                          .En("{head}A label is expected at the left side of the START assembler instruction. {br}")
+                          .En(kSetNarrowRecords, "{head}A label is expected at the left side of START statement. {br}"),
+    .first_letter = Msg(Kind::Error)
+                        .Ja("{s1}{prefix}{rec-off}{q1}{rec-on}{line}ラベルの先頭文字は英大文字であること。 "
+                            "先頭文字に数字は使えない。{br}")
+                        .En("{s1}{prefix}{rec-off}{q1}{rec-on}{line}"
+                            "The first letter of a label must be a capital alphabetical letter. {rec-br}"
+                            "A numeral is not allowed to be used as the first letter of a label. {br}")
+                        .En(kSetNarrowRecords,
+                            "{s1}{prefix}{rec-off}{q1}{rec-on}{line}"
+                            "The first letter of a label must be a uppercase alphabetical letter. "
+                            "A numeral is not allowed to be used as the first letter of a label. {br}"),
+    .invalid_chars = Msg(Kind::Error)
+                         .Ja("{s1}{prefix}{rec-off}{q1}{rec-on}{line}ラベル {q1}{rec-br} の第 {2} "
+                             "文字目に英大文字、 数字 以外の文字が使われている。 {br}")
+                         .En("{s1}{prefix}{rec-off}{q1}{rec-on}{line}A non-alpha-numeral character is found "
+                             "in the label of '{q1}'. {br}"),
+    // No head.
+    .lowercase = Msg(Kind::Error)
+                     .Ja("{s1}ラベル {q1} の第 {2} 文字目に英小文字が使われている。 英小文字は使えない。 {br}")
+                     .En("{s1}A lowercase letter is found in the label. It is not allowed to be used in a lebel of CASL2. {br}")
+                     .En(kSetNarrowRecords,
+                         "{s1}A lowercase letter is found in the label. A lowercase letter is not allowed "
+                         "to be used in a lebel of casl2. {br}"),
+    .length = Msg(Kind::Error)
+                  .Ja("{s1}{prefix}{rec-off}{q1}{rec-on}{line}ラベル の長さは８文字までの制限（仕様）がある。。 {br}"
+                      "{q1}: {2} 文字ある。{br}")
+                  .Ja(kSetNarrowRecords,
+                      "{s1}{prefix}{rec-off}{q1}{rec-on}{line}ラベル の長さは８文字まで。 {br}{q1}: {2} 文字ある。{br}")
+                  .En("{s1}{prefix}{rec-off}{q1}{rec-on}{line}A label must be 1 to 8 characters in length. {br}"
+                      "Label: {q1}: There are {2} letters in it. {br}"),
+    // The wide Japanese text has the plain head.
+    .reserved = Msg(Kind::Error)
+                    .Ja("{s1}{head}ラベルに予約語(GR0 - GR7) は使えない。{br}")
+                    .En("{s1}{prefix}{rec-off}{q1}{rec-on}{line}The reserved words(GR0-GR7) are not allowed in a label. {br}")
+                    .Ja(kSetNarrowRecords, "{prefix}{q1}{line}ラベルに予約語(GR0 - GR7) は使えない。{br}")
+                    .En(kSetNarrowRecords,
+                        "{prefix}{q1}{line}The reserved words(GR0-GR7) are not allowed to be used in a label. {br}"),
 };
 
-const Script kDuplicateW{
-    {"プログラム名の重複： ", kArg1, " が二つある。 ", kBr, "プログラム", kArg2, " と ", "プログラム", kArg3, " の名前 ",
-     kBr, kArg4, " 行目 と ", kArg5, " 行目にある。", kBr},
-    {kArg1, " is already defined. ", "Duplication of the program name. ", kBr, "Program ", kArg2, ", line ", kArg4,
-     " and ", "Program ", kArg3, ", line ", kArg5, ".", kBr, "Their names must be unique each other. ", kBr},
-};
+// {1} the name, {2} and {3} the program numbers, {4} and {5} the line numbers
+// of their START lines.
+inline constexpr Msg kDuplicateName =
+    Msg(Kind::Error)
+        .Ja("{s1}{prefix}プログラム名の重複： {q1} が二つある。 {br}プログラム{2} と プログラム{3} の名前 {br}"
+            "{4} 行目 と {5} 行目にある。{br}")
+        .En("{s1}{prefix}{q1} is already defined. Duplication of the program name. {br}"
+            "Program {2}, line {4} and Program {3}, line {5}.{br}Their names must be unique each other. {br}")
+        .En(kSetNarrowRecords,
+            "{prefix}{q1} is already defined. Duplication of the program name. {br}"
+            "Program {2}, line {4} and Program {3}, line {5}.{br}");
 
-const Script kNeverCalledW{
-    {kBr, "プログラム ", kArg1, " は他のプログラムから呼び出しがなく一度も実行されない。 ", kBr},
-    {kBr, "A program of the ", "\"", kArg1, "\" ", "is never executed, becasue it is not called ",
-     "by any other program. ", kBr},
-};
-
-// ---- The wide members, described -------------------------------------------
-
-const PrgNameDesc kCkPrgNameNWCS{
-    .pipe = findings::kNW,
-    .zen_space_in_name = {.wide = AnalystZenKSpace20NW},
-    .label_expected = {NameHead::kPlain, &kLabelExpectedW},
-    .first_letter = {NameHead::kNamed, &kFirstLetterW},
-    .invalid_chars = {NameHead::kNamed, &kInvalidCharsW},
-    .lowercase = {NameHead::kNone, &kLowercaseW},
-    .length = {NameHead::kNamed, &kLengthW},
-    .reserved = {NameHead::kPlainJaNamedEn, &kReservedW},
-};
-const PrgNameDoubleDesc kCkPrgNameDoubleNWBD{findings::kNW, &kDuplicateW};
-const PrgNameInUseDesc kCkPrgNameInUseNWBD{findings::kNW, &kNeverCalledW};
+// {1} the name, as written.
+inline constexpr Msg kNeverCalled =
+    Msg(Kind::Warning)
+        .Ja("{rec-head}{head}{br}プログラム {1} は他のプログラムから呼び出しがなく一度も実行されない。 {br}")
+        .En("{rec-head}{head}{br}A program of the \"{1}\" is never executed, becasue it is not called "
+            "by any other program. {br}")
+        .Ja(kSetNarrowRecords, "{head}プログラム {1} は他のプログラムから呼び出しがなく一度も実行されない。 {br}")
+        .En(kSetNarrowRecords,
+            "{head}A program of the \"{1}\" is never executed. Becasue it is not called by any other program. {br}");
 
 template <class View>
-void ReportName(TCorrectScode& cs, const findings::Pipeline& pipe, const NameFinding& nf, std::int32_t line,
+void ReportName(TCorrectScode& cs, const findings::Pipeline& pipe, const findings::Msg& msg, std::int32_t line,
                 View name, std::int64_t number = 0)
 {
-    const auto quoted = text::Quote(name);
-    findings::Finding f(pipe, cs, findings::Kind::Error);
-    if (!name.empty()) f.Subject(name);
-    f.RecordLine(line);
-    bool named = nf.head == NameHead::kNamed || (nf.head == NameHead::kPlainJaNamedEn && !f.Japanese());
-    if (nf.head != NameHead::kNone) {
-        f.Prefix();
-        if (named) f.RecordOff().Src(View(quoted)).RecordOn();
-        f.LineNr(line);
-    }
-    Say(f, *nf.script, {quoted, Num(number)});
+    findings::Report(pipe, cs, msg, line, {name, number});
 }
 
 }  // namespace
 
-template <class R>
-int CkPrgName(TBasicData& b, TCorrectScode& cs, const PrgNameDesc& d, std::int32_t p)
-{
-    using Char = typename R::Char;
-    using View = typename R::View;
-    auto* prg = At(R::Prgs(b), p);
-    if (prg == nullptr) return -1;
-    const std::int32_t s = prg->StartLine;
-    auto* start = At(R::Lines(b), s);
-    if (start == nullptr) return -1;
+// ---- The members, described -------------------------------------------------
 
-    const View work = start->WorkText;
+const PrgNameDesc kCkPrgNameNWCS{
+    .pipe = findings::kNW,
+    .zen_space_in_name = {.wide = lexer::ZenKSpace20NW},
+    .found = &kNameFindings,
+};
+const PrgNameDesc kCkPrgNameNACS{
+    .pipe = findings::kNA,
+    .zen_space_in_name = {.narrow = lexer::ZenKSpace20},
+    .found = &kNameFindings,
+};
+const PrgNameDoubleDesc kCkPrgNameDoubleNWBD{findings::kNW};
+const PrgNameDoubleDesc kCkPrgNameDoubleNABD{findings::kNA};
+const PrgNameInUseDesc kCkPrgNameInUseNWBD{findings::kNW};
+const PrgNameInUseDesc kCkPrgNameInUseNABD{findings::kNA};
+
+template <class A>
+int CkPrgName(const Ctx& c, const PrgNameDesc& d, std::int32_t p)
+{
+    using Char = typename A::Char;
+    using View = typename A::View;
+    TCorrectScode& cs = c.cs;
+    const std::optional<line_access::LineSpan> prg = A::Program(c, p);
+    if (!prg || !A::HasLine(c, prg->start)) return -1;
+    const std::int32_t s = prg->start;
+
+    const typename A::Text work(A::Work(c, s));
     if (work.empty() || text::IsWhite(work.front())) {
-        ReportName(cs, d.pipe, d.label_expected, s, View());
+        ReportName(cs, d.pipe, d.found->label_expected, s, View());
         return -1;
     }
-    const View name = text::FirstWord<Char>(work);
+    const View name = text::FirstWord<Char>(View(work));
     d.zen_space_in_name(cs, name, s);
     if (!text::StartsWithUpper<Char>(name)) {
-        ReportName(cs, d.pipe, d.first_letter, s, name);
+        ReportName(cs, d.pipe, d.found->first_letter, s, name);
         return -2;
     }
     if (const int q = text::FirstNonUpAlnumPos<Char>(name); q > 0) {
-        ReportName(cs, d.pipe, d.invalid_chars, s, name, q);
+        ReportName(cs, d.pipe, d.found->invalid_chars, s, name, q);
         if (const int lower = text::FirstLowerPos<Char>(name); lower > 0) {
-            ReportName(cs, d.pipe, d.lowercase, s, name, lower);
+            ReportName(cs, d.pipe, d.found->lowercase, s, name, lower);
         }
         return -3;
     }
     if (name.size() > kMaxNameLen) {
-        ReportName(cs, d.pipe, d.length, s, name, static_cast<std::int64_t>(name.size()));
+        ReportName(cs, d.pipe, d.found->length, s, name, static_cast<std::int64_t>(name.size()));
         return -4;
     }
-    for (const std::string& reg : cs.RegNameStr) {
-        if (reg.empty()) break;
-        if (text::Ascii<Char>(reg) == name) {
-            ReportName(cs, d.pipe, d.reserved, s, name);
-            return -5;
-        }
+    if (casl::IsRegisterName(name)) {
+        ReportName(cs, d.pipe, d.found->reserved, s, name);
+        return -5;
     }
-    prg->PrgName = typename R::Text(name);
-    start->LabelText = typename R::Text(name);
+    A::SetPrgName(c, p, name);
+    A::SetLabel(c, s, name);
     return 0;
 }
 
-template <class R>
-int CkPrgNameDouble(TBasicData& b, const PrgNameDoubleDesc& d)
+template <class A>
+int CkPrgNameDouble(const Ctx& c, const PrgNameDoubleDesc& d)
 {
-    using View = typename R::View;
-    const auto& prgs = R::Prgs(b);
-    for (std::size_t i = 0; i < prgs.size(); ++i) {
+    const std::int32_t count = A::ProgramCount(c);
+    for (std::int32_t i = 0; i < count; ++i) {
         // A program whose name was refused has none to share.
-        if (prgs[i].PrgName.empty()) continue;
-        for (std::size_t j = i + 1; j < prgs.size(); ++j) {
-            if (prgs[j].PrgName != prgs[i].PrgName) continue;
-            const View name = prgs[i].PrgName;
-            findings::Finding f(d.pipe, b, findings::Kind::Error);
-            f.Subject(name).RecordLine(prgs[i].StartLine).Prefix();
-            Say(f, *d.duplicate,
-                {text::Quote(name), Num(static_cast<std::int64_t>(i) + 1), Num(static_cast<std::int64_t>(j) + 1),
-                 Num(static_cast<std::int64_t>(prgs[i].StartLine) + 1),
-                 Num(static_cast<std::int64_t>(prgs[j].StartLine) + 1)});
-            f.Done();
-            return -b.ErrorKazu;
+        if (A::PrgName(c, i).empty()) continue;
+        for (std::int32_t j = i + 1; j < count; ++j) {
+            if (A::PrgName(c, j) != A::PrgName(c, i)) continue;
+            const std::int32_t start_i = A::Program(c, i)->start;
+            const std::int32_t start_j = A::Program(c, j)->start;
+            findings::Report(d.pipe, c.b, kDuplicateName, start_i,
+                             {A::PrgName(c, i), static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1,
+                              static_cast<std::int64_t>(start_i) + 1, static_cast<std::int64_t>(start_j) + 1});
+            return -c.b.ErrorKazu;
         }
     }
     return 0;
 }
 
-template <class R>
-int CkPrgNameInUse(TBasicData& b, const PrgNameInUseDesc& d)
+template <class A>
+int CkPrgNameInUse(const Ctx& c, const PrgNameInUseDesc& d)
 {
-    const auto& prgs = R::Prgs(b);
-    for (std::size_t k = 1; k < prgs.size(); ++k) {
-        if (prgs[k].CalledFlag) continue;
-        findings::Finding f(d.pipe, b, findings::Kind::Warning);
-        f.HeadInRecord().Head(prgs[k].StartLine);
-        Say(f, *d.never_called, {prgs[k].PrgName});
+    for (std::int32_t k = 1; k < A::ProgramCount(c); ++k) {
+        if (A::Called(c, k)) continue;
+        findings::Report(d.pipe, c.b, kNeverCalled, A::Program(c, k)->start, {A::PrgName(c, k)});
     }
     return 0;
 }
 
-template int CkPrgName<WideRecords>(TBasicData&, TCorrectScode&, const PrgNameDesc&, std::int32_t);
-template int CkPrgName<NarrowRecords>(TBasicData&, TCorrectScode&, const PrgNameDesc&, std::int32_t);
-template int CkPrgNameDouble<WideRecords>(TBasicData&, const PrgNameDoubleDesc&);
-template int CkPrgNameDouble<NarrowRecords>(TBasicData&, const PrgNameDoubleDesc&);
-template int CkPrgNameInUse<WideRecords>(TBasicData&, const PrgNameInUseDesc&);
-template int CkPrgNameInUse<NarrowRecords>(TBasicData&, const PrgNameInUseDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A)                                        \
+    template int CkPrgName<A>(const Ctx&, const PrgNameDesc&, std::int32_t);  \
+    template int CkPrgNameDouble<A>(const Ctx&, const PrgNameDoubleDesc&);     \
+    template int CkPrgNameInUse<A>(const Ctx&, const PrgNameInUseDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
-int CkPrgNameNWCS(std::int32_t p)
-{
-    return structure::CkPrgName<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kCkPrgNameNWCS, p);
-}
-
-int CkPrgNameDoubleNWBD()
-{
-    return structure::CkPrgNameDouble<structure::WideRecords>(*pBasicData, structure::kCkPrgNameDoubleNWBD);
-}
-
-int CkPrgNameInUseNWBD()
-{
-    return structure::CkPrgNameInUse<structure::WideRecords>(*pBasicData, structure::kCkPrgNameInUseNWBD);
-}
+ORVANE_PRG_NAME_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)
+ORVANE_PRG_NAME_FILE_MEMBERS(ORVANE_DEFINE_FILE_MEMBER)

@@ -14,62 +14,70 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
+#include "model/line_access.h"
+#include "model/member_table.h"
+#include "model/message.h"
 #include "structure/word_check.h"
 
 namespace structure {
 
-// How the head of a name finding reads: plain ("エラー： n 行目： "), named
-// (the quoted name between the prefix and the line number), plain in
-// Japanese and named in English, or none at all.
-enum class NameHead { kPlain, kNamed, kPlainJaNamedEn, kNone };
-
-struct NameFinding {
-    NameHead head;
-    // kArg1 the name quoted, kArg2 a position or a length.
-    const Script* script;
+// The findings of the name check; {1} the name, {2} a position or a length.
+struct NameFindings {
+    findings::Msg label_expected;
+    findings::Msg first_letter;
+    findings::Msg invalid_chars;
+    findings::Msg lowercase;
+    findings::Msg length;
+    findings::Msg reserved;
 };
 
 struct PrgNameDesc {
     findings::Pipeline pipe;
     WordCheck zen_space_in_name;  // run on every name taken out
-    NameFinding label_expected;
-    NameFinding first_letter;
-    NameFinding invalid_chars;
-    NameFinding lowercase;
-    NameFinding length;
-    NameFinding reserved;
+    const NameFindings* found;
 };
 
 struct PrgNameDoubleDesc {
     findings::Pipeline pipe;
-    // After the prefix; kArg1 the name quoted, kArg2 and kArg3 the program
-    // numbers, kArg4 and kArg5 the line numbers of their START lines.
-    const Script* duplicate;
 };
 
 struct PrgNameInUseDesc {
     findings::Pipeline pipe;
-    const Script* never_called;  // after the head; kArg1 the name
 };
 
 // 0 valid; -1 no label; -2 first letter; -3 invalid characters (and maybe
 // lowercase); -4 too long; -5 a register name. A program index outside the
 // records gives -1 without a message.
-template <class R>
-int CkPrgName(TBasicData& b, TCorrectScode& cs, const PrgNameDesc& d, std::int32_t p);
+template <class A>
+int CkPrgName(const line_access::Ctx& c, const PrgNameDesc& d, std::int32_t p);
 
 // Minus ErrorKazu of TBasicData after reporting, else 0.
-template <class R>
-int CkPrgNameDouble(TBasicData& b, const PrgNameDoubleDesc& d);
+template <class A>
+int CkPrgNameDouble(const line_access::Ctx& c, const PrgNameDoubleDesc& d);
 
 // Returns 0.
-template <class R>
-int CkPrgNameInUse(TBasicData& b, const PrgNameInUseDesc& d);
+template <class A>
+int CkPrgNameInUse(const line_access::Ctx& c, const PrgNameInUseDesc& d);
+
+extern const PrgNameDesc kCkPrgNameNWCS;
+extern const PrgNameDesc kCkPrgNameNACS;
+extern const PrgNameDoubleDesc kCkPrgNameDoubleNWBD;
+extern const PrgNameDoubleDesc kCkPrgNameDoubleNABD;
+extern const PrgNameInUseDesc kCkPrgNameInUseNWBD;
+extern const PrgNameInUseDesc kCkPrgNameInUseNABD;
 
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int CkPrgNameNWCS(std::int32_t p);
-int CkPrgNameDoubleNWBD();
-int CkPrgNameInUseNWBD();
+// The members: name, template, access, description. The name check takes a
+// program index.
+#define ORVANE_PRG_NAME_MEMBERS(X)                                              \
+    X(CkPrgNameNACS, structure::CkPrgName, NarrowInline, structure::kCkPrgNameNACS) \
+    X(CkPrgNameNWCS, structure::CkPrgName, WideInline, structure::kCkPrgNameNWCS)
+#define ORVANE_PRG_NAME_FILE_MEMBERS(X)                                                              \
+    X(CkPrgNameDoubleNABD, structure::CkPrgNameDouble, NarrowInline, structure::kCkPrgNameDoubleNABD) \
+    X(CkPrgNameDoubleNWBD, structure::CkPrgNameDouble, WideInline, structure::kCkPrgNameDoubleNWBD)   \
+    X(CkPrgNameInUseNABD, structure::CkPrgNameInUse, NarrowInline, structure::kCkPrgNameInUseNABD)    \
+    X(CkPrgNameInUseNWBD, structure::CkPrgNameInUse, WideInline, structure::kCkPrgNameInUseNWBD)
+
+ORVANE_PRG_NAME_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)
+ORVANE_PRG_NAME_FILE_MEMBERS(ORVANE_DECLARE_FILE_MEMBER)

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/basic_data.h"
+#include "model/correct_scode.h"
 #include "model/session_data.h"
 #include "model/text_utils_convert.h"
 #include "model/text_utils_numbers.h"
-#include "structure/keyword_text.h"
 #include "structure/start_end_presence.h"
 #include "structure/structure_records.h"
 
@@ -16,97 +16,161 @@ namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
-// START > END and START < END: kArg1 the file name, kArg2 the number of START
-// lines, kArg3 the number of END lines, kArg4 (English START < END) the
-// wording after the START count.
+using findings::Kind;
+using findings::kSetNarrowRecords;
+using findings::Msg;
 
-const SplitTexts kSplitTextsW{
-    .no_start = {{"START アセンブラ命令 が どこにもない。 ", kBr, "START の左に空白が必要です", kBr},
-                 {"Missing START assembler statement. ", kBr, "A half-width space is expected before START. ", kBr}},
-    .start_without_label = {{"START アセンブラ命令の左にプログラム名（ラベル）が必要です。 ", kBr},
-                            {"A program name is requiered before START statement. ", kBr}},
-    .no_end = {{"END アセンブラ命令 が どこにもない。", kBr, "END 命令は、プログラムの終わりを定義する。", kBr,
-                "END の左には、空白が必要です。", kBr},
-               {"END directive is not found anywhere. ", kBr, "The END statement defines the end of a program.", kBr,
-                "A space is expected at the left side of the END. ", kBr}},
-    .end_with_label = {{"END アセンブラ命令の左にラベルがある。 ", kBr, "END アセンブラ命令の左のラベルには、",
-                        "CASL2 仕様上の役目はないので不要である。", kBr},
-                       {"A label is found at the left side of the END ", "assembler statement. ", kBr,
-                        "It is of no use. ", kBr}},
-    .start_gt_end = {{"(START > END): プログラムが正しく閉じていない。", kBr,
-                      "START アセンブラ命令の個数と END アセンブラ命令の", "個数が異なる。 同数のはずです。 ", kBr,
-                      "START アセンブラ命令 が ファイル(", kArg1, " ) の中に", "全部で ", kArg2, " 個ある。 ", kBr,
-                      "END アセンブラ命令 が ファイル(", kArg1, " ) の中に全部で ", kArg3, " 個ある。 ", kBr},
-                     {"(START > END): The program is not correctly closed. ", kBr,
-                      "Mismached number of START and END assembler statements. ", kBr,
-                      "The number of START and END must be equal. ", kBr, "There are ", kArg2,
-                      " START assembler instructions ", "in ", kArg1, ". ", kBr, "There are ", kArg3,
-                      " END assembler instructions ", "in ", kArg1, ". ", kBr}},
-    .start_lt_end = {{"(START < END): プログラムが正しく閉じていない。 ", kBr,
-                      "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 ", kBr, "同数のはずです。", kBr,
-                      "START アセンブラ命令 が ファイル( ", kArg1, " ) の中に全部で ", kArg2, " 個ある。 ", kBr,
-                      "END アセンブラ命令 が ファイル( ", kArg1, " ) の中に全部で ", kArg3, " 個ある。 ", kBr},
-                     {"(START < END): The program is not correctly closed.", kBr,
-                      "Mismach between START and END statement. ", kBr, "The number of START and END must be equal. ",
-                      kBr, kArg2, kArg4, "in ", kArg1, ". ", kBr, kArg3, "END assembler directives are found ", "in ",
-                      kArg1, ". ", kBr}},
-    .out_of_order = {{"START と END アセンブラ命令 が逆順です。 ", kBr},
-                     {"START and END are out of order. ", kBr, "START should be followed by END. ", kBr}},
-    .start_before_end = {{" ", "START と END アセンブラ命令 が逆順です。 ", kBr},
-                         {"START and END are out of order. ", kBr, "START should be followed by END.", kBr}},
-    .count_one = {{"  ", kArg1, " 個のプログラムがある。 ", kBr, kBr}, {"One program is found in it.", kBr, kBr}},
-    .count_many = {{"  ", kArg1, " 個のプログラムがある。 ", kBr, kBr},
-                   {" ", kArg1, " programs are found in it.", kBr, kBr}},
-    .no_ret = {{kArg1, " 番目のプログラム： ", kBr, "RET 命令が一つもない。 暴走の可能性が大きい。 ", kBr,
-                "あるいは、無限ループに入り、実行が終了しない。", kBr, "意図的でなければ修正が必要です。 ", kBr,
-                "NOTE: RET の 右 又は 左 に空白が必要です。 ", kBr},
-               {"The ", kArg2, " ", "program: ", "No RET instruction is found in the program. ", kBr,
-                "It may run out of control. ", "It may go into an infinite loop. ", kBr, "Is this your intention? ",
-                "If not, you should add RET instructions to the program. ", kBr,
-                "Note: A space is expected at the both sides of RET. ", kBr}},
-    .start_count_one = "START assembler directive is found ",
-    .start_count_many = "START assembler directives are found ",
+// ---- Findings -----------------------------------------------------------------
+
+inline constexpr SplitFindings kSplitFindings{
+    .no_start = Msg(Kind::Error)
+                    .Ja("{prefix}START アセンブラ命令 が どこにもない。 {br}START の左に空白が必要です{br}")
+                    .En("{prefix}Missing START assembler statement. {br}A half-width space is expected before START. {br}")
+                    .Ja(kSetNarrowRecords, "{prefix}START アセンブラ命令 が どこにもない。 {br}START の左に空白が必要。{br}")
+                    .En(kSetNarrowRecords,
+                        "{prefix}START is not found anywhere. {br}A space is expected at the left side of the START. {br}"),
+    .start_without_label = Msg(Kind::Error)
+                               .Ja("{head}START アセンブラ命令の左にプログラム名（ラベル）が必要です。 {br}")
+                               .En("{head}A program name is requiered before START statement. {br}")
+                               .Ja(kSetNarrowRecords, "{head}START アセンブラ命令の左にラベルが必要です。 {br}")
+                               .En(kSetNarrowRecords,
+                                   "{head}A label is expected at the left side of the START assembler instruction. {br}"),
+    .no_end = Msg(Kind::Error)
+                  .Ja("{prefix}END アセンブラ命令 が どこにもない。{br}END 命令は、プログラムの終わりを定義する。{br}"
+                      "END の左には、空白が必要です。{br}")
+                  .En("{prefix}END directive is not found anywhere. {br}The END statement defines the end of a program.{br}"
+                      "A space is expected at the left side of the END. {br}")
+                  .En(kSetNarrowRecords,
+                      "{prefix}END is not found anywhere. {br}The END instruction defines the end of a program.{br}"
+                      "A space is expected at the left side of the END. {br}"),
+    .end_with_label = Msg(Kind::Error)
+                          .Ja("{head}END アセンブラ命令の左にラベルがある。 {br}END アセンブラ命令の左のラベルには、"
+                              "CASL2 仕様上の役目はないので不要である。{br}")
+                          .En("{head}A label is found at the left side of the END assembler statement. {br}"
+                              "It is of no use. {br}")
+                          .En(kSetNarrowRecords,
+                              "{head}There is a label at the left side of the END assembler instruction. It is of no use. {br}"),
+    .start_gt_end = Msg(Kind::Error)
+                        .Ja("{prefix}(START > END): プログラムが正しく閉じていない。{br}"
+                            "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 同数のはずです。 {br}"
+                            "START アセンブラ命令 が ファイル({1} ) の中に全部で {2} 個ある。 {br}"
+                            "END アセンブラ命令 が ファイル({1} ) の中に全部で {3} 個ある。 {br}")
+                        .En("{prefix}(START > END): The program is not correctly closed. {br}"
+                            "Mismached number of START and END assembler statements. {br}"
+                            "The number of START and END must be equal. {br}"
+                            "There are {2} START assembler instructions in {1}. {br}"
+                            "There are {3} END assembler instructions in {1}. {br}")
+                        .Ja(kSetNarrowRecords,
+                            "{prefix}*(START > END): プログラムが正しく閉じていない。{br}"
+                            "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 同数のはず。 {br}"
+                            "START アセンブラ命令 が ファイル({1} ) の中に全部で {2} 個ある。 {br}"
+                            "END アセンブラ命令 が ファイル({1} ) の中に全部で {3} 個ある。 {br}")
+                        .En(kSetNarrowRecords,
+                            "{prefix}(START > END): The program is not correctly closed. {br}"
+                            "The number of the START assembler instructions is different from that of the END's. {br}"
+                            "They should be the same. {br}"
+                            "There are {2} START assembler instructions in {1}. {br}"
+                            "There are {3} END assembler instructions in {1}. {br}"),
+    .start_lt_end = Msg(Kind::Error)
+                        .Ja("{prefix}(START < END): プログラムが正しく閉じていない。 {br}"
+                            "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 {br}"
+                            "同数のはずです。{br}"
+                            "START アセンブラ命令 が ファイル( {1} ) の中に全部で {2} 個ある。 {br}"
+                            "END アセンブラ命令 が ファイル( {1} ) の中に全部で {3} 個ある。 {br}")
+                        .En("{prefix}(START < END): The program is not correctly closed.{br}"
+                            "Mismach between START and END statement. {br}"
+                            "The number of START and END must be equal. {br}"
+                            "{2}{sel2:|START assembler directive is found |START assembler directives are found }"
+                            "in {1}. {br}"
+                            "{3}END assembler directives are found in {1}. {br}")
+                        .Ja(kSetNarrowRecords,
+                            "{prefix}(START < END): プログラムが正しく閉じていない。 {br}"
+                            "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 {br}"
+                            "同数のはず。{br}"
+                            "START アセンブラ命令 が ファイル( {1} ) の中に全部で {2} 個ある。 {br}"
+                            "END アセンブラ命令 が ファイル( {1} ) の中に全部で {3} 個ある。 {br}")
+                        .En(kSetNarrowRecords,
+                            "{prefix}(START < END): The program is not correctly closed. {br}"
+                            "Mismatched number of START and END statements. {br}"
+                            "There are {2} START assembler instructions in {1}. {br}"
+                            "There are {3} END assembler instructions in {1}. {br}"),
+    .out_of_order = Msg(Kind::Error)
+                        .Ja("{head}START と END アセンブラ命令 が逆順です。 {br}")
+                        .En("{head}START and END are out of order. {br}START should be followed by END. {br}")
+                        .Ja(kSetNarrowRecords, "{head}START と END アセンブラ命令 が逆順。 {br}")
+                        .En(kSetNarrowRecords, "{head}START and END are out of order. {br}END should follow START.{br}"),
+    .start_before_end = Msg(Kind::Error)
+                            .Ja("{head} START と END アセンブラ命令 が逆順です。 {br}")
+                            .Ja(kSetNarrowRecords, "{head} START と END アセンブラ命令 が逆順。 {br}")
+                            .En("{head}START and END are out of order. {br}START should be followed by END.{br}"),
+    // Filed with kind 0 and counted nowhere; an empty line follows.
+    .count = Msg(Kind::Note)
+                 .Counts(findings::Counter::None)
+                 .RecordKind(0)
+                 .Ja("  {1} 個のプログラムがある。 {br}{br}")
+                 .En("{sel1:|One program is found in it.| {1} programs are found in it.}{br}{br}")
+                 .En(kSetNarrowRecords,
+                     "{sel1:|There is one program found in it.|There are {1} programs found in it.}{br}{br}"),
+    // {1} the program's number, {2} its index (the narrow suffix).
+    .no_ret = Msg(Kind::Warning)
+                  .Ja("{head}{1} 番目のプログラム： {br}RET 命令が一つもない。 暴走の可能性が大きい。 {br}"
+                      "あるいは、無限ループに入り、実行が終了しない。{br}意図的でなければ修正が必要です。 {br}"
+                      "NOTE: RET の 右 又は 左 に空白が必要です。 {br}")
+                  .En("{head}The {o1} program: No RET instruction is found in the program. {br}"
+                      "It may run out of control. It may go into an infinite loop. {br}"
+                      "Is this your intention? If not, you should add RET instructions to the program. {br}"
+                      "Note: A space is expected at the both sides of RET. {br}")
+                  .Ja(kSetNarrowRecords,
+                      "{head}{1} 番目のプログラム： RET 命令が一つもない。 暴走の可能性が大きい。 "
+                      "あるいは、無限ループに入り、実行が終了しない。意図的でなければ修正が必要です。 "
+                      "あるいは、RET の 右 又は 左 に空白が必要です。 {br}")
+                  .En(kSetNarrowRecords,
+                      "{head}The {1}{sel2:st |nd |rd |th }program: No RET instruction is found in the program. "
+                      "It may run out of control. It may go into an infinite loop. Is this your intention? "
+                      "If not, you should add a RET code at least. A space is expected at the both sides of RET. {br}"),
 };
 
-const SplitDesc kStartEnd20NW{
-    .pipe = findings::kNW,
-    .texts = &kSplitTextsW,
-    .spaces = &kStartEndSpaceChecksW,
-    .start_checks_after_no_start = true,
-};
-
-void FileFinding(TSessionData& s, const SplitDesc& d, const Script& script,
-                 std::initializer_list<ScriptArg> args = {})
+// A finding about the whole file (record line 0).
+void FileFinding(TSessionData& s, const SplitDesc& d, const findings::Msg& msg,
+                 std::initializer_list<findings::MsgArg> args = {})
 {
-    findings::Finding f(d.pipe, s, findings::Kind::Error);
-    f.RecordLine(0).Prefix();
-    Say(f, script, args);
-    f.Done();  // filed and counted before any explaining check prints
+    findings::Report(d.pipe, s, msg, 0, args);
 }
 
-void LineFinding(TSessionData& s, const SplitDesc& d, std::int32_t line, const Script& script)
+void LineFinding(TSessionData& s, const SplitDesc& d, std::int32_t line, const findings::Msg& msg)
 {
-    findings::Finding f(d.pipe, s, findings::Kind::Error);
-    f.Head(line);
-    Say(f, script);
+    findings::Report(d.pipe, s, msg, line);
 }
 
 }  // namespace
 
-template <class R>
-int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
+// ---- The members, described -------------------------------------------------
+
+const SplitDesc kStartEnd20NW{
+    .pipe = findings::kNW,
+    .texts = &kSplitFindings,
+    .spaces = &kStartEndSpaceChecksW,
+    .start_checks_after_no_start = true,
+};
+const SplitDesc kStartEnd20NA{
+    .pipe = findings::kNA,
+    .texts = &kSplitFindings,
+    .spaces = &kStartEndSpaceChecksA,
+    .start_checks_after_no_start = false,
+};
+
+template <class A>
+int StartEnd20(const Ctx& c, TSessionData& s, const SplitDesc& d)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
-    using View = typename R::View;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
+    using View = typename A::View;
     const Text kStart = text::Ascii<Char>("START");
     const Text kEnd = text::Ascii<Char>("END");
     const Text kRet = text::Ascii<Char>("RET");
-    const SplitTexts& t = *d.texts;
-    auto& lines = R::Lines(b);
-    const auto line_count = static_cast<std::int32_t>(lines.size());
-    auto work = [&lines](std::int32_t i) { return View(lines[static_cast<std::size_t>(i)].WorkText); };
+    const SplitFindings& t = *d.texts;
+    const std::int32_t line_count = A::LineCount(c);
+    auto work = [&c](std::int32_t i) { return A::Work(c, i); };
 
     // Step 1: START lines.
     std::vector<std::int32_t> starts;
@@ -120,8 +184,8 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     if (starts.empty()) {
         FileFinding(s, d, t.no_start);
         if (d.start_checks_after_no_start) {
-            ZenSpaceCheck<R>(b, s, *d.spaces->start_zen);
-            SurroundingsCheck<R>(b, s, *d.spaces->start_lr);
+            ZenSpaceCheck<A>(c, s, *d.spaces->start_zen);
+            SurroundingsCheck<A>(c, s, *d.spaces->start_lr);
         }
         return -1;
     }
@@ -139,7 +203,7 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     }
     if (ends.empty()) {
         FileFinding(s, d, t.no_end);
-        SurroundingsCheck<R>(b, s, *d.spaces->end_lr);
+        SurroundingsCheck<A>(c, s, *d.spaces->end_lr);
         return -3;
     }
     // Step 4: a label on the last END line has no use.
@@ -148,15 +212,14 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     // Step 5: counts.
     const auto n = static_cast<std::int64_t>(starts.size());
     const auto m = static_cast<std::int64_t>(ends.size());
-    const Text file_name = R::SrcFileName(s);
+    const Text file_name = SrcFileName<Char>(s);
     if (n > m) {
-        FileFinding(s, d, t.start_gt_end, {file_name, n, m});
-        SurroundingsCheck<R>(b, s, *d.spaces->end_lr);
+        FileFinding(s, d, t.start_gt_end, {View(file_name), n, m});
+        SurroundingsCheck<A>(c, s, *d.spaces->end_lr);
         return -4;
     }
     if (n < m) {
-        FileFinding(s, d, t.start_lt_end,
-                    {file_name, n, m, Utf8ToStrW(n == 1 ? t.start_count_one : t.start_count_many)});
+        FileFinding(s, d, t.start_lt_end, {View(file_name), n, m});
         return -5;
     }
 
@@ -175,44 +238,30 @@ int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d)
     }
 
     // Step 7: the number of programs.
-    b.PrgKazuInFile = static_cast<std::int32_t>(n);
-    {
-        findings::Finding f(d.pipe, s, findings::Kind::Note);
-        f.NoCount().RecordKind(0).RecordLine(0);
-        Say(f, n == 1 ? t.count_one : t.count_many, {n});
-    }
+    c.b.PrgKazuInFile = static_cast<std::int32_t>(n);
+    findings::Report(d.pipe, s, t.count, 0, {n});
 
     // Step 8: the first program without a RET line is warned about.
     for (std::size_t k = 0; k < starts.size(); ++k) {
         bool has_ret = false;
         for (std::int32_t i = starts[k]; i <= ends[k] && !has_ret; ++i) has_ret = text::HoldsKeyword<Char>(work(i), kRet);
         if (has_ret) continue;
-        const auto nr = static_cast<std::int32_t>(k + 1);
-        findings::Finding f(d.pipe, s, findings::Kind::Warning);
-        f.Head(ends[k]);
-        Say(f, t.no_ret, {Num(nr), OrdinalStrW(nr)});
+        findings::Report(d.pipe, s, t.no_ret, ends[k], {static_cast<std::int64_t>(k + 1), static_cast<std::int64_t>(k)});
         break;
     }
 
     // Steps 9 and 10: the program records and the copies of the working texts.
-    auto& prgs = R::Prgs(b);
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        typename R::Prg prg;
-        prg.StartLine = starts[k];
-        prg.EndLine = ends[k];
-        prgs.push_back(prg);
-    }
-    for (auto& line : lines) line.CopyText = line.WorkText;
+    for (std::size_t k = 0; k < starts.size(); ++k) A::AddProgram(c, {starts[k], ends[k]});
+    for (std::int32_t i = 0; i < line_count; ++i) A::SetCopy(c, i, work(i));
 
     return s.ErrorKazu > 0 ? -s.ErrorKazu : 0;
 }
 
-template int StartEnd20<WideRecords>(TBasicData&, TSessionData&, const SplitDesc&);
-template int StartEnd20<NarrowRecords>(TBasicData&, TSessionData&, const SplitDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int StartEnd20<A>(const Ctx&, TSessionData&, const SplitDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
-int StartEnd20NW()
-{
-    return structure::StartEnd20<structure::WideRecords>(*pBasicData, *pSessionData, structure::kStartEnd20NW);
-}
+ORVANE_PROGRAM_SPLIT_MEMBERS(ORVANE_DEFINE_SESSION_MEMBER)

@@ -15,35 +15,33 @@
 // END k-1 < START k < END k.
 
 #include "model/basic_data.h"
+#include "model/line_access.h"
+#include "model/member_table.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
-#include "structure/message_script.h"
+#include "model/message.h"
 #include "structure/start_end_spaces.h"
 
 namespace structure {
 
-struct SplitTexts {
-    // After the prefix (whole-file findings) or the head (line findings).
-    Script no_start;
-    Script start_without_label;
-    Script no_end;
-    Script end_with_label;
-    Script start_gt_end;      // kArg1 file name, kArg2 START count, kArg3 END count
-    Script start_lt_end;      // the same; kArg4 the START-count wording of English
-    Script out_of_order;      // on END line k
-    Script start_before_end;  // on END line k-1
-    Script count_one;         // the count message, no prefix
-    Script count_many;        // kArg1 the count
-    Script no_ret;            // kArg1 program number, kArg2 its English ordinal
-    // English START < END: the wording after the START count, for one START
-    // line and for several.
-    std::string_view start_count_one;
-    std::string_view start_count_many;
+// The findings of the split: after the prefix (whole-file findings) or the
+// head (line findings).
+struct SplitFindings {
+    findings::Msg no_start;
+    findings::Msg start_without_label;
+    findings::Msg no_end;
+    findings::Msg end_with_label;
+    findings::Msg start_gt_end;      // {1} file name, {2} START count, {3} END count
+    findings::Msg start_lt_end;      // the same
+    findings::Msg out_of_order;      // on END line k
+    findings::Msg start_before_end;  // on END line k-1
+    findings::Msg count;             // {1} the number of programs
+    findings::Msg no_ret;            // {1} the program's number
 };
 
 struct SplitDesc {
     findings::Pipeline pipe;
-    const SplitTexts* texts;
+    const SplitFindings* texts;
     const StartEndSpaceChecks* spaces;
     // After "no START", the two START checks of the spaces run (wide only).
     bool start_checks_after_no_start;
@@ -53,10 +51,18 @@ struct SplitDesc {
 // line not before its END line; -7 a START line not after the END line of
 // the previous program. Otherwise the records are made and the result is
 // minus ErrorKazu of TSessionData when it is above 0, else 0.
-template <class R>
-int StartEnd20(TBasicData& b, TSessionData& s, const SplitDesc& d);
+template <class A>
+int StartEnd20(const line_access::Ctx& c, TSessionData& s, const SplitDesc& d);
+
+extern const SplitDesc kStartEnd20NW;
+extern const SplitDesc kStartEnd20NA;
 
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int StartEnd20NW();
+// The members, counting in the session data: name, template, access,
+// description.
+#define ORVANE_PROGRAM_SPLIT_MEMBERS(X)                                          \
+    X(StartEnd20NA, structure::StartEnd20, NarrowInline, structure::kStartEnd20NA) \
+    X(StartEnd20NW, structure::StartEnd20, WideInline, structure::kStartEnd20NW)
+
+ORVANE_PROGRAM_SPLIT_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

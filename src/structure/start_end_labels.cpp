@@ -1,72 +1,72 @@
 #include "structure/start_end_labels.h"
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "structure/keyword_text.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 
 namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
+using findings::Kind;
+using findings::Msg;
 
-const Script kStartWithoutLabelW{
-    {"START アセンブラ命令の左にラベルが必要", kBr},
-    {"A label is expected at the left side ", "of the START assembler instruction. ", kBr},
-};
-// The quoted line is kept in the record's subject, not in its lines.
-const Script kEndWithLabelW{
-    {kRecOff, kArg1, kBr, kRecOn, "END アセンブラ命令の左にラベルがある。 ", kBr, "END アセンブラ命令の左のラベルは",
-     "不要です。（CASL2 の仕様） ", kBr},
-    {kRecOff, kArg1, kBr, kRecOn, "A label is found at the left side ", "of the END assembler instruction. ", kRecBr,
-     "It is of no use. ", kBr},
-};
+// ---- Findings -----------------------------------------------------------------
 
-const StartEndLabelDesc kStartEndNWCS{findings::kNW, &kStartWithoutLabelW, &kEndWithLabelW};
+inline constexpr Msg kStartWithoutLabel =
+    Msg(Kind::Error)
+        .Ja("{head}START アセンブラ命令の左にラベルが必要{br}")
+        .En("{head}A label is expected at the left side of the START assembler instruction. {br}");
+// {1} the END line's raw text, kept in the record's subject, not in its lines.
+inline constexpr Msg kEndWithLabel =
+    Msg(Kind::Error)
+        .Ja("{s1}{head}{rec-off}{q1}{br}{rec-on}END アセンブラ命令の左にラベルがある。 {br}"
+            "END アセンブラ命令の左のラベルは不要です。（CASL2 の仕様） {br}")
+        .En("{s1}{head}{rec-off}{q1}{br}{rec-on}A label is found at the left side of the END assembler instruction. "
+            "{rec-br}It is of no use. {br}")
+        .Ja(findings::kSetNarrow,
+            "{head}END アセンブラ命令の左にラベルがある。 {br}END アセンブラ命令の左のラベルには、"
+            "CASL2 仕様上の役目はないので不要である。{br}")
+        .En(findings::kSetNarrow,
+            "{head}A label is found at the left side of the END assembler instruction. It is of no use. {br}");
 
 }  // namespace
 
-template <class R>
-int StartEndLabels(TBasicData& b, TCorrectScode& cs, const StartEndLabelDesc& d, std::int32_t i)
-{
-    using Char = typename R::Char;
-    using View = typename R::View;
-    auto& lines = R::Lines(b);
-    const auto* prg = At(R::Prgs(b), i);
-    if (prg == nullptr) return 1;
-    auto* start = At(lines, prg->StartLine);
-    auto* end = At(lines, prg->EndLine);
-    if (start == nullptr || end == nullptr || prg->StartLine > prg->EndLine) return 1;
+// ---- The members, described -------------------------------------------------
 
-    const View start_text = start->RawText;
+const StartEndLabelDesc kStartEndNWCS{findings::kNW};
+const StartEndLabelDesc kStartEndNACS{findings::kNA};
+
+template <class A>
+int StartEndLabels(const Ctx& c, const StartEndLabelDesc& d, std::int32_t i)
+{
+    using Char = typename A::Char;
+    const std::optional<line_access::LineSpan> prg = A::Program(c, i);
+    if (!prg || !A::HasLine(c, prg->start) || !A::HasLine(c, prg->end) || prg->start > prg->end) return 1;
+
+    const auto start_text = A::Raw(c, prg->start);
     if (start_text.empty()) return 1;
     if (text::StartsWithWhite<Char>(start_text)) {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        f.Head(prg->StartLine);
-        Say(f, *d.start_without_label);
+        findings::Report(d.pipe, c.cs, kStartWithoutLabel, prg->start);
         return 1;
     }
-    const View end_text = end->RawText;
+    const auto end_text = A::Raw(c, prg->end);
     if (end_text.empty()) return 1;
     if (text::StartsWithWhite<Char>(end_text)) {
-        for (std::int32_t k = prg->StartLine; k < prg->EndLine; ++k) lines[static_cast<std::size_t>(k)].PrgNrOfLine = i;
+        for (std::int32_t k = prg->start; k < prg->end; ++k) A::SetPrgNrOfLine(c, k, i);
         return 0;
     }
-    findings::Finding f(d.pipe, cs, findings::Kind::Error);
-    f.Subject(end_text).Head(prg->EndLine);
-    Say(f, *d.end_with_label, {text::Quote(end_text)});
+    findings::Report(d.pipe, c.cs, kEndWithLabel, prg->end, {end_text});
     return 1;
 }
 
-template int StartEndLabels<WideRecords>(TBasicData&, TCorrectScode&, const StartEndLabelDesc&, std::int32_t);
-template int StartEndLabels<NarrowRecords>(TBasicData&, TCorrectScode&, const StartEndLabelDesc&, std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int StartEndLabels<A>(const Ctx&, const StartEndLabelDesc&, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
-int StartEndNWCS(std::int32_t i)
-{
-    return structure::StartEndLabels<structure::WideRecords>(*pBasicData, *pCorrectScode, structure::kStartEndNWCS,
-                                                             i);
-}
+ORVANE_START_END_LABEL_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

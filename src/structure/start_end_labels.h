@@ -9,23 +9,29 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/finding_pipeline.h"
-#include "structure/message_script.h"
+#include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace structure {
 
 struct StartEndLabelDesc {
     findings::Pipeline pipe;
-    const Script* start_without_label;  // after the head
-    const Script* end_with_label;       // after the head; kArg1 the END line's raw text, quoted
 };
 
 // 0 when the START line has a label and the END line none; 1 when a rule is
 // broken (reported), when a START or END text is empty, or when i is not a
 // program of the file (nothing reported).
-template <class R>
-int StartEndLabels(TBasicData& b, TCorrectScode& cs, const StartEndLabelDesc& d, std::int32_t i);
+template <class A>
+int StartEndLabels(const line_access::Ctx& c, const StartEndLabelDesc& d, std::int32_t i);
+
+extern const StartEndLabelDesc kStartEndNWCS;
+extern const StartEndLabelDesc kStartEndNACS;
 
 }  // namespace structure
 
-// "NaW", "NWW", "WP", program i, on the global objects.
-int StartEndNWCS(std::int32_t i);
+// The members, on program i: name, template, access, description.
+#define ORVANE_START_END_LABEL_MEMBERS(X)                                          \
+    X(StartEndNACS, structure::StartEndLabels, NarrowInline, structure::kStartEndNACS) \
+    X(StartEndNWCS, structure::StartEndLabels, WideInline, structure::kStartEndNWCS)
+
+ORVANE_START_END_LABEL_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

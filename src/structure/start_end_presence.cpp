@@ -1,87 +1,88 @@
 #include "structure/start_end_presence.h"
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/basic_data.h"
+#include "model/correct_scode.h"
 #include "model/session_data.h"
-#include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 
 namespace structure {
 
 namespace {
 
-// ---- Texts of the wide member ----------------------------------------------
+// ---- Findings -----------------------------------------------------------------
+// About the whole file (record line 0), and about the last START line.
 
-const Script kNoStartW{
-    {"START アセンブラ命令 が どこにもない。", kBr},
-    {"START directive is not found anywhere. ", kBr, "START assembler instruction is expected. ", kBr},
-};
-const Script kNoEndW{
-    {"END アセンブラ命令 が どこにもない。", kBr},
-    {"END directive is not found anywhere. ", kBr, "END assembler instruction is expected. ", kBr},
-};
-const Script kEndBeforeStartW{
-    {"START アセンブラ命令 の後の行に END アセンブラ命令が必要。", kBr},
-    {"END is expected to be followed after START. ", kBr},
-};
+using findings::Kind;
+using findings::Msg;
 
-const PresenceDesc kStartEnd10NWB{findings::kNW, &kNoStartW, &kNoEndW, &kEndBeforeStartW, &kStartEndSpaceChecksW};
-
-// The finding about the whole file: the prefix alone, record line 0.
-void ReportFileFinding(TSessionData& s, const PresenceDesc& d, const Script& script)
-{
-    findings::Finding f(d.pipe, s, findings::Kind::Error);
-    f.RecordLine(0).Prefix();
-    Say(f, script);
-    f.Done();  // filed and counted before the explaining checks print
-}
+inline constexpr Msg kNoStart = Msg(Kind::Error)
+                                    .Ja("{prefix}START アセンブラ命令 が どこにもない。{br}")
+                                    .En(findings::kSetWide,
+                                        "{prefix}START directive is not found anywhere. {br}"
+                                        "START assembler instruction is expected. {br}")
+                                    .En(findings::kSetNarrowRecords,
+                                        "{prefix}START description is not found anywhere. {br}"
+                                        "START assembler instruction is expected. {br}");
+inline constexpr Msg kNoEnd = Msg(Kind::Error)
+                                  .Ja("{prefix}END アセンブラ命令 が どこにもない。{br}")
+                                  .En(findings::kSetWide,
+                                      "{prefix}END directive is not found anywhere. {br}"
+                                      "END assembler instruction is expected. {br}")
+                                  .En(findings::kSetNarrowRecords,
+                                      "{prefix}END description is not found anywhere. {br}"
+                                      "END assembler instruction is expected. {br}");
+inline constexpr Msg kEndBeforeStart = Msg(Kind::Error)
+                                           .Ja("{head}START アセンブラ命令 の後の行に END アセンブラ命令が必要。{br}")
+                                           .En("{head}END is expected to be followed after START. {br}");
 
 }  // namespace
 
-template <class R>
-int StartEnd10(TBasicData& b, TSessionData& s, const PresenceDesc& d)
+// ---- The members, described -------------------------------------------------
+
+const PresenceDesc kStartEnd10NWB{findings::kNW, &kStartEndSpaceChecksW};
+const PresenceDesc kStartEnd10NA{findings::kNA, &kStartEndSpaceChecksA};
+
+template <class A>
+int StartEnd10(const Ctx& c, TSessionData& s, const PresenceDesc& d)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
     const Text start = text::Ascii<Char>("START");
     const Text end = text::Ascii<Char>("END");
-    const auto& lines = R::Lines(b);
 
     s.LastStartLine = kNoLine;
     s.LastEndLine = kNoLine;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (text::Contains<Char>(lines[i].WorkText, start)) s.LastStartLine = static_cast<std::int32_t>(i);
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        if (text::Contains<Char>(A::Work(c, i), start)) s.LastStartLine = i;
     }
     if (s.LastStartLine == kNoLine) {
-        ReportFileFinding(s, d, *d.no_start);
-        ZenSpaceCheck<R>(b, s, *d.spaces->start_zen);
-        SurroundingsCheck<R>(b, s, *d.spaces->start_lr);
+        findings::Report(d.pipe, s, kNoStart, 0);
+        ZenSpaceCheck<A>(c, s, *d.spaces->start_zen);
+        SurroundingsCheck<A>(c, s, *d.spaces->start_lr);
         return -1;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (text::Contains<Char>(lines[i].WorkText, end)) s.LastEndLine = static_cast<std::int32_t>(i);
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        if (text::Contains<Char>(A::Work(c, i), end)) s.LastEndLine = i;
     }
     if (s.LastEndLine == kNoLine) {
-        ReportFileFinding(s, d, *d.no_end);
-        ZenSpaceCheck<R>(b, s, *d.spaces->end_zen);
-        SurroundingsCheck<R>(b, s, *d.spaces->end_lr);
+        findings::Report(d.pipe, s, kNoEnd, 0);
+        ZenSpaceCheck<A>(c, s, *d.spaces->end_zen);
+        SurroundingsCheck<A>(c, s, *d.spaces->end_lr);
         return -3;
     }
     if (s.LastStartLine > s.LastEndLine) {
-        findings::Finding f(d.pipe, s, findings::Kind::Error);
-        f.Head(s.LastStartLine);
-        Say(f, *d.end_before_start);
+        findings::Report(d.pipe, s, kEndBeforeStart, s.LastStartLine);
         return -4;
     }
     return 0;
 }
 
-template int StartEnd10<WideRecords>(TBasicData&, TSessionData&, const PresenceDesc&);
-template int StartEnd10<NarrowRecords>(TBasicData&, TSessionData&, const PresenceDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int StartEnd10<A>(const Ctx&, TSessionData&, const PresenceDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
-int StartEnd10NWB()
-{
-    return structure::StartEnd10<structure::WideRecords>(*pBasicData, *pSessionData, structure::kStartEnd10NWB);
-}
+ORVANE_PRESENCE_MEMBERS(ORVANE_DEFINE_SESSION_MEMBER)

@@ -11,9 +11,10 @@
 #include <string_view>
 
 #include "model/basic_data.h"
+#include "model/line_access.h"
+#include "model/member_table.h"
 #include "model/finding_pipeline.h"
 #include "model/session_data.h"
-#include "structure/message_script.h"
 #include "structure/start_end_spaces.h"
 
 namespace structure {
@@ -23,18 +24,24 @@ inline constexpr std::int32_t kNoLine = -1;
 
 struct PresenceDesc {
     findings::Pipeline pipe;
-    const Script* no_start;          // after the prefix
-    const Script* no_end;            // after the prefix
-    const Script* end_before_start;  // after the head
+    // The checks that explain a missing keyword.
     const StartEndSpaceChecks* spaces;
 };
 
 // 0 present and in order; -1 no START; -3 no END; -4 the last END line comes
 // before the last START line.
-template <class R>
-int StartEnd10(TBasicData& b, TSessionData& s, const PresenceDesc& d);
+template <class A>
+int StartEnd10(const line_access::Ctx& c, TSessionData& s, const PresenceDesc& d);
+
+extern const PresenceDesc kStartEnd10NWB;
+extern const PresenceDesc kStartEnd10NA;
 
 }  // namespace structure
 
-// "NaW", "NWW", "WP", on the global objects.
-int StartEnd10NWB();
+// The members, counting in the session data: name, template, access,
+// description.
+#define ORVANE_PRESENCE_MEMBERS(X)                                                 \
+    X(StartEnd10NA, structure::StartEnd10, NarrowInline, structure::kStartEnd10NA)  \
+    X(StartEnd10NWB, structure::StartEnd10, WideInline, structure::kStartEnd10NWB)
+
+ORVANE_PRESENCE_MEMBERS(ORVANE_DECLARE_SESSION_MEMBER)

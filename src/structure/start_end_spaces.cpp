@@ -2,190 +2,254 @@
 
 #include <string>
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/basic_data.h"
+#include "model/correct_scode.h"
 #include "model/session_data.h"
-#include "structure/keyword_text.h"
 #include "structure/structure_records.h"
 
 namespace structure {
 
 namespace {
 
-// ---- Texts of the wide members ------------------------------------------
-// kArg1: the text found, quoted; kArg2: the same unquoted.
+using findings::Kind;
+using findings::kSetNarrow;
+using findings::kSetNarrowRecords;
+using findings::Msg;
 
-const Script kStartLrLeadW{
-    {"START の文字はある。けれども、 ", kRecBr},
-    {kRecOff, " ", kBr, kRecOn},
+// ---- Findings ----------------------------------------------------------------
+// START surroundings: the wide record keeps the texts after the head, its
+// first line in Japanese the lead. The narrow texts print no line end at
+// all, and no head in English.
+inline constexpr SurroundFindings kStartSurroundings{
+    .s = Msg(Kind::Error)
+             .Ja("{head-}START の文字はある。けれども、 {rec-br}START の右に１個以上の空白が必要です。 {br}"
+                 "（４．２　言語の仕様（４）オペランドなしの命令の場合） {br}")
+             .En("{head-}{rec-off} {br}{rec-on}A space is expected at the right side of START instruction. {br}"
+                 "(Spec. of CASL2: 4.2 (4) in a case of Without operand.)  {br}")
+             .Ja(kSetNarrowRecords,
+                 "{head}START の文字はある。けれども、  START の右に１個以上の空白が必要です。 "
+                 "（４．２　言語の仕様（４）オペランドなしの命令の場合） ")
+             .En(kSetNarrowRecords,
+                 " A space is expected at the right side of START instruction. "
+                 "(Spec. 4.2 (4) in a case of Without operand.)  "),
+    .r = Msg(Kind::Error)
+             .Ja("{head-}START の文字はある。けれども、 {rec-br}START の右に全角の空白がある。 全角の空白文字は使えない。　{br}")
+             .En("{head-}{rec-off} {br}{rec-on}A full-width space is found at the right side of START statement. {br}"
+                 "A full-width space is not allowed in CASL2. {br}"
+                 "A full-width space should be deleted or replaced with a half-width space. {br}")
+             .Ja(kSetNarrowRecords, "{head}START の文字はある。けれども、  START の右に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(kSetNarrowRecords,
+                 " There is a 2-byte space at the right side of START instruction. "
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
+    .l = Msg(Kind::Error)
+             .Ja("{head-}START の文字はある。けれども、 {rec-br}START の左に全角の空白がある。 全角の空白文字は使えない。　{br}")
+             .En("{head-}{rec-off} {br}{rec-on}A full-width space is found before START statement. {br}"
+                 "A full-width space is not allowed for use in CASL2. {br}"
+                 "A full-width space should be deleted or replaced with a half-width space. {br}")
+             .Ja(kSetNarrowRecords, "{head}START の文字はある。けれども、  START の左に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(kSetNarrowRecords,
+                 " There is a 2-byte space at the left side of START instruction. "
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
 };
-const Script kStartLrSW{
-    {"START の右に１個以上の空白が必要です。 ", kBr, "（４．２　言語の仕様（４）オペランドなしの命令の場合） ", kBr},
-    {"A space is expected at the right side of START instruction. ", kBr,
-     "(Spec. of CASL2: 4.2 (4) in a case of Without operand.)  ", kBr},
-};
-const Script kStartLrRW{
-    {"START の右に全角の空白がある。 全角の空白文字は使えない。　", kBr},
-    {"A full-width space is found at the right side of START statement. ", kBr,
-     "A full-width space is not allowed in CASL2. ", kBr,
-     "A full-width space should be deleted or replaced with a half-width space. ", kBr},
-};
-const Script kStartLrLW{
-    {"START の左に全角の空白がある。 全角の空白文字は使えない。　", kBr},
-    {"A full-width space is found before START statement. ", kBr,
-     "A full-width space is not allowed for use in CASL2. ", kBr,
-     "A full-width space should be deleted or replaced with a half-width space. ", kBr},
-};
-
-// The END surroundings message of the wide pipelines leaves its line open.
-const Script kEndLrLeadW{
-    {"END の文字はある。けれども、 "},
-    {},
-};
-const Script kEndLrSW{
-    {" END の右に１個以上の空白が必要です。 ", "' END;'はエラー、' END' または 'END 'と記述する。 ",
-     " （２．１　言語の仕様（４）　オペランドのない命令の場合） "},
-    {" A space is expected at the right side of END instruction. ",
-     "(Spce. of CASl2: 2.1  (4) in a case of Without operand. "},
-};
-const Script kEndLrRW{
-    {" ENDの右に全角の空白がある。 全角の空白文字は使えない。　"},
-    {" A full-width space is found at the right side of END instruction. ", "It is not allowed for use in CASL2. ",
-     "It should be deleted or replaced with a half-width space. "},
-};
-const Script kEndLrLW{
-    {" ENDの左に全角の空白がある。 全角の空白文字は使えない。　"},
-    {" A full-width space is found at the left side of END instruction. ", "It is not allowed to be used in CASL2. ",
-     "It should be deleted or replaced with a half-width space. "},
-};
-
-const Script kStartZenRightW{
-    {kArg1, " ", "START の右（直後）に全角の空白がある。　", " CASL2では全角の空白は使えない。　", " CASL2では半角の空白を使う。"},
-    {kArg1, " ", "A full-width space is found at the end of START. ", kBr,
-     "A full-width space is not allowed to be used in casl2. ", kBr,
-     "A half-width space is allowed to be used in casl2. ", kBr,
-     "A full-width space should be deleted or replaced with a half-width space. ", kBr},
-};
-const Script kStartZenLeftW{
-    {kArg1, " ", "START の左（直前）に全角の空白がある。　", kBr, " CASL2では全角の空白は使えない。　", kBr,
-     " CASL2では半角の空白を使う。", kBr},
-    {kArg1, " ", "A full-width space at the front of START. ", kBr,
-     "A full-width space is not allowed to be used in casl2. ", kBr,
-     "A half-width space is allowed to be used in casl2. ", kBr, "The full-width space should be deleted ",
-     "or replaced with a half-width space. ", kBr},
-};
-
-// The record keeps one line per text, the first with the quoted pattern.
-const Script kEndZenRightW{
-    {kArg1, " ", "END の右（直後）に全角の空白がある。　", kRecBr, " CASL2では全角の空白は使えない。　", kRecBr,
-     " CASL2では半角の空白を使う。"},
-    {kArg1, " ", "A full-width space is found at the end of END. ", kBr,
-     "A full-width space is not allowed to be used in casl2. ", kBr,
-     "Delete the full-width space at the end of the END. ", kBr},
-};
-const Script kEndZenLeftW{
-    {kArg1, " ", "END の左（直前）に全角の空白がある。　", kBr, " CASL2では全角の空白は使えない。　", kRecBr,
-     " CASL2では半角の空白を使う。", kBr},
-    {kArg1, " ", "A full-width space is found at the front of END. ", kBr,
-     "A full-width space is not allowed to be used in casl2. ", kBr,
-     "A half-width space is allowed to be used in casl2.  ", kBr,
-     "Delete the full-width space at the front of the END. ", kBr},
+// END surroundings: no head in English, no line end anywhere; nothing filed.
+inline constexpr SurroundFindings kEndSurroundings{
+    .s = Msg(Kind::Error)
+             .Files(findings::kSetNone)
+             .Ja("{head}END の文字はある。けれども、  END の右に１個以上の空白が必要です。 "
+                 "' END;'はエラー、' END' または 'END 'と記述する。  （２．１　言語の仕様（４）　オペランドのない命令の場合） ")
+             .En(" A space is expected at the right side of END instruction. "
+                 "(Spce. of CASl2: 2.1  (4) in a case of Without operand. ")
+             .En(kSetNarrowRecords,
+                 " A space is expected at the right side of END instruction. "
+                 "(Spce. 2.1 (4) in a case of Without operand. "),
+    .r = Msg(Kind::Error)
+             .Files(findings::kSetNone)
+             .Ja("{head}END の文字はある。けれども、  ENDの右に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(" A full-width space is found at the right side of END instruction. "
+                 "It is not allowed for use in CASL2. It should be deleted or replaced with a half-width space. ")
+             .En(kSetNarrowRecords,
+                 " There is a 2-byte space at the right side of END instruction. "
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
+    .l = Msg(Kind::Error)
+             .Files(findings::kSetNone)
+             .Ja("{head}END の文字はある。けれども、  ENDの左に全角の空白がある。 全角の空白文字は使えない。　")
+             .En(" A full-width space is found at the left side of END instruction. "
+                 "It is not allowed to be used in CASL2. It should be deleted or replaced with a half-width space. ")
+             .En(kSetNarrowRecords,
+                 " There is a 2-byte space at the left side of END instruction. "
+                 "The 2-byte space is not allowed for use in CASL2. It should be replaced with a 1-byte space, or deleted. "),
 };
 
-// ---- The wide members, described ------------------------------------------
+// Full-width space beside START: {1} the text found. Nothing filed. The
+// narrow texts print no line end.
+inline constexpr Msg kStartZenRight =
+    Msg(Kind::Error)
+        .Files(findings::kSetNone)
+        .Ja("{head}{q1} START の右（直後）に全角の空白がある。　 CASL2では全角の空白は使えない。　 CASL2では半角の空白を使う。")
+        .En("{head}{q1} A full-width space is found at the end of START. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "A half-width space is allowed to be used in casl2. {br}"
+            "A full-width space should be deleted or replaced with a half-width space. {br}")
+        .En(kSetNarrowRecords,
+            "{head}{q1} There is a 2-byte space at the end of START. A 2-byte space is not allowed to be used in casl2. "
+            "A 1-byte space is allowed to be used in casl2. Remove off the 2-byte space at the end of the START. ");
+inline constexpr Msg kStartZenLeft =
+    Msg(Kind::Error)
+        .Files(findings::kSetNone)
+        .Ja("{head}{q1} START の左（直前）に全角の空白がある。　{br} CASL2では全角の空白は使えない。　{br}"
+            " CASL2では半角の空白を使う。{br}")
+        .En("{head}{q1} A full-width space at the front of START. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "A half-width space is allowed to be used in casl2. {br}"
+            "The full-width space should be deleted or replaced with a half-width space. {br}")
+        .Ja(kSetNarrowRecords,
+            "{head}{q1} START の左（直前）に全角の空白がある。　 CASL2では全角の空白は使えない。　 CASL2では半角の空白を使う。")
+        .En(kSetNarrowRecords,
+            "{head}{q1} There is a 2-byte space at the front of START. A 2-byte space is not allowed to be used in casl2. "
+            "A 1-byte space is allowed to be used in casl2. Remove off the 2-byte space at the front of the START. ");
+// Full-width space beside END: the record keeps one line per text, the first
+// with the quoted pattern. The narrow lines show the rest of the line, in
+// apostrophes in most texts.
+inline constexpr Msg kEndZenRight =
+    Msg(Kind::Error)
+        .Ja("{head}{q1} END の右（直後）に全角の空白がある。　{rec-br} CASL2では全角の空白は使えない。　{rec-br}"
+            " CASL2では半角の空白を使う。")
+        .En("{head}{q1} A full-width space is found at the end of END. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "Delete the full-width space at the end of the END. {br}")
+        .Ja(kSetNarrow, "{head}'{1}' END の右（直後）に全角の空白がある。　 CASL2では全角の空白は使えない。　 CASL2では半角の空白を使う。")
+        .En(kSetNarrow,
+            "{head}{q1} A full-width space is found at the end of END. {br}"
+            "A full-width space is not allowed to be used in casl2.  {br}"
+            "Delete the full-width space at the end of the END. {br}");
+inline constexpr Msg kEndZenLeft =
+    Msg(Kind::Error)
+        .Ja("{head}{q1} END の左（直前）に全角の空白がある。　{br} CASL2では全角の空白は使えない。　{rec-br}"
+            " CASL2では半角の空白を使う。{br}")
+        .En("{head}{q1} A full-width space is found at the front of END. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "A half-width space is allowed to be used in casl2.  {br}"
+            "Delete the full-width space at the front of the END. {br}")
+        .Ja(kSetNarrow,
+            "{head}'{1}' END の左（直前）に全角の空白がある。　{br} CASL2では全角の空白は使えない。　{br}"
+            " CASL2では半角の空白を使う。{br}")
+        .En(kSetNarrow,
+            "{head}'{1}' A full-width space is found at the front of END. {br}"
+            "A full-width space is not allowed to be used in casl2. {br}"
+            "A half-width space is allowed to be used in casl2.  {br}"
+            "Delete the full-width space at the beginnig of the END. {br}");
 
+}  // namespace
+
+// ---- The members, described -------------------------------------------------
+
+// Side by side: the wide members ("NaW", "NWW", "WP") and the narrow ones
+// ("NA", "AP"). The narrow END check shows the rest of the line and answers
+// 1 whichever side the space is on.
 const SurroundDesc kCkSTART_LR_W{
     .pipe = findings::kNW,
     .keyword = "START",
-    .files_records = true,
-    .head = HeadStyle::kNoEnglishColon,
     .result_on_finding = -1,
-    .lead = &kStartLrLeadW,
-    .s = &kStartLrSW,
-    .r = &kStartLrRW,
-    .l = &kStartLrLW,
+    .found = &kStartSurroundings,
+};
+const SurroundDesc kCkSTART_LR_A{
+    .pipe = findings::kNA,
+    .keyword = "START",
+    .result_on_finding = -1,
+    .found = &kStartSurroundings,
 };
 const SurroundDesc kCkEnd_LR_W{
     .pipe = findings::kNW,
     .keyword = "END",
-    .files_records = false,
-    .head = HeadStyle::kNoEnglishHead,
     .result_on_finding = -1,
-    .lead = &kEndLrLeadW,
-    .s = &kEndLrSW,
-    .r = &kEndLrRW,
-    .l = &kEndLrLW,
+    .found = &kEndSurroundings,
+};
+const SurroundDesc kCkEnd_LR_A{
+    .pipe = findings::kNA,
+    .keyword = "END",
+    .result_on_finding = -1,
+    .found = &kEndSurroundings,
 };
 const ZenSpaceDesc kDetSTARTatZenKakuSpaceW{
     .pipe = findings::kNW,
     .keyword = "START",
-    .files_records = false,
     .show_rest_of_line = false,
     .result_right = -1,
     .result_left = -2,
-    .right = &kStartZenRightW,
-    .left = &kStartZenLeftW,
+    .right = &kStartZenRight,
+    .left = &kStartZenLeft,
+};
+const ZenSpaceDesc kDetSTARTatZenKakuSpaceA{
+    .pipe = findings::kNA,
+    .keyword = "START",
+    .show_rest_of_line = false,
+    .result_right = -1,
+    .result_left = -2,
+    .right = &kStartZenRight,
+    .left = &kStartZenLeft,
 };
 const ZenSpaceDesc kDetENDatZenKakuSpaceW{
     .pipe = findings::kNW,
     .keyword = "END",
-    .files_records = true,
     .show_rest_of_line = false,
     .result_right = -1,
     .result_left = -2,
-    .right = &kEndZenRightW,
-    .left = &kEndZenLeftW,
+    .right = &kEndZenRight,
+    .left = &kEndZenLeft,
 };
-
-}  // namespace
+const ZenSpaceDesc kDetENDatZenKakuSpace{
+    .pipe = findings::kNA,
+    .keyword = "END",
+    .show_rest_of_line = true,
+    .result_right = 1,
+    .result_left = 1,
+    .right = &kEndZenRight,
+    .left = &kEndZenLeft,
+};
 
 const StartEndSpaceChecks kStartEndSpaceChecksW{&kCkSTART_LR_W, &kCkEnd_LR_W, &kDetSTARTatZenKakuSpaceW,
                                                 &kDetENDatZenKakuSpaceW};
+const StartEndSpaceChecks kStartEndSpaceChecksA{&kCkSTART_LR_A, &kCkEnd_LR_A, &kDetSTARTatZenKakuSpaceA,
+                                                &kDetENDatZenKakuSpace};
 
 // ---- The checks ------------------------------------------------------------
 
-template <class R>
-int SurroundingsCheck(TBasicData& b, TSessionData& s, const SurroundDesc& d)
+template <class A>
+int SurroundingsCheck(const Ctx& c, TSessionData& s, const SurroundDesc& d)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
-    using View = typename R::View;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
     const Text k = text::Ascii<Char>(d.keyword);
-    const Text fw(R::kFullWidthSpace);
+    const Text fw(FullWidthSpace<Char>());
     const Text pat_s = text::Ascii<Char>(" ") + k + text::Ascii<Char>(";");
     const Text pat_r = k + fw;
     const Text pat_l = fw + k;
-    const auto& lines = R::Lines(b);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const View t = lines[i].WorkText;
-        const Script* found = text::Contains<Char>(t, pat_s)   ? d.s
-                              : text::Contains<Char>(t, pat_r) ? d.r
-                              : text::Contains<Char>(t, pat_l) ? d.l
-                                                               : nullptr;
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        const auto t = A::Work(c, i);
+        const findings::Msg* found = text::Contains<Char>(t, pat_s)   ? &d.found->s
+                                     : text::Contains<Char>(t, pat_r) ? &d.found->r
+                                     : text::Contains<Char>(t, pat_l) ? &d.found->l
+                                                                      : nullptr;
         if (found == nullptr) continue;
-        findings::Finding f(d.pipe, s, findings::Kind::Error);
-        if (!d.files_records) f.NoRecord();
-        PutHead(f, d.head, static_cast<std::int32_t>(i));
-        Say(f, *d.lead);
-        Say(f, *found);
+        findings::Report(d.pipe, s, *found, i);
         return d.result_on_finding;
     }
     return 0;
 }
 
-template <class R>
-int ZenSpaceCheck(TBasicData& b, TSessionData& s, const ZenSpaceDesc& d)
+template <class A>
+int ZenSpaceCheck(const Ctx& c, TSessionData& s, const ZenSpaceDesc& d)
 {
-    using Char = typename R::Char;
-    using Text = typename R::Text;
-    using View = typename R::View;
+    using Char = typename A::Char;
+    using Text = typename A::Text;
+    using View = typename A::View;
     const Text k = text::Ascii<Char>(d.keyword);
-    const Text fw(R::kFullWidthSpace);
+    const Text fw(FullWidthSpace<Char>());
     const Text right = k + fw;
     const Text left = fw + k;
-    const auto& lines = R::Lines(b);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const View t = lines[i].WorkText;
+    for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
+        const View t = A::Work(c, i);
         bool is_right = true;
         std::size_t pos = text::Find<Char>(t, right);
         if (pos == View::npos) {
@@ -193,43 +257,19 @@ int ZenSpaceCheck(TBasicData& b, TSessionData& s, const ZenSpaceDesc& d)
             pos = text::Find<Char>(t, left);
         }
         if (pos == View::npos) continue;
-        const Text shown = d.show_rest_of_line ? Text(t.substr(pos)) : (is_right ? right : left);
-        findings::Finding f(d.pipe, s, findings::Kind::Error);
-        if (!d.files_records) f.NoRecord();
-        f.Head(static_cast<std::int32_t>(i));
-        Say(f, is_right ? *d.right : *d.left, {text::Quote(View(shown)), shown});
+        const View shown = d.show_rest_of_line ? t.substr(pos) : View(is_right ? right : left);
+        findings::Report(d.pipe, s, is_right ? *d.right : *d.left, i, {shown});
         return is_right ? d.result_right : d.result_left;
     }
     return 0;
 }
 
-template int SurroundingsCheck<WideRecords>(TBasicData&, TSessionData&, const SurroundDesc&);
-template int SurroundingsCheck<NarrowRecords>(TBasicData&, TSessionData&, const SurroundDesc&);
-template int ZenSpaceCheck<WideRecords>(TBasicData&, TSessionData&, const ZenSpaceDesc&);
-template int ZenSpaceCheck<NarrowRecords>(TBasicData&, TSessionData&, const ZenSpaceDesc&);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int SurroundingsCheck<A>(const Ctx&, TSessionData&, const SurroundDesc&); \
+    template int ZenSpaceCheck<A>(const Ctx&, TSessionData&, const ZenSpaceDesc&);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
-int CkSTART_LR_W()
-{
-    return structure::SurroundingsCheck<structure::WideRecords>(*pBasicData, *pSessionData,
-                                                                *structure::kStartEndSpaceChecksW.start_lr);
-}
-
-int CkEnd_LR_W()
-{
-    return structure::SurroundingsCheck<structure::WideRecords>(*pBasicData, *pSessionData,
-                                                                *structure::kStartEndSpaceChecksW.end_lr);
-}
-
-int DetSTARTatZenKakuSpaceW()
-{
-    return structure::ZenSpaceCheck<structure::WideRecords>(*pBasicData, *pSessionData,
-                                                            *structure::kStartEndSpaceChecksW.start_zen);
-}
-
-int DetENDatZenKakuSpaceW()
-{
-    return structure::ZenSpaceCheck<structure::WideRecords>(*pBasicData, *pSessionData,
-                                                            *structure::kStartEndSpaceChecksW.end_zen);
-}
+ORVANE_START_END_SPACE_MEMBERS(ORVANE_DEFINE_SESSION_MEMBER)

@@ -1,9 +1,9 @@
 #include "structure/start_operand.h"
 
-#include "model/finding.h"
+#include "model/message.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
-#include "structure/keyword_text.h"
+#include "model/session_data.h"
 #include "structure/structure_records.h"
 #include "lexer/full_width_checks.h"
 
@@ -14,191 +14,185 @@ namespace {
 constexpr std::int32_t kJumpWord = 0x6400;  // JUMP adr, no index register
 constexpr std::size_t kMaxOperandLen = 8;
 
-// ---- Texts of the wide members ---------------------------------------------
+using findings::Kind;
+using findings::kSetAP;
+using findings::kSetNA;
+using findings::kSetNarrowRecords;
+using findings::kSetNW;
+using findings::kSetWP;
+using findings::Msg;
 
-const Script kInvalidCharWP{
-    {kBr, kArg1, " アドレス定数に英大文字と数字以外の文字がある。", kBr},
-    {kBr, "No uppercase alphanumeric characters are found in the address constant of ", kArg1, ". ", kBr,
-     "The address constant must be written in uppercase alphanumeric letters. ", kBr},
-};
-const Script kLengthWP{
-    {kArg1, kBr, " アドレス定数は８文字以内の制限がある。", kBr, kArg2, " 文字ある。", kBr},
-    {kArg1, kBr, "An address constant must be 1 to 8 characters in length. ", kBr, "There are ", kArg2, " in it.", kBr},
-};
-const Script kNoMatchWP{
-    {kBr, "アドレス定数 ", kArg1, " と一致するラベルが存在しない。", kBr},
-    {kArg1, kBr, "No label or program name matches the address constant of ", kArg1, ". ", kBr},
-};
+// ---- Findings -----------------------------------------------------------------
+// {1} the operand, {2} its length. "WP" files its findings with the head in
+// the record; "NaW"/"NWW" files none and writes the operand before the head
+// of an invalid character, as "NA" does; "AP" explains where a program
+// starts.
 
-const Script kInvalidCharNW{
-    {kArg1, " アドレス定数に英大文字と数字以外の文字がある。", kBr},
-    {"A non-alphanumeric letter is found in the address constant ", "of ", kArg1, ". ",
-     "The address constant should be written in uppercase alphanumeric letters. ", kBr},
-};
-const Script kLengthNW{
-    {kArg1, " アドレス定数は８文字以内。", kArg2, " 文字ある。", kBr},
-    {kArg1, "An address constant must be 1 to 8 characters in length. ", kBr, kBr},
-};
-const Script kNoMatchNW{
-    {"アドレス定数 ", kArg1, " と一致するラベルが存在しない。", kBr},
-    {kArg1, ". ", kBr, "The address constant does not match ", "any label or program name. ", kBr},
-};
-
-// ---- The wide members, described -------------------------------------------
-
-int ZenMoziStrW(TCorrectScode& cs, std::u16string_view word, std::int32_t line)
-{
-    return AnalystZenKakuMoziStrW(cs, word, line);
-}
-
-const StartOperandDesc kCkStartAdrOperandWP{
-    .pipe = findings::kWP,
-    .slot = StartOperandSlot::kStrP1,
-    .files_records = true,
-    .operand_before_head = false,
-    .head_in_record = true,
-    .accepts_program_names = true,
-    .invalid_char = &kInvalidCharWP,
-    .length = &kLengthWP,
-    .no_match = &kNoMatchWP,
-    .zen_space_on_operand = {.wide = AnalystZenKSpace20W},
-    .zen_mozi_on_operand = {.wide = ZenMoziStrW},
-    .zen_space_after_no_match = {.wide = AnalystZenKSpace20NW},
-};
-const StartOperandDesc kCkStartAdrOperandNW{
-    .pipe = findings::kNW,
-    .slot = StartOperandSlot::kStrN1,
-    .files_records = false,
-    .operand_before_head = true,
-    .head_in_record = false,
-    .accepts_program_names = true,
-    .invalid_char = &kInvalidCharNW,
-    .length = &kLengthNW,
-    .no_match = &kNoMatchNW,
-    .zen_space_on_operand = {},
-    .zen_mozi_on_operand = {},
-    .zen_space_after_no_match = {.wide = AnalystZenKSpace20NW},
-};
-
-template <class Line>
-const auto& OperandOf(const Line& line, StartOperandSlot slot)
-{
-    return slot == StartOperandSlot::kStrP1 ? line.OprndStrP1 : line.OprndStrN1;
-}
+inline constexpr Msg kInvalidChar =
+    Msg(Kind::Error)
+        .Files(kSetWP)
+        .Ja(kSetWP, "{rec-head}{s1}{head}{br}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
+        .En(kSetWP,
+            "{rec-head}{s1}{head}{br}No uppercase alphanumeric characters are found in the address constant of {q1}. {br}"
+            "The address constant must be written in uppercase alphanumeric letters. {br}")
+        .Ja(kSetNW, "{s1}{1}: {head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
+        .En(kSetNW,
+            "{s1}{1}: {head}A non-alphanumeric letter is found in the address constant of {q1}. "
+            "The address constant should be written in uppercase alphanumeric letters. {br}")
+        .Ja(kSetNA, "{1}: {head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}")
+        .En(kSetNA,
+            "{1}: {head}There is a non-alphanumeric letter in the address constant of {q1}. "
+            "The address constant should be written in capital alphanumeric letters. {br}")
+        .Ja(kSetAP,
+            "{head}{q1} アドレス定数に英大文字と数字以外の文字がある。{br}"
+            "実行開始番地は、そのプログラム内で定義されたラベルで指定する。{br}CASL2の仕様: 2.3 (1){br}")
+        .En(kSetAP,
+            "{head}An invalid character is found in the address constant of {q1}. "
+            "The address constant should be written in uppercase alphanumerals. {br}"
+            "The label name that is defined within this program specifies the execution start address. {br}"
+            "(CASl2 Spec:  2.3 (1)){br}");
+inline constexpr Msg kTooLong =
+    Msg(Kind::Error)
+        .Files(kSetWP)
+        .Ja(kSetWP, "{rec-head}{s1}{head}{q1}{br} アドレス定数は８文字以内の制限がある。{br}{2} 文字ある。{br}")
+        .En(kSetWP,
+            "{rec-head}{s1}{head}{q1}{br}An address constant must be 1 to 8 characters in length. {br}"
+            "There are {2} in it.{br}")
+        .Ja(kSetNW | kSetNarrowRecords, "{s1}{head}{q1} アドレス定数は８文字以内。{2} 文字ある。{br}")
+        .En(kSetNW | kSetNarrowRecords, "{s1}{head}{q1}An address constant must be 1 to 8 characters in length. {br}{br}");
+inline constexpr Msg kNoMatch =
+    Msg(Kind::Error)
+        .Files(kSetWP)
+        .Ja(kSetWP, "{rec-head}{s1}{head}{br}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
+        .En(kSetWP, "{rec-head}{s1}{head}{q1}{br}No label or program name matches the address constant of {q1}. {br}")
+        .Ja(kSetNW | kSetNarrowRecords, "{s1}{head}アドレス定数 {q1} と一致するラベルが存在しない。{br}")
+        .En(kSetNW, "{s1}{head}{q1}. {br}The address constant does not match any label or program name. {br}")
+        .En(kSetNA, "{head}{q1} : {br}No label or program name matches the addres constant. {br}")
+        .En(kSetAP, "{head}No label or program name matches the address constant of the {q1}. {br}");
+// The narrow pipelines refuse a program name.
+inline constexpr Msg kProgramName =
+    Msg(Kind::Error)
+        .Ja("{head} START 命令は、プログラムの先頭を定義する。 実行開始番地は、そのプログラム内で定義された"
+            "ラベルで指定する。（仕様 2・3（１））START 命令の右にあるアドレス定数を修正する必要がある。{br}")
+        .En("{head}START assembler instruction defines a top of the program. A top of the address at which a program "
+            "starts is specified by a label defined in a program. (Spec. 2.3 (1)) The address constant at the right "
+            "side of the START is expected to be corrected. {br}");
 
 }  // namespace
 
-template <class R>
-int CkStartAdrOperand(TBasicData& b, TCorrectScode& cs, const StartOperandDesc& d, std::int32_t prg_i,
-                      std::int32_t line_i)
-{
-    using Text = typename R::Text;
-    using View = typename R::View;
-    auto& lines = R::Lines(b);
-    auto& prgs = R::Prgs(b);
-    const auto* prg = At(prgs, prg_i);
-    auto* start = At(lines, line_i);
-    if (prg == nullptr || start == nullptr) return 1;
+// ---- The members, described -------------------------------------------------
 
-    const Text op = OperandOf(*start, d.slot);
+// Side by side: the wide members, which accept a program name, and the
+// narrow ones.
+const StartOperandDesc kCkStartAdrOperandWP{
+    .pipe = findings::kWP,
+    .program_name = ProgramNameOperand::kCallsTheProgram,
+    .no_operand_clears_word2 = true,
+    .label_sets_word_count = true,
+    .zen_space_on_operand = {.wide = lexer::ZenKSpace20W},
+    .zen_mozi_on_operand = {.wide = lexer::ZenKakuMoziStrW},
+    .zen_space_after_no_match = {.wide = lexer::ZenKSpace20NW},
+};
+const StartOperandDesc kCkStartAdrOperandNW{
+    .pipe = findings::kNW,
+    .program_name = ProgramNameOperand::kCallsTheProgram,
+    .no_operand_clears_word2 = true,
+    .label_sets_word_count = true,
+    .zen_space_on_operand = {},
+    .zen_mozi_on_operand = {},
+    .zen_space_after_no_match = {.wide = lexer::ZenKSpace20NW},
+};
+const StartOperandDesc kCkStartAdrOperandAP{
+    .pipe = findings::kAP,
+    .program_name = ProgramNameOperand::kRefused,
+    .no_operand_clears_word2 = false,
+    .label_sets_word_count = false,
+    .zen_space_on_operand = {.narrow = lexer::ZenKSpace20},
+    .zen_mozi_on_operand = {.narrow = lexer::ZenKakuMoziStrA},
+    .zen_space_after_no_match = {.narrow = lexer::ZenKSpace20NA},
+};
+const StartOperandDesc kCkStartAdrOperandNA{
+    .pipe = findings::kNA,
+    .program_name = ProgramNameOperand::kRefused,
+    .no_operand_clears_word2 = false,
+    .label_sets_word_count = false,
+    .zen_space_on_operand = {},
+    .zen_mozi_on_operand = {},
+    .zen_space_after_no_match = {.narrow = lexer::ZenKSpace20NA},
+};
+
+template <class A>
+int CkStartAdrOperand(const Ctx& c, const StartOperandDesc& d, std::int32_t prg_i, std::int32_t line_i)
+{
+    using Text = typename A::Text;
+    using View = typename A::View;
+    TCorrectScode& cs = c.cs;
+    const std::optional<line_access::LineSpan> prg = A::Program(c, prg_i);
+    if (!prg || !A::HasLine(c, line_i)) return 1;
+
+    const Text op(A::SlotCopy(c, line_i, 1));
     // Step 1: no operand, one word 0.
+    const line_access::LineWords before = A::Words(c, line_i);
     if (op.empty()) {
-        start->Word1 = 0;
-        start->Word2 = 0;
-        start->word_kazu = 1;
+        A::SetWords(c, line_i, {0, d.no_operand_clears_word2 ? 0 : before.word2, 1});
         return 0;
     }
 
-    const Text quoted = text::Quote(View(op));
-    auto begin = [&](findings::Finding& f, bool operand_first = false) {
-        if (!d.files_records) f.NoRecord();
-        f.Subject(View(op));
-        if (d.head_in_record) f.HeadInRecord();
-        if (operand_first) f.Src(View(op)).Text(": ");
-        f.Head(line_i);
-    };
-
     // Step 2: only A-Z and 0-9. The check goes on after a finding.
-    if (text::FirstNonUpAlnumPos<typename R::Char>(op) > 0) {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        begin(f, d.operand_before_head);
-        Say(f, *d.invalid_char, {quoted});
+    if (text::FirstNonUpAlnumPos<typename A::Char>(op) > 0) {
+        findings::Report(d.pipe, cs, kInvalidChar, line_i, {View(op)});
     }
     // Step 3: full-width characters, reported by the shared checks.
     d.zen_space_on_operand(cs, View(op), line_i);
     d.zen_mozi_on_operand(cs, View(op), line_i);
     // Step 4: at most 8 characters.
     if (op.size() > kMaxOperandLen) {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        begin(f);
-        Say(f, *d.length, {quoted, Num(static_cast<std::int64_t>(op.size()))});
+        findings::Report(d.pipe, cs, kTooLong, line_i, {View(op), static_cast<std::int64_t>(op.size())});
         return 1;
     }
     // Step 5: a label of the program. Its address is the program's start
     // address plus the words of the lines before it, so it is right in the
     // check stage, before the later lines have addresses of their own.
-    std::int64_t adr = prg->AbAdrAtStart;
-    for (std::int32_t k = prg->StartLine; k < prg->EndLine; ++k) {
-        auto* line = At(lines, k);
-        if (line == nullptr) break;
-        if (line->LabelText == op) {
-            start->Word1 = kJumpWord;
-            start->Word2 = static_cast<std::int32_t>(adr);
-            start->word_kazu = 2;
-            line->LabelUsedFlag = true;
+    std::int64_t adr = A::PrgStartAdr(c, prg_i);
+    for (std::int32_t k = prg->start; k < prg->end; ++k) {
+        if (!A::HasLine(c, k)) break;
+        if (A::Label(c, k) == View(op)) {
+            A::SetWords(c, line_i, {kJumpWord, static_cast<std::int32_t>(adr), d.label_sets_word_count ? 2 : before.kazu});
+            A::SetLabelUsed(c, k, true);
             return 0;
         }
-        adr += line->word_kazu;
+        adr += A::Words(c, k).kazu;
     }
     // Step 6: the name of a program of the file.
-    if (d.accepts_program_names) {
-        for (auto& other : prgs) {
-            if (other.PrgName != op) continue;
-            auto* other_start = At(lines, other.StartLine);
-            if (other_start == nullptr) continue;
-            start->Word1 = kJumpWord;
-            start->Word2 = other_start->LineAdr;
-            start->word_kazu = 2;
-            other_start->LabelUsedFlag = true;
-            other.CalledFlag = true;
-            return 0;
+    for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
+        if (A::PrgName(c, p) != View(op)) continue;
+        const std::int32_t other_start = A::Program(c, p)->start;
+        if (!A::HasLine(c, other_start)) continue;
+        if (d.program_name == ProgramNameOperand::kRefused) {
+            findings::Report(d.pipe, cs, kProgramName, line_i);
+            return 1;
         }
+        A::SetWords(c, line_i, {kJumpWord, A::Address(c, other_start).abs, 2});
+        A::SetLabelUsed(c, other_start, true);
+        A::SetCalled(c, p, true);
+        return 0;
     }
     // Step 7: nothing matches.
-    {
-        findings::Finding f(d.pipe, cs, findings::Kind::Error);
-        begin(f);
-        Say(f, *d.no_match, {quoted});
-    }
+    findings::Report(d.pipe, cs, kNoMatch, line_i, {View(op)});
     d.zen_space_after_no_match(cs, View(op), line_i);
     return 1;
 }
 
-template int CkStartAdrOperand<WideRecords>(TBasicData&, TCorrectScode&, const StartOperandDesc&, std::int32_t,
-                                            std::int32_t);
-template int CkStartAdrOperand<NarrowRecords>(TBasicData&, TCorrectScode&, const StartOperandDesc&, std::int32_t,
-                                              std::int32_t);
+#define ORVANE_STRUCTURE_INSTANTIATE(A) \
+    template int CkStartAdrOperand<A>(const Ctx&, const StartOperandDesc&, std::int32_t, std::int32_t);
+ORVANE_FOR_RECORD_STORAGES(ORVANE_STRUCTURE_INSTANTIATE)
+#undef ORVANE_STRUCTURE_INSTANTIATE
 
 }  // namespace structure
 
-int CkStartAdrOperandWP(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t /*unused*/)
-{
-    return structure::CkStartAdrOperand<structure::WideRecords>(*pBasicData, cs, structure::kCkStartAdrOperandWP, prg,
-                                                                line);
-}
-
-int CkStartAdrOperandNW(TCorrectScode& cs, std::int32_t prg, std::int32_t line, std::int32_t /*unused*/)
-{
-    return structure::CkStartAdrOperand<structure::WideRecords>(*pBasicData, cs, structure::kCkStartAdrOperandNW, prg,
-                                                                line);
-}
-
-int CkStartAdrOperandWP(std::int32_t prg, std::int32_t line, std::int32_t unused)
-{
-    return CkStartAdrOperandWP(*pCorrectScode, prg, line, unused);
-}
-
-int CkStartAdrOperandNW(std::int32_t prg, std::int32_t line, std::int32_t unused)
-{
-    return CkStartAdrOperandNW(*pCorrectScode, prg, line, unused);
-}
+#define ORVANE_DEFINE_START_OPERAND_MEMBER(name, fn, access, desc)                 \
+    int name(std::int32_t prg, std::int32_t line, std::int32_t /*unused*/)          \
+    {                                                                               \
+        return fn<line_access::access>(line_access::Globals(), desc, prg, line);    \
+    }
+ORVANE_START_OPERAND_MEMBERS(ORVANE_DEFINE_START_OPERAND_MEMBER)

@@ -17,6 +17,12 @@
 //   chain  CkLabelInUseNWBD()              unreferenced labels (notes)
 //   chain  CkPrgNameInUseNWBD()            programs never called (warnings)
 //
+// The narrow pipelines ("AP", "NA") run the same families under their own
+// names: StartEnd10NA, StartEnd20NA, StartEndNACS(i),
+// IsAnySrcOutsideSartEndNACS, CkPrgNameNACS(i), CkPrgNameDoubleNABD,
+// Label35GNACS(start, end), DetDefLineNACS(i), CkStartAdrOperandAP/NA,
+// CkLabelInUseNABD and CkPrgNameInUseNABD.
+//
 // Each family is written once as a template on the records it works on
 // (structure/structure_records.h) and takes a description of the member:
 // the pipeline it prints in, its layout choices and its table of texts.

@@ -22,7 +22,8 @@ std::string U8(const std::u16string& text) { return platform::Utf16ToUtf8(text);
 using AssembleOnlyTest = DriverTest;
 
 // Tabs, blanks around commas, literals with a semicolon and comments in every
-// place: "NWW" and "WP" must end with the same fields and slots.
+// place: "NWW" and "WP" must end with the same fields and slots (the slots as
+// the instruction checks leave them: a register operand without its comma).
 TEST_F(AssembleOnlyTest, BothWidePipelinesGiveTheSameFieldsAndSlots)
 {
     const std::string source =
@@ -47,10 +48,10 @@ TEST_F(AssembleOnlyTest, BothWidePipelinesGiveTheSameFieldsAndSlots)
         std::array<const char*, 2> slots;
         int count;
     } expected[] = {
-        {2, "", "LD", "GR1, GR2", "", {"GR1,", "GR2"}, 2},
-        {3, "", "LD", "GR1,=5", "", {"GR1,", "=5"}, 2},
-        {4, "", "LD", "GR2,='A;B'", "", {"GR2,", "='A;B'"}, 2},
-        {5, "", "OUT", "BUF , LEN", "", {"BUF,", "LEN"}, 2},
+        {2, "", "LD", "GR1, GR2", "", {"GR1", "GR2"}, 2},
+        {3, "", "LD", "GR1,=5", "", {"GR1", "=5"}, 2},
+        {4, "", "LD", "GR2,='A;B'", "", {"GR2", "='A;B'"}, 2},
+        {5, "", "OUT", "BUF , LEN", "", {"BUF", "LEN"}, 2},
         {6, "LOOP", "JUMP", "LOOP", "", {"LOOP", ""}, 1},
         {7, "", "POP", "GR1", "GR1", {"GR1", ""}, 1},
         {8, "", "RET", "", "", {"", ""}, 0},
@@ -75,8 +76,8 @@ TEST_F(AssembleOnlyTest, BothWidePipelinesGiveTheSameFieldsAndSlots)
             EXPECT_EQ(U8(line.OprndField), e.field);
             EXPECT_EQ(U8(line.ComText), e.com);
             if (e.line != 10) {
-                EXPECT_EQ(U8(wp ? line.OprndStrP(1) : line.OprndAry(1)), e.slots[0]);
-                EXPECT_EQ(U8(wp ? line.OprndStrP(2) : line.OprndAry(2)), e.slots[1]);
+                EXPECT_EQ(U8(wp ? line.OprndChH(1)->text : line.OprndAry(1)), e.slots[0]);
+                EXPECT_EQ(U8(wp ? line.OprndChH(2)->text : line.OprndAry(2)), e.slots[1]);
                 EXPECT_EQ(line.OprndKazu, e.count);
             }
         }

@@ -79,14 +79,14 @@ TEST(DcTextFunctions, BlanksAroundCommasBeforeALiteral)
         SCOPED_TRACE(c.text);
         cs.chMoziH = std::string(c.text);
         cs.wchMoziH = W(c.text);
-        EXPECT_EQ(RemoveSpaceAroundCommaToLiteA(cs), 0);
-        EXPECT_EQ(RemoveSpaceAroundCommaToLiteW(cs), 0);
+        EXPECT_EQ(RemoveSpaceAroundCommaToLiteA(), 0);
+        EXPECT_EQ(RemoveSpaceAroundCommaToLiteW(), 0);
         EXPECT_EQ(*cs.chMoziH, c.result);
         EXPECT_EQ(U8(*cs.wchMoziH), c.result);
     }
     cs.chMoziH.reset();
     cs.wchMoziH.reset();
-    EXPECT_EQ(RemoveSpaceAroundCommaToLiteA(cs), 0);  // no scratch text: nothing to do
+    EXPECT_EQ(RemoveSpaceAroundCommaToLiteA(), 0);  // no scratch text: nothing to do
     EXPECT_FALSE(cs.chMoziH.has_value());
 }
 

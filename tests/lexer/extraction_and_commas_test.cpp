@@ -8,91 +8,104 @@
 
 namespace {
 
+using lexer_test::kRecordPipes;
 using lexer_test::LexerTest;
+using lexer_test::RecordPipe;
 using lexer_test::U8;
 using lexer_test::W;
+using lexer_test::WithAccess;
 
 std::vector<std::int32_t> g_prepared_lines;
-int RecordDcPreparation(TCorrectScode& cs, std::int32_t line)
+int RecordDcPreparation(std::int32_t line)
 {
     g_prepared_lines.push_back(line);
-    ++cs.ErrorKazu;  // as a preparation that found an unclosed constant
+    ++pCorrectScode->ErrorKazu;  // as a preparation that found an unclosed constant
     return 1;
 }
 
 class Extraction : public LexerTest {};
 
-TEST_F(Extraction, ByOpcodeClass)
+// "NA" leaves word_kazu of POP and DS to its instruction checks, and calls no
+// DC operand preparation here.
+TEST_F(Extraction, ByOpcodeClassInEveryPipeline)
 {
     const struct {
         const char* op;
         const char* field;
         const char* com;
         int word_kazu;
+        int word_kazu_na;
         int oprnd_kazu;
         const char* com_after;
     } cases[] = {
         // The slot split left OprndKazu at 1 (2 for two operands) before.
-        {"JUMP", "LOOP", "", 2, 1, ""},
-        {"CALL", "SUB", "", 2, 1, ""},
-        {"POP", "GR1", "", 1, 1, "GR1"},
-        {"POP", "GR1", ";c", 1, 1, ";c"},
-        {"POP", "GR1,GR2", "", 1, 1, "GR1,GR2"},
-        {"DS", "10", "", 1, 1, "10"},
-        {"RET", "", "", 1, 0, ""},
-        {"RET", "GR1", "", 1, 0, "GR1"},
-        {"NOP", "\u3000X\u3000", "", 1, 0, "X"},
-        {"IN", "BUF,LEN", "", 0, 2, ""},
-        {"LD", "GR1,A", "", 0, 2, ""},
-        {"START", "BEGIN", "", 1, 0, ""},
-        {"", "", "", 0, 2, ""},  // a label alone is not touched
+        {"JUMP", "LOOP", "", 2, 2, 1, ""},
+        {"CALL", "SUB", "", 2, 2, 1, ""},
+        {"POP", "GR1", "", 1, 0, 1, "GR1"},
+        {"POP", "GR1", ";c", 1, 0, 1, ";c"},
+        {"POP", "GR1,GR2", "", 1, 0, 1, "GR1,GR2"},
+        {"DS", "10", "", 1, 0, 1, "10"},
+        {"RET", "", "", 1, 1, 0, ""},
+        {"RET", "GR1", "", 1, 1, 0, "GR1"},
+        {"NOP", "\u3000X\u3000", "", 1, 1, 0, "X"},
+        {"IN", "BUF,LEN", "", 0, 0, 2, ""},
+        {"LD", "GR1,A", "", 0, 0, 2, ""},
+        {"START", "BEGIN", "", 1, 1, 0, ""},
+        {"", "", "", 0, 0, 2, ""},  // a label alone is not touched
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.op) + " " + c.field);
-        basic.vecSrcW.clear();
-        basic.vecPrgW.clear();
-        WideLines({"", " END"});
-        WideProgram(0, 1);
-        SrcDataW& line = WLine(0);
-        line.OpText = W(c.op);
-        line.OprndField = W(c.field);
-        line.ComText = W(c.com);
-        line.OprndKazu = std::string(c.field).find(',') != std::string::npos || c.op[0] == '\0' ? 2 : 1;
-        line.Word1 = line.Word2 = 99;
-        EXPECT_EQ(ExtractAllOprndsNWCS(cs, 0, nullptr), 0);
-        EXPECT_EQ(line.word_kazu, c.word_kazu);
-        EXPECT_EQ(line.OprndKazu, c.oprnd_kazu);
-        EXPECT_EQ(U8(line.ComText), c.com_after);
-        const std::string op = c.op;
-        EXPECT_EQ(line.Word1, op == "START" ? 0 : 99);
-        EXPECT_EQ(line.Word2, op == "POP" || op == "DS" || op == "START" ? 0 : 99);
+        for (const RecordPipe& p : kRecordPipes) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.op + " " + c.field);
+            lines.Set(p, {"", " END"});
+            lines.AddProgram(p, 0, 1);
+            lines.SetOp(p, 0, c.op);
+            lines.SetField(p, 0, c.field);
+            lines.SetComment(p, 0, c.com);
+            WithAccess(p, [&]<class A>() {
+                A::SetOprndCount(ctx, 0, std::string(c.field).find(',') != std::string::npos || c.op[0] == '\0' ? 2 : 1);
+                A::SetWords(ctx, 0, {99, 99, 0});
+            });
+            EXPECT_EQ(WithAccess(p, [&]<class A>() { return lexer::ExtractAllOprnds<A>(ctx, *p.line, 0, nullptr); }), 0);
+            const line_access::LineWords words = lines.Words(p, 0);
+            EXPECT_EQ(words.kazu, p.name == std::string("NA") ? c.word_kazu_na : c.word_kazu);
+            EXPECT_EQ(p.narrow() ? basic.vecSrcA[0].OprndKazu : basic.vecSrcW[0].OprndKazu, c.oprnd_kazu);
+            EXPECT_EQ(lines.Com(p, 0), c.com_after);
+            const std::string op = c.op;
+            EXPECT_EQ(words.word1, op == "START" ? 0 : 99);
+            EXPECT_EQ(words.word2, op == "POP" || op == "DS" || op == "START" ? 0 : 99);
+        }
     }
 }
 
 TEST_F(Extraction, DcLinesGoToThePipelinesPreparation)
 {
-    WideLines({"P START", "A DC 'X", " LD GR1,A", "B DC 1", " END", "C DC 2"});
-    WideProgram(0, 4);
-    for (std::size_t j = 0; j < 6; ++j) {
-        const std::u16string work = WLine(j).WorkText;
-        WLine(j).OpText = work.find(u"DC") != std::u16string::npos ? u"DC" : u"LD";
+    for (const RecordPipe& p : kRecordPipes) {
+        SCOPED_TRACE(p.name);
+        lines.Set(p, {"P START", "A DC 'X", " LD GR1,A", "B DC 1", " END", "C DC 2"});
+        lines.AddProgram(p, 0, 4);
+        for (std::int32_t j = 0; j < 6; ++j) lines.SetOp(p, j, lines.Work(p, j).find("DC") != std::string::npos ? "DC" : "LD");
+        g_prepared_lines.clear();
+        cs.ResetMsgCounts();
+        EXPECT_EQ(WithAccess(p, [&]<class A>() { return lexer::ExtractAllOprnds<A>(ctx, *p.line, 0, RecordDcPreparation); }),
+                  0);
+        const bool prepares = p.line->extraction_prepares_dc;
+        const std::vector<std::int32_t> prepared = prepares ? std::vector<std::int32_t>{1, 3} : std::vector<std::int32_t>{};
+        EXPECT_EQ(g_prepared_lines, prepared);
+        EXPECT_EQ(cs.ErrorKazu, prepares ? 2 : 0);  // the driver stops on these
+        EXPECT_EQ(prepares, p.name != std::string("NA"));
     }
-    g_prepared_lines.clear();
-    EXPECT_EQ(ExtractAllOprndsNWPCS(cs, 0, RecordDcPreparation), 0);
-    EXPECT_EQ(g_prepared_lines, (std::vector<std::int32_t>{1, 3}));
-    EXPECT_EQ(cs.ErrorKazu, 2);  // the driver stops on these
 }
 
 TEST_F(Extraction, CommentCopyOfBothWidths)
 {
     WideLines({" POP"});
     WLine(0).OprndField = u" \tGR1 \u3000";
-    EXPECT_EQ(CopyOprndToComNW(basic, 0), 0);
+    EXPECT_EQ(lexer::CopyOprndToCom<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
     EXPECT_EQ(U8(WLine(0).ComText), "GR1");
-    EXPECT_EQ(CopyOprndToComNW(basic, 5), 0);  // no such line
+    EXPECT_EQ(lexer::CopyOprndToCom<line_access::WideInline>(ctx, lexer::kPipeNW, 5), 0);  // no such line
     NarrowLines({" POP"});
     ALine(0).OprndField = "\x81\x40GR2";
-    CopyOprndToComNA(basic, 0);
+    lexer::CopyOprndToCom<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
     EXPECT_EQ(ALine(0).ComText, "GR2");
 }
 
@@ -116,20 +129,20 @@ TEST_F(CommaFlags, OperandTextsPresent)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + "/" + std::to_string(c.k));
         cs.OprndAriFlag = 7;
-        EXPECT_EQ(SetOprndAriFlagNW(cs, basic, c.line, c.k), c.filled);
+        EXPECT_EQ(line_access::WideInline::Present(ctx, c.line, c.k), c.filled);
         EXPECT_EQ(cs.OprndAriFlag, c.filled ? 1 : 0);
     }
     // Outside the records: false, and the flag stays.
     cs.OprndAriFlag = 7;
-    EXPECT_FALSE(SetOprndAriFlagNW(cs, basic, 3, 1));
-    EXPECT_FALSE(SetOprndAriFlagNW(cs, basic, 0, 5));
-    EXPECT_FALSE(SetOprndAriFlagNW(cs, basic, -1, 0));
+    EXPECT_FALSE(line_access::WideInline::Present(ctx, 3, 1));
+    EXPECT_FALSE(line_access::WideInline::Present(ctx, 0, 5));
+    EXPECT_FALSE(line_access::WideInline::Present(ctx, -1, 0));
     EXPECT_EQ(cs.OprndAriFlag, 7);
 
     NarrowLines({" LD GR1,A"});
     ALine(0).OprndComAry = "GR1,A";
-    EXPECT_TRUE(SetOprndAriFlagNA(cs, basic, 0, 0));
-    EXPECT_FALSE(SetOprndAriFlagNA(cs, basic, 0, 1));
+    EXPECT_TRUE(line_access::NarrowInline::Present(ctx, 0, 0));
+    EXPECT_FALSE(line_access::NarrowInline::Present(ctx, 0, 1));
 }
 
 TEST_F(CommaFlags, CommaAfterTheOperandJustExamined)

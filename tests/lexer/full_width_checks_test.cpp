@@ -3,7 +3,7 @@
 
 #include "lexer/full_width_checks.h"
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "lexer_test_support.h"
 
 namespace {
@@ -33,8 +33,8 @@ TEST_F(FullWidth, ClassificationOfCp932AndWideText)
         SCOPED_TRACE(c.narrow);
         cs.ResetMsgCounts();
         ClearOut();
-        EXPECT_EQ(AnalystZenKMoziA(cs, c.narrow, 0), c.result);
-        EXPECT_EQ(AnalystZenKakuMoziStrA(cs, c.narrow, 0, "caller"), c.result);
+        EXPECT_EQ(lexer::ZenKMoziA(cs, c.narrow, 0), c.result);
+        EXPECT_EQ(lexer::ZenKakuMoziStrA(cs, c.narrow, 0), c.result);
         EXPECT_EQ(cs.ErrorKazu, c.result == -2 ? 2 : 0);
         EXPECT_EQ(Out().empty(), c.result != -2);
     }
@@ -56,8 +56,8 @@ TEST_F(FullWidth, ClassificationOfCp932AndWideText)
         SCOPED_TRACE(U8(c.wide));
         cs.ResetMsgCounts();
         ClearOut();
-        EXPECT_EQ(AnalystZenKMoziW(cs, c.wide, 0), c.result);
-        EXPECT_EQ(AnalystZenKakuMoziStrW(cs, c.wide, 0), c.result);
+        EXPECT_EQ(lexer::ZenKMoziW(cs, c.wide, 0), c.result);
+        EXPECT_EQ(lexer::ZenKakuMoziStrW(cs, c.wide, 0), c.result);
         EXPECT_EQ(cs.ErrorKazu, c.result == -2 ? 2 : 0);
         // Only AnalystZenKMoziW files a record.
         EXPECT_EQ(msgs.MsgListW.size(), c.result == -2 ? 1u : 0u);
@@ -80,31 +80,31 @@ TEST_F(FullWidth, SpaceAtOffsetZeroIsReportedButGivesZero)
     for (const auto& c : cases) {
         SCOPED_TRACE(U8(c.text));
         cs.ResetMsgCounts();
-        EXPECT_EQ(AnalystZenKSpace20NW(cs, c.text, 3), c.result);
-        EXPECT_EQ(AnalystZenKSpace20NWP(cs, c.text, 3), c.result);
+        EXPECT_EQ(lexer::ZenKSpace20NW(cs, c.text, 3), c.result);
+        EXPECT_EQ(lexer::ZenKSpace20NWP(cs, c.text, 3), c.result);
         EXPECT_EQ(cs.ErrorKazu, 2 * c.errors);
-        EXPECT_EQ(AnalystZenKSpace20W(cs, c.text, 3), c.errors);
-        EXPECT_EQ(AnalystZenKSpace20(cs, platform::Utf16ToCp932(c.text), 3), c.errors);
+        EXPECT_EQ(lexer::ZenKSpace20W(cs, c.text, 3), c.errors);
+        EXPECT_EQ(lexer::ZenKSpace20(cs, platform::Utf16ToCp932(c.text), 3), c.errors);
         EXPECT_EQ(cs.ErrorKazu, 4 * c.errors);
     }
 }
 
 TEST_F(FullWidth, NarrowSpaceSearchWalksCharacters)
 {
-    EXPECT_EQ(AnalystZenKSpace20NA(cs, "\x81", 0), 0);  // one byte: no search
-    EXPECT_EQ(AnalystZenKSpace20NA(cs, "LD\x81\x40X", 0), 2);
-    EXPECT_EQ(AnalystZenKSpace20NA(cs, "\x81\x40X", 0), 0);
+    EXPECT_EQ(lexer::ZenKSpace20NA(cs, "\x81", 0), 0);  // one byte: no search
+    EXPECT_EQ(lexer::ZenKSpace20NA(cs, "LD\x81\x40X", 0), 2);
+    EXPECT_EQ(lexer::ZenKSpace20NA(cs, "\x81\x40X", 0), 0);
     EXPECT_EQ(cs.ErrorKazu, 2);
     // 0x8B 0x81 is one character; the '@' behind it is no half of a space.
-    EXPECT_EQ(AnalystZenKSpace20NA(cs, "\x8b\x81@", 0), 0);
+    EXPECT_EQ(lexer::ZenKSpace20NA(cs, "\x8b\x81@", 0), 0);
     EXPECT_EQ(cs.ErrorKazu, 2);
-    EXPECT_EQ(lexer::FindZenSpace(std::string_view("\x8b\x81@\x81\x40")), 3u);
+    EXPECT_EQ(casl::chars::FindZenSpace(std::string_view("\x8b\x81@\x81\x40")), 3u);
     EXPECT_TRUE(msgs.MsgListW.empty());
 }
 
 TEST_F(FullWidth, SpaceNWTextsAndRecords)
 {
-    AnalystZenKSpace20NW(cs, u"LD\u3000X", 4);
+    lexer::ZenKSpace20NW(cs, u"LD\u3000X", 4);
     EXPECT_EQ(Out(),
               "Error : line 5:  \"LD\u3000X\" : \n"
               "A full-width space is found in  \"LD\u3000X\" .\n"
@@ -119,7 +119,7 @@ TEST_F(FullWidth, SpaceNWTextsAndRecords)
 
     ClearOut();
     Lang(0);
-    AnalystZenKSpace20NW(cs, u"LD\u3000X", 4);
+    lexer::ZenKSpace20NW(cs, u"LD\u3000X", 4);
     EXPECT_EQ(Out(),
               "エラー： 5 行目：  \"LD\u3000X\"  の中に全角の空白がある。 CASL2には全角の空白は使えない。\u3000"
               " CASL2では半角の空白を使う。\n");
@@ -130,7 +130,7 @@ TEST_F(FullWidth, SpaceNWTextsAndRecords)
 
 TEST_F(FullWidth, Space20AndMoziWTextsAndRecords)
 {
-    AnalystZenKSpace20(cs, A("A\u3000B"), 0);
+    lexer::ZenKSpace20(cs, A("A\u3000B"), 0);
     EXPECT_EQ(Out(),
               "Error : 1:  \"A\u3000B\" \n"
               "A full-width space is found. \n"
@@ -143,7 +143,7 @@ TEST_F(FullWidth, Space20AndMoziWTextsAndRecords)
     EXPECT_EQ(RecordLine(0, 4), "A full-width space should be deleted or replaced with a half-width space. ");
 
     ClearOut();
-    AnalystZenKMoziW(cs, u"ＡＢ", 1);
+    lexer::ZenKMoziW(cs, u"ＡＢ", 1);
     EXPECT_EQ(Out(),
               "Error : 2 \"ＡＢ\" : \n"
               "A full-width character is found in the word. \n"
@@ -155,7 +155,7 @@ TEST_F(FullWidth, Space20AndMoziWTextsAndRecords)
 
     ClearOut();
     Lang(0);
-    AnalystZenKSpace20W(cs, u"A\u3000", 0);
+    lexer::ZenKSpace20W(cs, u"A\u3000", 0);
     EXPECT_EQ(Out(),
               "エラー： 1 行目： \n"
               " \"A\u3000\"  の中に全角の空白がある。\n"
@@ -167,17 +167,17 @@ TEST_F(FullWidth, Space20AndMoziWTextsAndRecords)
 
 TEST_F(FullWidth, NarrowMoziTexts)
 {
-    AnalystZenKMoziA(cs, A("Ａ"), 0);
+    lexer::ZenKMoziA(cs, A("Ａ"), 0);
     EXPECT_EQ(Out(),
               "Error : line 1:  \"Ａ\" : A full-width character is found in the word. "
               "This character is not allowed in an identifier of casl2. @ "
               "Remove off the full-width character in the word. \n");
     ClearOut();
     Lang(0);
-    AnalystZenKakuMoziStrA(cs, A("Ａ"), 0);
+    lexer::ZenKakuMoziStrA(cs, A("Ａ"), 0);
     EXPECT_EQ(Out(), "エラー： 1 行目：  \"Ａ\" :  の中に全角の文字がある。 CASL2では全角の文字は使えない。@\u3000\n");
     ClearOut();
-    AnalystZenKakuMoziStrW(cs, u"Ａ", 0);
+    lexer::ZenKakuMoziStrW(cs, u"Ａ", 0);
     EXPECT_EQ(Out(), "エラー： 1 行目：  \"Ａ\" :  の中に全角の文字がある。 \n CASL2では全角の文字は使えない。\n");
     EXPECT_TRUE(msgs.MsgListW.empty());
 }

@@ -12,13 +12,19 @@
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/line_access.h"
 #include "model/msg_list.h"
 #include "model/session_data.h"
 #include "model/src_data.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
+#include "support/record_pipes.h"
 
 namespace lexer_test {
+
+using test_support::kRecordPipes;
+using test_support::RecordPipe;
+using test_support::WithAccess;
 
 inline std::u16string W(std::string_view utf8) { return platform::Utf8ToUtf16Lenient(utf8); }
 inline std::string U8(std::u16string_view utf16) { return platform::Utf16ToUtf8(utf16); }
@@ -92,6 +98,8 @@ protected:
     TMsgList msgs;
     TSessionData session;
     TCorrectScode cs;
+    line_access::Ctx ctx{basic, cs};
+    test_support::PipeLines lines{ctx};  // the lines of any record pipeline, in UTF-8
     platform::ScopedConsoleCapture capture;
 };
 

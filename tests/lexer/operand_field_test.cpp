@@ -8,13 +8,19 @@
 
 namespace {
 
+using lexer_test::kRecordPipes;
 using lexer_test::LexerTest;
+using lexer_test::RecordPipe;
 using lexer_test::U8;
 using lexer_test::W;
+using lexer_test::WithAccess;
 
 class OperandField : public LexerTest {};
 
-TEST_F(OperandField, NormalisingByClassInBothWidths)
+// A column for the narrow pipelines and one for the wide ones: the narrow
+// normalising also takes the blanks beside commas of every class, and ends a
+// plain or instruction field at a blank and '=' behind its last apostrophe.
+TEST_F(OperandField, NormalisingByClassInEveryPipeline)
 {
     const struct {
         const char* op;
@@ -28,31 +34,38 @@ TEST_F(OperandField, NormalisingByClassInBothWidths)
         {"LD", "GR1,= 5", "GR1,=5", "GR1,=5"},  // the blank after '=' goes, as in the working text
         {"LD", "GR1 ,=\t", "GR1 ,", "GR1,"},
         {"LD", "GR1,='A  B'  ,X", "GR1,='A  B' ,X", "GR1,='A  B',X"},
+        {"LD", "GR1,='A' =5", "GR1,='A' =5", "GR1,='A'"},  // a blank and '=' behind the last apostrophe
+        {"LD", "GR1,='A =B'", "GR1,='A =B'", "GR1,='A =B'"},  // between the apostrophes it stays
         {"DC", "'A;B' ;c", "'A;B'", "'A;B'"},
         {"DC", "12 ;c", "12", "12"},
         {"DC", "'A\tB'", "'A\tB'", "'A\tB'"},        // a TAB inside a string stays
         {"DC", "'A' , 'B'", "'A' , 'B'", "'A' , 'B'"},  // blanks between the strings stay
         {"DC", "1 ,  2", "1,2", "1,2"},
         {"DC", "= 5", "= 5", "= 5"},
+        {"DC", "'A' =5", "'A' =5", "'A' =5"},  // not for DC
         {"START", "BEGIN;x", "BEGIN", "BEGIN"},
         {"IN", "'A;B'", "'A", "'A"},  // the plain class cuts at the first ';'
         {"IN", "BUF   LEN", "BUF LEN", "BUF LEN"},
         {"IN", "BUF , LEN", "BUF , LEN", "BUF,LEN"},
+        {"OUT", "'X' =Y", "'X' =Y", "'X'"},
         {"END", "; end", "", ""},
         {"RET", "\t;x", "", ""},
         {"", "whatever ;x", "whatever ;x", "whatever ;x"},  // no opcode: untouched
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.op) + " " + c.field);
-        const std::u16string op = W(c.op);
-        const std::u16string wide = lexer::NormaliseOprndField(lexer::kPipeNW, op, W(c.field));
-        EXPECT_EQ(U8(wide), c.wide);
-        const std::string narrow = lexer::NormaliseOprndField(lexer::kPipeNA, std::string(c.op), std::string(c.field));
-        EXPECT_EQ(narrow, c.narrow);
-        // Normalising its own result changes nothing.
-        if (!op.empty()) {
-            EXPECT_EQ(lexer::NormaliseOprndField(lexer::kPipeNW, op, wide), wide);
-            EXPECT_EQ(lexer::NormaliseOprndField(lexer::kPipeNA, std::string(c.op), narrow), narrow);
+        for (const RecordPipe& p : kRecordPipes) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.op + " " + c.field);
+            const std::string expected = p.narrow() ? c.narrow : c.wide;
+            const auto normalise = [&](const std::string& field) {
+                return p.narrow() ? platform::Cp932ToUtf8(lexer::NormaliseOprndField(*p.line, lexer_test::A(c.op),
+                                                                                      lexer_test::A(field)))
+                                  : U8(lexer::NormaliseOprndField(*p.line, W(c.op), W(field)));
+            };
+            EXPECT_EQ(normalise(c.field), expected);
+            // Normalising its own result changes nothing.
+            if (c.op[0] != '\0') {
+                EXPECT_EQ(normalise(expected), expected);
+            }
         }
     }
 }
@@ -75,24 +88,27 @@ TEST_F(OperandField, TextStepsOnQuotedText)
 
 TEST_F(OperandField, WholeFileAndPerProgramTrim)
 {
-    WideLines({"P START", " LD GR1, GR2 ;c", "LAB", " END ; end", " LD GR3 , GR4"});
-    WideProgram(0, 3);
-    const char* ops[] = {"START", "LD", "", "END", ""};  // the last line belongs to a program not split yet
-    const char* fields[] = {"", "GR1, GR2 ;c", "", "; end", "GR3 , GR4"};
-    for (std::size_t j = 0; j < 5; ++j) {
-        WLine(j).OpText = W(ops[j]);
-        WLine(j).OprndField = W(fields[j]);
-    }
-    EXPECT_EQ(TrimZenOprndComNWCS(basic), 0);
-    EXPECT_EQ(U8(WLine(1).OprndField), "GR1, GR2");
-    EXPECT_EQ(U8(WLine(3).OprndField), "");
-    EXPECT_EQ(U8(WLine(4).OprndField), "GR3 , GR4");
+    for (const RecordPipe& p : kRecordPipes) {
+        SCOPED_TRACE(p.name);
+        lines.Set(p, {"P START", " LD GR1, GR2 ;c", "LAB", " END ; end", " LD GR3 , GR4"});
+        lines.AddProgram(p, 0, 3);
+        const char* ops[] = {"START", "LD", "", "END", ""};  // the last line belongs to a program not split yet
+        const char* fields[] = {"", "GR1, GR2 ;c", "", "; end", "GR3 , GR4"};
+        for (std::int32_t j = 0; j < 5; ++j) {
+            lines.SetOp(p, j, ops[j]);
+            lines.SetField(p, j, fields[j]);
+        }
+        EXPECT_EQ(WithAccess(p, [&]<class A>() { return lexer::TrimZenOprndCom<A>(ctx, *p.line); }), 0);
+        EXPECT_EQ(lines.Field(p, 1), p.narrow() ? "GR1,GR2" : "GR1, GR2");
+        EXPECT_EQ(lines.Field(p, 3), "");
+        EXPECT_EQ(lines.Field(p, 4), "GR3 , GR4");
 
-    WLine(1).OprndField = u"\t GR1 ";
-    WLine(3).OprndField = u" X ";
-    EXPECT_EQ(TrimOprndComStrNW(basic, 0), 0);
-    EXPECT_EQ(U8(WLine(1).OprndField), "GR1");
-    EXPECT_EQ(U8(WLine(3).OprndField), " X ");  // the END line is not visited
+        lines.SetField(p, 1, "\t GR1 ");
+        lines.SetField(p, 3, " X ");
+        EXPECT_EQ(WithAccess(p, [&]<class A>() { return lexer::TrimOprndComStr<A>(ctx, *p.line, 0); }), 0);
+        EXPECT_EQ(lines.Field(p, 1), "GR1");
+        EXPECT_EQ(lines.Field(p, 3), " X ");  // the END line is not visited
+    }
 }
 
 // The inline store: 225 characters; a longer field is warned about once per
@@ -108,7 +124,7 @@ TEST_F(OperandField, InlineCopyOf225And226)
     WLine(2).OprndField = f226;
     WLine(3).OprndField = f226 + u"D";
     WLine(5).OprndField = u"E";
-    EXPECT_EQ(CopyOprndComStrToChWH2BD(basic, 0), 0);
+    EXPECT_EQ(lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
     EXPECT_EQ(WLine(1).OprndComAry, f225);
     EXPECT_EQ(WLine(2).OprndComAry, f225);
     EXPECT_EQ(WLine(3).OprndComAry, f225);
@@ -119,18 +135,25 @@ TEST_F(OperandField, InlineCopyOf225And226)
               "Warning: line 3: There are 226 characters in the line. "
               "The Spec. of Orvane has a length limit in every line. "
               "The assembler reads 225 characters or less a line. "
-              "This might have caused an error for all your intention. \n");
+              "This might have caused an error for all your intention. \n"
+              "Error : line 3: The operand field is cut after 225 of its 226 characters. Shorten the line. \n");
+    // The warning counts nothing; the cut is one error, filed for the
+    // loops that print the message list again.
     EXPECT_EQ(basic.ErrorKazu, 1);
     EXPECT_EQ(basic.WarningKazu, 0);
-    EXPECT_TRUE(msgs.MsgListW.empty());
+    ASSERT_EQ(msgs.MsgListW.size(), 1u);
+    EXPECT_EQ(msgs.MsgListW[0].MsgKind, kMsgKindError);
+    EXPECT_EQ(msgs.MsgListW[0].MsgLine, 2);
+    EXPECT_EQ(RecordLine(0, 0), "The operand field is cut after 225 of its 226 characters. Shorten the line. ");
 
     ClearOut();
     Lang(0);
-    CopyOprndComStrToChWH2BD(basic, 0);
+    lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
     EXPECT_EQ(Out(),
               "（規定の文字の長さ、文字数）＝（225, 226）\n"
               "警告: 3行目：226 文字ある。Orvaneの仕様の規定よりも長い行がある。 225 文字まで読取り、"
-              "それ以降の文字は読み捨てる。\n");
+              "それ以降の文字は読み捨てる。\n"
+              "エラー： 3 行目： オペランドが 225 文字で切られた（226 文字ある）。行を短くすること。\n");
 
     // The narrow copy counts bytes and keeps double-byte characters whole.
     ClearOut();
@@ -138,13 +161,15 @@ TEST_F(OperandField, InlineCopyOf225And226)
     NarrowLines({"P START", " DC 1", " END"});
     NarrowProgram(0, 2);
     ALine(1).OprndField = std::string(224, 'A') + "\x82\xa0";
-    lexer::CopyOprndComStr(lexer::kPipeNA, basic, 0);
+    lexer::CopyOprndComStr<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
     EXPECT_EQ(ALine(1).OprndComAry, std::string(224, 'A'));
     EXPECT_EQ(Out(),
               "Warning: line 2: There are 226 characters in the line. "
               "The Spec. of orvane has a length limit in a line. "
               "The assembler reads 225 characters or less in a line. "
-              "This might have caused an error for all your intention. \n");
+              "This might have caused an error for all your intention. \n"
+              "Error : line 2: The operand field is cut after 225 of its 226 characters. Shorten the line. \n");
+    EXPECT_TRUE(msgs.MsgListW.empty());  // the narrow pipelines file nothing
 }
 
 TEST_F(OperandField, BufferCopies)
@@ -156,7 +181,7 @@ TEST_F(OperandField, BufferCopies)
     WLine(1).OpText = u"DC";
     WLine(1).OprndField = f300;
     WLine(3).OpText = u"END";
-    EXPECT_EQ(CopyOprndComStrToChWH_WP3BD(basic, 0), 0);
+    EXPECT_EQ(lexer::CopyOprndComStr<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0), 0);
     ASSERT_TRUE(WLine(1).OprndComChH.has_value());
     EXPECT_EQ(WLine(1).OprndComChH->text, f300);
     EXPECT_EQ(WLine(1).OprndComChH->capacity, 325u);
@@ -170,7 +195,7 @@ TEST_F(OperandField, BufferCopies)
     // "AP" copies every line, a label alone too.
     NarrowLines({"P START", "LAB", " END"});
     NarrowProgram(0, 2);
-    lexer::CopyOprndComStr(lexer::kPipeAP, basic, 0);
+    lexer::CopyOprndComStr<line_access::NarrowBuffer>(ctx, lexer::kPipeAP, 0);
     ASSERT_TRUE(ALine(1).OprndComChH.has_value());
     EXPECT_EQ(ALine(1).OprndComChH->capacity, 25u);
     EXPECT_EQ(ALine(1).OprndComChH->text, "");

@@ -1,5 +1,5 @@
 // Operand slots: the splitter table, the literal errors, and the inline and
-// buffer members.
+// buffer members, in the four record pipelines side by side.
 
 #include "lexer/operand_slots.h"
 
@@ -8,9 +8,11 @@
 
 namespace {
 
+using lexer_test::kRecordPipes;
 using lexer_test::LexerTest;
+using lexer_test::RecordPipe;
 using lexer_test::U8;
-using lexer_test::W;
+using lexer_test::WithAccess;
 
 struct SlotCase {
     const char* field;
@@ -38,74 +40,84 @@ const SlotCase kSlotCases[] = {
 
 class OperandSlots : public LexerTest {
 protected:
-    // A program of START, " LD <field>" and END, with the field copied.
-    void Program(const std::string& field, const char* op = "LD")
+    // A program of START, " <op> <field>" and END, as the field's normalising
+    // leaves it.
+    void Program(const RecordPipe& p, const std::string& field, const char* op = "LD")
     {
-        basic.vecSrcW.clear();
-        basic.vecPrgW.clear();
-        WideLines({"P START", "", " END"});
-        WideProgram(0, 2);
-        WLine(1).OpText = W(op);
-        WLine(1).OprndField = W(field);
-        WLine(1).AfterLabelText = W(std::string(op) + " " + field);
-        WLine(1).OprndKazu = -1;  // to see whether the member sets it
+        lines.Set(p, {"P START", "", " END"});
+        lines.AddProgram(p, 0, 2);
+        lines.SetOp(p, 1, op);
+        lines.SetField(p, 1, field);
+        WithAccess(p, [&]<class A>() {
+            A::SetAfterLabel(ctx, 1, test_support::SrcOf<A>(std::string(op) + " " + field));
+            A::SetOprndCount(ctx, 1, -1);  // to see whether the member sets it
+        });
+    }
+    // The pipeline's copy, its slot buffers, and its slots.
+    int Slots(const RecordPipe& p)
+    {
+        return WithAccess(p, [&]<class A>() {
+            lexer::CopyOprndComStr<A>(ctx, *p.line, 0);
+            if constexpr (A::kBuffers) {
+                p.narrow() ? NewOprndsOfPrgA(basic, 0) : NewOprndsOfPrgW(basic, 0);
+            }
+            return lexer::ExtractOprndsInPrg<A>(ctx, *p.line, 0);
+        });
+    }
+    std::int32_t Count(const RecordPipe& p)
+    {
+        return p.narrow() ? basic.vecSrcA.at(1).OprndKazu : basic.vecSrcW.at(1).OprndKazu;
     }
 };
 
-TEST_F(OperandSlots, InlineMemberSplitterTable)
+// One splitter for every pipeline: the slots and their texts alike. An
+// empty field only empties the inline slots; the buffer members skip it.
+TEST_F(OperandSlots, SplitterTableInEveryPipeline)
 {
     for (const SlotCase& c : kSlotCases) {
-        SCOPED_TRACE(c.field);
-        Program(c.field);
-        CopyOprndComStrToChWH2BD(basic, 0);
-        WLine(1).OprndAry4 = u"old";
-        EXPECT_EQ(ExtractOprndsInPrgNW(basic, cs, 0), 0);
-        for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(U8(WLine(1).OprndAry(k)), c.slots[static_cast<std::size_t>(k - 1)]) << k;
-        }
-        if (c.field[0] == '\0') {
-            EXPECT_EQ(WLine(1).OprndKazu, -1);  // an empty field only empties the slots
-        } else {
-            EXPECT_EQ(WLine(1).OprndKazu, c.count);
-            EXPECT_EQ(U8(WLine(1).OprndStrN2), c.slots[1]);
+        for (const RecordPipe& p : kRecordPipes) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.field);
+            Program(p, c.field);
+            EXPECT_EQ(Slots(p), 0);
+            const bool empty = c.field[0] == '\0';
+            for (int k = 1; k <= 4; ++k) {
+                EXPECT_EQ(lines.Oprnd(p, 1, k), c.slots[static_cast<std::size_t>(k - 1)]) << k;
+                if (!empty) {
+                    EXPECT_EQ(lines.SlotCopy(p, 1, k), c.slots[static_cast<std::size_t>(k - 1)]) << k;
+                }
+            }
+            EXPECT_EQ(Count(p), empty ? -1 : c.count);
         }
     }
     EXPECT_EQ(Out(), "");
     EXPECT_EQ(cs.ErrorKazu, 0);
 }
 
-TEST_F(OperandSlots, BufferMemberSplitterTable)
+TEST_F(OperandSlots, BufferMembersLeaveTheInlineSlotsAlone)
 {
-    for (const SlotCase& c : kSlotCases) {
-        if (c.field[0] == '\0') continue;
-        SCOPED_TRACE(c.field);
-        Program(c.field);
-        CopyOprndComStrToChWH_WP3BD(basic, 0);
-        NewOprndsOfPrgW(basic, 0);
-        EXPECT_EQ(operand20m15NWPCS(cs, 0), 0);
-        for (int k = 1; k <= 4; ++k) {
-            const auto& slot = WLine(1).OprndChH(k);
-            ASSERT_TRUE(slot.has_value());
-            EXPECT_EQ(U8(slot->text), c.slots[static_cast<std::size_t>(k - 1)]) << k;
-            EXPECT_EQ(U8(WLine(1).OprndStrP(k)), c.slots[static_cast<std::size_t>(k - 1)]) << k;
-        }
-        EXPECT_EQ(WLine(1).OprndKazu, c.count);
-        EXPECT_TRUE(WLine(1).OprndAry1.empty());
-    }
+    Program(test_support::kWP, "GR1,GR2");
+    Slots(test_support::kWP);
+    EXPECT_TRUE(WLine(1).OprndAry1.empty());
+    ASSERT_TRUE(WLine(1).Oprnd1ChH.has_value());
+    Program(test_support::kAP, "GR1,GR2");
+    Slots(test_support::kAP);
+    EXPECT_TRUE(ALine(1).OprndAry1.empty());
+    EXPECT_EQ(ALine(1).OprndStrP1, "GR1,");
 }
 
 TEST_F(OperandSlots, DcLinesAreNotSplitDsLinesAre)
 {
-    Program("1,2", "DC");
-    CopyOprndComStrToChWH2BD(basic, 0);
-    ExtractOprndsInPrgNW(basic, cs, 0);
-    EXPECT_EQ(WLine(1).OprndKazu, -1);
-    EXPECT_TRUE(WLine(1).OprndAry1.empty());
-    Program("3", "DS");
-    CopyOprndComStrToChWH2BD(basic, 0);
-    ExtractOprndsInPrgNW(basic, cs, 0);
-    EXPECT_EQ(WLine(1).OprndKazu, 1);
-    EXPECT_EQ(U8(WLine(1).OprndAry1), "3");
+    for (const RecordPipe& p : kRecordPipes) {
+        SCOPED_TRACE(p.name);
+        Program(p, "1,2", "DC");
+        Slots(p);
+        EXPECT_EQ(Count(p), -1);
+        EXPECT_EQ(lines.Oprnd(p, 1, 1), "");
+        Program(p, "3", "DS");
+        Slots(p);
+        EXPECT_EQ(Count(p), 1);
+        EXPECT_EQ(lines.Oprnd(p, 1, 1), "3");
+    }
 }
 
 TEST_F(OperandSlots, UnclosedLiteralInBothLanguages)
@@ -113,31 +125,40 @@ TEST_F(OperandSlots, UnclosedLiteralInBothLanguages)
     const struct {
         const char* field;
         int lang;
-        const char* out;
-        int count;
+        const char* narrow;
+        const char* wide;
     } cases[] = {
-        {"GR1,='AB", 1,
-         "Error : line 2:  \"GR1,='AB\" : The literal string constant is not correctly closed. \n", 1},
+        {"GR1,='AB", 1, "Error : line 2:  \"GR1,='AB\" : A literal character constant is not correctly closed. \n",
+         "Error : line 2:  \"GR1,='AB\" : The literal string constant is not correctly closed. \n"},
         {"GR1,='AB'X", 1,
-         "Error : line 2:  \"GR1,='AB'X\" : A literal charcter constant is not correctly closed. \n", 1},
-        {"GR1,='AB", 0, "エラー： 2 行目：  \"GR1,='AB\" : リテラル文字定数が正しく閉じていない。\n", 1},
-        {"GR1,='AB'X", 0, "エラー： 2 行目：  \"GR1,='AB'X\" : リテラル文字定数が正しく閉じていない。 \n", 1},
+         "Error : line 2:  \"GR1,='AB'X\" : The literal charcter constant is not correctly closed. \n",
+         "Error : line 2:  \"GR1,='AB'X\" : A literal charcter constant is not correctly closed. \n"},
+        {"GR1,='AB", 0, "エラー： 2 行目：  \"GR1,='AB\" : リテラル文字定数が正しく閉じていない。\n",
+         "エラー： 2 行目：  \"GR1,='AB\" : リテラル文字定数が正しく閉じていない。\n"},
+        {"GR1,='AB'X", 0, "エラー： 2 行目：  \"GR1,='AB'X\" : リテラル文字定数が正しく閉じていない。 \n",
+         "エラー： 2 行目：  \"GR1,='AB'X\" : リテラル文字定数が正しく閉じていない。 \n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.field);
-        Program(c.field);
-        Lang(c.lang);
-        cs.ResetMsgCounts();
-        ClearOut();
-        CopyOprndComStrToChWH2BD(basic, 0);
-        ExtractOprndsInPrgNW(basic, cs, 0);
-        EXPECT_EQ(Out(), c.out);
-        EXPECT_EQ(cs.ErrorKazu, 1);
-        EXPECT_EQ(WLine(1).OprndKazu, c.count);
-        ASSERT_EQ(msgs.MsgListW.size(), 1u);
-        EXPECT_EQ(msgs.MsgListW[0].MsgLine, 1);
-        EXPECT_EQ(U8(msgs.MsgListW[0].MsgSubject), " \"" + std::string(c.field) + "\" ");
-        EXPECT_EQ(RecordLine(0, 0) + "\n", std::string(c.out).substr(std::string(c.out).find(" \"")));
+        for (const RecordPipe& p : kRecordPipes) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.field);
+            Program(p, c.field);
+            Lang(c.lang);
+            cs.ResetMsgCounts();
+            ClearOut();
+            Slots(p);
+            const std::string out = p.narrow() ? c.narrow : c.wide;
+            EXPECT_EQ(Out(), out);
+            EXPECT_EQ(cs.ErrorKazu, 1);
+            EXPECT_EQ(Count(p), 1);
+            if (p.narrow()) {
+                EXPECT_TRUE(msgs.MsgListW.empty());
+                continue;
+            }
+            ASSERT_EQ(msgs.MsgListW.size(), 1u);
+            EXPECT_EQ(msgs.MsgListW[0].MsgLine, 1);
+            EXPECT_EQ(U8(msgs.MsgListW[0].MsgSubject), " \"" + std::string(c.field) + "\" ");
+            EXPECT_EQ(RecordLine(0, 0) + "\n", out.substr(out.find(" \"")));
+        }
     }
 }
 
@@ -146,10 +167,10 @@ TEST_F(OperandSlots, NarrowSplitterTexts)
     lexer::SplitState<char> st;
     st.line = 4;
     st.src = "GR1,='AB";
-    EXPECT_EQ(ExtractOprnd4NA(cs, st), 0);
+    EXPECT_EQ(lexer::ExtractOprnd(findings::kNA, cs, st), 0);
     EXPECT_EQ(st.slots[0], "GR1,");
     EXPECT_EQ(st.k, 2);
-    EXPECT_EQ(ExtractOprnd4NA(cs, st), 1);
+    EXPECT_EQ(lexer::ExtractOprnd(findings::kNA, cs, st), 1);
     EXPECT_EQ(st.k, 2);  // unchanged after an error
     EXPECT_EQ(Out(), "Error : line 5:  \"GR1,='AB\" : A literal character constant is not correctly closed. \n");
     EXPECT_TRUE(msgs.MsgListW.empty());
@@ -157,7 +178,7 @@ TEST_F(OperandSlots, NarrowSplitterTexts)
     ClearOut();
     lexer::SplitState<char> stray;
     stray.src = "='A'B";
-    EXPECT_EQ(ExtractOprnd4NA(cs, stray), 1);
+    EXPECT_EQ(lexer::ExtractOprnd(findings::kNA, cs, stray), 1);
     EXPECT_EQ(Out(), "Error : line 1:  \"='A'B\" : The literal charcter constant is not correctly closed. \n");
 }
 

@@ -1,4 +1,5 @@
 #include "model/finding.h"
+#include "model/message.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ using findings::Counter;
 using findings::Finding;
 using findings::Kind;
 using findings::Pipeline;
-using findings::Wording;
 
 // An object that reports findings, as the checker and the basic data do.
 struct Checker : TDspMsgBase {
@@ -89,8 +89,6 @@ TEST_F(FindingTest, SourceTextInBothEncodings) {
 // kind of both goes against the counter. Reprinted by DspMsgList.
 TEST_F(FindingTest, NoteAndMemoCountersAndTheirRecords) {
     Checker bd;  // the unreferenced-label note counts in the basic data
-    const Wording kUnreferenced = Wording("は一度も参照されない。 ", "Unreferenced label  ")
-                                      .En(findings::kSetWide, " Unreferenced label  ");
     for (const int lang : {1, 0}) {
         bd.LangIndex = lang;
         cs_.LangIndex = lang;
@@ -102,7 +100,7 @@ TEST_F(FindingTest, NoteAndMemoCountersAndTheirRecords) {
             .Head(6)
             .Text("ラベル ", "")
             .Quoted(u"LOOP")
-            .Text(kUnreferenced)
+            .Text("は一度も参照されない。 ", " Unreferenced label  ")
             .Endl();
         // Text after a blank behind the second register: a memo, filed as kind 400.
         Finding(findings::kWP, cs_, Kind::Memo)
@@ -145,15 +143,21 @@ TEST_F(FindingTest, NoteAndMemoCountersAndTheirRecords) {
               "２つ目のレジスターの右に空白があれば以降はコメントとみなされる。\n\n");
 }
 
-// Texts that differ per pipeline come from one table entry.
-TEST_F(FindingTest, WordingVariantsPerPipeline) {
-    constexpr Wording kE2 =
-        Wording("", "The comma should be deleted or replaced with a space or semicolon.")
-            .En(findings::kSetAP, "The comma should be deleted or replace with a space or semicolon.")
+// Texts and line ends that differ per pipeline come from one entry.
+TEST_F(FindingTest, VariantsPerPipeline) {
+    constexpr findings::Msg kE2 =
+        findings::Msg(Kind::Warning)
+            .En(findings::kSetNarrow, "The comma should be deleted or replaced with a space or semicolon.{br}")
+            .En(findings::kSetAP, "The comma should be deleted or replace with a space or semicolon.{br}")
+            .En(findings::kSetNW, "The comma should be deleted or replaced with a space or semicolon.")
             .En(findings::kSetWP, "The comma should be deleted or replaced a space or a semicolon.");
-    static_assert(kE2.Get(findings::PipelineId::AP, false).ends_with("replace with a space or semicolon."));
+    static_assert(kE2.Pieces(findings::PipelineId::AP, false).ends_with("replace with a space or semicolon.{br}"));
     const Pipeline pipes[] = {findings::kNH, findings::kNA, findings::kAP, findings::kNW, findings::kWP};
-    for (const Pipeline& p : pipes) Finding(p, cs_, Kind::Warning).NoRecord().Text(kE2).EndlIn(findings::kSetNarrow);
+    for (const Pipeline& p : pipes) {
+        Finding f(p, cs_, Kind::Warning);
+        f.NoRecord();
+        findings::Say(f, kE2, 0);
+    }
     EXPECT_EQ(Out(),
               "The comma should be deleted or replaced with a space or semicolon.\n"
               "The comma should be deleted or replaced with a space or semicolon.\n"
@@ -162,8 +166,11 @@ TEST_F(FindingTest, WordingVariantsPerPipeline) {
               "The comma should be deleted or replaced a space or a semicolon.");
     cs_.LangIndex = 0;
     capture_.Clear();
-    Finding(findings::kWP, cs_, Kind::Warning).Text(kE2);
-    EXPECT_EQ(Out(), "");  // an empty variant prints nothing
+    {
+        Finding f(findings::kWP, cs_, Kind::Warning);
+        findings::Say(f, kE2, 0);
+    }
+    EXPECT_EQ(Out(), "");  // no variant prints nothing
     EXPECT_EQ(list_.MsgListW.at(0).MsgLines[0], u"");
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -128,6 +130,119 @@ TYPED_TEST(LineAccessTest, WritesAreBoundedByTheStore)
     A::SetOprnd(this->c_, 1, 1, longer);
     EXPECT_LT(A::Oprnd(this->c_, 1, 1).size(), longer.size());
     EXPECT_FALSE(A::Oprnd(this->c_, 1, 1).empty());
+}
+
+// The text parts of a line: what one storage keeps, it gives back; a part
+// the char table does not keep reads empty.
+TYPED_TEST(LineAccessTest, TextPartsOfALine)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    const bool table = std::is_same_v<A, line_access::CharTable>;
+    A::SetWork(c, 1, this->Of("L ST GR1,ADR"));
+    EXPECT_EQ(A::Work(c, 1), this->Of("L ST GR1,ADR"));
+    A::SetRaw(c, 1, this->Of("L  ST GR1,ADR ;c"));
+    EXPECT_EQ(A::Raw(c, 1), this->Of("L  ST GR1,ADR ;c"));
+    EXPECT_EQ(A::Work(c, 1), table ? this->Of("L  ST GR1,ADR ;c") : this->Of("L ST GR1,ADR"));  // one row
+    A::SetField(c, 1, this->Of("GR1,ADR"));
+    EXPECT_EQ(A::Field(c, 1), this->Of("GR1,ADR"));
+    A::SetAfterLabel(c, 1, this->Of("ST GR1,ADR"));
+    EXPECT_EQ(A::AfterLabel(c, 1), table ? this->Of("") : this->Of("ST GR1,ADR"));
+    A::SetComment(c, 1, this->Of(";c"));
+    EXPECT_EQ(A::Comment(c, 1), table ? this->Of("") : this->Of(";c"));
+    EXPECT_FALSE(A::LabelUsed(c, 1));
+    A::SetLabelUsed(c, 1, true);
+    EXPECT_TRUE(A::LabelUsed(c, 1));
+    A::SetSlotCopy(c, 1, 1, this->Of("GR1,"));
+    EXPECT_EQ(A::SlotCopy(c, 1, 1), this->Of("GR1,"));
+    EXPECT_TRUE(A::MakeFieldStore(c, 1, 7, "test"));
+    A::SetOprnd(c, 1, 0, this->Of("GR1,ADR"));
+    EXPECT_EQ(A::Oprnd(c, 1, 0), this->Of("GR1,ADR"));
+    // Outside the storage: empty reads, no writes, no store.
+    A::SetWork(c, -1, this->Of("X"));
+    EXPECT_TRUE(A::Work(c, -1).empty());
+    EXPECT_FALSE(A::MakeFieldStore(c, 100000, 7, "test"));
+    EXPECT_FALSE(A::LabelUsed(c, 100000));
+}
+
+// Programs: added after the last, named, called, and their spans bounded.
+TYPED_TEST(LineAccessTest, ProgramsInEveryStorage)
+{
+    using A = TypeParam;
+    const line_access::Ctx& c = this->c_;
+    EXPECT_EQ(A::ProgramCount(c), 0);
+    A::AddProgram(c, {0, 4});
+    A::AddProgram(c, {5, 9});
+    ASSERT_EQ(A::ProgramCount(c), 2);
+    EXPECT_EQ(A::Program(c, 1)->start, 5);
+    EXPECT_EQ(A::Program(c, 1)->end, 9);
+    EXPECT_FALSE(A::Program(c, 2).has_value());
+    A::SetPrgName(c, 1, this->Of("SUB"));
+    EXPECT_EQ(A::PrgName(c, 1), this->Of("SUB"));
+    EXPECT_FALSE(A::Called(c, 1));
+    A::SetCalled(c, 1, true);
+    EXPECT_TRUE(A::Called(c, 1));
+    EXPECT_TRUE(A::PrgName(c, 7).empty());
+    A::SetCalled(c, 7, true);
+    EXPECT_FALSE(A::Called(c, 7));
+
+    // The lines a step visits, clamped to the storage.
+    A::SetWork(c, 0, this->Of("X"));
+    const std::int32_t lines = A::LineCount(c);
+    const line_access::LineRange r = line_access::ProgramLines<A>(c, 1, line_access::EndLine::kIncluded);
+    EXPECT_EQ(r.first, std::min(5, lines));
+    EXPECT_LE(r.end, lines);
+    const line_access::LineRange none = line_access::ProgramLines<A>(c, 3, line_access::EndLine::kIncluded);
+    EXPECT_EQ(none.end - none.first, 0);
+}
+
+// Label addresses, the referenced mark, macro words and slot copies: what
+// the IN/OUT expansion and POP reach.
+TYPED_TEST(LineAccessTest, AddressesMarksWordsAndSlotCopies)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    WordData w;
+    w.Word = 0x7001;
+    if constexpr (std::is_same_v<A, line_access::CharTable>) {
+        // A row's address: the program's start plus the words before it.
+        this->cs_.StartRowCS = 0;
+        this->cs_.WordKazuCS[0] = 2;
+        this->b_.AbAdrAtStartN[0] = 0x10;
+        EXPECT_EQ(A::Address(c, 1).rel, 2);
+        EXPECT_EQ(A::Address(c, 1).abs, 0x12);
+        A::MarkLabelUsed(c, 1);
+        EXPECT_EQ(this->cs_.LabelUsedCS[1], 1);
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(this->cs_.MacroWordKazuCS, 1);
+        EXPECT_EQ(this->cs_.MacroWordCS[0], 0x7001);
+        this->cs_.MacroWordKazuCS = TCorrectScode::kMacroWords;  // full: nothing more goes in
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(this->cs_.MacroWordKazuCS, TCorrectScode::kMacroWords);
+    } else {
+        auto& r = LinesOf<typename A::Record>(this->b_)[1];
+        r.IndexInPrg = 4;
+        r.LineAdr = 0x24;
+        r.PrgNrOfLine = 3;
+        EXPECT_EQ(A::Address(c, 1).rel, 4);
+        EXPECT_EQ(A::Address(c, 1).abs, 0x24);
+        EXPECT_EQ(A::ProgramOfLine(c, 1), 3);
+        A::MarkLabelUsed(c, 1);
+        EXPECT_TRUE(r.LabelUsedFlag);
+        A::AddWord(c, 1, w);
+        A::AddWord(c, 1, w);
+        EXPECT_EQ(r.vecWord.size(), 2u);
+        A::ClearWordList(c, 1);
+        EXPECT_TRUE(r.vecWord.empty());
+        A::SetSlotCopy(c, 1, 2, this->Of("ADR"));
+        EXPECT_EQ(A::kBuffers ? r.OprndStrP2 : r.OprndStrN2, this->Of("ADR"));
+        // Outside the records: nothing happens.
+        A::AddWord(c, 9, w);
+        A::MarkLabelUsed(c, -1);
+        EXPECT_EQ(A::Address(c, 9).abs, 0);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ static_assert(!markup::IsValid("{q0}"));
 static_assert(!markup::IsValid("{x1}"));
 static_assert(!markup::IsValid("unclosed {br"));
 static_assert(!markup::IsValid("stray } brace"));
+static_assert(markup::IsValid("{sel1:|one| {1} many}{br}"));
+static_assert(markup::IsValid("{sel2:a|{q1} b|c{br}}"));
+static_assert(!markup::IsValid("{sel1:a|{bad}}"));
+static_assert(!markup::IsValid("{sel0:a|b}"));
+static_assert(!markup::IsValid("{sel1:a|{{b}"));
 
 struct Checker : TDspMsgBase {
     int LangIndex = 1;
@@ -177,6 +182,59 @@ TEST_F(MessageTest, MissingVariantPrintsNothing)
     Report(findings::kNA, cs_, kEnglishOnly, 0);
     EXPECT_EQ(Take(), "");
     EXPECT_EQ(cs_.ErrorKazu, 1);
+}
+
+// A choice by number: the option of the argument's value, the last one past
+// the end; options hold marks of their own.
+TEST_F(MessageTest, ChoiceByNumber)
+{
+    constexpr Msg kCount = Msg(Kind::Note).Counts(Counter::None).Both("{sel1:none|One program.| {1} programs.}{br}");
+    constexpr Msg kSuffix = Msg(Kind::Note).Counts(Counter::None).Both("{2}{sel1:st |nd |rd |th }{br}");
+    cs_.LangIndex = 1;
+    Report(findings::kNA, cs_, kCount, 0, {1});
+    Report(findings::kNA, cs_, kCount, 0, {3});
+    Report(findings::kNA, cs_, kCount, 0, {0});
+    for (int k : {0, 1, 2, 3, 20}) Report(findings::kNA, cs_, kSuffix, 0, {k, k + 1});
+    EXPECT_EQ(Take(), "One program.\n 3 programs.\nnone\n1st \n2nd \n3rd \n4th \n21th \n");
+    EXPECT_EQ(cs_.NoteKazu, 0);
+}
+
+// A narrow pipeline can file a narrow record; a record can carry a kind code
+// of its own.
+TEST_F(MessageTest, NarrowRecordsAndRecordKinds)
+{
+    constexpr Msg kEmpty = Msg(Kind::Error).FilesNarrow(findings::kSetNarrow).Both("Empty.{br}Ready. {br}");
+    cs_.LangIndex = 1;
+    Report(findings::kAP, cs_, kEmpty, 0);
+    Report(findings::kWP, cs_, kEmpty, 0);
+    ASSERT_EQ(list_.MsgListA.size(), 1u);
+    EXPECT_EQ(list_.MsgListA[0].MsgLines[0], "Empty.");
+    EXPECT_EQ(list_.MsgListA[0].MsgLines[1], "Ready. ");
+    ASSERT_EQ(list_.MsgListW.size(), 1u);
+
+    constexpr Msg kMemo = Msg(Kind::Note).RecordKind(kMsgKindMemo).Both("{rec-head}{head}memo{br}");
+    Report(findings::kWP, cs_, kMemo, 2);
+    ASSERT_EQ(list_.MsgListW.size(), 2u);
+    EXPECT_EQ(list_.MsgListW[1].MsgKind, kMsgKindMemo);
+    EXPECT_EQ(U8(list_.MsgListW[1].MsgLines[0]), "Note : line 3: memo");
+    EXPECT_EQ(cs_.NoteKazu, 1);
+    Take();
+}
+
+// A phrase passed as an argument takes the wording of the pipeline that
+// prints the entry.
+TEST_F(MessageTest, PhraseArgumentPerPipeline)
+{
+    constexpr findings::Phrase kName =
+        findings::Phrase("負分岐命令", "Jump on MinusJMI").En(findings::kSetWide, "Jump on Minus JMI");
+    static_assert(kName.For(findings::PipelineId::WP).en == "Jump on Minus JMI");
+    static_assert(kName.For(findings::PipelineId::NA).en == "Jump on MinusJMI");
+    static_assert(kName.For(findings::PipelineId::NW).ja == "負分岐命令");
+    constexpr Msg kNamed = Msg(Kind::Error).Files(findings::PipeSet{}).Ja("{head}{1}{br}").En("{head}{1}{br}");
+    cs_.LangIndex = 1;
+    Report(findings::kNW, cs_, kNamed, 0, {kName.For(findings::kNW.id)});
+    Report(findings::kAP, cs_, kNamed, 0, {kName.For(findings::kAP.id)});
+    EXPECT_EQ(Take(), "Error : line 1: Jump on Minus JMI\nError : line 1: Jump on MinusJMI\n");
 }
 
 }  // namespace

@@ -5,15 +5,12 @@
 
 #include "structure/program_names.h"
 #include "structure/program_split.h"
-#include "structure/structure_records.h"
 #include "structure_test_support.h"
 
 namespace {
 
-using structure::kArg1;
-using structure::kArg2;
-using structure::kBr;
-using structure::Script;
+using findings::Kind;
+using findings::Msg;
 using structure_test::StructureTest;
 
 class NarrowRecordsTest : public StructureTest {
@@ -31,13 +28,16 @@ protected:
 
 TEST_F(NarrowRecordsTest, SplitOverCp932Lines)
 {
-    structure::SplitTexts texts;
-    texts.count_one = Script{{"1 個"}, {"There is one program found in it.", kBr, kBr}};
+    constexpr Msg kNone = Msg(Kind::Error);
+    constexpr structure::SplitFindings texts{
+        kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+        Msg(Kind::Note).Counts(findings::Counter::None).Ja("1 個").En("There is one program found in it.{br}{br}"),
+        kNone};
     const structure::SplitDesc desc{findings::kNA, &texts, &structure::kStartEndSpaceChecksW, false};
     // A double-byte character whose trail byte is 'S' does not hide START;
     // " \x83" "END" holds no END keyword (its E is a trail byte).
     NarrowLines({"MAIN START", " LD GR1,=\x82\x60", " RET", " JUMP \x83" "END", " END"});
-    EXPECT_EQ(structure::StartEnd20<structure::NarrowRecords>(basic_, session_, desc), 0);
+    EXPECT_EQ(structure::StartEnd20<line_access::NarrowInline>(ctx_, session_, desc), 0);
     EXPECT_EQ(Out(), "There is one program found in it.\n\n");
     EXPECT_TRUE(msgs_.MsgListW.empty());  // the narrow pipelines file no records
     ASSERT_EQ(basic_.vecPrgA.size(), 1u);
@@ -50,27 +50,21 @@ TEST_F(NarrowRecordsTest, SplitOverCp932Lines)
 // a lowercase letter.
 TEST_F(NarrowRecordsTest, ProgramNameWithADoubleByteCharacter)
 {
-    const Script invalid{{"ラベル ", kArg1, " の第 ", kArg2, " 文字目", kBr}, {"invalid at ", kArg2, kBr}};
-    const Script lower{{"英小文字 ", kArg2, kBr}, {"lower at ", kArg2, kBr}};
-    const structure::PrgNameDesc desc{findings::kNA,
-                                      {},
-                                      {structure::NameHead::kPlain, &invalid},
-                                      {structure::NameHead::kPlain, &invalid},
-                                      {structure::NameHead::kPlain, &invalid},
-                                      {structure::NameHead::kNone, &lower},
-                                      {structure::NameHead::kPlain, &invalid},
-                                      {structure::NameHead::kPlain, &invalid}};
+    constexpr Msg kInvalid = Msg(Kind::Error).Ja("{head}ラベル {q1} の第 {2} 文字目{br}").En("{head}invalid at {2}{br}");
+    constexpr Msg kLower = Msg(Kind::Error).Ja("英小文字 {2}{br}").En("lower at {2}{br}");
+    constexpr structure::NameFindings found{kInvalid, kInvalid, kInvalid, kLower, kInvalid, kInvalid};
+    const structure::PrgNameDesc desc{findings::kNA, {}, &found};
     NarrowLines({"A\x82\x61 START", " RET", " END"});  // A and a full-width B, whose trail byte is 'a'
     PrgDataA prg;
     prg.StartLine = 0;
     prg.EndLine = 2;
     basic_.vecPrgA.push_back(prg);
-    EXPECT_EQ(structure::CkPrgName<structure::NarrowRecords>(basic_, checker_, desc, 0), -3);
+    EXPECT_EQ(structure::CkPrgName<line_access::NarrowInline>(ctx_, desc, 0), -3);
     EXPECT_EQ(Out(), "Error : line 1: invalid at 2\n");
     EXPECT_EQ(checker_.ErrorKazu, 1);
     Lang(0);
     ClearOut();
-    structure::CkPrgName<structure::NarrowRecords>(basic_, checker_, desc, 0);
+    structure::CkPrgName<line_access::NarrowInline>(ctx_, desc, 0);
     EXPECT_EQ(Out(), "エラー： 1 行目： ラベル  \"AＢ\"  の第 2 文字目\n");
 }
 

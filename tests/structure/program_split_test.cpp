@@ -6,7 +6,10 @@
 
 namespace {
 
+using structure_test::kRecordPipes;
+using structure_test::RecordPipe;
 using structure_test::StructureTest;
+using structure_test::WithAccess;
 
 class SplitTest : public StructureTest {
 protected:
@@ -15,102 +18,144 @@ protected:
         StructureTest::SetUp();
         session_.SetLastSrcFile("prog.cas");
     }
+    int Split(const RecordPipe& p)
+    {
+        const structure::SplitDesc& d = p.narrow() ? structure::kStartEnd20NA : structure::kStartEnd20NW;
+        return WithAccess(p, [&]<class A>() { return structure::StartEnd20<A>(ctx_, session_, d); });
+    }
 };
 
-// The orders of START and END lines, with the result, the line printed and
-// the program records made.
+// The orders of START and END lines, with the result, the lines printed and
+// the program records made, in the four record pipelines: a column for the
+// narrow texts and one for the wide ones.
 TEST_F(SplitTest, OrdersOfStartAndEnd)
 {
     const struct {
         const char* name;
-        std::vector<std::u16string> lines;
+        std::vector<std::string> lines;
         int result;
-        std::string printed;  // English, everything the split prints
+        std::string wide;    // English, everything the split prints
+        std::string narrow;
         std::vector<std::pair<int, int>> programs;
     } cases[] = {
         {"one program",
-         {u"MAIN START", u" LD GR1,A", u"", u"", u" RET", u" END"},
+         {"MAIN START", " LD GR1,A", "", "", " RET", " END"},
          0,
          "One program is found in it.\n\n",
+         "There is one program found in it.\n\n",
          {{0, 5}}},
         {"START START END END",
-         {u"A START", u"B START", u" END", u" END"},
+         {"A START", "B START", " END", " END"},
          -7,
+         "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
          "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
          {}},
         {"END first, equal counts",
-         {u" END", u"", u"A START", u"B START", u"", u" END"},
+         {" END", "", "A START", "B START", "", " END"},
          -6,
          "Error : line 1: START and END are out of order. \nSTART should be followed by END. \n",
+         "Error : line 1: START and END are out of order. \nEND should follow START.\n",
          {}},
         {"END of one program and START of the next on one line",
-         {u"A START", u" RET", u" END ;B START", u" RET", u" END"},
+         {"A START", " RET", " END ;B START", " RET", " END"},
          -7,
          "Error : line 3: A program name is requiered before START statement. \n"
          "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
+         "Error : line 3: A label is expected at the left side of the START assembler instruction. \n"
+         "Error : line 3: START and END are out of order. \nSTART should be followed by END.\n",
          {}},
         {"START and END on one line",
-         {u"A START ; END", u" RET"},
+         {"A START ; END", " RET"},
          -6,
          "Error : line 1: A label is found at the left side of the END assembler statement. \n"
          "It is of no use. \n"
          "Error : line 1: START and END are out of order. \nSTART should be followed by END. \n",
+         "Error : line 1: There is a label at the left side of the END assembler instruction. It is of no use. \n"
+         "Error : line 1: START and END are out of order. \nEND should follow START.\n",
          {}},
         {"three START lines, two END lines",
-         {u"A START", u" RET", u" END", u"B START", u" END", u"C START"},
+         {"A START", " RET", " END", "B START", " END", "C START"},
          -4,
          "Error : (START > END): The program is not correctly closed. \n"
          "Mismached number of START and END assembler statements. \n"
          "The number of START and END must be equal. \n"
          "There are 3 START assembler instructions in prog.cas. \n"
          "There are 2 END assembler instructions in prog.cas. \n",
+         "Error : (START > END): The program is not correctly closed. \n"
+         "The number of the START assembler instructions is different from that of the END's. \n"
+         "They should be the same. \n"
+         "There are 3 START assembler instructions in prog.cas. \n"
+         "There are 2 END assembler instructions in prog.cas. \n",
          {}},
         {"one START line, two END lines",
-         {u"A START", u" RET", u" END", u" END"},
+         {"A START", " RET", " END", " END"},
          -5,
          "Error : (START < END): The program is not correctly closed.\n"
          "Mismach between START and END statement. \n"
          "The number of START and END must be equal. \n"
          "1START assembler directive is found in prog.cas. \n"
          "2END assembler directives are found in prog.cas. \n",
+         "Error : (START < END): The program is not correctly closed. \n"
+         "Mismatched number of START and END statements. \n"
+         "There are 1 START assembler instructions in prog.cas. \n"
+         "There are 2 END assembler instructions in prog.cas. \n",
          {}},
         {"longer words are no keywords",
-         {u"STARTX DC 1", u" JUMP ENDLP"},
+         {"STARTX DC 1", " JUMP ENDLP"},
          -1,
          "Error : Missing START assembler statement. \nA half-width space is expected before START. \n",
+         "Error : START is not found anywhere. \nA space is expected at the left side of the START. \n",
          {}},
         {"no END",
-         {u"MAIN START", u" RET"},
+         {"MAIN START", " RET"},
          -3,
          "Error : END directive is not found anywhere. \nThe END statement defines the end of a program.\n"
          "A space is expected at the left side of the END. \n",
+         "Error : END is not found anywhere. \nThe END instruction defines the end of a program.\n"
+         "A space is expected at the left side of the END. \n",
          {}},
         {"a comment makes a START line",
-         {u"MAIN START", u" RET", u" END", u"SUB LD GR1,A ; START here", u" RET", u" END"},
+         {"MAIN START", " RET", " END", "SUB LD GR1,A ; START here", " RET", " END"},
          0,
          " 2 programs are found in it.\n\n",
+         "There are 2 programs found in it.\n\n",
          {{0, 2}, {3, 5}}},
+        {"END as the trail of a double-byte character is no keyword",
+         {"MAIN START", " RET", " JUMP \u30c4END", " END"},
+         0,
+         "One program is found in it.\n\n",
+         "There is one program found in it.\n\n",
+         {{0, 3}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        basic_.ClearSrcDataW();
-        Lines(c.lines);
-        session_.ResetMsgCounts();
-        ClearOut();
-        EXPECT_EQ(StartEnd20NW(), c.result);
-        EXPECT_EQ(Out(), c.printed);
-        ASSERT_EQ(basic_.vecPrgW.size(), c.programs.size());
-        for (std::size_t k = 0; k < c.programs.size(); ++k) {
-            EXPECT_EQ(basic_.vecPrgW[k].StartLine, c.programs[k].first);
-            EXPECT_EQ(basic_.vecPrgW[k].EndLine, c.programs[k].second);
-            EXPECT_EQ(basic_.vecPrgW[k].DefLine, 0);
-            EXPECT_FALSE(basic_.vecPrgW[k].CalledFlag);
-        }
-        EXPECT_EQ(basic_.PrgKazuInFile, static_cast<std::int32_t>(c.programs.size()));
-        if (c.result == 0) {
-            for (const auto& line : basic_.vecSrcW) EXPECT_EQ(line.CopyText, line.WorkText);
-        } else {
-            for (const auto& line : basic_.vecSrcW) EXPECT_TRUE(line.CopyText.empty());
+        for (const RecordPipe& p : kRecordPipes) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.name);
+            Lines(p, c.lines);
+            basic_.PrgKazuInFile = 0;
+            session_.ResetMsgCounts();
+            ClearOut();
+            EXPECT_EQ(Split(p), c.result);
+            EXPECT_EQ(Out(), p.narrow() ? c.narrow : c.wide);
+            const auto count = static_cast<std::size_t>(WithAccess(p, [&]<class A>() { return A::ProgramCount(ctx_); }));
+            ASSERT_EQ(count, c.programs.size());
+            for (std::size_t k = 0; k < c.programs.size(); ++k) {
+                const auto span = WithAccess(p, [&]<class A>() { return *A::Program(ctx_, static_cast<std::int32_t>(k)); });
+                EXPECT_EQ(span.start, c.programs[k].first);
+                EXPECT_EQ(span.end, c.programs[k].second);
+                if (p.narrow()) {
+                    EXPECT_EQ(basic_.vecPrgA[k].DefLine, 0);
+                    EXPECT_FALSE(basic_.vecPrgA[k].CalledFlag);
+                } else {
+                    EXPECT_EQ(basic_.vecPrgW[k].DefLine, 0);
+                    EXPECT_FALSE(basic_.vecPrgW[k].CalledFlag);
+                }
+            }
+            EXPECT_EQ(basic_.PrgKazuInFile, static_cast<std::int32_t>(c.programs.size()));
+            for (std::size_t j = 0; j < c.lines.size(); ++j) {
+                const std::string copy = p.narrow() ? platform::Cp932ToUtf8(basic_.vecSrcA[j].CopyText)
+                                                    : structure_test::U8(basic_.vecSrcW[j].CopyText);
+                EXPECT_EQ(copy, c.result == 0 ? lines_.Work(p, static_cast<std::int32_t>(j)) : "");
+            }
         }
     }
 }
@@ -177,6 +222,56 @@ TEST_F(SplitTest, JapaneseCountsNameTheFile)
               "START アセンブラ命令の個数と END アセンブラ命令の個数が異なる。 同数のはずです。 \n"
               "START アセンブラ命令 が ファイル(prog.cas ) の中に全部で 3 個ある。 \n"
               "END アセンブラ命令 が ファイル(prog.cas ) の中に全部で 2 個ある。 \n");
+}
+
+// The narrow texts of the warning and of the labels of the last START and
+// END lines; the narrow split files nothing.
+TEST_F(SplitTest, NarrowWarningAndLabelTexts)
+{
+    for (const RecordPipe& p : {test_support::kAP, test_support::kNA}) {
+        SCOPED_TRACE(p.name);
+        Lang(1);
+        ClearOut();
+        session_.ResetMsgCounts();
+        Lines(p, {"MAIN START", " CALL SUB", " RET", " END", "SUB START", " NOP", " END"});
+        EXPECT_EQ(Split(p), 0);
+        EXPECT_EQ(Out(),
+                  "There are 2 programs found in it.\n\n"
+                  "Warning : line 7: The 2nd program: No RET instruction is found in the program. "
+                  "It may run out of control. It may go into an infinite loop. Is this your intention? "
+                  "If not, you should add a RET code at least. A space is expected at the both sides of RET. \n");
+        EXPECT_EQ(session_.WarningKazu, 1);
+        EXPECT_TRUE(msgs_.MsgListW.empty());
+
+        Lang(0);
+        ClearOut();
+        Lines(p, {" START", " RET", "EX END"});
+        EXPECT_EQ(Split(p), -2);
+        EXPECT_EQ(Out(),
+                  "エラー： 1 行目： START アセンブラ命令の左にラベルが必要です。 \n"
+                  "エラー： 3 行目： END アセンブラ命令の左にラベルがある。 \n"
+                  "END アセンブラ命令の左のラベルには、CASL2 仕様上の役目はないので不要である。\n"
+                  "  1 個のプログラムがある。 \n\n");
+    }
+}
+
+// The ordinal of the program follows the number alone: from the 4th program
+// on it is "th", so the 21st is "21th", in both families.
+TEST_F(SplitTest, OrdinalOfTheProgramWithoutRet)
+{
+    std::vector<std::string> source;
+    for (int k = 0; k < 22; ++k) {
+        source.push_back("P" + std::to_string(k) + " START");
+        if (k != 20) source.push_back(" RET");
+        source.push_back(" END");
+    }
+    Lines(test_support::kNA, source);
+    EXPECT_EQ(Split(test_support::kNA), 0);
+    EXPECT_NE(Out().find("The 21th program: "), std::string::npos);
+    Lines(test_support::kNWW, source);
+    ClearOut();
+    EXPECT_EQ(Split(test_support::kNWW), 0);
+    EXPECT_NE(Out().find("The 21th program: "), std::string::npos);
 }
 
 // A keyword that the split misses is explained by the checks of the spaces.

@@ -11,12 +11,18 @@
 
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/line_access.h"
 #include "model/msg_list.h"
 #include "model/session_data.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
+#include "support/record_pipes.h"
 
 namespace structure_test {
+
+using test_support::kRecordPipes;
+using test_support::RecordPipe;
+using test_support::WithAccess;
 
 inline std::string U8(std::u16string_view text) { return platform::Utf16ToUtf8(text); }
 
@@ -26,6 +32,8 @@ protected:
     TMsgList msgs_;
     TSessionData session_;
     TCorrectScode checker_;
+    line_access::Ctx ctx_{basic_, checker_};
+    test_support::PipeLines lines_{ctx_};  // the lines of any record pipeline, in UTF-8
     platform::ScopedConsoleCapture capture_;
 
     void SetUp() override { Lang(1); }
@@ -49,6 +57,24 @@ protected:
     }
 
     SrcDataW& Line(std::size_t i) { return basic_.vecSrcW.at(i); }
+
+    // The lines (UTF-8) as the normalising pass leaves them, in the records
+    // of a pipeline, with no program.
+    void Lines(const RecordPipe& p, const std::vector<std::string>& texts)
+    {
+        lines_.Set(p, {});
+        for (const std::string& t : texts) {
+            if (p.narrow()) {
+                SrcDataA line(platform::Utf8ToCp932(t));
+                line.WorkText = line.RawText;
+                basic_.vecSrcA.push_back(line);
+            } else {
+                SrcDataW line(platform::Utf8ToUtf16Lenient(t));
+                line.WorkText = line.RawText;
+                basic_.vecSrcW.push_back(line);
+            }
+        }
+    }
 
     PrgDataW& AddPrg(std::int32_t start, std::int32_t end, std::u16string name = u"")
     {

@@ -41,7 +41,7 @@ int CheckIndexRegister(const line_access::Ctx& c, const OperandDesc<typename A::
     if (!IsIndexRegisterForm(View(x))) {
         findings::Report(d.pipe, c.cs, texts::kInvalidIndexRegister, line, {View(x)});
         d.zen_space_in_index(c.cs, View(x), line);
-        if (d.index_reports_leading_comma && IsComma(At(View(x), 0))) {
+        if (d.index_reports_leading_comma && IsComma(CharAt(View(x), 0))) {
             findings::Report(d.pipe, c.cs, texts::kIndexAfterDoubledComma, line, {View(x)});
         }
         DiagnoseIndexText<A>(c, d, line, k);
@@ -54,7 +54,7 @@ int CheckIndexRegister(const line_access::Ctx& c, const OperandDesc<typename A::
         findings::Report(d.pipe, c.cs, texts::kGr0AsIndexRegister, line);
         return 1;
     }
-    if (IsComma(At(View(x), 3))) findings::Report(d.pipe, c.cs, texts::kUselessCommaAfterIndexRegister, line);
+    if (IsComma(CharAt(View(x), 3))) findings::Report(d.pipe, c.cs, texts::kUselessCommaAfterIndexRegister, line);
     A::SetOprnd(c, line, k + 1, View());
     A::SetWord1(c, line, A::Words(c, line).word1 | number);
     A::SetWordKazu(c, line, 2);

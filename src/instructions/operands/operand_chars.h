@@ -7,13 +7,13 @@
 
 #include <string_view>
 
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 #include "model/text_utils_chars.h"
 
 namespace operands {
 
-using lexer::At;
-using lexer::IsWhite;
+using casl::chars::CharAt;
+using casl::chars::IsWhite;
 
 template <class C>
 constexpr bool IsDigit(C c)

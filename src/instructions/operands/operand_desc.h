@@ -44,29 +44,29 @@ struct OperandDesc {
 // "AP": narrow text in the separately allocated operand buffers.
 inline constexpr OperandDesc<char> kOperandsAP{
     .pipe = findings::kAP,
-    .zen_space_in_operand = AnalystZenKSpace20,
-    .zen_space_in_index = AnalystZenKSpace20NA,
+    .zen_space_in_operand = lexer::ZenKSpace20,
+    .zen_space_in_index = lexer::ZenKSpace20NA,
     .index_reports_leading_comma = false,
 };
 // "NA": narrow text in the line record's own arrays.
 inline constexpr OperandDesc<char> kOperandsNA{
     .pipe = findings::kNA,
-    .zen_space_in_operand = AnalystZenKSpace20,
-    .zen_space_in_index = AnalystZenKSpace20NA,
+    .zen_space_in_operand = lexer::ZenKSpace20,
+    .zen_space_in_index = lexer::ZenKSpace20NA,
     .index_reports_leading_comma = false,
 };
 // "NaW" and "NWW": wide text in the line record's own arrays.
 inline constexpr OperandDesc<char16_t> kOperandsNW{
     .pipe = findings::kNW,
-    .zen_space_in_operand = AnalystZenKSpace20NW,
-    .zen_space_in_index = AnalystZenKSpace20NW,
+    .zen_space_in_operand = lexer::ZenKSpace20NW,
+    .zen_space_in_index = lexer::ZenKSpace20NW,
     .index_reports_leading_comma = false,
 };
 // "WP": wide text in the separately allocated operand buffers.
 inline constexpr OperandDesc<char16_t> kOperandsWP{
     .pipe = findings::kWP,
-    .zen_space_in_operand = AnalystZenKSpace20NW,
-    .zen_space_in_index = AnalystZenKSpace20NW,
+    .zen_space_in_operand = lexer::ZenKSpace20NW,
+    .zen_space_in_index = lexer::ZenKSpace20NW,
     .index_reports_leading_comma = true,
 };
 

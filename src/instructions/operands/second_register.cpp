@@ -14,9 +14,9 @@ int CheckSecondRegister(const line_access::Ctx& c, const OperandDesc<typename A:
     constexpr std::size_t kReg = 3;  // "GRn"
     const typename A::Text t(A::Oprnd(c, line, 2));
     const View reg = View(t).substr(0, kReg);
-    const auto after = At(View(t), kReg);
+    const auto after = CharAt(View(t), kReg);
 
-    if (IsWhite(after) && IsComma(At(View(t), kReg + 1))) {
+    if (IsWhite(after) && IsComma(CharAt(View(t), kReg + 1))) {
         A::SetOprnd(c, line, 2, reg);
         findings::Report(d.pipe, c.cs, texts::kCommentAfterSecondRegister, line);
         A::SetOprnd(c, line, 3, View());

@@ -1,8 +1,8 @@
-#include "lexer/lexer_chars.h"
+#include "model/casl_chars.h"
 
 #include "model/text_utils_convert.h"
 
-namespace lexer {
+namespace casl::chars {
 
 std::size_t FindZenSpace(std::string_view cp932)
 {
@@ -60,4 +60,4 @@ std::u16string CutWholeChars(std::u16string_view utf16, std::size_t limit)
     return std::u16string(utf16.substr(0, n));
 }
 
-}  // namespace lexer
+}  // namespace casl::chars

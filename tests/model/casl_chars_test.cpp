@@ -1,4 +1,4 @@
-#include "structure/keyword_text.h"
+#include "model/casl_chars.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 namespace {
 
-using namespace structure::text;
+using namespace casl::chars;
 
-TEST(KeywordTextTest, KeywordLinesNeedWhiteOnTheLeftAndAWordEnd)
+TEST(CaslCharsTest, KeywordLinesNeedWhiteOnTheLeftAndAWordEnd)
 {
     const struct {
         std::u16string text;
@@ -39,7 +39,7 @@ TEST(KeywordTextTest, KeywordLinesNeedWhiteOnTheLeftAndAWordEnd)
 }
 
 // Narrow text is walked by characters: a trail byte never starts a match.
-TEST(KeywordTextTest, NarrowSearchNeverStartsInsideADoubleByteCharacter)
+TEST(CaslCharsTest, NarrowSearchNeverStartsInsideADoubleByteCharacter)
 {
     // 0x88 0x53 is one double-byte character; "TART" follows it.
     EXPECT_EQ(Find<char>("\x88START", "START"), std::string::npos);
@@ -55,6 +55,10 @@ TEST(KeywordTextTest, NarrowSearchNeverStartsInsideADoubleByteCharacter)
     EXPECT_EQ(FirstLowerPos<char16_t>(u"PRgx"), 3);
     EXPECT_EQ(FirstNonUpAlnumPos<char16_t>(u"PRG$"), 4);
     EXPECT_EQ(FirstNonUpAlnumPos<char16_t>(u"PRG1"), 0);
+    // An ASCII word behind a lead byte: 0x83 'N' is one character.
+    EXPECT_EQ(FindAscii<char>("\x83NOP", "NOP"), kNone);
+    EXPECT_EQ(FindAscii<char>("\x83\x83NOP", "NOP"), 2u);
+    EXPECT_EQ(FindAscii<char16_t>(u"RETX", "RET"), 0u);
 }
 
 }  // namespace

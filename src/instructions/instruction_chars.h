@@ -1,0 +1,68 @@
+#pragma once
+// Character tests of the instruction checks, for CP932 and UTF-16 text.
+//
+// The characters the checks look for (letters A-Z, digits, blanks, commas,
+// '#', '=', signs and apostrophes) are all ASCII. A CP932 lead byte is never
+// one of them, and the checks test a trail byte only after its lead byte has
+// already failed a test, so narrow text may be tested byte by byte here;
+// counts of characters walk whole characters.
+
+#include <cstddef>
+#include <string_view>
+
+#include "instructions/operands/operand_chars.h"
+#include "platform/codecs.h"
+
+namespace instructions {
+
+using casl::chars::CharAt;
+using casl::chars::IsWhite;
+using operands::IsDigit;
+
+template <class C>
+constexpr bool IsUpperLetter(C c)
+{
+    return c >= C('A') && c <= C('Z');
+}
+
+template <class C>
+constexpr bool IsSign(C c)
+{
+    return c == C('+') || c == C('-');
+}
+
+// "GR" and a register digit up to `last_digit` at the start of t.
+template <class C>
+constexpr bool StartsWithRegister(std::basic_string_view<C> t, char last_digit = '7')
+{
+    return CharAt(t, 0) == C('G') && CharAt(t, 1) == C('R') && CharAt(t, 2) >= C('0') &&
+           CharAt(t, 2) <= C(last_digit);
+}
+
+// A register name that ends the operand: "GR", a digit up to `last_digit`,
+// then the end of the text or one of `ends` (say, a blank, a TAB or a comma).
+template <class C>
+constexpr bool IsRegisterThen(std::basic_string_view<C> t, std::string_view ends, char last_digit = '7')
+{
+    if (!StartsWithRegister(t, last_digit)) return false;
+    const C after = CharAt(t, 3);
+    if (after == C(0)) return true;
+    for (const char e : ends) {
+        if (after == C(e)) return true;
+    }
+    return false;
+}
+
+// Characters of a text: code units of UTF-16, whole characters of CP932.
+inline std::size_t CharCount(std::u16string_view t) { return t.size(); }
+inline std::size_t CharCount(std::string_view t)
+{
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < t.size(); ++n) {
+        const std::size_t len = platform::Cp932CharLength(t, pos);
+        pos += len > 0 ? len : 1;
+    }
+    return n;
+}
+
+}  // namespace instructions

@@ -1,0 +1,28 @@
+#include "instructions/no_operand.h"
+
+#include "instructions/global_ctx.h"
+#include "instructions/no_operand_texts.h"
+#include "model/message.h"
+
+namespace instructions {
+
+template <class A>
+int OpNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, typename A::View text)
+{
+    if (UpToNul(text).empty()) return 0;
+    // The message names the line's own first operand, whatever was passed.
+    findings::Report(d.pipe, c.cs, texts::kOperandOfNoOperandWord, line, {A::Oprnd(c, line, 1)});
+    return 1;
+}
+
+#define INSTANTIATE(A) \
+    template int OpNoOperand<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, A::View);
+OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
+#undef INSTANTIATE
+
+}  // namespace instructions
+
+#define DEFINE_MEMBER(name, A, desc) \
+    int name(std::int32_t line, A::View text) { return instructions::OpNoOperand<A>(instructions::GlobalCtx(), instructions::desc, line, text); }
+INSTRUCTIONS_NO_OPERAND_MEMBERS(DEFINE_MEMBER)
+#undef DEFINE_MEMBER

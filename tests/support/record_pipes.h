@@ -1,0 +1,159 @@
+#pragma once
+// The four record pipelines as the columns of the lexer and structure test
+// tables: a case runs through the "AP", "NA", "NWW" and "WP" members side by
+// side, so that a difference between narrow and wide, or inline and buffer,
+// shows in one row.
+//
+//   for (const RecordPipe& p : kRecordPipes) {
+//       lines.Set(p, {"P START", " LD GR1,A", " END"});
+//       WithAccess(p, [&]<class A>() { lexer::SplitLabelOpOprnd<A>(ctx, *p.line, 0); });
+//       EXPECT_EQ(lines.Op(p, 1), "LD") << p.name;
+//   }
+//
+// Texts go in and come out as UTF-8; the narrow records hold them as CP932.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "lexer/line_pipelines.h"
+#include "model/basic_data.h"
+#include "model/line_access.h"
+#include "platform/codecs.h"
+
+namespace test_support {
+
+enum class Storage { kNarrowBuffer, kNarrowInline, kWideInline, kWideBuffer };
+
+struct RecordPipe {
+    const char* name;  // the mode
+    Storage storage;
+    const lexer::LineDesc* line;  // the description of line analysis
+    bool narrow() const { return storage == Storage::kNarrowBuffer || storage == Storage::kNarrowInline; }
+    bool buffers() const { return storage == Storage::kNarrowBuffer || storage == Storage::kWideBuffer; }
+};
+
+inline const RecordPipe kAP{"AP", Storage::kNarrowBuffer, &lexer::kPipeAP};
+inline const RecordPipe kNA{"NA", Storage::kNarrowInline, &lexer::kPipeNA};
+inline const RecordPipe kNWW{"NWW", Storage::kWideInline, &lexer::kPipeNW};
+inline const RecordPipe kWP{"WP", Storage::kWideBuffer, &lexer::kPipeWP};
+inline const std::array<RecordPipe, 4> kRecordPipes{kAP, kNA, kNWW, kWP};
+
+// f.template operator()<A>() with the line access of the pipeline's storage.
+template <class F>
+decltype(auto) WithAccess(const RecordPipe& p, F&& f)
+{
+    switch (p.storage) {
+        case Storage::kNarrowBuffer: return f.template operator()<line_access::NarrowBuffer>();
+        case Storage::kNarrowInline: return f.template operator()<line_access::NarrowInline>();
+        case Storage::kWideInline: return f.template operator()<line_access::WideInline>();
+        case Storage::kWideBuffer: break;
+    }
+    return f.template operator()<line_access::WideBuffer>();
+}
+
+// A UTF-8 text in the text type of a storage, and back.
+template <class A>
+typename A::Text SrcOf(std::string_view utf8)
+{
+    if constexpr (sizeof(typename A::Char) == 1) {
+        return platform::Utf8ToCp932(utf8);
+    } else {
+        return platform::Utf8ToUtf16Lenient(utf8);
+    }
+}
+template <class A>
+std::string U8Of(typename A::View text)
+{
+    if constexpr (sizeof(typename A::Char) == 1) {
+        return platform::Cp932ToUtf8(text);
+    } else {
+        return platform::Utf16ToUtf8(text);
+    }
+}
+
+// The lines and programs of one pipeline's records, written and read in
+// UTF-8 through the pipeline's line access.
+class PipeLines {
+public:
+    explicit PipeLines(const line_access::Ctx& c) : c_(c) {}
+
+    // The records of the pipeline's family hold these lines (raw and working
+    // text) and no program.
+    void Set(const RecordPipe& p, std::initializer_list<std::string_view> utf8)
+    {
+        if (p.narrow()) {
+            c_.b.vecSrcA.clear();
+            c_.b.vecPrgA.clear();
+            for (std::string_view t : utf8) Add<SrcDataA>(c_.b.vecSrcA, platform::Utf8ToCp932(t));
+        } else {
+            c_.b.vecSrcW.clear();
+            c_.b.vecPrgW.clear();
+            for (std::string_view t : utf8) Add<SrcDataW>(c_.b.vecSrcW, platform::Utf8ToUtf16Lenient(t));
+        }
+    }
+    void AddProgram(const RecordPipe& p, std::int32_t start, std::int32_t end)
+    {
+        WithAccess(p, [&]<class A>() { A::AddProgram(c_, {start, end}); });
+    }
+
+    std::string Work(const RecordPipe& p, std::int32_t j) const { return Read(p, [&]<class A>() { return A::Work(c_, j); }); }
+    std::string Raw(const RecordPipe& p, std::int32_t j) const { return Read(p, [&]<class A>() { return A::Raw(c_, j); }); }
+    std::string Label(const RecordPipe& p, std::int32_t j) const { return Read(p, [&]<class A>() { return A::Label(c_, j); }); }
+    std::string Op(const RecordPipe& p, std::int32_t j) const { return Read(p, [&]<class A>() { return A::Opcode(c_, j); }); }
+    std::string Field(const RecordPipe& p, std::int32_t j) const { return Read(p, [&]<class A>() { return A::Field(c_, j); }); }
+    std::string Com(const RecordPipe& p, std::int32_t j) const { return Read(p, [&]<class A>() { return A::Comment(c_, j); }); }
+    std::string Oprnd(const RecordPipe& p, std::int32_t j, std::int32_t k) const
+    {
+        return Read(p, [&]<class A>() { return A::Oprnd(c_, j, k); });
+    }
+    std::string SlotCopy(const RecordPipe& p, std::int32_t j, std::int32_t k) const
+    {
+        return Read(p, [&]<class A>() { return A::SlotCopy(c_, j, k); });
+    }
+    line_access::LineWords Words(const RecordPipe& p, std::int32_t j) const
+    {
+        return WithAccess(p, [&]<class A>() { return A::Words(c_, j); });
+    }
+
+    void SetWork(const RecordPipe& p, std::int32_t j, std::string_view utf8)
+    {
+        WithAccess(p, [&]<class A>() { A::SetWork(c_, j, SrcOf<A>(utf8)); });
+    }
+    void SetLabel(const RecordPipe& p, std::int32_t j, std::string_view utf8)
+    {
+        WithAccess(p, [&]<class A>() { A::SetLabel(c_, j, SrcOf<A>(utf8)); });
+    }
+    void SetOp(const RecordPipe& p, std::int32_t j, std::string_view utf8)
+    {
+        WithAccess(p, [&]<class A>() { A::SetOpcode(c_, j, SrcOf<A>(utf8)); });
+    }
+    void SetField(const RecordPipe& p, std::int32_t j, std::string_view utf8)
+    {
+        WithAccess(p, [&]<class A>() { A::SetField(c_, j, SrcOf<A>(utf8)); });
+    }
+    void SetComment(const RecordPipe& p, std::int32_t j, std::string_view utf8)
+    {
+        WithAccess(p, [&]<class A>() { A::SetComment(c_, j, SrcOf<A>(utf8)); });
+    }
+
+private:
+    template <class Rec, class Vec, class Text>
+    static void Add(Vec& lines, Text text)
+    {
+        Rec line(text);
+        line.WorkText = line.RawText;
+        lines.push_back(std::move(line));
+    }
+    template <class F>
+    std::string Read(const RecordPipe& p, F&& read) const
+    {
+        return WithAccess(p, [&]<class A>() { return U8Of<A>(read.template operator()<A>()); });
+    }
+
+    line_access::Ctx c_;
+};
+
+}  // namespace test_support

@@ -1,72 +1,110 @@
-// Instructions per second of the COMET2 run loop on a tight CASL2-style
-// counting loop of about 108 million instructions.
+// Speed of the COMET2 run loop against a minimal switch interpreter of the
+// same instructions (reference_comet2.h), on three loop programs, in one
+// process. For each loop both run several rounds in turn; the best time of
+// each counts, so that a busy neighbour on a shared machine spoils a round
+// rather than the result. Prints instructions per second of both and their
+// ratio (run loop / reference). Pin it to one core when measuring:
 //
-//         LAD   GR6,1200      ; outer count
-// OUTER   LAD   GR7,30000     ; inner count
-// INNER   ADDA  GR1,GR2
-//         SUBA  GR7,ONE
-//         JNZ   INNER
-//         SUBA  GR6,ONE
-//         JNZ   OUTER
-//         RET
-// ONE     DC    1
+//     taskset -c 2 build/bench/comet2_run_bench [rounds]
+//
+// The results of both interpreters are compared first; a difference ends
+// the benchmark with status 1.
 
-#include <benchmark/benchmark.h>
-
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
+#include "loop_programs.h"
 #include "machine/comet2.h"
+#include "machine/reserved_size.h"
 #include "platform/console_sink.h"
+#include "reference_comet2.h"
 
 namespace {
 
-constexpr int Word(int op, int r = 0, int x = 0) { return (op << 8) | (r << 4) | x; }
+using Clock = std::chrono::steady_clock;
 
-void LoadCountingLoop(Tcomet2& m) {
-    const int one = 15;
-    const int image[] = {
-        Word(0x12, 6), 1200,      // 0  LAD GR6,1200
-        Word(0x12, 7), 30000,     // 2  LAD GR7,30000
-        Word(0x24, 1, 2),         // 4  ADDA GR1,GR2
-        Word(0x21, 7), one,       // 5  SUBA GR7,ONE
-        Word(0x62), 4,            // 7  JNZ INNER
-        Word(0x21, 6), one,       // 9  SUBA GR6,ONE
-        Word(0x62), 2,            // 11 JNZ OUTER
-        Word(0x81),               // 13 RET
-        0,                        // 14
-        1,                        // 15 ONE
-    };
-    int a = 0;
-    for (int w : image) m.Memory[a++] = w;
-    m.GR[2] = 1;
+void Load(Tcomet2& m, const bench::LoopProgram& p) {
+    m.Reset();
+    m.LangIndex = 1;
+    for (auto [at, word] : p.words) m.Memory[at] = word;
+    for (auto [reg, value] : p.registers) m.GR[reg] = value;
+    SetReservedMrySize(p.reserved_size);
 }
 
-void BM_Comet2CountingLoop(benchmark::State& state) {
+void Load(bench::ReferenceState& s, const bench::LoopProgram& p) {
+    s = bench::ReferenceState{};
+    for (auto [at, word] : p.words) s.memory[static_cast<std::size_t>(at)] = word;
+    for (auto [reg, value] : p.registers) s.gr[reg] = value;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Seconds of one run of the real loop; the instructions it executed go to
+// `executed`.
+double TimeRunLoop(Tcomet2& m, const bench::LoopProgram& p, std::int64_t& executed) {
+    Load(m, p);
+    const auto start = Clock::now();
+    m.Run3NW();
+    const auto stop = Clock::now();
+    executed = 0;
+    for (int a = 0; a < Tcomet2::kAddressCount; ++a) executed += m.RunKazu[a];
+    return Seconds(stop - start);
+}
+
+double TimeReference(bench::ReferenceState& s, const bench::LoopProgram& p) {
+    Load(s, p);
+    const auto start = Clock::now();
+    bench::RunReference(s);
+    return Seconds(Clock::now() - start);
+}
+
+bool SameResults(const Tcomet2& m, const bench::ReferenceState& s) {
+    for (int i = 0; i < 8; ++i) {
+        if (m.GR[i] != s.gr[i]) return false;
+    }
+    if (m.Fovf != s.ovf || m.Fsign != s.sign || m.Fzero != s.zero) return false;
+    for (int a = 0; a < Tcomet2::kAddressCount; ++a) {
+        if (m.Memory[a] != s.memory[static_cast<std::size_t>(a)]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 7;
     auto machine = std::make_unique<Tcomet2>();
-    machine->LangIndex = 1;
+    auto reference = std::make_unique<bench::ReferenceState>();
     // The start and end lines of a run are not what is measured.
     auto previous = platform::Console().SetWriter([](std::string_view) {});
-    std::int64_t executed = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        machine->Reset();
-        LoadCountingLoop(*machine);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(machine->Run3NW());
-        state.PauseTiming();
-        std::int64_t n = 0;
-        for (int a = 0; a < 16; ++a) n += machine->RunKazu[a];
-        executed += n;
-        state.ResumeTiming();
+
+    int status = 0;
+    std::printf("%-40s %14s %14s %7s\n", "loop", "reference/s", "run loop/s", "ratio");
+    for (const bench::LoopProgram& p : bench::LoopPrograms()) {
+        std::int64_t executed = 0;
+        double best_loop = TimeRunLoop(*machine, p, executed);
+        double best_reference = TimeReference(*reference, p);
+        if (!SameResults(*machine, *reference)) {
+            std::printf("%-40s results differ from the reference\n", p.name.c_str());
+            status = 1;
+            continue;
+        }
+        for (int round = 0; round < rounds; ++round) {
+            std::int64_t n = 0;
+            const double reference_time = TimeReference(*reference, p);
+            const double loop_time = TimeRunLoop(*machine, p, n);
+            if (reference_time < best_reference) best_reference = reference_time;
+            if (loop_time < best_loop) best_loop = loop_time;
+        }
+        const double instructions = static_cast<double>(executed);
+        std::printf("%-40s %13.1fM %13.1fM %7.3f\n", p.name.c_str(), instructions / best_reference / 1e6,
+                    instructions / best_loop / 1e6, best_reference / best_loop);
     }
     platform::Console().Flush();
     platform::Console().SetWriter(previous);
-    state.counters["instructions"] = static_cast<double>(executed) / static_cast<double>(state.iterations());
-    state.counters["instructions_per_second"] =
-        benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
+    return status;
 }
-BENCHMARK(BM_Comet2CountingLoop)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-}  // namespace

@@ -3,7 +3,10 @@
 // three per DC or DS line, in this order: the operand text, the operand
 // check, the word count. Each takes the line index (0-based over the whole
 // source file), prints and counts its own findings, and returns an int that
-// the dispatchers do not use.
+// the dispatchers do not use. The operand extraction calls the operand text
+// of DC lines too. The per-program steps that follow the dispatchers are in
+// directives/ds_directive.h and directives/dc_memory_words.h; the steps
+// themselves, written once for the four pipelines, in dc_ds_steps.h.
 //
 //   pipeline   DC                                                   DS
 //   "AP"       OprndAtDCtoChH_APCS, OprndAtDC_APCS, SetWordKazuAtDC_NACS     OprndAtDCtoChH_APCS, OprndAtDS_APCS, SetWordKazuAtDS_APCS

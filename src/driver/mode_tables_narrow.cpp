@@ -5,7 +5,13 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "constants/address_pass/address_pass.h"
+#include "constants/literal_closing.h"
+#include "constants/literal_syntax.h"
+#include "constants/sign_blanks.h"
 #include "directives/dc_ds.h"
+#include "directives/dc_memory_words.h"
+#include "directives/ds_directive.h"
 #include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
@@ -69,24 +75,15 @@ int CopyOprndComToWorkAndEdit30cA(TGame&, int i)
     return edit30cNACS(i);
 }
 
-// The literal check that follows the split is still to come: until then the
-// split's step tests nothing but the error total.
-int SplitComAtSemicolonA(TGame&, int i)
-{
-    SplitComAtSemicolonNA(i);
-    return 0;
-}
+int SignBlanksA(TGame&, int i) { return edit50NACS(i); }
+int StrConstLiteralA(TGame&, int i) { return CkStrConstLiteralNA10CS(i); }
 
 // Both drivers run the same sequence and keep one result; only the steps
-// marked kept store theirs, and every stop returns it. Still to join, in
-// their places: blanks after signs after the operand-field comments, the
-// literal check in the comment split ("AP": kept) and the literal character
-// constants after it, then after the instruction checks the DS (and in "NA"
-// the DC) words, and the address pass.
-//
-// The steps up to the comment split are the same in both; "AP" keeps the
-// comment split's result, "NA" keeps none after DetDefLineNACS.
-std::vector<DriverStep> NarrowDriverHead(bool keep_com_split)
+// marked kept store theirs, and every stop returns it. The steps up to the
+// literal character constants are the same in both but for the literal
+// check of the comment split: "AP" runs CkLiteral15AP and keeps its result,
+// "NA" runs CkLiteralNA and keeps none after DetDefLineNACS.
+std::vector<DriverStep> NarrowDriverHead(bool ap)
 {
     return {
         DriverStep{"Label35GNACS", Label35GOfPrgA, kStopErrors, false, {}, {}},
@@ -97,8 +94,20 @@ std::vector<DriverStep> NarrowDriverHead(bool keep_com_split)
                    {}},
         DriverStep{"CopyOprndComStrToWorkNA, edit30cNACS", CopyOprndComToWorkAndEdit30cA, kStopNegative | kStopErrors,
                    false, {}, {}},
-        DriverStep{"SplitComAtSemicolonNA", SplitComAtSemicolonA, kStopNegative | kStopErrors, keep_com_split, {},
-                   {}},
+        DriverStep{"edit50NACS", SignBlanksA, kStopErrors, false, {}, {}},
+        ap ? DriverStep{"SplitComAtSemicolonNA, CkLiteral15AP",
+                        [](TGame&, int i) {
+                            SplitComAtSemicolonNA(i);
+                            return CkLiteral15AP(i);
+                        },
+                        kStopNegative | kStopErrors, true, {}, {}}
+           : DriverStep{"SplitComAtSemicolonNA, CkLiteralNA",
+                        [](TGame&, int i) {
+                            SplitComAtSemicolonNA(i);
+                            return CkLiteralNA(i);
+                        },
+                        kStopNegative | kStopErrors, false, {}, {}},
+        DriverStep{"CkStrConstLiteralNA10CS", StrConstLiteralA, kStopNegative | kStopErrors, false, {}, {}},
     };
 }
 
@@ -126,6 +135,10 @@ CheckDriver MakeCheckDriverAP()
                                  kStopErrors, false, {}, {}});
     d.steps.push_back(
         DriverStep{"OpCkAP10CS", [](TGame&, int i) { return OpCkAP10CS(i); }, kStopErrors, false, {}, {}});
+    d.steps.push_back(DriverStep{"SetMryInAtDS_APCS", [](TGame&, int i) { return SetMryInAtDS_APCS(i); },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(
+        DriverStep{"AdrCk53APCS", [](TGame&, int i) { return AdrCk53APCS(i); }, kStopErrors, false, {}, {}});
     return d;
 }
 
@@ -150,17 +163,31 @@ CheckDriver MakeCheckDriverNA()
                                  false, {}, {}});
     d.steps.push_back(
         DriverStep{"OpCkNA10CS", [](TGame&, int i) { return OpCkNA10CS(i); }, kStopErrors, false, {}, {}});
+    d.steps.push_back(DriverStep{"SetMryInAtDS_NACS, SetMryInAtDC_NACS",
+                                 [](TGame&, int i) {
+                                     SetMryInAtDS_NACS(i);
+                                     return SetMryInAtDC_NACS(i);
+                                 },
+                                 kStopErrors, false, {}, {}});
+    d.steps.push_back(
+        DriverStep{"AdrCk53NACS", [](TGame&, int i) { return AdrCk53NACS(i); }, kStopErrors, false, {}, {}});
     return d;
 }
 
 NarrowLink MakeNarrowLinkAP()
 {
-    return NarrowLink{};
+    NarrowLink l;
+    l.dc_words = [](TGame&, int i) { return SetMryInAtDC_APCS(i); };
+    l.address_pass = [](TGame&, int i) { return AdrCk53APCS(i); };
+    return l;
 }
 
 NarrowLink MakeNarrowLinkNA()
 {
-    return NarrowLink{};
+    NarrowLink l;
+    l.dc_words = [](TGame&, int i) { return SetMryInAtDC_NACS(i); };
+    l.address_pass = [](TGame&, int i) { return AdrCk53NACS(i); };
+    return l;
 }
 
 ModeLoop MakeNarrowModeLoop(const char* name, const char* driver_name, FileStep driver, const NarrowLink& link)

@@ -6,7 +6,13 @@
 #include "driver/game.h"
 #include "driver/main_menu.h"
 #include "driver/source_reading.h"
+#include "constants/address_pass/address_pass.h"
+#include "constants/literal_closing.h"
+#include "constants/literal_syntax.h"
+#include "constants/sign_blanks.h"
 #include "directives/dc_ds.h"
+#include "directives/dc_memory_words.h"
+#include "directives/ds_directive.h"
 #include "instructions/dispatch.h"
 #include "lexer/line_analysis.h"
 #include "machine/comet2.h"
@@ -69,13 +75,8 @@ int CopyOprndComToWorkAndEdit30cW(TGame&, int i)
     return edit30cNWCS(i);
 }
 
-// The literal check that follows the split is still to come: until then the
-// split's step tests nothing but the error total.
-int SplitComAtSemicolonW(TGame&, int i)
-{
-    SplitComAtSemicolonNW(i);
-    return 0;
-}
+int SignBlanksW(TGame&, int i) { return edit50NWCS(i); }
+int StrConstLiteralW(TGame&, int i) { return CkStrConstLiteralNW(i); }
 
 int ExtractAllOprndsWP(TGame&, int i) { return ExtractAllOprndsNWPCS(i, OprndAtDCtoChH_NWPCS); }
 int ExtractAllOprndsW(TGame&, int i) { return ExtractAllOprndsNWCS(i, OprndAtDCtoChH_NWCS); }
@@ -85,11 +86,7 @@ CheckDriver MakeCheckDriverWP()
     CheckDriver d;
     d.name = "CkPrgLinesWP";
     d.program_count = WidePrgKazu;
-    // Every stop has a code of its own. Still to join, in their places:
-    // blanks after signs (-6) after the operand-field comments, the literal
-    // checks (-71, -72) in the comment split and the literal character
-    // constants (-81, -82) after it, then after the instruction checks the
-    // DS and DC words (-20) and the address pass (-150).
+    // Every stop has a code of its own.
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, -1},
         DriverStep{"SplitLabelOpOprndNWP, CkOpStrNWCS",
@@ -102,7 +99,14 @@ CheckDriver MakeCheckDriverWP()
         DriverStep{"SearchApostInPrgNW", SearchApostW, kStopErrors, false, {}, -4},
         DriverStep{"CopyOprndComStrToWorkNW, edit30cNWCS", CopyOprndComToWorkAndEdit30cW,
                    kStopNegative | kStopErrors, false, -51, -52},
-        DriverStep{"SplitComAtSemicolonNW", SplitComAtSemicolonW, kStopNegative | kStopErrors, false, -71, -72},
+        DriverStep{"edit50NWCS", SignBlanksW, kStopErrors, false, {}, -6},
+        DriverStep{"SplitComAtSemicolonNW, CkLiteralNWP",
+                   [](TGame&, int i) {
+                       SplitComAtSemicolonNW(i);
+                       return CkLiteralNWP(i);
+                   },
+                   kStopNegative | kStopErrors, false, -71, -72},
+        DriverStep{"CkStrConstLiteralNW", StrConstLiteralW, kStopNegative | kStopErrors, false, -81, -82},
         DriverStep{"operand field, copies and commas",
                    [](TGame&, int i) {
                        TrimZenOprndComNWCS();
@@ -116,6 +120,13 @@ CheckDriver MakeCheckDriverWP()
                    -110},
         DriverStep{"ExtractAllOprndsNWPCS", ExtractAllOprndsWP, kStopErrors, false, {}, -120},
         DriverStep{"OpCkWPCS", [](TGame&, int i) { return OpCkWPCS(i); }, kStopErrors, false, {}, -130},
+        DriverStep{"SetMryInAtDS_NWPCS, SetMryInAtDC_NWCS",
+                   [](TGame&, int i) {
+                       SetMryInAtDS_NWPCS(i);
+                       return SetMryInAtDC_NWCS(*pCorrectScode, i);
+                   },
+                   kStopErrors, false, {}, -20},
+        DriverStep{"AdrCk53NWPCS", [](TGame&, int i) { return AdrCk53NWPCS(i); }, kStopErrors, false, {}, -150},
     };
     return d;
 }
@@ -125,8 +136,8 @@ CheckDriver MakeCheckDriverNW()
     CheckDriver d;
     d.name = "CkPrgLinesNW";
     d.program_count = WidePrgKazu;
-    // Stops return the kept result. The same steps as "WP" join later; the
-    // operand slots are made with the copy, so there is no separate slot step.
+    // Stops return the kept result. The steps are those of "WP"; the operand
+    // slots are made with the copy, so there is no separate slot step.
     d.steps = {
         DriverStep{"Label35GNWCS", Label35GOfPrgW, kStopErrors, false, {}, {}},
         DriverStep{"SplitLabelOpOprndNW, CkOpStrNWCS",
@@ -139,7 +150,14 @@ CheckDriver MakeCheckDriverNW()
         DriverStep{"SearchApostInPrgNW", SearchApostW, kStopErrors, false, {}, {}},
         DriverStep{"CopyOprndComStrToWorkNW, edit30cNWCS", CopyOprndComToWorkAndEdit30cW,
                    kStopNegative | kStopErrors, false, {}, {}},
-        DriverStep{"SplitComAtSemicolonNW", SplitComAtSemicolonW, kStopNegative | kStopErrors, false, {}, {}},
+        DriverStep{"edit50NWCS", SignBlanksW, kStopErrors, false, {}, {}},
+        DriverStep{"SplitComAtSemicolonNW, CkLiteral15NW",
+                   [](TGame&, int i) {
+                       SplitComAtSemicolonNW(i);
+                       return CkLiteral15NW(i);
+                   },
+                   kStopNegative | kStopErrors, false, {}, {}},
+        DriverStep{"CkStrConstLiteralNW", StrConstLiteralW, kStopNegative | kStopErrors, false, {}, {}},
         DriverStep{"operand field, copies and slots",
                    [](TGame&, int i) {
                        TrimZenOprndComNWCS();
@@ -150,6 +168,13 @@ CheckDriver MakeCheckDriverNW()
                    kStopErrors, false, {}, {}},
         DriverStep{"ExtractAllOprndsNWCS", ExtractAllOprndsW, kStopErrors, false, {}, {}},
         DriverStep{"OpCkNWCS", [](TGame&, int i) { return OpCkNWCS(i); }, kStopErrors, false, {}, {}},
+        DriverStep{"SetMryInAtDS_NWCS, SetMryInAtDC_NWCS",
+                   [](TGame&, int i) {
+                       SetMryInAtDS_NWCS(i);
+                       return SetMryInAtDC_NWCS(*pCorrectScode, i);
+                   },
+                   kStopErrors, false, {}, {}},
+        DriverStep{"AdrCk53NWCS", [](TGame&, int i) { return AdrCk53NWCS(i); }, kStopErrors, false, {}, {}},
     };
     return d;
 }

@@ -163,6 +163,15 @@ int ReadIni(const std::string& name)
 
 int WriteIni(const std::string& name)
 {
+    // A file that does not parse is the user's, waiting to be mended: writing
+    // over it would lose what it holds.
+    if (const std::optional<std::string> text = platform::ReadWholeFile(OpenableFileName(name))) {
+        IniProblem problem;
+        if (!ParseIniText(*text, problem)) {
+            OutA() << DescribeIniNotSaved(name, problem, pSessionData->LangIndex) << platform::endl;
+            return 0;
+        }
+    }
     if (!WriteSettingsText(name, CurrentIniSettings())) {
         OutA() << DescribeIniWriteFailure(name, false, pSessionData->LangIndex) << platform::endl;
     }

@@ -14,8 +14,9 @@
 // when the file cannot be opened. Returns 0.
 int ReadIni(const std::string& name);
 
-// Writes the current settings. Returns 0 (a failure is reported on the
-// console).
+// Writes the current settings. A file there that does not parse is kept as it
+// is, and one line says that the settings were not saved and which line to
+// mend. Returns 0 (a failure is reported on the console).
 int WriteIni(const std::string& name);
 
 // Writes the default settings. Returns 0 (a failure is reported).

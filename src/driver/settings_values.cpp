@@ -1,6 +1,7 @@
 #include "driver/settings_values.h"
 
 #include <sstream>
+#include <string_view>
 
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
@@ -71,9 +72,14 @@ std::string ProblemText(const std::string& what, int lang_index)
 
 std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem)
 {
+    // Editors on Windows start a UTF-8 file with a byte order mark; it is no
+    // part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::string_view body =
+        std::string_view(text).starts_with(kByteOrderMark) ? std::string_view(text).substr(kByteOrderMark.size()) : text;
     pt::ptree tree;
     try {
-        std::istringstream stream(text);
+        std::istringstream stream{std::string(body)};
         pt::read_ini(stream, tree);
     } catch (const pt::ini_parser_error& e) {
         problem.what = e.message();
@@ -111,6 +117,23 @@ std::string DescribeIniProblem(const std::string& file_name, const IniProblem& p
         line += ": " + ProblemText(problem.what, lang_index) + ". The default settings are used.";
     }
     return line;
+}
+
+std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index)
+{
+    const std::string why = ProblemText(problem.what, lang_index);
+    if (lang_index == 0) {
+        std::string line = "設定を保存しませんでした。設定ファイル " + file_name + " はそのままです。";
+        if (problem.line > 0) {
+            line += std::to_string(problem.line) + " 行目（" + why + "）を直してください。";
+        } else {
+            line += "直してください（" + why + "）。";
+        }
+        return line;
+    }
+    std::string line = "The settings were not saved; the settings file " + file_name + " is kept as it is. Mend ";
+    line += problem.line > 0 ? "its line " + std::to_string(problem.line) : std::string("it");
+    return line + " (" + why + ").";
 }
 
 std::string DescribeIniWriteFailure(const std::string& file_name, bool using_defaults, int lang_index)

@@ -31,9 +31,10 @@ struct IniProblem {
     unsigned long line = 0;
 };
 
-// Parses the text of a settings file. nullopt, with `problem` filled, when the
-// text is not a well-formed ini text (a line without "=", a duplicate key or
-// section, an unclosed section name).
+// Parses the text of a settings file; a UTF-8 byte order mark at its start is
+// passed over. nullopt, with `problem` filled, when the text is not a
+// well-formed ini text (a line without "=", a duplicate key or section, an
+// unclosed section name).
 std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem);
 
 // The text of a settings file: sections Mode, Src and Editor in that order,
@@ -45,5 +46,8 @@ std::string FormatIniText(const IniSettings& settings);
 // file and that the program goes on with the default settings. lang_index 0
 // gives Japanese, anything else English.
 std::string DescribeIniProblem(const std::string& file_name, const IniProblem& problem, int lang_index);
+// One line saying that Exit did not save the settings because the file is
+// malformed, that the file is kept, and which line to mend.
+std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index);
 // One line saying that the settings file could not be written.
 std::string DescribeIniWriteFailure(const std::string& file_name, bool using_defaults, int lang_index);

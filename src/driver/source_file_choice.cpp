@@ -44,7 +44,9 @@ std::optional<std::string> InputSrcFilename()
     if (!line) {
         return std::nullopt;
     }
-    const std::string base = TrimZenStrA(*line);
+    // Typed names are UTF-8, so the full-width blank is trimmed by that
+    // rule, at both ends, before an ending is added.
+    const std::string base = TrimZenFileNameA(*line);
     for (const char* ext : kExtTable) {
         // The name tested is the name returned: normalising it once more
         // could test another file than the one the reader then opens.

@@ -1,5 +1,7 @@
 #include "machine/run_interrupt.h"
 
+#include "platform/console_input.h"
+
 namespace machine {
 
 volatile std::sig_atomic_t g_run_interrupted = 0;
@@ -18,9 +20,12 @@ RunInterruptScope::RunInterruptScope() {
     // No SA_RESTART: a read that waits for the keyboard may return early.
     action.sa_flags = 0;
     installed_ = sigaction(SIGINT, &action, &previous_) == 0;
+    // IN waits for the console; Ctrl+C must end that wait too.
+    platform::Input().SetStopSignal({&g_run_interrupted, SIGINT});
 }
 
 RunInterruptScope::~RunInterruptScope() {
+    platform::Input().SetStopSignal({});
     if (installed_) sigaction(SIGINT, &previous_, nullptr);
     g_run_interrupted = 0;
 }

@@ -2,8 +2,9 @@
 // Ctrl+C during a run ends the run instead of the program.
 //
 // While a RunInterruptScope lives, SIGINT only sets a flag, which the run loop
-// reads once per instruction; the previous disposition is restored when the
-// scope ends, so outside a run Ctrl+C keeps its usual effect.
+// reads once per instruction, and which also ends a wait of IN for console
+// input; the previous disposition is restored when the scope ends, so outside
+// a run Ctrl+C keeps its usual effect.
 
 #include <csignal>
 

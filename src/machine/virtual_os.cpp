@@ -5,7 +5,9 @@
 // past #FFFF wraps around inside the address space instead of leaving Memory.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "machine/comet2.h"
 #include "platform/codecs.h"
@@ -92,8 +94,13 @@ int Tcomet2::SvcIn(int) {
     std::string bytes;
     bool longer = false;  // the line had more than kInLimit bytes
     bool line_feed = false;
+    bool interrupted = false;  // Ctrl+C ended the wait: the run is being stopped
     for (;;) {
         const int c = in.GetChar();
+        if (c == platform::ConsoleInput::kInterrupted) {
+            interrupted = true;
+            break;
+        }
         if (c < 0) break;
         if (c == '\n') {
             line_feed = true;
@@ -110,7 +117,20 @@ int Tcomet2::SvcIn(int) {
 
     const std::string& encoding = platform::Console().TerminalEncoding();
     if (longer) bytes.resize(CharacterBoundary(bytes, encoding));
-    const std::u16string text = platform::EncodingToUtf16(bytes, encoding);
+    // A stopped IN ends with no text; the run loop then stops the run.
+    if (interrupted) bytes.clear();
+    // Bytes that are no text in the terminal's encoding give no text at all:
+    // a program that reads them gets length 0, and the user is told why.
+    std::u16string text;
+    if (std::optional<std::u16string> converted = platform::TerminalTextToUtf16(bytes)) {
+        text = std::move(*converted);
+    } else if (English()) {
+        out << "OS: IN: the input is not text in the terminal's encoding (" << encoding
+            << "); MbChToWCsH could not convert it to UTF-16, so the input is empty. ";
+    } else {
+        out << "OS: IN: 入力された文字を端末の文字コード（" << encoding
+            << "）から UTF-16 に変換できませんでした（MbChToWCsH）。入力は空とします。 ";
+    }
     const int n = static_cast<int>(text.size() < kInLimit ? text.size() : kInLimit);
 
     Memory[U16Of(GR[2])] = n;

@@ -43,6 +43,21 @@ constexpr bool IsApost(C c)
     return c == C('\'');
 }
 
+// ASCII digits and capital letters. In narrow text they may be trail bytes
+// of a double-byte character: a caller that walks bytes tests lead bytes
+// first, or stops at the first character these do not accept.
+template <class C>
+constexpr bool IsDigit(C c)
+{
+    return c >= C('0') && c <= C('9');
+}
+
+template <class C>
+constexpr bool IsUpperLetter(C c)
+{
+    return c >= C('A') && c <= C('Z');
+}
+
 // The character at i; NUL at and past the end, as in a terminated array.
 template <class C>
 constexpr C CharAt(View<C> s, std::size_t i)

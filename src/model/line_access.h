@@ -16,6 +16,10 @@
 // leave its table, whatever a faulty source sets. Operand text 0 is the copy
 // of the operand field, 1..4 the operand slots; any other k is empty.
 //
+// Beyond the texts: the operand count, the comment, and the name, start and
+// called flag of a program (the char table keeps no comment). The record
+// storages also give the DC operand records and the word list of a line.
+//
 // Writes are bounded by the storage: a cell or a buffer keeps what fits, an
 // inline array at most its size. A caller that must not split a double-byte
 // character cuts the text first.
@@ -172,6 +176,27 @@ struct RecordLines {
 
     static auto& Prgs(const Ctx& c) { return PrgsOf<Rec>(c.b); }
     static std::int32_t ProgramCount(const Ctx& c) { return static_cast<std::int32_t>(Prgs(c).size()); }
+
+    // The operand count of the line.
+    static std::int32_t OprndCount(const Ctx& c, std::int32_t i)
+    {
+        const Rec* r = Line(c, i);
+        return r != nullptr ? r->OprndKazu : 0;
+    }
+
+    // Record storages only: the DC operand records and the word list of a
+    // line (null for a line outside the records).
+    static auto* DcOprnds(const Ctx& c, std::int32_t i)
+    {
+        Rec* r = Line(c, i);
+        return r != nullptr ? &r->vecOprndAtDC : nullptr;
+    }
+    static std::vector<WordData>* WordList(const Ctx& c, std::int32_t i)
+    {
+        Rec* r = Line(c, i);
+        return r != nullptr ? &r->vecWord : nullptr;
+    }
+
     static std::optional<LineSpan> Program(const Ctx& c, std::int32_t p)
     {
         const auto* prg = At(Prgs(c), p);
@@ -288,6 +313,12 @@ struct InlineStore : RecordLines<Rec> {
         Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
         t.assign(UpToNul(text).substr(0, room));
     }
+    // Text k replaced by `text`; an inline array keeps what fits. The tag
+    // names the caller where a storage allocates.
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view /*tag*/)
+    {
+        SetOprnd(c, i, k, text);
+    }
     // The store of the operand field: the inline array is always there.
     static bool MakeFieldStore(const Ctx& c, std::int32_t i, std::size_t, std::string_view)
     {
@@ -352,6 +383,22 @@ struct BufferStore : RecordLines<Rec> {
     {
         std::optional<Buffer>* b = Slot(c, i, k);
         if (b != nullptr && *b) (*b)->Set(text);
+    }
+    // Text k replaced by `text` in a new buffer sized to it (its length and
+    // the usual spare room); `tag` names the caller when the allocation fails
+    // (reported, the buffer then absent).
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view tag)
+    {
+        Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return;
+        const View t = UpToNul(text);
+        if (k == 0) {
+            r->OprndComLen = t.size();
+            r->NewOprndComChHP(tag);
+        } else {
+            r->NewOprndChHP(k, static_cast<std::int64_t>(t.size() + Rec::kExtraChars), tag);
+        }
+        SetOprnd(c, i, k, t);
     }
     // (Re)allocates the operand-field buffer for a field of `length`
     // characters (and the room the record adds), tagged for its messages.
@@ -497,6 +544,15 @@ struct CharTable {
         SetWord1(c, i, w.word1);
         SetWord2(c, i, w.word2);
         SetWordKazu(c, i, w.kazu);
+    }
+
+    static std::int32_t OprndCount(const Ctx& c, std::int32_t i)
+    {
+        return HasLine(c, i) ? c.cs.OprndKazuCS[static_cast<std::size_t>(i)] : 0;
+    }
+    static void RenewOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text, std::string_view)
+    {
+        SetOprnd(c, i, k, text);
     }
 
     static std::int32_t ProgramCount(const Ctx& c)

@@ -1,5 +1,8 @@
 #include "platform/console_input.h"
 
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,18 +14,19 @@
 namespace platform {
 namespace {
 
-// Standard input through read(2) on descriptor 0, buffered here, so that
-// nothing depends on the state of stdio.
-class StdinSource : public InputSource {
+// Console bytes through read(2), buffered here, so that nothing depends on
+// the state of stdio.
+class DescriptorInput : public InputSource {
 public:
-    StdinSource() : terminal_(::isatty(0) == 1) {}
+    explicit DescriptorInput(int fd) : fd_(fd), terminal_(::isatty(fd) == 1) {}
 
     int Get() override
     {
         if (pos_ == size_) {
             ssize_t got = 0;
             do {
-                got = ::read(0, buffer_, sizeof buffer_);
+                if (!WaitForInput()) return kInterrupted;
+                got = ::read(fd_, buffer_, sizeof buffer_);
             } while (got < 0 && errno == EINTR);
             if (got <= 0) return -1;  // end of input, or an error that ends it
             pos_ = 0;
@@ -34,13 +38,43 @@ public:
     void FlushTypeAhead() override
     {
         pos_ = size_ = 0;
-        if (terminal_) ::tcflush(0, TCIFLUSH);
+        if (terminal_) ::tcflush(fd_, TCIFLUSH);
     }
 
     bool IsTerminal() const override { return terminal_; }
 
+    void SetStopSignal(StopSignal stop) override { stop_ = stop; }
+
 private:
+    // Waits until a read would not block; false when the stop flag is set.
+    // The flag is tested with its signal blocked, and ppoll lets the signal
+    // in only while it waits, so a signal that comes just before the wait
+    // still ends it (a plain read would wait on for a line).
+    bool WaitForInput()
+    {
+        if (stop_.flag == nullptr) return true;
+        sigset_t blocked;
+        sigset_t previous;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, stop_.signal);
+        if (::pthread_sigmask(SIG_BLOCK, &blocked, &previous) != 0) return *stop_.flag == 0;
+        bool go_on = true;
+        for (;;) {
+            if (*stop_.flag != 0) {
+                go_on = false;
+                break;
+            }
+            pollfd wanted{fd_, POLLIN, 0};
+            const int ready = ::ppoll(&wanted, 1, nullptr, &previous);
+            if (ready >= 0 || errno != EINTR) break;  // readable, closed, or an error read will report
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        return go_on;
+    }
+
+    int fd_;
     bool terminal_;
+    StopSignal stop_;
     char buffer_[4096];
     std::size_t pos_ = 0;
     std::size_t size_ = 0;
@@ -64,7 +98,9 @@ bool IsWhite(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 
 }  // namespace
 
-ConsoleInput::ConsoleInput() : source_(std::make_unique<StdinSource>()) {}
+ConsoleInput::ConsoleInput() : source_(DescriptorSource(0)) {}
+
+std::unique_ptr<InputSource> DescriptorSource(int fd) { return std::make_unique<DescriptorInput>(fd); }
 
 int ConsoleInput::Peek(std::size_t offset)
 {
@@ -72,6 +108,7 @@ int ConsoleInput::Peek(std::size_t offset)
         if (at_end_) return -1;
         Console().Flush();  // the prompt must be visible before we wait
         const int c = source_->Get();
+        if (c == kInterrupted) return kInterrupted;  // the input goes on
         if (c < 0) {
             at_end_ = true;
             return -1;
@@ -84,6 +121,7 @@ int ConsoleInput::Peek(std::size_t offset)
 int ConsoleInput::Next()
 {
     const int c = Peek();
+    if (c == kInterrupted) return c;
     if (c < 0) {
         mid_line_ = false;
         return -1;
@@ -153,10 +191,17 @@ std::unique_ptr<InputSource> ConsoleInput::SetSource(std::unique_ptr<InputSource
 {
     std::unique_ptr<InputSource> previous = std::move(source_);
     source_ = std::move(source);
+    if (source_) source_->SetStopSignal(stop_);
     ahead_.clear();
     mid_line_ = false;
     at_end_ = false;
     return previous;
+}
+
+void ConsoleInput::SetStopSignal(StopSignal stop)
+{
+    stop_ = stop;
+    if (source_) source_->SetStopSignal(stop);
 }
 
 ConsoleInput& Input()

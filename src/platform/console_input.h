@@ -3,6 +3,7 @@
 // End of input is an explicit result, never a loop: once the input has
 // ended, every later read reports the end at once.
 
+#include <csignal>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -12,12 +13,25 @@
 
 namespace platform {
 
+// A flag that a signal handler sets to stop what the program is doing, and
+// that signal (Ctrl+C stopping a run: SIGINT).
+struct StopSignal {
+    const volatile std::sig_atomic_t* flag = nullptr;
+    int signal = 0;
+};
+
 // A source of console bytes: standard input, or a fixed text in tests.
 class InputSource {
 public:
+    // What Get returns when a wait was ended by the stop signal.
+    static constexpr int kInterrupted = -2;
+
     virtual ~InputSource() = default;
-    // Next byte, or -1 at end of input.
+    // Next byte, or -1 at end of input, or kInterrupted.
     virtual int Get() = 0;
+    // While a stop flag is named, a source that waits for input ends the wait
+    // with kInterrupted once the flag is set (also when it was set before).
+    virtual void SetStopSignal(StopSignal) {}
     // Drops what a terminal has typed ahead (no effect on pipes and files).
     virtual void FlushTypeAhead() {}
     // True when the bytes come from a terminal.
@@ -26,6 +40,8 @@ public:
 
 class ConsoleInput {
 public:
+    static constexpr int kInterrupted = InputSource::kInterrupted;
+
     ConsoleInput();
 
     // Reads up to max_chars bytes of one line. The line feed that ends the
@@ -43,7 +59,8 @@ public:
     // Skips white space, line ends included; false at end of input.
     bool SkipWhitespace();
 
-    // Next byte or -1 at end of input (getchar).
+    // Next byte or -1 at end of input (getchar); kInterrupted when the stop
+    // signal ended the wait (the input has not ended then).
     int GetChar();
 
     // Discards pending input: on a terminal what was typed ahead; on a pipe
@@ -58,6 +75,9 @@ public:
     // line; returns the previous source.
     std::unique_ptr<InputSource> SetSource(std::unique_ptr<InputSource> source);
 
+    // Names the stop flag and its signal (see InputSource), or none.
+    void SetStopSignal(StopSignal stop);
+
 private:
     int Peek(std::size_t offset = 0);
     int Next();
@@ -66,7 +86,12 @@ private:
     std::deque<int> ahead_;  // bytes read from the source but not consumed
     bool mid_line_ = false;  // part of a line has been consumed
     bool at_end_ = false;    // the source has reported the end
+    StopSignal stop_;
 };
+
+// Console bytes read with read(2) from a file descriptor: standard input (0),
+// or a pipe in tests.
+std::unique_ptr<InputSource> DescriptorSource(int fd);
 
 ConsoleInput& Input();
 

@@ -38,6 +38,7 @@ TEST_F(AssembleOnlyTest, BothWidePipelinesGiveTheSameFieldsAndSlots)
         "  RET\n"
         "BUF DS 3 ; three\n"
         "C  DC 'A;B' , 12 ;c\n"
+        "LEN DC 3\n"
         "  END ; end\n";
     const struct {
         std::size_t line;
@@ -48,10 +49,10 @@ TEST_F(AssembleOnlyTest, BothWidePipelinesGiveTheSameFieldsAndSlots)
         std::array<const char*, 2> slots;
         int count;
     } expected[] = {
-        {2, "", "LD", "GR1, GR2", "", {"GR1", "GR2"}, 2},
+        {2, "", "LD", "GR1,GR2", "", {"GR1", "GR2"}, 2},
         {3, "", "LD", "GR1,=5", "", {"GR1", "=5"}, 2},
         {4, "", "LD", "GR2,='A;B'", "", {"GR2", "='A;B'"}, 2},
-        {5, "", "OUT", "BUF , LEN", "", {"BUF", "LEN"}, 2},
+        {5, "", "OUT", "BUF,LEN", "", {"BUF", "LEN"}, 2},
         {6, "LOOP", "JUMP", "LOOP", "", {"LOOP", ""}, 1},
         {7, "", "POP", "GR1", "GR1", {"GR1", ""}, 1},
         {8, "", "RET", "", "", {"", ""}, 0},
@@ -64,10 +65,10 @@ TEST_F(AssembleOnlyTest, BothWidePipelinesGiveTheSameFieldsAndSlots)
         const AssemblyOutcome outcome = AssembleOnly(mode, 1, source);
         ASSERT_TRUE(outcome.assembled) << outcome.console;
         const auto& lines = pBasicData->vecSrcW;
-        ASSERT_EQ(lines.size(), 12u);
+        ASSERT_EQ(lines.size(), 13u);
         EXPECT_EQ(U8(lines[0].ComText), "; a program");
         EXPECT_EQ(U8(lines[1].LabelText), "PRG");
-        EXPECT_EQ(U8(lines[11].OpText), "END");
+        EXPECT_EQ(U8(lines[12].OpText), "END");
         for (const auto& e : expected) {
             SCOPED_TRACE(e.line);
             const SrcDataW& line = lines[e.line];

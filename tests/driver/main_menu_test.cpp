@@ -202,6 +202,10 @@ TEST_F(MainMenuTest, ChoosingASourceFileTriesTheUsualEndings)
         {dir_.Path("prog.casl"), dir_.Path("prog.casl")},
         {dir_.Path("both"), dir_.Path("both")},  // as typed wins
         {"  " + dir_.Path("both") + "   ", dir_.Path("both")},
+        // Full-width blanks (what an input method leaves) at either end go
+        // before an ending is added.
+        {dir_.Path("prog") + "\xE3\x80\x80", dir_.Path("prog.cas")},
+        {"\xE3\x80\x80 " + dir_.Path("prog") + " \xE3\x80\x80 ", dir_.Path("prog.cas")},
         {dir_.Path("folder.txt"), dir_.Path("folder.txt.asl")},  // a folder is no source file
         {"\"" + dir_.Path("both") + "\"", dir_.Path("both")},   // quotes typed round the name
         {"\"" + dir_.Path("trail ") + "\"", dir_.Path("trail ")},  // the quotes keep a blank

@@ -173,6 +173,54 @@ TEST_F(SettingsFileTest, AMalformedFileIsReportedInOneLineAndTheDefaultsAreUsed)
     }
 }
 
+TEST_F(SettingsFileTest, AFileWithAByteOrderMarkIsReadAndWrittenBack)
+{
+    // As a Windows editor saves it: a byte order mark and CR LF line ends.
+    const std::string text =
+        "\xEF\xBB\xBF[Mode]\r\nLangStr=JPN\r\nFightFunc=NA\r\n[Editor]\r\nTextEditorIndex=1\r\n"
+        "TextEditorPath1=/opt/editor/bin/edit\r\n";
+    EXPECT_EQ(ReadWith(text), "");
+    EXPECT_EQ(pSessionData->LangIndex, 0);
+    EXPECT_EQ(pSessionData->ModeStr, "NA");
+    EXPECT_EQ(pSessionData->TextEditorPathStr[1], "/opt/editor/bin/edit");
+    out_.Clear();
+    WriteIni(dir_.Path("orvane.ini"));
+    EXPECT_EQ(out_.Text(), "");
+    const std::string written = dir_.Read("orvane.ini");
+    EXPECT_NE(written.find("TextEditorPath1=/opt/editor/bin/edit\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("FightFunc=NA\n"), std::string::npos) << written;
+}
+
+TEST_F(SettingsFileTest, ExitKeepsAMalformedFileAndSaysWhichLineToMend)
+{
+    const std::string text = "[Mode]\nLangStr=ENU\nLangStr=ENU\n[Editor]\nTextEditorPath1=/opt/edit\n";
+    ReadWith(text);
+    pSessionData->ModeStr = "NA";  // a change made in the session
+    struct Case {
+        int lang;
+        std::string line;
+    };
+    const Case cases[] = {
+        {1, "The settings were not saved; the settings file " + dir_.Path("orvane.ini") +
+                " is kept as it is. Mend its line 3 (a key appears twice).\n"},
+        {0, "設定を保存しませんでした。設定ファイル " + dir_.Path("orvane.ini") +
+                " はそのままです。3 行目（同じキーが二度あります）を直してください。\n"},
+    };
+    for (const Case& c : cases) {
+        pSessionData->LangIndex = c.lang;
+        out_.Clear();
+        EXPECT_EQ(WriteIni(dir_.Path("orvane.ini")), 0);
+        EXPECT_EQ(out_.Text(), c.line);
+        EXPECT_EQ(dir_.Read("orvane.ini"), text);
+    }
+    // Once the file is mended, Exit writes it again.
+    dir_.Write("orvane.ini", "[Mode]\nLangStr=ENU\n");
+    out_.Clear();
+    WriteIni(dir_.Path("orvane.ini"));
+    EXPECT_EQ(out_.Text(), "");
+    EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=NA\n"), std::string::npos);
+}
+
 TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedInOneLine)
 {
     ScopedUiLanguage ui("C.UTF-8");

@@ -92,6 +92,38 @@ TEST_F(VirtualOsTest, InLines) {
     }
 }
 
+TEST_F(VirtualOsTest, InWithBytesThatAreNoTextGivesAnEmptyTextAndSaysWhy) {
+    // #FF is no byte of UTF-8 text (nor of the other encodings a terminal
+    // here may use); no part of the line is stored.
+    const std::string prompt_e =
+        "\nOS: Input some letters from your keyboard. \n(Input Requirement by a Macro Instruction of IN) \nPress "
+        "Enter key or Ctrl + D Keys at the end of your input. \n";
+    for (int lang : {1, 0}) {
+        SCOPED_TRACE(lang);
+        m->Reset();
+        m->LangIndex = lang;
+        LoadSvc(1);
+        m->Memory[100] = 999;
+        m->Memory[200] = 7;
+        platform::ScopedConsoleInput input("AB\xFF" "C\n");
+        const std::string text = RunText(kNW);
+        EXPECT_EQ(m->Memory[100], 0);
+        EXPECT_EQ(m->Memory[200], 7);
+        EXPECT_EQ(m->RunKazu[6], 1);  // the run goes on to its EXIT
+        const std::string encoding = platform::Console().TerminalEncoding();
+        if (lang == 1) {
+            EXPECT_EQ(text, kStartE + prompt_e + "OS: IN: the input is not text in the terminal's encoding (" +
+                                encoding + "); MbChToWCsH could not convert it to UTF-16, so the input is empty. " +
+                                kEndE);
+        } else {
+            EXPECT_NE(text.find("OS: IN: 入力された文字を端末の文字コード（" + encoding +
+                                "）から UTF-16 に変換できませんでした（MbChToWCsH）。入力は空とします。 " + kEndJ),
+                      std::string::npos)
+                << text;
+        }
+    }
+}
+
 TEST_F(VirtualOsTest, TheRestOfALongLineIsDiscarded) {
     LoadSvc(1, 2);
     // The second IN goes to the same buffer; its line is the next one.

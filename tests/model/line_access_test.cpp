@@ -37,6 +37,8 @@ void FillRecord(TBasicData& b, bool buffers)
         r.OprndAry2 = s2;
         r.OprndAry3 = s3;
     }
+    r.OprndField = field;
+    r.WorkText = field;
     r.Word1 = 0x1112;
     r.word_kazu = 2;
 }
@@ -49,6 +51,7 @@ template <> struct Storage<line_access::CharTable> {
     static void Fill(TBasicData& b, TCorrectScode& cs)
     {
         b.MaxLineKazuAText = 2;
+        b.SrcRowN[1] = "GR1,ADR,GR2";
         cs.LabelRowCS[1] = "L";
         cs.OpRowCS[1] = "ST";
         cs.OprndRowCS[1][0] = "GR1,ADR,GR2";
@@ -92,6 +95,11 @@ TYPED_TEST(LineAccessTest, ReadsAndWritesTheSameLineInEveryStorage)
     EXPECT_TRUE(A::Present(c, 1, 3));
     EXPECT_FALSE(A::Present(c, 1, 4));
 
+    EXPECT_EQ(A::Field(c, 1), this->Of("GR1,ADR,GR2"));
+    EXPECT_EQ(A::Work(c, 1), this->Of("GR1,ADR,GR2"));
+    A::SetField(c, 1, this->Of("GR1,=5"));
+    EXPECT_EQ(A::Field(c, 1), this->Of("GR1,=5"));
+
     A::SetOprnd(c, 1, 2, this->Of("ADR"));  // a trailing comma cut in place
     EXPECT_EQ(A::Oprnd(c, 1, 2), this->Of("ADR"));
     A::SetWords(c, 1, {0x1112, 0, 2});
@@ -112,6 +120,8 @@ TYPED_TEST(LineAccessTest, IndexesOutsideTheStorageAreEmpty)
         EXPECT_TRUE(A::Oprnd(c, i, 1).empty());
         EXPECT_FALSE(A::Present(c, i, 1));
         A::SetOprnd(c, i, 1, this->Of("X"));
+        A::SetField(c, i, this->Of("X"));
+        EXPECT_TRUE(A::Field(c, i).empty());
         A::SetWords(c, i, {1, 2, 3});
         EXPECT_EQ(A::Words(c, i).kazu, 0);
     }
@@ -243,6 +253,59 @@ TYPED_TEST(LineAccessTest, AddressesMarksWordsAndSlotCopies)
         A::MarkLabelUsed(c, -1);
         EXPECT_EQ(A::Address(c, 9).abs, 0);
     }
+}
+
+// The parts of a line beyond its texts and words: the operand count, the
+// comment, a text renewed in its store, and the program's own fields.
+TYPED_TEST(LineAccessTest, CountsCommentsRenewalsAndPrograms)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    A::SetOprndCount(c, 1, 3);
+    EXPECT_EQ(A::OprndCount(c, 1), 3);
+    EXPECT_EQ(A::OprndCount(c, -1), 0);
+
+    // A text renewed in its store holds the whole text, however long the
+    // store was before.
+    const typename A::Text count = this->Of("12345");
+    A::RenewOprnd(c, 1, 1, count, "test");
+    EXPECT_EQ(A::Oprnd(c, 1, 1), count);
+    A::SetComment(c, 1, count);
+    A::RenewOprnd(c, -1, 1, count, "test");
+    EXPECT_EQ(A::PrgStartAdr(c, 99), 0);
+    EXPECT_TRUE(A::PrgName(c, 99).empty());
+    A::SetCalled(c, 99, true);
+}
+
+template <class A>
+class RecordAccessTest : public LineAccessTest<A> {};
+using RecordStorages = ::testing::Types<line_access::WideInline, line_access::WideBuffer, line_access::NarrowInline,
+                                        line_access::NarrowBuffer>;
+TYPED_TEST_SUITE(RecordAccessTest, RecordStorages);
+
+TYPED_TEST(RecordAccessTest, RecordFieldsAndPrograms)
+{
+    using A = TypeParam;
+    Storage<A>::Fill(this->b_, this->cs_);
+    const line_access::Ctx& c = this->c_;
+    auto& prgs = PrgsOf<typename A::Record>(this->b_);
+    prgs.resize(1);
+    prgs[0].PrgName = this->Of("MAIN");
+    prgs[0].AbAdrAtStart = 40;
+    EXPECT_EQ(A::PrgName(c, 0), this->Of("MAIN"));
+    EXPECT_EQ(A::PrgStartAdr(c, 0), 40);
+    A::SetCalled(c, 0, true);
+    EXPECT_TRUE(prgs[0].CalledFlag);
+
+    auto& line = LinesOf<typename A::Record>(this->b_)[1];
+    A::SetComment(c, 1, this->Of("C"));
+    EXPECT_EQ(line.ComText, this->Of("C"));
+    ASSERT_NE(A::DcOprnds(c, 1), nullptr);
+    EXPECT_EQ(A::DcOprnds(c, 1), &line.vecOprndAtDC);
+    EXPECT_EQ(A::WordList(c, 1), &line.vecWord);
+    EXPECT_EQ(A::DcOprnds(c, 7), nullptr);
+    EXPECT_EQ(A::WordList(c, -1), nullptr);
 }
 
 }  // namespace

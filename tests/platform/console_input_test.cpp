@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 
 #include "platform/console_input.h"
+#include "support/open_pipe.h"
 
 using namespace platform;
 
@@ -80,4 +82,22 @@ TEST(ConsoleInput, TypedTextFromAUtf8Terminal)
     EXPECT_EQ(TerminalTextToUtf16("A\xE3\x81\x82"), std::u16string(u"A\u3042"));
     EXPECT_EQ(TerminalTextToUtf16("A\xE3"), std::nullopt);
     EXPECT_EQ(TerminalTextToUtf8("src/\xE3\x81\x82.txt"), "src/\xE3\x81\x82.txt");
+}
+
+TEST(ConsoleInput, TheStopFlagEndsAWaitOnAPipeThatStaysOpen)
+{
+    test_support::OpenPipe pipe;
+    auto previous = Input().SetSource(DescriptorSource(pipe.ReadEnd()));
+    volatile std::sig_atomic_t stop = 1;  // set before the wait began
+    Input().SetStopSignal({&stop, SIGUSR1});
+    EXPECT_EQ(Input().GetChar(), ConsoleInput::kInterrupted);
+    EXPECT_FALSE(Input().AtEnd());  // the input has not ended
+    // Once the flag is down again, the input goes on where it was.
+    stop = 0;
+    pipe.Write("ab\n");
+    EXPECT_EQ(Input().GetChar(), 'a');
+    Input().SetStopSignal({});
+    EXPECT_EQ(Input().GetChar(), 'b');
+    EXPECT_FALSE(pipe.Finish()) << "the read waited until the pipe was closed";
+    Input().SetSource(std::move(previous));
 }

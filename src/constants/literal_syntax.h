@@ -1,0 +1,44 @@
+#pragma once
+// The literal syntax pass: per program, the literal of every instruction
+// line must read as a decimal (=123, =-5), hexadecimal (=#00FF) or character
+// (='ABC') constant; =LABEL is refused. It runs before the literals become
+// records or words, reads each line's operand field and changes nothing.
+//
+// Lines from START up to END (excluded) whose opcode is not empty and none
+// of DC, DS, NOP, RPUSH, RPOP, RET, START, END take part; an operand field
+// without "=" is passed over. Blanks after the first "=" do not count
+// (= 5 reads as =5). Every finding is an error of the checker.
+
+#include <cstdint>
+
+#include "model/finding_pipeline.h"
+#include "model/line_access.h"
+
+namespace constants {
+
+struct LiteralSyntaxDesc {
+    findings::Pipeline pipe;
+    // The pass also stops after a character literal when errors have been
+    // counted by then (the unreadable literal stops it in every pipeline).
+    bool stops_after_char_check_errors = false;
+    // "=#" at the end of the text is a hexadecimal literal of no digit
+    // rather than an unreadable one.
+    bool hash_at_end_is_hex = false;
+};
+
+extern const LiteralSyntaxDesc kLiteralSyntaxNA;
+extern const LiteralSyntaxDesc kLiteralSyntaxAP;
+extern const LiteralSyntaxDesc kLiteralSyntaxNW;
+extern const LiteralSyntaxDesc kLiteralSyntaxWP;
+
+// -1 when the checker's error counter is above 0 after the pass, else 0.
+template <class A>
+int CheckLiteralSyntax(const line_access::Ctx& c, const LiteralSyntaxDesc& d, std::int32_t prg);
+
+}  // namespace constants
+
+// The members, on the global objects: the program index.
+int CkLiteralNA(std::int32_t prg);
+int CkLiteral15AP(std::int32_t prg);
+int CkLiteral15NW(std::int32_t prg);
+int CkLiteralNWP(std::int32_t prg);

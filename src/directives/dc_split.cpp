@@ -1,0 +1,48 @@
+// The operand text of a DC line cut into its operand records.
+#include "directives/const_oprnd_records.h"
+#include "directives/dc_ds_steps.h"
+#include "directives/dc_operand_checks_msgs.h"
+#include "directives/dc_text.h"
+
+namespace directives {
+
+template <class A>
+int SplitDcOperands(const Ctx& c, const DcDsPipe& p, std::int32_t line)
+{
+    using C = typename A::Char;
+    using View = typename A::View;
+    using Oprnd = DcOprndOf<A>;
+    if (!A::HasStore(c, line, 0)) {
+        findings::Report(p.pipe, c.cs, msg::kNoOperandBuffer, line);
+        return 254;
+    }
+    auto* target = A::DcOprnds(c, line);
+    if (target == nullptr) return 0;
+
+    // Trimmed first, so that a blank the narrow lists keep at their end
+    // belongs to no operand.
+    const typename A::Text text = Trim(A::Oprnd(c, line, 0));
+    const View s(text);
+    std::vector<Oprnd> records;
+    for (std::size_t r = 0; r < s.size();) {
+        const bool is_char = IsApost(s[r]);
+        std::size_t from = r;
+        if (is_char) {
+            const std::size_t close = ClosingApost(s, r);
+            if (close == kNone) break;  // an unclosed constant makes no record
+            from = close + 1;          // text behind the constant stays with it
+        }
+        const std::size_t comma = std::min(s.find(C(','), from), s.size());
+        Oprnd rec;
+        TextOf(rec).assign(s.substr(r, comma - r));
+        SetTag(rec, is_char ? std::string_view("CharConst") : p.split_tag);
+        records.push_back(std::move(rec));
+        r = comma + 1;  // past the comma; a comma at the end starts no operand
+    }
+    *target = std::move(records);
+    return CheckDcOperands<A>(c, p, line) > 0 ? 1 : 0;
+}
+
+DIRECTIVES_INSTANTIATE_FOR_RECORDS(SplitDcOperands)
+
+}  // namespace directives

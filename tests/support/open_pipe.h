@@ -1,0 +1,68 @@
+#pragma once
+// A pipe whose writing end stays open, as a console that waits for a line:
+// a read from it blocks. So that a test that wrongly waits on it never
+// hangs, a watchdog closes the writing end after a time limit (the read then
+// sees the end of input) and records that it had to.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+namespace test_support {
+
+class OpenPipe {
+public:
+    explicit OpenPipe(std::chrono::milliseconds limit = std::chrono::seconds(5))
+    {
+        if (::pipe2(fds_, O_CLOEXEC) != 0) {
+            fds_[0] = fds_[1] = -1;
+            return;
+        }
+        watchdog_ = std::thread([this, limit] {
+            std::unique_lock<std::mutex> hold(lock_);
+            if (!done_changed_.wait_for(hold, limit, [this] { return done_; })) fired_ = true;
+            ::close(fds_[1]);
+        });
+    }
+    ~OpenPipe()
+    {
+        Finish();
+        if (fds_[0] >= 0) ::close(fds_[0]);
+    }
+    OpenPipe(const OpenPipe&) = delete;
+    OpenPipe& operator=(const OpenPipe&) = delete;
+
+    int ReadEnd() const { return fds_[0]; }
+    void Write(std::string_view bytes)
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (!done_ && !fired_ && fds_[1] >= 0) (void)!::write(fds_[1], bytes.data(), bytes.size());
+    }
+    // Ends the watchdog (which closes the writing end) and tells whether it
+    // had to act before.
+    bool Finish()
+    {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            done_ = true;
+        }
+        done_changed_.notify_all();
+        if (watchdog_.joinable()) watchdog_.join();
+        return fired_;
+    }
+
+private:
+    int fds_[2] = {-1, -1};
+    std::mutex lock_;
+    std::condition_variable done_changed_;
+    bool done_ = false;
+    bool fired_ = false;
+    std::thread watchdog_;
+};
+
+}  // namespace test_support

@@ -13,6 +13,7 @@ void Tcomet2::Reset() {
     OS = 0;
     PR = 0;
     maxAdr = 0;
+    maxStoredAdr = -1;
     for (int i = 0; i < kResetCount; ++i) {
         Memory[i] = 0;
         RunKazu[i] = 0;

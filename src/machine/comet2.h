@@ -79,6 +79,8 @@ public:
     int MaxRunKazuDigit = 0;
     int AdrToLine[kAdrToLineSize] = {};      // wide source line per address, -1 none
     int maxAdr = 0;                          // mode "NH": one past the last loaded word
+    int maxStoredAdr = -1;                   // mode "NH": the highest address an indexed ST wrote at or
+                                             // past maxAdr in the last run, -1 none
     int StackArea[kStackSlots] = {};         // slot k = stack address #FFFF - k
     int GR[8] = {};
     int PR = 0;

@@ -34,17 +34,17 @@ enum class RunEnd {
 }  // namespace
 
 int Tcomet2::Run3NW() {
-    static constexpr RunVariant kVariant{RunFamily::kWide, kLimitWide, &Tcomet2::st511NW, false, true};
+    static constexpr RunVariant kVariant{RunFamily::kWide, kLimitWide, &Tcomet2::st511NW, false, true, false};
     return Run(kVariant);
 }
 
 int Tcomet2::Run3NA() {
-    static constexpr RunVariant kVariant{RunFamily::kNarrow, kLimitWide, &Tcomet2::st511NW, false, false};
+    static constexpr RunVariant kVariant{RunFamily::kNarrow, kLimitWide, &Tcomet2::st511NW, false, false, false};
     return Run(kVariant);
 }
 
 int Tcomet2::Run3() {
-    static constexpr RunVariant kVariant{RunFamily::kCharTable, kLimitNH, &Tcomet2::st511, true, false};
+    static constexpr RunVariant kVariant{RunFamily::kCharTable, kLimitNH, &Tcomet2::st511, true, false, true};
     return Run(kVariant);
 }
 
@@ -65,10 +65,12 @@ int Tcomet2::Run(const RunVariant& v) {
     s.zero = Fzero;
     // An indexed ST at or above the limit ends the run; one at or above the
     // warning bound warns, once per run. Until it has warned, the loop hands
-    // back every indexed ST from the lower of the two on; only st511 raises
-    // maxAdr, so the bound stays put until then.
+    // back every indexed ST from the lower of the two on; after it, only
+    // those at the limit, or (tracksStores) every one at or past the bound.
     const int bound = v.boundIsMaxAdr ? maxAdr : machine::ReservedMrySize();
     s.store_check_from = bound <= 0 ? 0u : static_cast<unsigned>(bound) < limit ? static_cast<unsigned>(bound) : limit;
+    bool warned = false;
+    maxStoredAdr = -1;
 
     RunEnd how = RunEnd::kNormal;
     bool running = true;
@@ -105,13 +107,18 @@ int Tcomet2::Run(const RunVariant& v) {
         case LoopExit::kStoreCheck: {
             const int e = s.effective;
             PR = a + 1;  // the store check names the ST word by PR
-            (this->*v.storeCheck)(e);
+            if (!warned || static_cast<unsigned>(e) >= limit) (this->*v.storeCheck)(e);
             if (static_cast<unsigned>(e) >= limit) {
                 PR = a;
                 stop(RunEnd::kStopped);
                 break;
             }
-            s.store_check_from = limit;  // warned: only the limit is left
+            warned = true;
+            if (v.tracksStores) {
+                if (e > maxStoredAdr) maxStoredAdr = e;
+            } else {
+                s.store_check_from = limit;  // warned: only the limit is left
+            }
             Memory[e] = GR[(w >> 4) & 0xF];
             s.pr = a + 2;
             break;

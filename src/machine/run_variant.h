@@ -24,4 +24,8 @@ struct Tcomet2::RunVariant {
     bool boundIsMaxAdr;
     // The run time goes to the wide console stream (else the narrow one).
     bool wideTime;
+    // After the warning, every indexed ST at or past the bound still comes
+    // back to the runner, which keeps the highest address stored
+    // (maxStoredAdr) for the dump (mode "NH").
+    bool tracksStores;
 };

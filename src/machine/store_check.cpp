@@ -70,7 +70,8 @@ int Tcomet2::st511(int ea) {
     const int a = PR - 1;
     const int w = Memory[a] & 0xFFFF;
     if (ea < kLimitNH) {
-        if (maxAdr >= ea) return 0;
+        // A store at or past the loaded words; maxAdr stays the end of them.
+        if (ea < maxAdr) return 0;
         if (English()) {
             out << "WARNING: Your reserved memory size is " << maxAdr << " words. " << "A data has stored "
                 << "beyond the reserved area. " << "The address is " << ea << "(dec) in memory. "
@@ -82,7 +83,6 @@ int Tcomet2::st511(int ea) {
                 << "これはあなたが意図したものですか。" << " " << "#" << Hex4(a) << " 番地の機械語命令 " << "#"
                 << Hex(w) << " を実行した時に検出しました。 " << endl;
         }
-        maxAdr = ea;
         return 0;
     }
     if (English()) {

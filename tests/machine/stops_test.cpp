@@ -161,7 +161,10 @@ TEST_P(StopTest, IndexedStoreWarnsOncePerRunAndStores) {
     EXPECT_EQ(CountOf(text, warning), 1);
     EXPECT_TRUE(EndsWith(text, kEndE));
     if (GetParam() == kNH) {
-        EXPECT_EQ(m->maxAdr, 21);
+        // The loaded area keeps its end; the highest address stored is kept
+        // for the dump.
+        EXPECT_EQ(m->maxAdr, 10);
+        EXPECT_EQ(m->maxStoredAdr, 31);
     }
 
     // The next run warns again.
@@ -191,17 +194,24 @@ TEST_P(StopTest, IndexedStoreAtTheLimitEndsTheRun) {
     EXPECT_EQ(m->Memory[limit], 5);
 }
 
-TEST_F(MachineTest, CharTableStoreAtMaxAdrConsumesTheWarningSilently) {
-    // ST at maxAdr itself uses up the one warning without a text; the later
-    // store above maxAdr then passes unreported.
+TEST_F(MachineTest, CharTableStoreAtMaxAdrWarns) {
+    // ST at maxAdr itself is past the loaded words: it warns, once; the later
+    // store above it passes unreported but is kept as the highest stored,
+    // and a store inside the loaded words is no concern of the check.
     m->maxAdr = 10;
-    Load(0, {Word(0x11, 1, 2), 9, Word(0x11, 1, 2), 20, kExit});
+    Load(0, {Word(0x11, 1, 2), 9, Word(0x11, 1, 2), 20, Word(0x11, 1, 2), 7, kExit});
     m->GR[1] = 4;
     m->GR[2] = 1;
-    EXPECT_EQ(RunText(kNH), kStartE + kEndE);
+    EXPECT_EQ(RunText(kNH), kStartE +
+                                "WARNING: Your reserved memory size is 10 words. A data has stored beyond the reserved "
+                                "area. The address is 10(dec) in memory. Is this your intention? It has occured when a "
+                                "machine code of #1112 at the address of #0000is executed. \n" +
+                                kEndE);
     EXPECT_EQ(m->maxAdr, 10);
+    EXPECT_EQ(m->maxStoredAdr, 21);
     EXPECT_EQ(m->Memory[10], 4);
     EXPECT_EQ(m->Memory[21], 4);
+    EXPECT_EQ(m->Memory[8], 4);  // inside the loaded words: no check
     EXPECT_EQ(m->RunKazu[2], 1);
 }
 

@@ -24,11 +24,15 @@ std::string LabelText(const TLabelSpace& labels, std::int32_t a)
 }  // namespace
 
 CharTableDumpSource::CharTableDumpSource(const TBasicData& b, const TLabelSpace& labels, const Tcomet2& m)
-    : b_(b), labels_(labels), laid_end_(std::clamp(m.maxAdr, 0, kMemoryN))
+    : b_(b),
+      labels_(labels),
+      laid_end_(std::clamp(m.maxAdr, 0, kMemoryN)),
+      stored_end_(std::clamp(std::max(m.maxAdr, m.maxStoredAdr + 1), 0, kMemoryN))
 {
 }
 
-std::int32_t CharTableDumpSource::RowEnd() const { return std::min(laid_end_ + 10, kMemoryN); }
+// The rows reach past the highest address a run stored.
+std::int32_t CharTableDumpSource::RowEnd() const { return std::min(stored_end_ + 10, kMemoryN); }
 
 std::int32_t CharTableDumpSource::ReservedAreaEnd() const { return laid_end_ - 1; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where the dump of mode "NH" takes its rows, labels and source lines: the
 // char-table records. Its rows run to nine past the end of the laid words
-// (maxAdr), within the 3500 words of its memory; the labels of an address
+// (maxAdr), or past the highest address a run stored beyond them, within the
+// 3500 words of its memory; the labels of an address
 // come from the label table, whole, however many share the address; the
 // source of a word is the row that produced it.
 
@@ -29,7 +30,8 @@ public:
 private:
     const TBasicData& b_;
     const TLabelSpace& labels_;
-    std::int32_t laid_end_;  // one past the last laid word
+    std::int32_t laid_end_;    // one past the last laid word
+    std::int32_t stored_end_;  // one past the highest word a run stored, at least laid_end_
 };
 
 }  // namespace loader

@@ -62,4 +62,16 @@ TEST_F(CharTableDumpTest, RowsStayWithinTheMemory)
     EXPECT_EQ(loader::CharTableDumpSource(o.basic, o.labels, *m).RowEnd(), 3500);
 }
 
+// After a run that stored past the laid words, the rows reach the highest
+// address stored; the dash line stays at the end of the laid words.
+TEST_F(CharTableDumpTest, RowsReachTheHighestAddressStored)
+{
+    m->maxStoredAdr = 40;
+    const loader::CharTableDumpSource source(o.basic, o.labels, *m);
+    EXPECT_EQ(source.RowEnd(), 51);
+    EXPECT_EQ(source.ReservedAreaEnd(), 3);
+    m->maxStoredAdr = 3499;
+    EXPECT_EQ(loader::CharTableDumpSource(o.basic, o.labels, *m).RowEnd(), 3500);
+}
+
 }  // namespace

@@ -1,14 +1,10 @@
 #pragma once
-// The literals of the char-table pipeline ("NH"), on the rows of the
-// current program's code (its START row up to its first DC/DS row):
+// The literals of the char-table pipeline ("NH") in its operand editor, on
+// the rows of the current program's code (its START row up to its first
+// DC/DS row); its blanks after a sign (editLiteN) and its literal syntax pass
+// (CkLiteralN) are members of those families (sign_blanks.h,
+// literal_syntax.h):
 //
-//   editLiteN     blanks after the literal's "=" (and after "=+", "=-") go,
-//                 "=#" and a blank is reported, runs of blanks before the
-//                 "=" are shortened;
-//   CkLiteralN    the literal after the first "=" of a row must read as a
-//                 decimal, hexadecimal or character constant; after a sound
-//                 one the rest of the row loses its comment and its runs of
-//                 blanks;
 //   literal2mNCS  the end of a character literal for the operand editor:
 //                 its closing apostrophe, then the rest of the row without
 //                 its comment;
@@ -17,8 +13,8 @@
 //                 first "=" one blank after a sign or a comma goes and a ';'
 //                 ends the row.
 //
-// Their findings are the char table's variants of the literal findings of
-// the other pipelines.
+// Its finding is the char table's variant of the unclosed literal of the
+// other pipelines.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,8 +25,6 @@
 namespace constants {
 
 // Always 0.
-int editLiteN(const line_access::Ctx& c, std::int32_t prg);
-int CkLiteralN(const line_access::Ctx& c, std::int32_t prg);
 int editOprndN(const line_access::Ctx& c, std::int32_t prg);
 
 // `text` is row `row` being rewritten by its caller, who has copied the
@@ -42,6 +36,4 @@ int literal2mNCS(const line_access::Ctx& c, std::int32_t row, std::string& text,
 }  // namespace constants
 
 // The members on the global objects: the program index.
-int editLiteN(std::int32_t prg);
-int CkLiteralN(std::int32_t prg);
 int editOprndN(std::int32_t prg);

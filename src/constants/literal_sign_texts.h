@@ -18,7 +18,8 @@ using findings::kSetWide;
 using findings::Msg;
 
 // A blank or TAB right after "+", "-" or "#" (the working text quoted). The
-// wide record keeps the first line only.
+// wide record keeps the first line only. The char table reports "=#" and a
+// blank, without the row and with no line end after it.
 inline constexpr Msg kSignBlank =
     Msg(Kind::Error)
         .Ja(kSetNarrow, "{head}{q1}: +, -, # 記号の直後に空白がある。記号の直後、数字の直前にある空白を取り除くこと。{br}")
@@ -26,11 +27,7 @@ inline constexpr Msg kSignBlank =
         .Ja(kSetWide, "{s1}{head}{q1}: +, -, # 記号の直後に空白がある。{br}{rec-off}記号の直後、数字の直前にある空白を取り除くこと。{br}")
         .En(kSetWide,
             "{s1}{head}{q1}: A space is found just after +, -, or #. {br}"
-            "{rec-off}Remove off the space at the left side of the figure.{br}");
-
-// The char table's "=#" followed by a blank: no line end after it.
-inline constexpr Msg kHashBlankRow =
-    Msg(Kind::Error)
+            "{rec-off}Remove off the space at the left side of the figure.{br}")
         .Ja(kSetNH, "{head}１６進数を表す記号 # の直後に空白がある。# と１６進数数字の間にある空白を取り除くこと。")
         .En(kSetNH,
             "{head}Hex constants must have at least one hex digit. "
@@ -91,11 +88,9 @@ inline constexpr Msg kLiteralNotClosed =
         .En(kSetWide,
             "{s1}{head}{q1}: A literal charcter constant is not correctly closed.{br}"
             "{rec-off}Good Example 1.:  ='Ruby' {br}"
-            "Good Example 2.:  ='Ruby '' 123'{br}");
-
-// The char table's literal end without its apostrophe: one console line.
-inline constexpr Msg kLiteralNotClosedRow =
-    Msg(Kind::Error)
+            "Good Example 2.:  ='Ruby '' 123'{br}")
+        // The char table's literal end without its apostrophe: one console
+        // line, without the row.
         .Ja(kSetNH,
             "{head}リテラル文字定数が正しく閉じていない。 文字定数は文字列の両側をアポストロフィで囲む。"
             "たとえば、　='ABC' {br}")

@@ -1,5 +1,6 @@
 #include "constants/literal_syntax.h"
 
+#include <algorithm>
 #include <string>
 
 #include "constants/literal_syntax_texts.h"
@@ -13,6 +14,7 @@ const LiteralSyntaxDesc kLiteralSyntaxNA{.pipe = findings::kNA};
 const LiteralSyntaxDesc kLiteralSyntaxAP{.pipe = findings::kAP, .stops_after_char_check_errors = true};
 const LiteralSyntaxDesc kLiteralSyntaxNW{.pipe = findings::kNW, .hash_at_end_is_hex = true};
 const LiteralSyntaxDesc kLiteralSyntaxWP{.pipe = findings::kWP, .stops_after_char_check_errors = true};
+const LiteralSyntaxDesc kLiteralSyntaxN{.pipe = findings::kNH, .char_table_rows = true};
 
 namespace {
 
@@ -64,11 +66,30 @@ public:
         return LiteralForm::kUnreadable;
     }
 
+    // The char table's form: by the character right after the "=" at eq.
+    LiteralForm FormAfter(std::size_t eq) const
+    {
+        const C next = At(eq + 1);
+        if (IsDigit(next)) return LiteralForm::kDecimal;
+        if ((next == C('+') || next == C('-')) && IsDigit(At(eq + 2))) return LiteralForm::kDecimal;
+        if (next == C('#')) return LiteralForm::kHex;
+        if (next == C('\'')) return LiteralForm::kChar;
+        return LiteralForm::kUnreadable;
+    }
+
+    // Where a literal that starts at `from` ends: the end of the text, a
+    // TAB, a blank or a comma.
+    std::size_t EndFrom(std::size_t from) const
+    {
+        while (!EndsLiteral(At(from))) ++from;
+        return from;
+    }
+
     void Unreadable() { Report(texts::kLiteUnreadable); }
 
     // The digits after the first "=" that a digit follows; signed literals
-    // are left to the address constants.
-    void Decimal()
+    // are left to the address constants. False after the finding.
+    bool Decimal()
     {
         std::size_t i = kNone;
         for (std::size_t p = t_.find(C('=')); p != kNone; p = t_.find(C('='), p + 1)) {
@@ -77,16 +98,22 @@ public:
                 break;
             }
         }
-        if (i == kNone) return;
+        if (i == kNone) return true;
         for (; !EndsLiteral(At(i)); ++i) {
             if (!IsDigit(At(i))) {
                 Report(texts::kLiteDecNonDigit);
-                return;
+                return false;
             }
         }
+        return true;
     }
 
-    void Hex()
+    // Where the scan of the digits ended, and how many it accepted.
+    struct HexScan {
+        std::size_t end;
+        std::int64_t accepted;
+    };
+    HexScan Hex()
     {
         std::size_t i = Find("=#") + 2;
         std::int64_t accepted = 0;
@@ -97,9 +124,12 @@ public:
             }
         }
         if (accepted != 4) Report(texts::kLiteHexDigits, accepted);
+        return {i, accepted};
     }
 
-    void Char()
+    // Returns the position after the closing apostrophe (the end of the
+    // text when there is none).
+    std::size_t Char()
     {
         std::size_t i = Find("='") + 2;
         std::int64_t count = 0;
@@ -121,6 +151,7 @@ public:
         const C after = At(i);
         if (!closed || !(EndsLiteral(after) || after == C(';'))) Report(texts::kLiteNotClosed);
         if (count == 0) Report(texts::kLiteEmpty);
+        return i;
     }
 
 private:
@@ -142,6 +173,68 @@ private:
     View t_;
 };
 
+// The char table's "=": the first of the row, when it comes before the
+// row's sixth blank, TAB or comma.
+template <class C>
+std::size_t RowLiteralEqualSign(std::basic_string_view<C> row)
+{
+    int separators = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == C('=')) return i;
+        if (row[i] == C(' ') || row[i] == C('\t') || row[i] == C(',')) {
+            if (++separators == 6) break;
+        }
+    }
+    return kNone;
+}
+
+// The row up to `from`, then the rest up to its first ';' with one blank
+// for each run of blanks and TABs.
+template <class C>
+std::basic_string<C> TidyRest(std::basic_string_view<C> row, std::size_t from)
+{
+    std::basic_string<C> out(row.substr(0, from));
+    bool in_run = false;
+    for (std::size_t i = from; i < row.size() && row[i] != C(';'); ++i) {
+        if (row[i] == C(' ') || row[i] == C('\t')) {
+            if (!in_run) out += C(' ');
+            in_run = true;
+            continue;
+        }
+        in_run = false;
+        out += row[i];
+    }
+    return out;
+}
+
+// One row of the char table: the literal after its "=", and the rest of the
+// row tidied after a sound one.
+template <class A>
+void CheckRow(const line_access::Ctx& c, const LiteralSyntaxDesc& d, std::int32_t l)
+{
+    using C = typename A::Char;
+    const std::basic_string<C> row(A::Work(c, l));
+    const std::size_t eq = RowLiteralEqualSign(std::basic_string_view<C>(row));
+    if (eq == kNone) return;
+    LiteralLine<C> lit(c.cs, d, l, row);
+    std::size_t end = kNone;
+    switch (lit.FormAfter(eq)) {
+        case LiteralForm::kDecimal:
+            // A signed literal is the address constants' concern; it ends
+            // where a literal ends.
+            if (!IsDigit(row[eq + 1]) || lit.Decimal()) end = lit.EndFrom(eq + 1);
+            break;
+        case LiteralForm::kHex: {
+            const auto scan = lit.Hex();
+            if (scan.accepted == 4) end = scan.end;
+            break;
+        }
+        case LiteralForm::kChar: end = lit.Char(); break;
+        case LiteralForm::kUnreadable: lit.Unreadable(); break;
+    }
+    if (end != kNone) A::SetWork(c, l, TidyRest(std::basic_string_view<C>(row), end));
+}
+
 }  // namespace
 
 template <class A>
@@ -149,6 +242,14 @@ int CheckLiteralSyntax(const line_access::Ctx& c, const LiteralSyntaxDesc& d, st
 {
     using C = typename A::Char;
     const auto span = A::Program(c, prg);
+    if (d.char_table_rows) {
+        // The code rows: up to the program's first DC/DS row.
+        const std::int32_t end = span ? A::DefLine(c, prg).value_or(span->end) : 0;
+        for (std::int32_t l = span ? std::max(span->start, 0) : 0; span && l < end; ++l) {
+            if (TakesPart(A::Opcode(c, l))) CheckRow<A>(c, d, l);
+        }
+        return 0;
+    }
     for (std::int32_t l = span ? span->start : 0; span && l < span->end; ++l) {
         if (!TakesPart(A::Opcode(c, l))) continue;
         const std::basic_string<C> prepared = text::WithoutBlanksAfterFirstEq(A::Field(c, l));
@@ -183,4 +284,5 @@ LITERAL_SYNTAX_MEMBER(CkLiteralNA, NarrowInline, constants::kLiteralSyntaxNA)
 LITERAL_SYNTAX_MEMBER(CkLiteral15AP, NarrowBuffer, constants::kLiteralSyntaxAP)
 LITERAL_SYNTAX_MEMBER(CkLiteral15NW, WideInline, constants::kLiteralSyntaxNW)
 LITERAL_SYNTAX_MEMBER(CkLiteralNWP, WideBuffer, constants::kLiteralSyntaxWP)
+LITERAL_SYNTAX_MEMBER(CkLiteralN, CharTable, constants::kLiteralSyntaxN)
 #undef LITERAL_SYNTAX_MEMBER

@@ -24,14 +24,23 @@ struct LiteralSyntaxDesc {
     // "=#" at the end of the text is a hexadecimal literal of no digit
     // rather than an unreadable one.
     bool hash_at_end_is_hex = false;
+    // The char table: the text is the row itself (nothing prepared, the
+    // finding quotes the row), its rows end at the program's first DC/DS
+    // row, only the first "=" before the sixth blank, TAB or comma counts and
+    // the character right after it picks the check; the pass never stops and
+    // answers 0, and after a sound literal the rest of the row ends at its
+    // first ';' and keeps one blank of each run of blanks and TABs.
+    bool char_table_rows = false;
 };
 
 extern const LiteralSyntaxDesc kLiteralSyntaxNA;
 extern const LiteralSyntaxDesc kLiteralSyntaxAP;
 extern const LiteralSyntaxDesc kLiteralSyntaxNW;
 extern const LiteralSyntaxDesc kLiteralSyntaxWP;
+extern const LiteralSyntaxDesc kLiteralSyntaxN;
 
-// -1 when the checker's error counter is above 0 after the pass, else 0.
+// -1 when the checker's error counter is above 0 after the pass, else 0
+// (the char table: 0).
 template <class A>
 int CheckLiteralSyntax(const line_access::Ctx& c, const LiteralSyntaxDesc& d, std::int32_t prg);
 
@@ -42,3 +51,4 @@ int CkLiteralNA(std::int32_t prg);
 int CkLiteral15AP(std::int32_t prg);
 int CkLiteral15NW(std::int32_t prg);
 int CkLiteralNWP(std::int32_t prg);
+int CkLiteralN(std::int32_t prg);

@@ -11,6 +11,7 @@ namespace constants {
 
 const SignBlankDesc kSignBlankNarrow{.pipe = findings::kNA};
 const SignBlankDesc kSignBlankWide{.pipe = findings::kNW};
+const SignBlankDesc kSignBlankN{.pipe = findings::kNH, .edits_rows = true};
 
 namespace {
 
@@ -35,11 +36,66 @@ bool HasBlankAfterSign(std::basic_string_view<C> t)
     return false;
 }
 
+// The blanks and TABs right after position `at` go.
+template <class C>
+void DropWhiteAfter(std::basic_string<C>& row, std::size_t at)
+{
+    std::size_t end = at + 1;
+    while (end < row.size() && text::IsWhite(row[end])) ++end;
+    row.erase(at + 1, end - at - 1);
+}
+
+// The char table's passes over its code rows.
+template <class A>
+void EditRows(const line_access::Ctx& c, const SignBlankDesc& d, std::int32_t prg)
+{
+    using C = typename A::Char;
+    using Text = std::basic_string<C>;
+    const auto span = A::Program(c, prg);
+    if (!span) return;
+    const std::int32_t first = std::max(span->start, 0);
+    const std::int32_t end = A::DefLine(c, prg).value_or(span->end);
+    auto each_row = [&](auto&& edit) {
+        for (std::int32_t l = first; l < end; ++l) {
+            Text row(A::Work(c, l));
+            edit(l, row, row.find(C('=')));
+            A::SetWork(c, l, row);
+        }
+    };
+    each_row([](std::int32_t, Text& row, std::size_t eq) {
+        if (eq != text::kNone) DropWhiteAfter(row, eq);
+    });
+    each_row([](std::int32_t, Text& row, std::size_t eq) {
+        if (eq != text::kNone && eq + 1 < row.size() && (row[eq + 1] == C('+') || row[eq + 1] == C('-'))) {
+            DropWhiteAfter(row, eq + 1);
+        }
+    });
+    each_row([&](std::int32_t l, Text& row, std::size_t eq) {
+        if (eq != text::kNone && eq + 2 < row.size() && row[eq + 1] == C('#') && row[eq + 2] == C(' ')) {
+            findings::Report(d.pipe, c.cs, texts::kSignBlank, l, {std::basic_string_view<C>(row)});
+        }
+    });
+    each_row([](std::int32_t, Text& row, std::size_t eq) {
+        const std::size_t stop = std::min(eq, row.size());
+        Text out;
+        for (std::size_t i = 0; i < stop; ++i) {
+            if (text::IsWhite(row[i]) && i > 0 && text::IsWhite(row[i - 1])) continue;
+            out += row[i];
+        }
+        out.append(row, stop, text::kNone);
+        row = out;
+    });
+}
+
 }  // namespace
 
 template <class A>
 int CheckSignBlanks(const line_access::Ctx& c, const SignBlankDesc& d, std::int32_t prg)
 {
+    if (d.edits_rows) {
+        EditRows<A>(c, d, prg);
+        return 0;
+    }
     const auto span = A::Program(c, prg);
     for (std::int32_t l = span ? span->start : 0; span && l < span->end; ++l) {
         const auto work = A::Work(c, l);
@@ -62,4 +118,5 @@ int CheckSignBlanks(const line_access::Ctx& c, const SignBlankDesc& d, std::int3
     }
 SIGN_BLANK_MEMBER(edit50NACS, NarrowInline, constants::kSignBlankNarrow)
 SIGN_BLANK_MEMBER(edit50NWCS, WideInline, constants::kSignBlankWide)
+SIGN_BLANK_MEMBER(editLiteN, CharTable, constants::kSignBlankN)
 #undef SIGN_BLANK_MEMBER

@@ -4,6 +4,12 @@
 // holds "+", "-" or "#" followed by a blank or a TAB (unless an apostrophe
 // comes before the first sign), counts one error and stops there. It changes
 // no text.
+//
+// The char table's member edits its code rows instead (up to the program's
+// first DC/DS row), in four passes over the rows: the blanks and TABs after
+// the row's first "=" go, then those after "=+" or "=-"; "=#" and a blank is
+// reported for every such row; and up to the "=" every run of blanks and TABs
+// keeps its first character.
 
 #include <cstdint>
 
@@ -14,12 +20,15 @@ namespace constants {
 
 struct SignBlankDesc {
     findings::Pipeline pipe;
+    // The char table's rows are edited as said above.
+    bool edits_rows = false;
 };
 
 extern const SignBlankDesc kSignBlankNarrow;  // "NA", "AP"
 extern const SignBlankDesc kSignBlankWide;    // "NaW"/"NWW", "WP"
+extern const SignBlankDesc kSignBlankN;       // "NH"
 
-// -1 after the finding, 0 when no line has one.
+// -1 after the finding, 0 when no line has one (the char table: 0).
 template <class A>
 int CheckSignBlanks(const line_access::Ctx& c, const SignBlankDesc& d, std::int32_t prg);
 
@@ -28,3 +37,4 @@ int CheckSignBlanks(const line_access::Ctx& c, const SignBlankDesc& d, std::int3
 // The members, on the global objects: the program index.
 int edit50NACS(std::int32_t prg);
 int edit50NWCS(std::int32_t prg);
+int editLiteN(std::int32_t prg);

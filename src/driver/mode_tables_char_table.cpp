@@ -10,6 +10,8 @@
 
 #include "constants/address_pass/char_table_address_pass.h"
 #include "constants/char_table_literals.h"
+#include "constants/literal_syntax.h"
+#include "constants/sign_blanks.h"
 #include "directives/char_table_dc_ds.h"
 #include "driver/game.h"
 #include "driver/main_menu.h"

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "constants/char_table_literals.h"
+#include "constants/literal_syntax.h"
+#include "constants/sign_blanks.h"
 #include "platform/console_sink.h"
 #include "support/char_table_rows.h"
 
@@ -27,6 +29,10 @@ protected:
         o.checker.ResetMsgCounts();
     }
     std::string Row1() { return o.basic.SrcRowN[1].Str(); }
+    int CkLiteralN()
+    {
+        return constants::CheckLiteralSyntax<line_access::CharTable>(o.Ctx(), constants::kLiteralSyntaxN, 0);
+    }
 };
 
 TEST_F(CharTableLiterals, BlanksAroundTheEqualSign)
@@ -47,7 +53,7 @@ TEST_F(CharTableLiterals, BlanksAroundTheEqualSign)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         Program(c.row);
-        EXPECT_EQ(constants::editLiteN(o.Ctx(), 0), 0);
+        EXPECT_EQ(constants::CheckSignBlanks<line_access::CharTable>(o.Ctx(), constants::kSignBlankN, 0), 0);
         EXPECT_EQ(Row1(), c.after);
         EXPECT_EQ(capture.Text(), c.text);
     }
@@ -83,14 +89,14 @@ TEST_F(CharTableLiterals, TheLiteralSyntaxPass)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         Program(c.row);
-        EXPECT_EQ(constants::CkLiteralN(o.Ctx(), 0), 0);
+        EXPECT_EQ(CkLiteralN(), 0);
         EXPECT_EQ(o.checker.ErrorKazu, c.errors);
         EXPECT_EQ(Row1(), c.after.empty() ? c.row : c.after);
         EXPECT_EQ(capture.Text().substr(0, c.text.size()), c.text);
     }
     // Rows without literals of their instruction are passed over.
     Program(" DC '='", "DC");
-    constants::CkLiteralN(o.Ctx(), 0);
+    CkLiteralN();
     EXPECT_EQ(o.checker.ErrorKazu, 0);
 }
 

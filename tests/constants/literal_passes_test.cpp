@@ -13,6 +13,7 @@ namespace {
 using constants_test::ConstantsTest;
 using constants_test::ForEachStorage;
 using constants_test::LineSpec;
+using constants_test::A;
 using constants_test::U8;
 
 const constants::LiteralSyntaxDesc* const kSyntax[] = {&constants::kLiteralSyntaxNA, &constants::kLiteralSyntaxAP,
@@ -20,6 +21,22 @@ const constants::LiteralSyntaxDesc* const kSyntax[] = {&constants::kLiteralSynta
 
 class LiteralPassesTest : public ConstantsTest {
 protected:
+    // The char table: one program of the rows PRG START, `row`, END.
+    void CharTableRow(const std::string& row)
+    {
+        basic_.ClearBasicDataNH();
+        checker_.ClearCorrectScode();
+        basic_.SrcRowN[0] = "PRG START";
+        basic_.SrcRowN[1] = A(row);
+        basic_.SrcRowN[2] = " END";
+        basic_.MaxLineKazuAText = 3;
+        checker_.OpRowCS[0] = "START";
+        checker_.OpRowCS[1] = "LD";
+        checker_.OpRowCS[2] = "END";
+        basic_.PrgKazuInFile = 0;
+        line_access::CharTable::AddProgram(Ctx(), {0, 2});
+        Reset();
+    }
     // One program: START, the lines given, END.
     void Program(std::vector<LineSpec> body)
     {
@@ -37,6 +54,10 @@ TEST_F(LiteralPassesTest, LiteralSyntax)
     const struct {
         const char* field;
         int m1, m2, m3, m4, m5, m6;  // findings of each kind
+        // The char table's findings where they differ: it reads the row as it
+        // stands (editLiteN has taken the blanks after "=" before) and picks
+        // the check by the character after the "=".
+        int nh = -1;
     } cases[] = {
         {"GR1,=LABEL", 1, 0, 0, 0, 0, 0},
         {"GR1,=#00FF", 0, 0, 0, 0, 0, 0},
@@ -49,7 +70,7 @@ TEST_F(LiteralPassesTest, LiteralSyntax)
         {"GR1,=12X", 0, 1, 0, 0, 0, 0},
         {"GR1,=12", 0, 0, 0, 0, 0, 0},
         {"GR1,=+12X", 0, 0, 0, 0, 0, 0},
-        {"GR1,= 5", 0, 0, 0, 0, 0, 0},
+        {"GR1,= 5", 0, 0, 0, 0, 0, 0, 1},
         {"GR1,='AB'", 0, 0, 0, 0, 0, 0},
         {"GR1,=''", 0, 0, 0, 0, 0, 1},
         {"GR1,=''X", 0, 0, 0, 0, 1, 1},
@@ -58,7 +79,7 @@ TEST_F(LiteralPassesTest, LiteralSyntax)
         {"GR1,='AB' ;C", 0, 0, 0, 0, 0, 0},
         {"GR1,=", 1, 0, 0, 0, 0, 0},
         {"GR1,=+", 1, 0, 0, 0, 0, 0},
-        {"GR1,=#G1", 1, 0, 0, 0, 0, 0},
+        {"GR1,=#G1", 1, 0, 0, 0, 0, 0, 2},
     };
     for (const auto& c : cases) {
         ForEachStorage([&]<class Access>(std::size_t member, const char* name) {
@@ -71,6 +92,11 @@ TEST_F(LiteralPassesTest, LiteralSyntax)
             EXPECT_EQ(msgs_.MsgListW.size(), member == 3 ? static_cast<std::size_t>(c.m1 + c.m5 + c.m6) : 0u);
             EXPECT_EQ(LineOf<Access>(1).OprndField, LineOf<Access>(1).OprndComAry);  // nothing changes
         });
+        SCOPED_TRACE(std::string("NH ") + c.field);
+        CharTableRow(std::string(" LD ") + c.field);
+        EXPECT_EQ(constants::CheckLiteralSyntax<line_access::CharTable>(Ctx(), constants::kLiteralSyntaxN, 0), 0);
+        EXPECT_EQ(checker_.ErrorKazu, c.nh >= 0 ? c.nh : c.m1 + c.m2 + c.m3 + c.m4 + c.m5 + c.m6);
+        EXPECT_TRUE(msgs_.MsgListW.empty());
     }
 }
 
@@ -154,12 +180,27 @@ TEST_F(LiteralPassesTest, LiteralSyntaxTexts)
 
 TEST_F(LiteralPassesTest, SignBlanks)
 {
+    // The char table edits its row (the blanks after the first "=" and
+    // after "=+" or "=-" go, runs of blanks before the "=" keep one) and
+    // reports "=#" and a blank only.
     const struct {
         const char* field;
         bool found;
+        bool table_found;
+        const char* table_row;
     } cases[] = {
-        {"- 5", true}, {"GR1,# 0012", true}, {"GR1,#\t0012", true}, {"GR1,='+ A'", false},
-        {"GR1,A+ 1", true}, {"#0010,'A+ B'", true}, {"GR1,=-5", false}, {"", false},
+        {"- 5", true, false, " LD - 5"},
+        {"GR1,# 0012", true, false, " LD GR1,# 0012"},
+        {"GR1,#\t0012", true, false, " LD GR1,#\t0012"},
+        {"GR1,='+ A'", false, false, " LD GR1,='+ A'"},
+        {"GR1,A+ 1", true, false, " LD GR1,A+ 1"},
+        {"#0010,'A+ B'", true, false, " LD #0010,'A+ B'"},
+        {"GR1,=-5", false, false, " LD GR1,=-5"},
+        {"", false, false, " LD "},
+        {"GR1,= - 5", true, false, " LD GR1,=-5"},
+        {"GR1,=# 0012", true, true, " LD GR1,=# 0012"},
+        {"GR1,=#\t0012", true, false, " LD GR1,=#\t0012"},
+        {"GR1,  =  5", false, false, " LD GR1, =5"},
     };
     for (const auto& c : cases) {
         for (const bool wide : {false, true}) {
@@ -171,7 +212,27 @@ TEST_F(LiteralPassesTest, SignBlanks)
             EXPECT_EQ(checker_.ErrorKazu, c.found ? 1 : 0);
             EXPECT_EQ(msgs_.MsgListW.size(), wide && c.found ? 1u : 0u);
         }
+        SCOPED_TRACE(std::string("NH ") + c.field);
+        CharTableRow(std::string(" LD ") + c.field);
+        EXPECT_EQ(constants::CheckSignBlanks<line_access::CharTable>(Ctx(), constants::kSignBlankN, 0), 0);
+        EXPECT_EQ(checker_.ErrorKazu, c.table_found ? 1 : 0);
+        EXPECT_EQ(basic_.SrcRowN[1].Str(), A(c.table_row));
     }
+    // The char table reports every row, with no line end.
+    CharTableRow(" LD GR1,=# 1");
+    basic_.SrcRowN[2] = " LD GR2,=# 2";
+    basic_.SrcRowN[3] = " END";
+    basic_.MaxLineKazuAText = 4;
+    checker_.OpRowCS[2] = "LD";
+    basic_.EndLineN[0] = 3;
+    basic_.DefLineN[0] = 3;
+    capture_.Clear();
+    constants::CheckSignBlanks<line_access::CharTable>(Ctx(), constants::kSignBlankN, 0);
+    EXPECT_EQ(checker_.ErrorKazu, 2);
+    EXPECT_EQ(Out(), "Error : line 2: Hex constants must have at least one hex digit. There is a space just after #. The # "
+                     "is a prefix of hexadecimal number. Remove off the space at the right side of the #. "
+                     "Error : line 3: Hex constants must have at least one hex digit. There is a space just after #. The # "
+                     "is a prefix of hexadecimal number. Remove off the space at the right side of the #. ");
     // Only the first line of a program is reported.
     Program({{"", "LD", "GR1,- 1", 2}, {"", "LD", "GR1,- 2", 2}});
     EXPECT_EQ(constants::CheckSignBlanks<line_access::WideInline>(Ctx(), constants::kSignBlankWide, 0), -1);

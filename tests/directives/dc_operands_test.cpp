@@ -3,9 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "directives_test_support.h"
+#include "support/char_table_rows.h"
 
 namespace directives_test {
 namespace {
+
+// The operands of a list: split at the commas outside quotes.
+std::vector<std::string> OperandsOf(std::string_view list)
+{
+    std::vector<std::string> out;
+    if (list.empty()) return out;
+    std::string cur;
+    bool quoted = false;
+    for (const char ch : list) {
+        if (ch == '\'') quoted = !quoted;
+        if (ch == ',' && !quoted) {
+            out.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur += ch;
+    }
+    out.push_back(cur);
+    return out;
+}
 
 template <class P>
 class DcOperandsTest : public DirectivesTest<P> {
@@ -107,6 +128,62 @@ TYPED_TEST(DcOperandsTest, OperandChecks)
     EXPECT_EQ(directives::CheckDcOperands<typename TypeParam::Access>(this->c_, this->Desc(),
                                                                       this->Program("ABCDEFGHI")),
               0);  // the records of "ABCDEFGHI" are not there before the split
+}
+
+// The char table's column of the operand checks: the texts of its DC operand
+// table, its names resolved among the labels of the current program.
+TEST(DcOperandsCharTable, OperandChecks)
+{
+    const struct {
+        const char* list;
+        int errors;
+        bool stops;
+    } cases[] = {
+        {"#00FF,12,-5,LABEL,'AB'", 0, false},
+        {"#12", 1, false},
+        {"#1", 1, false},
+        {"#", 1, false},
+        {"#12345", 1, false},
+        {"#12G4", 1, false},
+        {"#GG", 2, false},
+        {"1A2", 1, false},
+        {"1ABC", 1, false},
+        {"+,-", 2, false},  // a lone sign has no number
+        {"+5,-32768", 0, false},
+        {"ABCDEFGHI", 2, true},
+        {"SUB", 0, false},  // a label of this program
+        {"PRG", 0, false},  // the program's own name: its START row's label
+        {"XYZ,$5", 1, true},
+        {"'AB'X,$5", 1, true},
+        {"'It''s','A'''", 0, false},
+        {"$5", 1, true},
+        {"\"AB\"", 1, true},
+        {"ld", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        test_support::CharTableObjects o;
+        platform::ScopedConsoleCapture capture;
+        o.checker.LangIndex = 1;
+        o.Source({"PRG START", " RET", "DATA DC x", "LABEL DS 1", "SUB DS 1", " END"});
+        o.Row(0, {"PRG", "START"});
+        o.Row(2, {"DATA", "DC"});
+        o.Row(3, {"LABEL", "DS"});
+        o.Row(4, {"SUB", "DS"});
+        o.Row(5, {" ", "END"});
+        o.Program(0, 0, 2, 5);
+        std::vector<std::string> texts;
+        for (const std::string& t : OperandsOf(c.list)) texts.push_back(platform::Utf8ToCp932(t));
+        const int r = directives::CheckDcOperandTexts<line_access::CharTable>(
+            o.Ctx(), directives::kDcDsNH, 2, texts, [&o](std::string_view name) {
+                for (std::int32_t i = 0; i < 5; ++i) {
+                    if (o.checker.LabelRowCS[static_cast<std::size_t>(i)].view() == name) return true;
+                }
+                return false;
+            });
+        EXPECT_EQ(o.checker.ErrorKazu, c.errors);
+        EXPECT_EQ(r > 0, c.stops);  // a name too long answers 2 in the char table
+    }
 }
 
 // Names resolve to another program before a label of the line's program; the

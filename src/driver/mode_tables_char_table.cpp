@@ -39,21 +39,10 @@ int CharTablePrgKazu()
     return std::clamp(static_cast<int>(pBasicData->PrgKazuInFile), 0, TBasicData::kMaxPrgN);
 }
 
-// Program i becomes the current program of the checker and of the basic
-// data's "NH" tables.
+// Program i becomes the current program.
 int MakeCurrentPrgN(TGame&, int i)
 {
-    TCorrectScode& cs = *pCorrectScode;
-    TBasicData& b = *pBasicData;
-    cs.StartRowCS = cs.start_line[i];
-    cs.RetLineCS = cs.end_line[i];
-    cs.EndRowCS = cs.end_line[i];
-    b.StartLineN[i] = cs.StartRowCS;
-    b.DefLineN[i] = cs.RetLineCS;
-    b.EndLineN[i] = cs.EndRowCS;
-    b.PrgNrN = i;
-    cs.PrgNrCS = i;
-    cs.ClearPrgCS();
+    loader::MakeCurrentN(Objects(), i);
     return 0;
 }
 

@@ -155,24 +155,21 @@ int SetMemory(const line_access::Ctx& c, Tcomet2& m, const ImageGame& game, std:
     a = LayInstructionRows(c, m, game, a, true);
     MapDataRows(c, a);
 
-    const std::int32_t d = cs.Get_max_rl_memory_d();
-    if (a + d > kMaxMemoryN) {
-        findings::Report(findings::kNH, game.counters, game.lang_index, texts::kLinkerErrorHead, 0);
-        machine::CkMaxMemoryTotal(cs, a + d, 189);
-        findings::Report(findings::kNH, game.counters, game.lang_index, texts::kDcdsOverflowTail, 0);
-        return static_cast<int>(kMaxMemoryN - a - d);
-    }
-    CopyWords(m, a, cs.dcds_word, d);
-    a += std::max(d, 0);
-    const std::int32_t l = cs.Get_max_rl_memory_l();
-    if (a + l > kMaxMemoryN) {
-        findings::Report(findings::kNH, game.counters, game.lang_index, texts::kLinkerErrorHead, 0);
-        machine::CkMaxMemoryTotal(cs, a + l, 205);
-        findings::Report(findings::kNH, game.counters, game.lang_index, texts::kLiteralOverflowTail, 0);
-        return static_cast<int>(kMaxMemoryN - a - l);
-    }
-    CopyWords(m, a, cs.LiteWordCS, l);
-    a += std::max(l, 0);
+    // The DC/DS words, then the literal words, each a linker error when it
+    // would pass the memory: the result is then how far it would.
+    const auto lay = [&](const auto& table, std::int32_t n, std::int32_t line, const findings::Msg& tail) {
+        if (a + n > kMaxMemoryN) {
+            findings::Report(findings::kNH, game.counters, game.lang_index, texts::kLinkerErrorHead, 0);
+            machine::CkMaxMemoryTotal(cs, a + n, line);
+            findings::Report(findings::kNH, game.counters, game.lang_index, tail, 0);
+            return static_cast<int>(kMaxMemoryN - a - n);
+        }
+        CopyWords(m, a, table, n);
+        a += std::max(n, 0);
+        return 0;
+    };
+    if (const int r = lay(cs.dcds_word, cs.Get_max_rl_memory_d(), 189, texts::kDcdsOverflowTail); r < 0) return r;
+    if (const int r = lay(cs.LiteWordCS, cs.Get_max_rl_memory_l(), 205, texts::kLiteralOverflowTail); r < 0) return r;
     Put(m, a, 0);
     m.maxAdr = static_cast<int>(a);
     return 0;

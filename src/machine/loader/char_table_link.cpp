@@ -15,11 +15,11 @@ bool IsLabelName(std::string_view label)
     return !label.empty() && label.front() >= 'A' && label.front() <= 'Z';
 }
 
-// Program i becomes the current program of the checker and of the basic
-// data's tables, with its first DC/DS row unknown until the analysis finds
-// it again; the checker's tables of the previous program are emptied.
-void MakeCurrent(const line_access::Ctx& c, std::int32_t i)
+}  // namespace
+
+void MakeCurrentN(const line_access::Ctx& c, std::int32_t i)
 {
+    if (i < 0 || i >= TCorrectScode::kPrgSlots || i >= TBasicData::kPrgSlotsN) return;
     TCorrectScode& cs = c.cs;
     TBasicData& b = c.b;
     const auto p = static_cast<std::size_t>(i);
@@ -33,8 +33,6 @@ void MakeCurrent(const line_access::Ctx& c, std::int32_t i)
     cs.PrgNrCS = i;
     cs.ClearPrgCS();
 }
-
-}  // namespace
 
 void SetLabelAdrsN(const line_access::Ctx& c, std::int32_t start)
 {
@@ -56,7 +54,7 @@ int Link2(const line_access::Ctx& c, Tcomet2& m, const LinkGame& game, int lang_
     const std::int32_t n = A::ProgramCount(c);
     int laid = 0;
     for (std::int32_t i = 0; i < n; ++i) {
-        MakeCurrent(c, i);
+        MakeCurrentN(c, i);
         for (const ProgramStepN& step : steps.analysis) step(i);
         if (game.sum_errors() > 0) return -(i + 1);
         SetLabelAdrsN(c, c.b.AbAdrAtStartN[static_cast<std::size_t>(i)]);

@@ -36,6 +36,12 @@ struct CharTableLinkSteps {
 int Link2(const line_access::Ctx& c, Tcomet2& m, const LinkGame& game, int lang_index,
           const CharTableLinkSteps& steps);
 
+// Program i becomes the current program of the checker and of the basic
+// data's tables, its first DC/DS row its END row until the opcode analysis
+// finds it; the checker's tables of the previous program are emptied. The
+// check driver and the link both start a program so.
+void MakeCurrentN(const line_access::Ctx& c, std::int32_t i);
+
 // Absolute addresses of the labels of the checker's current program, which
 // starts at `start`: a label's row lies after the words of the rows above it.
 void SetLabelAdrsN(const line_access::Ctx& c, std::int32_t start);

@@ -16,8 +16,11 @@
 // AssembleAndLink/<mode> is the mode's own reader, chain and link
 // (AssembleOnly); BothDumps/<mode> writes "aaAssembledRegMry.txt" and
 // "aaResultantRegMry.txt" of the image that assembly left, in a temporary
-// folder. A mode whose pipeline cannot assemble the file yet reports it as
-// an error instead of a time.
+// folder. A mode whose pipeline cannot assemble the file reports it as an
+// error instead of a time. The counters read_ms, assemble_ms and link_ms
+// are the phase times the loop printed for the last assembly.
+//
+//   build/bench/link_dump_bench
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,6 +35,7 @@
 #include "constants/address_pass/address_pass.h"
 #include "model/basic_data.h"
 #include "model/message_base.h"
+#include "platform/console_sink.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -133,6 +137,8 @@ void BM_BothDumps(benchmark::State& state, const char* mode)
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     TGame game;
+    // The narrow time line ends a console line at every dump.
+    platform::ScopedConsoleCapture console;
     for (auto _ : state) {
         loop->dump(game, pDspFileNames->AssembledFileName);
         loop->dump(game, pDspFileNames->ResultantFileName);

@@ -82,6 +82,27 @@ std::vector<std::string_view> SplitPieces(std::string_view text)
     return pieces;
 }
 
+// The text in CP932, as every narrow pipeline keeps its source: a line in
+// UTF-8 becomes CP932 (a byte order mark at the start goes), any other line
+// is CP932 already. Line ends stay as they are.
+std::string Cp932Lines(std::string_view text)
+{
+    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lf = text.find('\n', start);
+        const std::size_t end = lf == std::string_view::npos ? text.size() : lf;
+        const std::string_view line = text.substr(start, end - start);
+        out += platform::IsValidUtf8(line) ? Utf8ToStrA(line) : std::string(line);
+        if (lf == std::string_view::npos) break;
+        out += '\n';
+        start = lf + 1;
+    }
+    return out;
+}
+
 std::string_view CutLineEnd(std::string_view text)
 {
     text = UpToNul(text);
@@ -157,7 +178,7 @@ int TSessionData::OpenFileChH_TPO(const std::string& name)
         return 1;
     }
 
-    const std::string text = FoldCrLf(*bytes);
+    const std::string text = Cp932Lines(FoldCrLf(*bytes));
     const std::vector<std::string_view> pieces = SplitPieces(text);
 
     // First pass: count the pieces and warn once about a long line.

@@ -14,7 +14,6 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/msg_list.h"
-#include "model/register_name.h"
 #include "model/casl_chars.h"
 
 namespace constants {
@@ -55,13 +54,6 @@ bool AllDigits(View<C> t)
         if (!IsDigit(c)) return false;
     }
     return true;
-}
-
-// "GR0".."GR7" alone or followed by a blank or a TAB.
-template <class C>
-bool IsRegisterForm(View<C> t)
-{
-    return casl::HasRegisterPrefix(t) && (t.size() == 3 || t[3] == C(' ') || t[3] == C('\t'));
 }
 
 // An error with no text of its own: the count a path owes beside its report.
@@ -141,7 +133,10 @@ public:
         const View<C> t(t_);
         const C first = t.empty() ? C(0) : t[0];
         const C second = t.size() > 1 ? t[1] : C(0);
-        if (IsRegisterForm(t)) return kAdrConstOk;
+        // A register is no address. The check only sees two-word lines, where
+        // a register can stand only by mistake (LD GR1,GR2,GR3 takes GR2 as
+        // its address): as a name it is never found, since no label may be
+        // called GR0-GR7, and is reported, instead of becoming address 0.
         if (casl::chars::IsUpperLetter(first)) return Name();
         if (first == C('#')) return Hex();
         if (IsDigit(first)) return UnsignedDecimal();

@@ -3,11 +3,11 @@
 // and resolved into the line's second word (or, for a literal, into the
 // line's literal record, which the literal pool places later).
 //
-// Forms, by the first character: a register GR0-GR7; a name (a label of the
-// line's program or another program's name, constants/adr_names.h); "#hhhh";
-// a decimal constant with or without sign; a literal "=#hhhh", "=[+|-]ddd"
-// or "='...'". Every malformed form is reported at once and counted on the
-// checker. The address pass calls the check once per two-word line, in the
+// Forms, by the first character: a name (a label of the line's program or
+// another program's name, constants/adr_names.h); "#hhhh"; a decimal
+// constant with or without sign; a literal "=#hhhh", "=[+|-]ddd" or "='...'".
+// Every malformed form is reported at once and counted on the checker; a
+// register in the address place is a name that no label can match. The address pass calls the check once per two-word line, in the
 // check stage and again in the link stage.
 //
 // One template over the line storage, one description per pipeline. The

@@ -60,7 +60,9 @@ TEST_F(AddressConstantTest, FormsResolveOrAreRefused)
         int referenced;  // the line marked referenced, -1 none
         bool sub_called;
     } cases[] = {
-        {"GR7", 0, 77, 0, 0, 0, 0, -1, false},
+        // A register in the address place is no address: never a label, so
+        // undefined, and the second word is not written.
+        {"GR7", -8, 77, 1, 1, 0, 0, -1, false},
         {"GR8", -8, 77, 1, 1, 0, 0, -1, false},
         {"X", 0, 3, 0, 0, 0, 0, 2, false},
         {"MAIN", 0, 0, 0, 0, 0, 0, 0, false},

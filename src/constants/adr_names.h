@@ -1,8 +1,6 @@
 #pragma once
 // What an address-constant name stands for: the one lookup that address
-// operands and DC address constants share. The words of a DC line take
-// labels of their own program only (ResolveLabelName): a DC operand that
-// names another program passes the DC checks, and its words report it.
+// operands and DC address constants share.
 //
 // A name is first compared with the names of the file's other programs (the
 // line's own program is skipped, so its name is found below as the label of
@@ -29,23 +27,24 @@ struct NameTarget {
     std::int32_t index = -1;  // the program index or the label's line index
 };
 
+// The target of `name` for line `line`; marks it. Kind::kNone when nothing
+// matches (nothing is marked then). A is a record storage of line_access.
 template <class A>
-std::int32_t ProgramOfLine(const line_access::Ctx& c, std::int32_t line)
+NameTarget ResolveAdrName(const line_access::Ctx& c, std::int32_t line, typename A::View name)
 {
+    std::int32_t prg = 0;
     if constexpr (std::is_same_v<typename A::Record, SrcDataW>) {
-        return GetPrgNrOfLineW(c.b, line);
+        prg = GetPrgNrOfLineW(c.b, line);
     } else {
-        return GetPrgNrOfLineA(c.b, line);
+        prg = GetPrgNrOfLineA(c.b, line);
     }
-}
-
-// The label `name` among the lines of the program of line `line` (its own
-// name included, as the label of its START line); marks the label's line.
-// Kind::kNone when no label matches. A is a record storage of line_access.
-template <class A>
-NameTarget ResolveLabelName(const line_access::Ctx& c, std::int32_t line, typename A::View name)
-{
-    const auto span = A::Program(c, ProgramOfLine<A>(c, line));
+    auto& prgs = PrgsOf<typename A::Record>(c.b);
+    for (std::size_t p = 0; p < prgs.size(); ++p) {
+        if (static_cast<std::int32_t>(p) == prg || typename A::View(prgs[p].PrgName) != name) continue;
+        prgs[p].CalledFlag = true;
+        return NameTarget{NameTarget::Kind::kProgram, prgs[p].AbAdrAtStart, static_cast<std::int32_t>(p)};
+    }
+    const auto span = A::Program(c, prg);
     if (!span) return {};
     for (std::int32_t l = span->start; l < span->end; ++l) {
         auto* rec = A::Line(c, l);
@@ -55,22 +54,6 @@ NameTarget ResolveLabelName(const line_access::Ctx& c, std::int32_t line, typena
         return NameTarget{NameTarget::Kind::kLabel, rec->LineAdr, l};
     }
     return {};
-}
-
-// The target of `name` for line `line`: another program, else a label of the
-// line's program; marks it. Kind::kNone when nothing matches (nothing is
-// marked then).
-template <class A>
-NameTarget ResolveAdrName(const line_access::Ctx& c, std::int32_t line, typename A::View name)
-{
-    const std::int32_t prg = ProgramOfLine<A>(c, line);
-    auto& prgs = PrgsOf<typename A::Record>(c.b);
-    for (std::size_t p = 0; p < prgs.size(); ++p) {
-        if (static_cast<std::int32_t>(p) == prg || typename A::View(prgs[p].PrgName) != name) continue;
-        prgs[p].CalledFlag = true;
-        return NameTarget{NameTarget::Kind::kProgram, prgs[p].AbAdrAtStart, static_cast<std::int32_t>(p)};
-    }
-    return ResolveLabelName<A>(c, line, name);
 }
 
 }  // namespace constants

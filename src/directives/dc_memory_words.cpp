@@ -2,7 +2,6 @@
 // count, kind tag and character items, from the operand texts.
 #include "directives/dc_memory_words.h"
 
-#include "constants/adr_names.h"
 #include "constants/char_constant.h"
 #include "constants/numbers.h"
 #include "directives/const_oprnd_records.h"
@@ -42,14 +41,13 @@ void DecWords(const Ctx& c, const DcDsPipe& p, std::int32_t line, std::int32_t k
     Complete(rec, constants::Word16(v), 1, "Dec");
 }
 
-// A label of the line's program: its address. Another program's name is no
-// label of it: the DC checks let it pass, and here it is not found. Not
-// found: reported, the record stays as it was; false.
+// A label of the line's program, or another program: its address. Not found:
+// reported, the record stays as it was; false.
 template <class A, class Rec>
 bool AdrWords(const Ctx& c, const DcDsPipe& p, std::int32_t line, Rec& rec)
 {
     const typename A::View name(TextOf(rec));
-    const constants::NameTarget target = constants::ResolveLabelName<A>(c, line, name);
+    const constants::NameTarget target = ResolveDcName<A>(c, line, name);
     if (target.kind == constants::NameTarget::Kind::kNone) {
         Report(p.pipe, c.cs, msg::kWordsAdrConstNotFound, line, {name});
         return false;

@@ -167,7 +167,7 @@ TYPED_TEST(DcWordsTest, ValuesAreSixteenBitWords)
     } cases[] = {
         {"#FFFF", 65535, 0}, {"32767", 32767, 0},  {"32768", 32768, 1},  {"-32768", 32768, 0},
         {"-32769", 32767, 1}, {"70000", 4464, 1},  {"-5", 65531, 0},     {"99999999999", 65535, 1},
-        {"'漢'", 0, 0},      {"+0", 0, 0},
+        {"SUB", 40, 0},      {"'漢'", 0, 0},       {"+0", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
@@ -183,23 +183,14 @@ TYPED_TEST(DcWordsTest, ValuesAreSixteenBitWords)
     EXPECT_EQ(this->Line(line).vecOprndAtDC[0].vecMozi.at(0).MoziCode, 0x6F22);
 }
 
-// The words take labels of the line's own program only: the name of
-// another program, like a label of another program, is not found (the DC
-// checks let the name pass), and the words go on; the program's own name is
-// the label of its START line.
+// A name of another program names its start (as an address operand does)
+// and marks it called; a label of another program is not found.
 TYPED_TEST(DcWordsTest, NamesAcrossPrograms)
 {
-    std::int32_t line = this->Program("SUB,1");
-    EXPECT_EQ(this->Words(), 0);
-    EXPECT_EQ(this->Errors(), 1);
-    EXPECT_EQ(this->Line(line).vecOprndAtDC[0].WordKazu, 0);
-    EXPECT_EQ(this->Line(line).vecOprndAtDC[1].Value, 1);
-
-    line = this->Program("PRG");
-    EXPECT_EQ(this->Words(), 0);
-    EXPECT_EQ(this->Errors(), 0);
-    EXPECT_EQ(this->Line(line).vecOprndAtDC[0].Value, 100);
-    EXPECT_TRUE(this->Line(0).LabelUsedFlag);
+    std::int32_t line = this->Program("SUB");
+    this->Words();
+    EXPECT_TRUE(PrgsOf<typename TestFixture::Rec>(this->basic_)[1].CalledFlag);
+    EXPECT_TRUE(this->Line(line).LabelUsedFlag);
 
     line = this->Program("OTHER,1");
     EXPECT_EQ(this->Words(), 0);

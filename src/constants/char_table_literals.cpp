@@ -112,4 +112,4 @@ int editOprndN(const line_access::Ctx& c, std::int32_t prg)
 
 }  // namespace constants
 
-int editOprndN(std::int32_t prg) { return constants::editOprndN({*pBasicData, *pCorrectScode}, prg); }
+int editOprndN(std::int32_t prg) { return constants::editOprndN(line_access::Globals(), prg); }

@@ -273,12 +273,12 @@ int CheckLiteralSyntax(const line_access::Ctx& c, const LiteralSyntaxDesc& d, st
 }  // namespace constants
 
 // The members: each one's storage and description, generated from one list.
-#define LITERAL_SYNTAX_MEMBER(name, access, desc)                                                              \
-    template int constants::CheckLiteralSyntax<line_access::access>(                                            \
-        const line_access::Ctx&, const constants::LiteralSyntaxDesc&, std::int32_t);                            \
-    int name(std::int32_t prg)                                                                                  \
-    {                                                                                                           \
-        return constants::CheckLiteralSyntax<line_access::access>({*pBasicData, *pCorrectScode}, desc, prg); \
+#define LITERAL_SYNTAX_MEMBER(name, access, desc)                                                     \
+    template int constants::CheckLiteralSyntax<line_access::access>(                                  \
+        const line_access::Ctx&, const constants::LiteralSyntaxDesc&, std::int32_t);                  \
+    int name(std::int32_t prg)                                                                        \
+    {                                                                                                 \
+        return constants::CheckLiteralSyntax<line_access::access>(line_access::Globals(), desc, prg); \
     }
 LITERAL_SYNTAX_MEMBER(CkLiteralNA, NarrowInline, constants::kLiteralSyntaxNA)
 LITERAL_SYNTAX_MEMBER(CkLiteral15AP, NarrowBuffer, constants::kLiteralSyntaxAP)

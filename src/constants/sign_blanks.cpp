@@ -109,12 +109,12 @@ int CheckSignBlanks(const line_access::Ctx& c, const SignBlankDesc& d, std::int3
 }  // namespace constants
 
 // The members: the narrow and the wide records, generated from one list.
-#define SIGN_BLANK_MEMBER(name, access, desc)                                                                 \
-    template int constants::CheckSignBlanks<line_access::access>(const line_access::Ctx&,                     \
+#define SIGN_BLANK_MEMBER(name, access, desc)                                                                    \
+    template int constants::CheckSignBlanks<line_access::access>(const line_access::Ctx&,                        \
                                                                  const constants::SignBlankDesc&, std::int32_t); \
-    int name(std::int32_t prg)                                                                                 \
-    {                                                                                                          \
-        return constants::CheckSignBlanks<line_access::access>({*pBasicData, *pCorrectScode}, desc, prg);   \
+    int name(std::int32_t prg)                                                                                   \
+    {                                                                                                            \
+        return constants::CheckSignBlanks<line_access::access>(line_access::Globals(), desc, prg);               \
     }
 SIGN_BLANK_MEMBER(edit50NACS, NarrowInline, constants::kSignBlankNarrow)
 SIGN_BLANK_MEMBER(edit50NWCS, WideInline, constants::kSignBlankWide)

@@ -543,13 +543,7 @@ int dc_memory_in(const line_access::Ctx& c, std::int32_t row)
 
 }  // namespace directives
 
-namespace {
-
-line_access::Ctx GlobalCtxN() { return {*pBasicData, *pCorrectScode}; }
-
-}  // namespace
-
-int dcds10N(std::int32_t prg) { return directives::dcds10N(GlobalCtxN(), prg); }
-int dcds30N(std::int32_t prg) { return directives::dcds30N(GlobalCtxN(), prg); }
-int dcdsWordKazu40(std::int32_t prg) { return directives::dcdsWordKazu40(GlobalCtxN(), prg); }
-int dcds_memory_in(std::int32_t prg) { return directives::dcds_memory_in(GlobalCtxN(), prg); }
+int dcds10N(std::int32_t prg) { return directives::dcds10N(line_access::Globals(), prg); }
+int dcds30N(std::int32_t prg) { return directives::dcds30N(line_access::Globals(), prg); }
+int dcdsWordKazu40(std::int32_t prg) { return directives::dcdsWordKazu40(line_access::Globals(), prg); }
+int dcds_memory_in(std::int32_t prg) { return directives::dcds_memory_in(line_access::Globals(), prg); }

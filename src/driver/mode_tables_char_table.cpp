@@ -31,8 +31,6 @@
 
 namespace {
 
-line_access::Ctx Objects() { return line_access::Ctx{*pBasicData, *pCorrectScode}; }
-
 // The char-table pipeline has six program slots; its split never records more.
 int CharTablePrgKazu()
 {
@@ -42,7 +40,7 @@ int CharTablePrgKazu()
 // Program i becomes the current program.
 int MakeCurrentPrgN(TGame&, int i)
 {
-    loader::MakeCurrentN(Objects(), i);
+    loader::MakeCurrentN(line_access::Globals(), i);
     return 0;
 }
 
@@ -77,7 +75,7 @@ int CheckCodeRowsN(TGame&, int i)
 int InitialImageN(TGame& game, int)
 {
     TBasicData& b = *pBasicData;
-    loader::InitialSetMemory(Objects(), *pComet2, loader::ImageGame{game, game.LangIndex});
+    loader::InitialSetMemory(line_access::Globals(), *pComet2, loader::ImageGame{game, game.LangIndex});
     if (b.PrgNrN >= 0 && b.PrgNrN < TBasicData::kPrgSlotsN) {
         b.PrgWordKazuN[static_cast<std::size_t>(b.PrgNrN)] = pComet2->maxAdr;
     }
@@ -162,7 +160,7 @@ int ProgramRowsN(TGame&, int i)
 
 int Link2(TGame& game)
 {
-    return loader::Link2(Objects(), *pComet2, LinkGameOf(game), game.LangIndex, LinkStepsN());
+    return loader::Link2(line_access::Globals(), *pComet2, LinkGameOf(game), game.LangIndex, LinkStepsN());
 }
 
 ModeLoop MakeModeLoopNH()

@@ -6,7 +6,7 @@
 
 #include "instructions/char_table_dispatch_texts.h"
 #include "instructions/dispatch.h"
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 #include "instructions/instruction_pipes.h"
 #include "lexer/full_width_checks.h"
 #include "lexer/line_analysis_texts.h"
@@ -171,5 +171,5 @@ int OpCk(const line_access::Ctx& c, std::int32_t prg)
 
 }  // namespace instructions
 
-int AnalystOP(std::int32_t prg) { return instructions::AnalystOP(instructions::GlobalCtx(), prg); }
-int OpCk(std::int32_t prg) { return instructions::OpCk(instructions::GlobalCtx(), prg); }
+int AnalystOP(std::int32_t prg) { return instructions::AnalystOP(line_access::Globals(), prg); }
+int OpCk(std::int32_t prg) { return instructions::OpCk(line_access::Globals(), prg); }

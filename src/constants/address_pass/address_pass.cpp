@@ -292,7 +292,7 @@ int AddressPass(const line_access::Ctx& c, const AddressPassDesc& d, std::int32_
                                                              const constants::AddressPassDesc&, std::int32_t); \
     int name(std::int32_t prg)                                                                                 \
     {                                                                                                          \
-        return constants::AddressPass<line_access::access>({*pBasicData, *pCorrectScode}, desc, prg);        \
+        return constants::AddressPass<line_access::access>(line_access::Globals(), desc, prg);                 \
     }
 ADDRESS_PASS_MEMBER(AdrCk53NACS, NarrowInline, constants::kAddressPassNA)
 ADDRESS_PASS_MEMBER(AdrCk53APCS, NarrowBuffer, constants::kAddressPassAP)

@@ -283,20 +283,20 @@ const CharTableAddressPassDesc kAddressPassNH{
 
 int AdrCk3(std::int32_t prg)
 {
-    return constants::AdrCk3(line_access::Ctx{*pBasicData, *pCorrectScode}, constants::kAddressPassNH, prg);
+    return constants::AdrCk3(line_access::Globals(), constants::kAddressPassNH, prg);
 }
 
 int CkAdrConstN(std::int32_t row, std::int32_t k)
 {
-    return constants::CkAdrConstN(line_access::Ctx{*pBasicData, *pCorrectScode}, row, k);
+    return constants::CkAdrConstN(line_access::Globals(), row, k);
 }
 
 int SetLiteralWordN(std::int32_t row, std::int32_t k)
 {
-    return constants::SetLiteralWordN(line_access::Ctx{*pBasicData, *pCorrectScode}, row, k);
+    return constants::SetLiteralWordN(line_access::Globals(), row, k);
 }
 
 int SetLiteStrConstN(std::int32_t row, std::int32_t k)
 {
-    return constants::SetLiteStrConstN(line_access::Ctx{*pBasicData, *pCorrectScode}, row, k);
+    return constants::SetLiteStrConstN(line_access::Globals(), row, k);
 }

@@ -213,7 +213,7 @@ int SetAbAdrAtStartN(TBasicData& b)
 
 void SetAdrAtDS0(std::int32_t row)
 {
-    loader::SetAdrAtDS0(line_access::Ctx{*pBasicData, *pCorrectScode}, row);
+    loader::SetAdrAtDS0(line_access::Globals(), row);
 }
 
 int SetAbAdrAtStartN()

@@ -129,17 +129,11 @@ template int CharConstClosing<char16_t>(TCorrectScode&, const findings::Pipeline
 
 }  // namespace constants
 
-// The members: the narrow and the wide records, generated from one list.
-#define LITERAL_CLOSING_MEMBER(name, access, desc)                                                     \
-    template int constants::CheckLiteralClosing<line_access::access>(                                  \
-        const line_access::Ctx&, const constants::LiteralClosingDesc&, std::int32_t);                  \
-    int name(std::int32_t prg)                                                                         \
-    {                                                                                                  \
-        return constants::CheckLiteralClosing<line_access::access>(line_access::Globals(), desc, prg); \
-    }
-LITERAL_CLOSING_MEMBER(CkStrConstLiteralNA10CS, NarrowInline, constants::kLiteralClosingNarrow)
-LITERAL_CLOSING_MEMBER(CkStrConstLiteralNW, WideInline, constants::kLiteralClosingWide)
-#undef LITERAL_CLOSING_MEMBER
+#define CONSTANTS_INSTANTIATE(name, fn, access, desc) \
+    template int fn<line_access::access>(const line_access::Ctx&, const constants::LiteralClosingDesc&, std::int32_t);
+CONSTANTS_LITERAL_CLOSING_MEMBERS(CONSTANTS_INSTANTIATE)
+#undef CONSTANTS_INSTANTIATE
+CONSTANTS_LITERAL_CLOSING_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)
 
 namespace {
 

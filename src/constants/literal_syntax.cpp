@@ -272,17 +272,8 @@ int CheckLiteralSyntax(const line_access::Ctx& c, const LiteralSyntaxDesc& d, st
 
 }  // namespace constants
 
-// The members: each one's storage and description, generated from one list.
-#define LITERAL_SYNTAX_MEMBER(name, access, desc)                                                     \
-    template int constants::CheckLiteralSyntax<line_access::access>(                                  \
-        const line_access::Ctx&, const constants::LiteralSyntaxDesc&, std::int32_t);                  \
-    int name(std::int32_t prg)                                                                        \
-    {                                                                                                 \
-        return constants::CheckLiteralSyntax<line_access::access>(line_access::Globals(), desc, prg); \
-    }
-LITERAL_SYNTAX_MEMBER(CkLiteralNA, NarrowInline, constants::kLiteralSyntaxNA)
-LITERAL_SYNTAX_MEMBER(CkLiteral15AP, NarrowBuffer, constants::kLiteralSyntaxAP)
-LITERAL_SYNTAX_MEMBER(CkLiteral15NW, WideInline, constants::kLiteralSyntaxNW)
-LITERAL_SYNTAX_MEMBER(CkLiteralNWP, WideBuffer, constants::kLiteralSyntaxWP)
-LITERAL_SYNTAX_MEMBER(CkLiteralN, CharTable, constants::kLiteralSyntaxN)
-#undef LITERAL_SYNTAX_MEMBER
+#define CONSTANTS_INSTANTIATE(name, fn, access, desc) \
+    template int fn<line_access::access>(const line_access::Ctx&, const constants::LiteralSyntaxDesc&, std::int32_t);
+CONSTANTS_LITERAL_SYNTAX_MEMBERS(CONSTANTS_INSTANTIATE)
+#undef CONSTANTS_INSTANTIATE
+CONSTANTS_LITERAL_SYNTAX_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

@@ -108,15 +108,8 @@ int CheckSignBlanks(const line_access::Ctx& c, const SignBlankDesc& d, std::int3
 
 }  // namespace constants
 
-// The members: the narrow and the wide records, generated from one list.
-#define SIGN_BLANK_MEMBER(name, access, desc)                                                                    \
-    template int constants::CheckSignBlanks<line_access::access>(const line_access::Ctx&,                        \
-                                                                 const constants::SignBlankDesc&, std::int32_t); \
-    int name(std::int32_t prg)                                                                                   \
-    {                                                                                                            \
-        return constants::CheckSignBlanks<line_access::access>(line_access::Globals(), desc, prg);               \
-    }
-SIGN_BLANK_MEMBER(edit50NACS, NarrowInline, constants::kSignBlankNarrow)
-SIGN_BLANK_MEMBER(edit50NWCS, WideInline, constants::kSignBlankWide)
-SIGN_BLANK_MEMBER(editLiteN, CharTable, constants::kSignBlankN)
-#undef SIGN_BLANK_MEMBER
+#define CONSTANTS_INSTANTIATE(name, fn, access, desc) \
+    template int fn<line_access::access>(const line_access::Ctx&, const constants::SignBlankDesc&, std::int32_t);
+CONSTANTS_SIGN_BLANK_MEMBERS(CONSTANTS_INSTANTIATE)
+#undef CONSTANTS_INSTANTIATE
+CONSTANTS_SIGN_BLANK_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

@@ -286,16 +286,8 @@ int AddressPass(const line_access::Ctx& c, const AddressPassDesc& d, std::int32_
 
 }  // namespace constants
 
-// The members: each one's storage and description, generated from one list.
-#define ADDRESS_PASS_MEMBER(name, access, desc)                                                                \
-    template int constants::AddressPass<line_access::access>(const line_access::Ctx&,                          \
-                                                             const constants::AddressPassDesc&, std::int32_t); \
-    int name(std::int32_t prg)                                                                                 \
-    {                                                                                                          \
-        return constants::AddressPass<line_access::access>(line_access::Globals(), desc, prg);                 \
-    }
-ADDRESS_PASS_MEMBER(AdrCk53NACS, NarrowInline, constants::kAddressPassNA)
-ADDRESS_PASS_MEMBER(AdrCk53APCS, NarrowBuffer, constants::kAddressPassAP)
-ADDRESS_PASS_MEMBER(AdrCk53NWCS, WideInline, constants::kAddressPassNW)
-ADDRESS_PASS_MEMBER(AdrCk53NWPCS, WideBuffer, constants::kAddressPassWP)
-#undef ADDRESS_PASS_MEMBER
+#define CONSTANTS_INSTANTIATE(name, fn, access, desc) \
+    template int fn<line_access::access>(const line_access::Ctx&, const constants::AddressPassDesc&, std::int32_t);
+CONSTANTS_ADDRESS_PASS_MEMBERS(CONSTANTS_INSTANTIATE)
+#undef CONSTANTS_INSTANTIATE
+CONSTANTS_ADDRESS_PASS_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

@@ -14,6 +14,7 @@
 
 namespace constants::text {
 
+using casl::chars::CharAt;
 using casl::chars::IsDigit;
 using casl::chars::IsWhite;
 using casl::chars::kNone;

@@ -45,12 +45,6 @@ void RemoveSpaceAroundComma()
     }
 }
 
-template <class C>
-C At(std::basic_string_view<C> t, std::size_t i)
-{
-    return i < t.size() ? t[i] : C(0);
-}
-
 }  // namespace
 
 template <class C>
@@ -62,7 +56,7 @@ void FindCharConstEnd(std::size_t& pos, std::basic_string_view<C> text)
             ++pos;
             continue;
         }
-        if (At(text, pos + 1) != C('\'')) return;
+        if (text::CharAt(text, pos + 1) != C('\'')) return;
         pos += 2;
     }
     pos = text.size();
@@ -74,15 +68,15 @@ int CharConstClosing(TCorrectScode& cs, const findings::Pipeline& pipe, std::int
 {
     if (pos < text.size()) {
         if (text[pos] != C('\'')) return 0;
-        switch (At(text, pos + 1)) {
+        switch (text::CharAt(text, pos + 1)) {
             case C(0): return 10;
             case C(','): return 20;
             case C(';'): return 30;
             default: break;
         }
         ++pos;
-        while (text::IsWhite(At(text, pos))) ++pos;
-        switch (At(text, pos)) {
+        while (text::IsWhite(text::CharAt(text, pos))) ++pos;
+        switch (text::CharAt(text, pos)) {
             case C(','): return 40;
             case C(';'): return 50;
             case C(0): return 60;

@@ -34,8 +34,6 @@ constexpr std::int32_t kMaxDcDsRows = TCorrectScode::kDcSlots;
 
 const findings::Pipeline& kPipe = kDcDsNH.pipe;
 
-char CharAt(string_view t, std::size_t i) { return i < t.size() ? t[i] : '\0'; }
-
 // The rows of a program's DC/DS block: its first DC/DS row up to, not
 // including, its END row.
 struct Block {

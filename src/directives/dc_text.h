@@ -20,9 +20,11 @@ using casl::chars::CharAt;
 using casl::chars::EqualsAscii;
 using casl::chars::IsApost;
 using casl::chars::IsDigit;
+using casl::chars::IsSign;
 using casl::chars::IsUpperLetter;
 using casl::chars::IsWhite;
 using casl::chars::kNone;
+using casl::chars::Trim;
 
 // The apostrophe that closes the character constant opened at `open`, or
 // kNone when the text ends inside it; a doubled apostrophe is data.
@@ -39,16 +41,6 @@ std::size_t ClosingApost(std::basic_string_view<C> s, std::size_t open)
     }
     return kNone;
 }
-
-template <class C>
-constexpr bool IsSign(C c)
-{
-    return c == C('+') || c == C('-');
-}
-
-// Blanks and TABs off both ends.
-inline std::string Trim(std::string_view t) { return TrimStrA(t); }
-inline std::u16string Trim(std::u16string_view t) { return TrimStrW(t); }
 
 // Source text as UTF-16: CP932 through the one codec, wide text as it is.
 inline std::u16string AsUtf16(std::string_view cp932) { return StrAToStrW(cp932); }

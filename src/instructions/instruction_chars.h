@@ -11,25 +11,15 @@
 #include <string_view>
 
 #include "instructions/operands/operand_chars.h"
-#include "platform/codecs.h"
 
 namespace instructions {
 
 using casl::chars::CharAt;
+using casl::chars::CharCount;
+using casl::chars::IsDigit;
+using casl::chars::IsSign;
+using casl::chars::IsUpperLetter;
 using casl::chars::IsWhite;
-using operands::IsDigit;
-
-template <class C>
-constexpr bool IsUpperLetter(C c)
-{
-    return c >= C('A') && c <= C('Z');
-}
-
-template <class C>
-constexpr bool IsSign(C c)
-{
-    return c == C('+') || c == C('-');
-}
 
 // "GR" and a register digit up to `last_digit` at the start of t.
 template <class C>
@@ -51,18 +41,6 @@ constexpr bool IsRegisterThen(std::basic_string_view<C> t, std::string_view ends
         if (after == C(e)) return true;
     }
     return false;
-}
-
-// Characters of a text: code units of UTF-16, whole characters of CP932.
-inline std::size_t CharCount(std::u16string_view t) { return t.size(); }
-inline std::size_t CharCount(std::string_view t)
-{
-    std::size_t n = 0;
-    for (std::size_t pos = 0; pos < t.size(); ++n) {
-        const std::size_t len = platform::Cp932CharLength(t, pos);
-        pos += len > 0 ? len : 1;
-    }
-    return n;
 }
 
 }  // namespace instructions

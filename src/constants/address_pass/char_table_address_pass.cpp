@@ -10,6 +10,7 @@
 #include "constants/numbers.h"
 #include "instructions/in_out.h"
 #include "lexer/full_width_checks.h"
+#include "model/casl_chars.h"
 #include "model/opcode_table.h"
 #include "model/text_utils_chars.h"
 #include "platform/codecs.h"
@@ -21,22 +22,14 @@ namespace {
 
 using A = line_access::CharTable;
 using casl::Op;
+using casl::chars::CharAt;
+using casl::chars::CharCount;
+using casl::chars::IsDigit;
+using casl::chars::IsSign;
+using casl::chars::IsUpperLetter;
 using std::string_view;
 
 constexpr std::int32_t kMaxNameChars = 8;
-
-bool IsUpper(char ch) { return ch >= 'A' && ch <= 'Z'; }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-bool IsSign(char ch) { return ch == '+' || ch == '-'; }
-char CharAt(string_view t, std::size_t i) { return i < t.size() ? t[i] : '\0'; }
-
-// Characters of CP932 text (a double-byte character is one).
-std::int64_t CharCount(string_view t)
-{
-    std::int64_t n = 0;
-    for (std::size_t i = 0; i < t.size(); i += std::max<std::size_t>(platform::Cp932CharLength(t, i), 1)) ++n;
-    return n;
-}
 
 std::size_t RowSlot(std::int64_t row)
 {
@@ -120,7 +113,7 @@ int NameOperand(const line_access::Ctx& c, std::int32_t row, string_view t)
         lexer::ZenKMoziA(cs, t, row);
     }
     if (IsLowerMoziChH(t) != 0) findings::Report(findings::kNH, cs, texts::kAdrNLowercase, row, {t});
-    const std::int64_t length = CharCount(t);
+    const auto length = static_cast<std::int64_t>(CharCount(t));
     if (length > kMaxNameChars) {
         findings::Report(findings::kNH, cs, texts::kAdrNTooLong, row, {t, length});
         return 1;
@@ -132,7 +125,7 @@ int HexOperand(const line_access::Ctx& c, std::int32_t row, string_view t)
 {
     TCorrectScode& cs = c.cs;
     if (CkMozi20ACS(t) != 0) findings::Report(findings::kNH, cs, texts::kAdrNHexDigit, row, {t});
-    const std::int64_t digits = CharCount(t.substr(1));
+    const auto digits = static_cast<std::int64_t>(CharCount(t.substr(1)));
     if (digits == 0 || digits > 4) {
         findings::Report(findings::kNH, cs, texts::kAdrNHexLength, row, {t});
         if (digits == 0) {
@@ -190,7 +183,7 @@ int CkAdrConstN(const line_access::Ctx& c, std::int32_t row, std::int32_t k)
 {
     const string_view t = A::Oprnd(c, row, k);
     const char first = CharAt(t, 0);
-    if (IsUpper(first)) return NameOperand(c, row, t);
+    if (IsUpperLetter(first)) return NameOperand(c, row, t);
     if (first == '#') return HexOperand(c, row, t);
     if (IsDigit(first)) return DecimalOperand(c, row, t, false);
     if (IsSign(first) && IsDigit(CharAt(t, 1))) return DecimalOperand(c, row, t, true);

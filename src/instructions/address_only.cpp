@@ -82,7 +82,7 @@ template <class A>
 int WarnRegisterLikeLabel(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
 {
     const typename A::View t = A::Oprnd(c, line, 2);
-    if (t.size() == 3 && t[0] == 'G' && t[1] == 'R' && (t[2] == '8' || t[2] == '9')) {
+    if (t.size() == 3 && operands::StartsWithGr8Gr9(t)) {
         findings::Report(d.pipe, c.cs, texts::kRegisterLikeLabel, line, {t});
     }
     return 0;

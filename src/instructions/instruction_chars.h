@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "instructions/operands/operand_chars.h"
+#include "model/register_name.h"
 
 namespace instructions {
 
@@ -21,20 +22,12 @@ using casl::chars::IsSign;
 using casl::chars::IsUpperLetter;
 using casl::chars::IsWhite;
 
-// "GR" and a register digit up to `last_digit` at the start of t.
-template <class C>
-constexpr bool StartsWithRegister(std::basic_string_view<C> t, char last_digit = '7')
-{
-    return CharAt(t, 0) == C('G') && CharAt(t, 1) == C('R') && CharAt(t, 2) >= C('0') &&
-           CharAt(t, 2) <= C(last_digit);
-}
-
 // A register name that ends the operand: "GR", a digit up to `last_digit`,
 // then the end of the text or one of `ends` (say, a blank, a TAB or a comma).
 template <class C>
 constexpr bool IsRegisterThen(std::basic_string_view<C> t, std::string_view ends, char last_digit = '7')
 {
-    if (!StartsWithRegister(t, last_digit)) return false;
+    if (!casl::HasRegisterPrefix(t, last_digit)) return false;
     const C after = CharAt(t, 3);
     if (after == C(0)) return true;
     for (const char e : ends) {

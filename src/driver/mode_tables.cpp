@@ -5,10 +5,6 @@
 // per family of pipelines: mode_tables_wide.cpp ("WP", "NWW", "NaW"),
 // mode_tables_narrow.cpp ("AP", "NA") and mode_tables_char_table.cpp ("NH");
 // this file holds the entry points they share.
-//
-// The steps of line analysis, program structure, instruction checks,
-// constants, directives and the linker join these tables as entries; the
-// tables hold what exists so far.
 #include "driver/mode_tables.h"
 
 #include <array>

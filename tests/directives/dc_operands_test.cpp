@@ -4,29 +4,10 @@
 
 #include "directives_test_support.h"
 #include "support/char_table_rows.h"
+#include "support/operand_list.h"
 
 namespace directives_test {
 namespace {
-
-// The operands of a list: split at the commas outside quotes.
-std::vector<std::string> OperandsOf(std::string_view list)
-{
-    std::vector<std::string> out;
-    if (list.empty()) return out;
-    std::string cur;
-    bool quoted = false;
-    for (const char ch : list) {
-        if (ch == '\'') quoted = !quoted;
-        if (ch == ',' && !quoted) {
-            out.push_back(cur);
-            cur.clear();
-            continue;
-        }
-        cur += ch;
-    }
-    out.push_back(cur);
-    return out;
-}
 
 template <class P>
 class DcOperandsTest : public DirectivesTest<P> {
@@ -173,7 +154,7 @@ TEST(DcOperandsCharTable, OperandChecks)
         o.Row(5, {" ", "END"});
         o.Program(0, 0, 2, 5);
         std::vector<std::string> texts;
-        for (const std::string& t : OperandsOf(c.list)) texts.push_back(platform::Utf8ToCp932(t));
+        for (const std::string& t : test_support::SplitOperands(c.list)) texts.push_back(platform::Utf8ToCp932(t));
         const int r = directives::CheckDcOperandTexts<line_access::CharTable>(
             o.Ctx(), directives::kDcDsNH, 2, texts, [&o](std::string_view name) {
                 for (std::int32_t i = 0; i < 5; ++i) {

@@ -40,7 +40,7 @@ void CheckAndEncodeNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std:
 template <class A>
 void RouteLine(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, const casl::OpInfo& info)
 {
-    const auto op = static_cast<casl::Op>(&info - casl::kOps.data());
+    const casl::Op op = casl::OpOf(info);
     switch (info.family) {
         case casl::OpFamily::kTwoForm: CheckTwoForm<A>(c, d, line, op); break;
         case casl::OpFamily::kStore:

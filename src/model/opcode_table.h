@@ -65,6 +65,8 @@ inline constexpr std::array kOps = {
 inline constexpr std::size_t kOpCount = kOps.size();
 
 constexpr const OpInfo& Info(Op op) { return kOps[static_cast<std::size_t>(op)]; }
+// The word of a row of the table (the inverse of Info).
+constexpr Op OpOf(const OpInfo& info) { return static_cast<Op>(&info - kOps.data()); }
 
 // The row of a word written in either text type, compared exactly (same
 // length, same characters, case included); null for any other word.
@@ -126,5 +128,6 @@ static_assert(CountIn(kInRecords) == 36, "the opcode-word check knows 36 words")
 static_assert(CountIn(kInCharTable) == 35, "the char-table analysis knows 35 words");
 static_assert(FirstWord(Info(Op::XOR).code_adr, 7, 1) == 0x3271);
 static_assert(FirstWord(Info(Op::POP).code_adr, 7, 0) == 0x7170);
+static_assert(OpOf(Info(Op::RPOP)) == Op::RPOP && OpOf(*FindOp(std::string_view("LD"))) == Op::LD);
 
 }  // namespace casl

@@ -69,7 +69,7 @@ enum class Action {
 Action ActionOf(const casl::OpInfo* info, std::int32_t words)
 {
     if (info == nullptr) return Action::kUnknown;
-    const Op op = static_cast<Op>(info - casl::kOps.data());
+    const Op op = casl::OpOf(*info);
     switch (op) {
         case Op::DC: return Action::kDc;
         case Op::DS: return Action::kDs;

@@ -234,7 +234,7 @@ int AdrCk3(const line_access::Ctx& c, const CharTableAddressPassDesc& d, std::in
         const string_view op = A::Opcode(c, row);
         const std::int32_t words = A::Words(c, row).kazu;
         const casl::OpInfo* info = casl::FindOp(op, casl::kInAll);
-        const Op code = info != nullptr ? static_cast<Op>(info - casl::kOps.data()) : Op::EXIT;
+        const Op code = info != nullptr ? casl::OpOf(*info) : Op::EXIT;
         const bool known = info != nullptr;
         if (known && (info->shape == casl::OpShape::kRegAdrOrRegs || info->shape == casl::OpShape::kRegAdr) &&
             words == 2) {

@@ -40,13 +40,6 @@ std::size_t AdrSlot(std::int64_t a)
     return static_cast<std::size_t>(a >= 0 && a <= TBasicData::kMaxMemoryN ? a : TBasicData::kMaxMemoryN);
 }
 
-// The start address of the current program.
-std::int32_t ProgramStart(const line_access::Ctx& c)
-{
-    const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
-    return c.b.AbAdrAtStartN[static_cast<std::size_t>(p)];
-}
-
 // Appends one word to the literal word list of the program and returns its
 // address. The list is bounded; the count goes on past it, and the size
 // check of the program reports a program with more literal words.
@@ -54,7 +47,7 @@ std::int32_t LayLiteralWord(const line_access::Ctx& c, std::int32_t row, std::in
 {
     TCorrectScode& cs = c.cs;
     const std::int32_t k = cs.LiteWordKazuCS;
-    const std::int32_t adr = ProgramStart(c) + cs.CodeWordKazuCS + cs.max_rl_memory_d + k;
+    const std::int32_t adr = A::CurrentPrgStartAdr(c) + cs.CodeWordKazuCS + cs.max_rl_memory_d + k;
     if (k >= 0 && k < TCorrectScode::MaxMemoryLiteral) cs.LiteWordCS[static_cast<std::size_t>(k)] = word;
     c.b.AdrLineN[AdrSlot(adr)] = row;
     cs.LiteWordKazuCS = k + 1;

@@ -7,6 +7,7 @@
 #include "constants/constant_text.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/opcode_table.h"
 
 namespace constants {
 
@@ -23,14 +24,15 @@ using text::IsUpperHexDigit;
 using text::kNone;
 
 // The operations whose lines carry no literal.
-constexpr const char* kNoLiteralOps[] = {"DC", "DS", "NOP", "RPUSH", "RPOP", "RET", "START", "END"};
+constexpr casl::Op kNoLiteralOps[] = {casl::Op::DC,   casl::Op::DS,  casl::Op::NOP,   casl::Op::RPUSH,
+                                      casl::Op::RPOP, casl::Op::RET, casl::Op::START, casl::Op::END};
 
 template <class C>
 bool TakesPart(std::basic_string_view<C> op)
 {
     if (op.empty()) return false;
-    for (const char* word : kNoLiteralOps) {
-        if (text::Equals(op, word)) return false;
+    for (const casl::Op word : kNoLiteralOps) {
+        if (text::Equals(op, casl::Info(word).name)) return false;
     }
     return true;
 }

@@ -73,12 +73,13 @@ Action ActionOf(const casl::OpInfo* info, std::int32_t words)
     switch (op) {
         case Op::DC: return Action::kDc;
         case Op::DS: return Action::kDs;
+        // The macro instructions and NOP, RET with the words the table counts.
         case Op::IN:
-        case Op::OUT: return words == 12 ? Action::kInOut : Action::kUnknown;
-        case Op::RPUSH: return words == 14 ? Action::kRpush : Action::kUnknown;
-        case Op::RPOP: return words == 7 ? Action::kRpop : Action::kUnknown;
+        case Op::OUT: return words == info->words ? Action::kInOut : Action::kUnknown;
+        case Op::RPUSH: return words == info->words ? Action::kRpush : Action::kUnknown;
+        case Op::RPOP: return words == info->words ? Action::kRpop : Action::kUnknown;
         case Op::NOP:
-        case Op::RET: return words == 1 ? Action::kNoOperand : Action::kUnknown;
+        case Op::RET: return words == info->words ? Action::kNoOperand : Action::kUnknown;
         case Op::START: return words == 1 ? Action::kStartAlone : words == 2 ? Action::kStartOperand : Action::kUnknown;
         default: break;
     }

@@ -234,15 +234,15 @@ int AdrCk3(const line_access::Ctx& c, const CharTableAddressPassDesc& d, std::in
             CkAdrConstN(c, row, 2);
         } else if (known && info->shape == casl::OpShape::kAdr && words == 2) {
             CkAdrConstN(c, row, 1);
-        } else if (known && info->family == casl::OpFamily::kInOut && words == 12) {
+        } else if (known && info->family == casl::OpFamily::kInOut && words == info->words) {
             if (d.in_out_operand) {
                 d.in_out_operand(row, 1);
                 d.in_out_operand(row, 2);
             }
             if (MacroRoom(c, row, 12) && d.in_out_words) d.in_out_words(row);
-        } else if (known && code == Op::RPUSH && words == 14) {
+        } else if (known && code == Op::RPUSH && words == info->words) {
             AppendMacroWords(c, row, RpushWords());
-        } else if (known && code == Op::RPOP && words == 7) {
+        } else if (known && code == Op::RPOP && words == info->words) {
             AppendMacroWords(c, row, RpopWords());
         } else if (known && code == Op::START && (words == 1 || words == 2)) {
             if (d.start_operand) d.start_operand(row, 1);

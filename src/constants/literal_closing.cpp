@@ -97,9 +97,9 @@ int CheckLiteralClosing(const line_access::Ctx& c, const LiteralClosingDesc& d, 
     buf.emplace();
     const auto span = A::Program(c, prg);
     for (std::int32_t l = span ? span->start : 0; span && l < span->end; ++l) {
-        if (text::Equals(A::Opcode(c, l), "DC")) continue;
+        if (text::EqualsAscii(A::Opcode(c, l), "DC")) continue;
         *buf = text::WithoutBlanksAfterFirstEq(A::Field(c, l));
-        const std::size_t apost = text::Find(View(*buf), "='");
+        const std::size_t apost = text::FindAscii(View(*buf), "='");
         if (apost != text::kNone) {
             std::size_t pos = apost + 1;
             FindCharConstEnd(pos, View(*buf));

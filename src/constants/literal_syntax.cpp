@@ -32,7 +32,7 @@ bool TakesPart(std::basic_string_view<C> op)
 {
     if (op.empty()) return false;
     for (const casl::Op word : kNoLiteralOps) {
-        if (text::Equals(op, casl::Info(word).name)) return false;
+        if (text::EqualsAscii(op, casl::Info(word).name)) return false;
     }
     return true;
 }
@@ -158,7 +158,7 @@ public:
 
 private:
     C At(std::size_t i) const { return i < t_.size() ? t_[i] : C(0); }
-    std::size_t Find(const char* pair) const { return text::Find(t_, pair); }
+    std::size_t Find(const char* pair) const { return text::FindAscii(t_, pair); }
     bool DigitAfter(const char* pair) const
     {
         const std::size_t at = Find(pair);

@@ -10,6 +10,7 @@
 #include "instructions/instruction_pipes.h"
 #include "lexer/full_width_checks.h"
 #include "lexer/line_analysis_texts.h"
+#include "lexer/opcode_words.h"
 #include "model/opcode_table.h"
 #include "model/text_utils_chars.h"
 #include "platform/codecs.h"
@@ -25,13 +26,11 @@ using std::string_view;
 constexpr std::size_t kMaxOpChars = 5;
 constexpr char kEndMark = '\xFF';
 
-// The instructions without operands, whose word with ';' right behind it
-// draws the hint about comments.
-constexpr std::array kNoOperandOps = {casl::Op::NOP, casl::Op::RPUSH, casl::Op::RPOP, casl::Op::RET, casl::Op::END};
-
+// An instruction without operands with ';' right behind its word: it draws
+// the hint about comments.
 bool IsSemicolonForm(string_view op)
 {
-    return std::any_of(kNoOperandOps.begin(), kNoOperandOps.end(), [op](casl::Op no_operand) {
+    return std::any_of(lexer::kNoOprndOps.begin(), lexer::kNoOprndOps.end(), [op](casl::Op no_operand) {
         const string_view name = casl::Info(no_operand).name;
         return op.size() == name.size() + 1 && op.substr(0, name.size()) == name && op.back() == ';';
     });

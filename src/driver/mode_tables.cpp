@@ -7,8 +7,6 @@
 // this file holds the entry points they share.
 #include "driver/mode_tables.h"
 
-#include <array>
-
 #include "driver/game.h"
 
 int FightWP(TGame& game) { return RunModeLoop(game, ModeLoopWP()); }
@@ -27,27 +25,4 @@ int CkPrgLinesN(TGame& game) { return RunCheckDriver(game, CheckDriverN()); }
 loader::LinkGame LinkGameOf(TGame& game)
 {
     return loader::LinkGame{game, [&game] { return game.SumErrorKazu(); }};
-}
-
-const ModeLoop* FindModeLoopDescription(std::string_view name)
-{
-    struct Entry {
-        std::string_view name;
-        const ModeLoop& (*description)();
-    };
-    static constexpr std::array<Entry, 7> kModes = {{
-        {"WP", ModeLoopWP},
-        {"NWW", ModeLoopNwW},
-        {"NwW", ModeLoopNwW},
-        {"NaW", ModeLoopNaW},
-        {"AP", ModeLoopAP},
-        {"NA", ModeLoopNA},
-        {"NH", ModeLoopNH},
-    }};
-    for (const Entry& entry : kModes) {
-        if (entry.name == name) {
-            return &entry.description();
-        }
-    }
-    return nullptr;
 }

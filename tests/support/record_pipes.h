@@ -83,7 +83,9 @@ public:
 
     // The records of the pipeline's family hold these lines (raw and working
     // text) and no program.
-    void Set(const RecordPipe& p, std::initializer_list<std::string_view> utf8)
+    void Set(const RecordPipe& p, std::initializer_list<std::string_view> utf8) { Set<>(p, utf8); }
+    template <class Texts>
+    void Set(const RecordPipe& p, const Texts& utf8)
     {
         if (p.table()) {
             // Fresh tables, with the rows as the file edit leaves them.

@@ -36,11 +36,8 @@ bool IsSemicolonForm(string_view op)
     });
 }
 
-bool IsDcOrDs(string_view op)
-{
-    const casl::OpInfo* info = casl::FindOp(op, casl::kInCharTable);
-    return info != nullptr && (info->family == casl::OpFamily::kDc || info->family == casl::OpFamily::kDs);
-}
+// A DC or DS word of the char table's list.
+bool IsDcOrDs(string_view op) { return casl::IsDcOrDs(casl::FindOp(op, casl::kInCharTable)); }
 
 // The opcode word of a row: the run of characters after its first blank,
 // up to the next blank; of a word longer than five CP932 characters only
@@ -152,8 +149,7 @@ int OpCk(const line_access::Ctx& c, std::int32_t prg)
         if (r <= l && l < e) continue;
         const std::string op(A::Opcode(c, l));
         const casl::OpInfo* info = casl::FindOp(string_view(op), casl::kInAll);
-        const bool routed = info != nullptr && info->family != casl::OpFamily::kExit &&
-                            info->family != casl::OpFamily::kDc && info->family != casl::OpFamily::kDs;
+        const bool routed = info != nullptr && info->family != casl::OpFamily::kExit && !casl::IsDcOrDs(info);
         if (routed) {
             RouteLine<A>(c, kPipeNH, l, *info);
         } else if (op.empty() && !A::Label(c, l).empty()) {

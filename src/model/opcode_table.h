@@ -93,6 +93,18 @@ constexpr const OpInfo* FindOp(std::u16string_view word, unsigned in_sets = kInA
     return FindOp<char16_t>(word, in_sets);
 }
 
+// A DC or DS word; false for a word outside the table (null).
+constexpr bool IsDcOrDs(const OpInfo* info)
+{
+    return info != nullptr && (info->family == OpFamily::kDc || info->family == OpFamily::kDs);
+}
+// A macro instruction (IN, OUT, RPUSH, RPOP), whose word count is that of its
+// expansion; false for null.
+constexpr bool IsMacro(const OpInfo* info)
+{
+    return info != nullptr && (info->family == OpFamily::kInOut || info->family == OpFamily::kRpushRpop);
+}
+
 // The number of words in a list.
 constexpr std::size_t CountIn(unsigned in_sets)
 {

@@ -47,12 +47,6 @@ int MacroWord(const TCorrectScode& cs, std::int64_t k)
     return k >= 0 && k < TCorrectScode::kMacroWords ? cs.MacroWordCS[static_cast<std::size_t>(k)] : 0;
 }
 
-bool IsDcOrDs(std::string_view op)
-{
-    const casl::OpInfo* info = casl::FindOp(op, casl::kInCharTable);
-    return info != nullptr && (info->family == casl::OpFamily::kDc || info->family == casl::OpFamily::kDs);
-}
-
 // The instruction rows of the checker's current program (START up to the
 // first DC/DS row), laid from address a on. With `keep_tables` the basic
 // data learns where each row lies. Returns the address after them.
@@ -185,7 +179,7 @@ void SetAdrAtDS0(const line_access::Ctx& c, std::int32_t row)
     std::int32_t adr = TBasicData::kNoAdrN;
     const std::int32_t end = std::min(c.cs.EndRowCS, A::kMaxLines);
     for (std::int32_t r = row + 1; r < end; ++r) {
-        if (IsDcOrDs(A::Opcode(c, r)) && A::Words(c, r).kazu != 0) {
+        if (casl::IsDcOrDs(casl::FindOp(A::Opcode(c, r), casl::kInCharTable)) && A::Words(c, r).kazu != 0) {
             adr = c.b.LineAdrN[RowSlot(r)];
             break;
         }

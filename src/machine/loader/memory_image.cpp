@@ -182,10 +182,7 @@ template <class Line>
 std::int32_t RecordWordsOf(const Line& line)
 {
     const casl::OpInfo* info = casl::FindOp(line.OpText);
-    if (info == nullptr || (info->family != casl::OpFamily::kInOut && info->family != casl::OpFamily::kRpushRpop)) {
-        return 0;
-    }
-    return line.word_kazu == info->words ? info->words : 0;
+    return casl::IsMacro(info) && line.word_kazu == info->words ? info->words : 0;
 }
 
 template <class F>

@@ -35,10 +35,6 @@ std::size_t RowSlot(std::int64_t row)
 {
     return static_cast<std::size_t>(row >= 0 && row < TCorrectScode::MaxLine ? row : TCorrectScode::MaxLine);
 }
-std::size_t AdrSlot(std::int64_t a)
-{
-    return static_cast<std::size_t>(a >= 0 && a <= TBasicData::kMaxMemoryN ? a : TBasicData::kMaxMemoryN);
-}
 
 // Appends one word to the literal word list of the program and returns its
 // address. The list is bounded; the count goes on past it, and the size
@@ -49,7 +45,7 @@ std::int32_t LayLiteralWord(const line_access::Ctx& c, std::int32_t row, std::in
     const std::int32_t k = cs.LiteWordKazuCS;
     const std::int32_t adr = A::CurrentPrgStartAdr(c) + cs.CodeWordKazuCS + cs.max_rl_memory_d + k;
     if (k >= 0 && k < TCorrectScode::MaxMemoryLiteral) cs.LiteWordCS[static_cast<std::size_t>(k)] = word;
-    c.b.AdrLineN[AdrSlot(adr)] = row;
+    c.b.AdrLineN[TBasicData::AdrSlotN(adr)] = row;
     cs.LiteWordKazuCS = k + 1;
     cs.max_rl_memory_l = cs.LiteWordKazuCS;
     return adr;

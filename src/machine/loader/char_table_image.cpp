@@ -14,16 +14,8 @@ namespace {
 using A = line_access::CharTable;
 using machine::kMaxMemoryN;
 
-// The row tables of the basic data have an overflow slot: a row outside
-// 0..330 goes to slot 330, an address outside 0..3500 to slot 3500.
-std::size_t RowSlot(std::int64_t row)
-{
-    return static_cast<std::size_t>(row >= 0 && row <= TBasicData::kMaxRowN ? row : TBasicData::kMaxRowN);
-}
-std::size_t AdrSlot(std::int64_t a)
-{
-    return static_cast<std::size_t>(a >= 0 && a <= TBasicData::kMaxMemoryN ? a : TBasicData::kMaxMemoryN);
-}
+constexpr auto RowSlot = TBasicData::RowSlotN;
+constexpr auto AdrSlot = TBasicData::AdrSlotN;
 
 void Put(Tcomet2& m, std::int64_t a, int w)
 {

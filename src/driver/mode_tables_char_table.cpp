@@ -49,11 +49,17 @@ int SumOnly(TGame&, int)
     return 0;
 }
 
+// The label syntax of program i's rows.
+int LabelsOfPrgN(std::int32_t i)
+{
+    const auto p = static_cast<std::size_t>(i);
+    return Label35GN(pBasicData->StartLineN[p], pBasicData->EndLineN[p]);
+}
+
 // The labels of the program, then its opcode cells and its first DC/DS row.
 int LabelsAndOpcodesN(TGame&, int i)
 {
-    const auto p = static_cast<std::size_t>(i);
-    Label35GN(pBasicData->StartLineN[p], pBasicData->EndLineN[p]);
+    LabelsOfPrgN(i);
     return AnalystOP(i);
 }
 
@@ -90,10 +96,7 @@ const loader::CharTableLinkSteps& LinkStepsN()
             StartEndCS,
             editLiteN,
             CutComN,
-            [](std::int32_t i) {
-                const auto p = static_cast<std::size_t>(i);
-                return Label35GN(pBasicData->StartLineN[p], pBasicData->EndLineN[p]);
-            },
+            LabelsOfPrgN,
             AnalystOP,
             editOprndN,
             TakeOutOprndStrN,

@@ -28,6 +28,22 @@ constexpr bool IsUpperHexDigit(C c)
     return IsDigit(c) || (c >= C('A') && c <= C('F'));
 }
 
+// The apostrophe that closes the character constant opened at `open`, or
+// kNone when the text ends inside it; a doubled apostrophe is data.
+template <class C>
+std::size_t ClosingApost(std::basic_string_view<C> s, std::size_t open)
+{
+    for (std::size_t i = open + 1; i < s.size(); ++i) {
+        if (s[i] != C('\'')) continue;
+        if (i + 1 < s.size() && s[i + 1] == C('\'')) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return kNone;
+}
+
 // The text without the blanks and TABs that directly follow its first "=".
 template <class C>
 std::basic_string<C> WithoutBlanksAfterFirstEq(std::basic_string_view<C> text)

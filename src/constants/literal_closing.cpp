@@ -50,16 +50,8 @@ void RemoveSpaceAroundComma()
 template <class C>
 void FindCharConstEnd(std::size_t& pos, std::basic_string_view<C> text)
 {
-    ++pos;
-    while (pos < text.size()) {
-        if (text[pos] != C('\'')) {
-            ++pos;
-            continue;
-        }
-        if (text::CharAt(text, pos + 1) != C('\'')) return;
-        pos += 2;
-    }
-    pos = text.size();
+    const std::size_t close = text::ClosingApost(text, pos);
+    pos = close == text::kNone ? text.size() : close;
 }
 
 template <class C>

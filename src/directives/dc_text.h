@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "constants/adr_names.h"
+#include "constants/constant_text.h"
 #include "model/casl_chars.h"
 #include "model/const_records.h"
 #include "model/text_utils_convert.h"
@@ -25,22 +26,7 @@ using casl::chars::IsUpperLetter;
 using casl::chars::IsWhite;
 using casl::chars::kNone;
 using casl::chars::Trim;
-
-// The apostrophe that closes the character constant opened at `open`, or
-// kNone when the text ends inside it; a doubled apostrophe is data.
-template <class C>
-std::size_t ClosingApost(std::basic_string_view<C> s, std::size_t open)
-{
-    for (std::size_t i = open + 1; i < s.size(); ++i) {
-        if (!IsApost(s[i])) continue;
-        if (i + 1 < s.size() && IsApost(s[i + 1])) {
-            ++i;
-            continue;
-        }
-        return i;
-    }
-    return kNone;
-}
+using constants::text::ClosingApost;
 
 // Source text as UTF-16: CP932 through the one codec, wide text as it is.
 inline std::u16string AsUtf16(std::string_view cp932) { return StrAToStrW(cp932); }

@@ -15,6 +15,7 @@
 namespace constants::text {
 
 using casl::chars::CharAt;
+using casl::chars::ClosingApost;
 using casl::chars::EqualsAscii;
 using casl::chars::FindAscii;
 using casl::chars::IsDigit;
@@ -26,22 +27,6 @@ template <class C>
 constexpr bool IsUpperHexDigit(C c)
 {
     return IsDigit(c) || (c >= C('A') && c <= C('F'));
-}
-
-// The apostrophe that closes the character constant opened at `open`, or
-// kNone when the text ends inside it; a doubled apostrophe is data.
-template <class C>
-std::size_t ClosingApost(std::basic_string_view<C> s, std::size_t open)
-{
-    for (std::size_t i = open + 1; i < s.size(); ++i) {
-        if (s[i] != C('\'')) continue;
-        if (i + 1 < s.size() && s[i + 1] == C('\'')) {
-            ++i;
-            continue;
-        }
-        return i;
-    }
-    return kNone;
 }
 
 // The text without the blanks and TABs that directly follow its first "=".

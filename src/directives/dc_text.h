@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "constants/adr_names.h"
-#include "constants/constant_text.h"
 #include "model/casl_chars.h"
 #include "model/const_records.h"
 #include "model/text_utils_convert.h"
@@ -18,6 +17,7 @@
 namespace directives {
 
 using casl::chars::CharAt;
+using casl::chars::ClosingApost;
 using casl::chars::EqualsAscii;
 using casl::chars::IsApost;
 using casl::chars::IsDigit;
@@ -26,7 +26,6 @@ using casl::chars::IsUpperLetter;
 using casl::chars::IsWhite;
 using casl::chars::kNone;
 using casl::chars::Trim;
-using constants::text::ClosingApost;
 
 // Source text as UTF-16: CP932 through the one codec, wide text as it is.
 inline std::u16string AsUtf16(std::string_view cp932) { return StrAToStrW(cp932); }

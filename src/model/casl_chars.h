@@ -119,6 +119,23 @@ constexpr std::size_t LastApost(View<C> s)
     return s.rfind(C('\''));
 }
 
+// The apostrophe that closes the quoted text (a character constant) opened
+// at `open`, or kNone when the text ends inside it; a doubled apostrophe is
+// data.
+template <class C>
+constexpr std::size_t ClosingApost(View<C> s, std::size_t open)
+{
+    for (std::size_t i = open + 1; i < s.size(); ++i) {
+        if (!IsApost(s[i])) continue;
+        if (i + 1 < s.size() && IsApost(s[i + 1])) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return kNone;
+}
+
 // A position outside quoted text in the first/last-apostrophe model: before
 // the first apostrophe (every position of a text without one), or after the
 // last one.

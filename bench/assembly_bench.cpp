@@ -1,6 +1,6 @@
 // Time to assemble one generated program through the real chain of a mode
-// (AssembleOnly: reader, front half, check driver, link where the mode has
-// one), by number of labelled lines. The sizes double, so the reported
+// (AssembleOnly: reader, front half, check driver, link), by number of
+// labelled lines. The sizes double, so the reported
 // complexity shows how the time grows with the labels.
 //
 //   MAIN    START
@@ -9,9 +9,9 @@
 //           RET
 //           END
 //
-// To measure another mode, add it to kModes once its pipeline is wired; to
-// measure other sizes, change kSmallest and kLargest (the sizes double from
-// the smallest up to the largest).
+// To measure another mode, add it to kModes; to measure other sizes, change
+// kSmallest and kLargest (the sizes double from the smallest up to the
+// largest).
 
 #include <benchmark/benchmark.h>
 

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "driver/assemble_only.h"
+#include "driver/dispatcher.h"
 #include "driver/game.h"
 #include "driver/mode_tables.h"
 #include "constants/address_pass/address_pass.h"

@@ -357,13 +357,13 @@ template int ReportNonAdrConstMozi<char16_t>(TCorrectScode&, const findings::Pip
 }  // namespace constants
 
 // The members: each one's storage and description, generated from one list.
-#define ADR_CONST_MEMBER(name, access, desc)                                                               \
-    template int constants::CheckAdrConst<line_access::access>(const line_access::Ctx&,                    \
-                                                               const constants::AdrConstDesc&,             \
-                                                               std::int32_t, std::int32_t);                \
-    int name(std::int32_t i, std::int32_t k)                                                               \
-    {                                                                                                      \
-        return constants::CheckAdrConst<line_access::access>({*pBasicData, *pCorrectScode}, desc, i, k); \
+#define ADR_CONST_MEMBER(name, access, desc)                                                      \
+    template int constants::CheckAdrConst<line_access::access>(const line_access::Ctx&,           \
+                                                               const constants::AdrConstDesc&,    \
+                                                               std::int32_t, std::int32_t);       \
+    int name(std::int32_t i, std::int32_t k)                                                      \
+    {                                                                                             \
+        return constants::CheckAdrConst<line_access::access>(line_access::Globals(), desc, i, k); \
     }
 ADR_CONST_MEMBER(CkAdrConst20NA, NarrowInline, constants::kAdrConstNA)
 ADR_CONST_MEMBER(CkAdrConst20AP, NarrowBuffer, constants::kAdrConstAP)

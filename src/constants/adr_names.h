@@ -13,9 +13,7 @@
 
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 
-#include "model/basic_data.h"
 #include "model/line_access.h"
 
 namespace constants {
@@ -24,7 +22,6 @@ struct NameTarget {
     enum class Kind { kNone, kProgram, kLabel };
     Kind kind = Kind::kNone;
     std::int32_t address = 0;
-    std::int32_t index = -1;  // the program index or the label's line index
 };
 
 // The target of `name` for line `line`; marks it. Kind::kNone when nothing
@@ -32,26 +29,22 @@ struct NameTarget {
 template <class A>
 NameTarget ResolveAdrName(const line_access::Ctx& c, std::int32_t line, typename A::View name)
 {
-    std::int32_t prg = 0;
-    if constexpr (std::is_same_v<typename A::Record, SrcDataW>) {
-        prg = GetPrgNrOfLineW(c.b, line);
-    } else {
-        prg = GetPrgNrOfLineA(c.b, line);
-    }
-    auto& prgs = PrgsOf<typename A::Record>(c.b);
-    for (std::size_t p = 0; p < prgs.size(); ++p) {
-        if (static_cast<std::int32_t>(p) == prg || typename A::View(prgs[p].PrgName) != name) continue;
-        prgs[p].CalledFlag = true;
-        return NameTarget{NameTarget::Kind::kProgram, prgs[p].AbAdrAtStart, static_cast<std::int32_t>(p)};
+    const std::int32_t prg = A::ProgramOfLine(c, line);
+    for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
+        if (p == prg || A::PrgName(c, p) != name) continue;
+        A::SetCalled(c, p, true);
+        return NameTarget{NameTarget::Kind::kProgram, A::PrgStartAdr(c, p)};
     }
     const auto span = A::Program(c, prg);
     if (!span) return {};
+    // The address pass asks for every address operand, so this walk is its
+    // hot spot: it reads the line records themselves, once each.
     for (std::int32_t l = span->start; l < span->end; ++l) {
         auto* rec = A::Line(c, l);
         if (rec == nullptr) break;
         if (rec->LabelText.empty() || typename A::View(rec->LabelText) != name) continue;
         rec->LabelUsedFlag = true;
-        return NameTarget{NameTarget::Kind::kLabel, rec->LineAdr, l};
+        return NameTarget{NameTarget::Kind::kLabel, rec->LineAdr};
     }
     return {};
 }

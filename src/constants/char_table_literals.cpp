@@ -6,6 +6,7 @@
 
 #include "constants/literal_sign_texts.h"
 #include "constants/literal_syntax_texts.h"
+#include "model/casl_chars.h"
 #include "model/opcode_table.h"
 
 namespace constants {
@@ -13,14 +14,13 @@ namespace constants {
 namespace {
 
 using A = line_access::CharTable;
+using casl::chars::CharAt;
+using casl::chars::IsWhite;
 using findings::Report;
 using std::string;
 using std::string_view;
 
 constexpr auto kNone = string::npos;
-
-bool IsWhite(char ch) { return ch == ' ' || ch == '\t'; }
-char At(string_view t, std::size_t i) { return i < t.size() ? t[i] : '\0'; }
 
 // The code rows of program prg: its START row up to its first DC/DS row.
 struct CodeRows {
@@ -38,7 +38,7 @@ CodeRows CodeRowsOf(const line_access::Ctx& c, std::int32_t prg)
 
 int literal2mNCS(const line_access::Ctx& c, std::int32_t row, string& text, std::size_t& w, std::size_t& r)
 {
-    if (At(text, r) != '\'') {
+    if (CharAt(text, r) != '\'') {
         text.resize(std::min(w, text.size()));
         Report(findings::kNH, c.cs, texts::kLiteralNotClosed, row);
         return 1;
@@ -46,15 +46,15 @@ int literal2mNCS(const line_access::Ctx& c, std::int32_t row, string& text, std:
     text[w++] = text[r++];
     while (r < text.size()) {
         const char ch = text[r];
-        if (IsWhite(ch) && At(text, r + 1) == ',' && IsWhite(At(text, r + 2))) {
+        if (IsWhite(ch) && CharAt(text, r + 1) == ',' && IsWhite(CharAt(text, r + 2))) {
             text[w++] = ch;
             text[w++] = ',';
             r += 3;
-        } else if (IsWhite(ch) && At(text, r + 1) == ',') {
+        } else if (IsWhite(ch) && CharAt(text, r + 1) == ',') {
             text[w++] = ch;
             text[w++] = ',';
             r += 2;
-        } else if (ch == ',' && IsWhite(At(text, r + 1))) {
+        } else if (ch == ',' && IsWhite(CharAt(text, r + 1))) {
             text[w++] = ',';
             r += 2;
         } else if (ch == ';') {
@@ -77,9 +77,9 @@ int editOprndN(const line_access::Ctx& c, std::int32_t prg)
         const std::size_t open = row.find("='");
         if (open == kNone) continue;
         std::size_t i = open + 2;
-        if (At(row, i) != '\'') {
+        if (CharAt(row, i) != '\'') {
             while (i < row.size()) {
-                if (row[i] == '\'' && At(row, i + 1) == '\'') {
+                if (row[i] == '\'' && CharAt(row, i + 1) == '\'') {
                     i += 2;
                 } else if (row[i] == '\'') {
                     break;
@@ -112,4 +112,4 @@ int editOprndN(const line_access::Ctx& c, std::int32_t prg)
 
 }  // namespace constants
 
-int editOprndN(std::int32_t prg) { return constants::editOprndN({*pBasicData, *pCorrectScode}, prg); }
+int editOprndN(std::int32_t prg) { return constants::editOprndN(line_access::Globals(), prg); }

@@ -14,6 +14,10 @@
 
 namespace constants::text {
 
+using casl::chars::CharAt;
+using casl::chars::ClosingApost;
+using casl::chars::EqualsAscii;
+using casl::chars::FindAscii;
 using casl::chars::IsDigit;
 using casl::chars::IsWhite;
 using casl::chars::kNone;
@@ -23,20 +27,6 @@ template <class C>
 constexpr bool IsUpperHexDigit(C c)
 {
     return IsDigit(c) || (c >= C('A') && c <= C('F'));
-}
-
-// Exact comparison with an ASCII word.
-template <class C>
-bool Equals(std::basic_string_view<C> text, std::string_view ascii)
-{
-    return casl::chars::EqualsAscii(text, ascii);
-}
-
-// The first place of an ASCII pair (or word) in the text.
-template <class C>
-std::size_t Find(std::basic_string_view<C> text, std::string_view ascii)
-{
-    return casl::chars::FindAscii(text, ascii);
 }
 
 // The text without the blanks and TABs that directly follow its first "=".

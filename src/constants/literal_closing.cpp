@@ -45,27 +45,13 @@ void RemoveSpaceAroundComma()
     }
 }
 
-template <class C>
-C At(std::basic_string_view<C> t, std::size_t i)
-{
-    return i < t.size() ? t[i] : C(0);
-}
-
 }  // namespace
 
 template <class C>
 void FindCharConstEnd(std::size_t& pos, std::basic_string_view<C> text)
 {
-    ++pos;
-    while (pos < text.size()) {
-        if (text[pos] != C('\'')) {
-            ++pos;
-            continue;
-        }
-        if (At(text, pos + 1) != C('\'')) return;
-        pos += 2;
-    }
-    pos = text.size();
+    const std::size_t close = text::ClosingApost(text, pos);
+    pos = close == text::kNone ? text.size() : close;
 }
 
 template <class C>
@@ -74,15 +60,15 @@ int CharConstClosing(TCorrectScode& cs, const findings::Pipeline& pipe, std::int
 {
     if (pos < text.size()) {
         if (text[pos] != C('\'')) return 0;
-        switch (At(text, pos + 1)) {
+        switch (text::CharAt(text, pos + 1)) {
             case C(0): return 10;
             case C(','): return 20;
             case C(';'): return 30;
             default: break;
         }
         ++pos;
-        while (text::IsWhite(At(text, pos))) ++pos;
-        switch (At(text, pos)) {
+        while (text::IsWhite(text::CharAt(text, pos))) ++pos;
+        switch (text::CharAt(text, pos)) {
             case C(','): return 40;
             case C(';'): return 50;
             case C(0): return 60;
@@ -103,9 +89,9 @@ int CheckLiteralClosing(const line_access::Ctx& c, const LiteralClosingDesc& d, 
     buf.emplace();
     const auto span = A::Program(c, prg);
     for (std::int32_t l = span ? span->start : 0; span && l < span->end; ++l) {
-        if (text::Equals(A::Opcode(c, l), "DC")) continue;
+        if (text::EqualsAscii(A::Opcode(c, l), "DC")) continue;
         *buf = text::WithoutBlanksAfterFirstEq(A::Field(c, l));
-        const std::size_t apost = text::Find(View(*buf), "='");
+        const std::size_t apost = text::FindAscii(View(*buf), "='");
         if (apost != text::kNone) {
             std::size_t pos = apost + 1;
             FindCharConstEnd(pos, View(*buf));
@@ -129,17 +115,11 @@ template int CharConstClosing<char16_t>(TCorrectScode&, const findings::Pipeline
 
 }  // namespace constants
 
-// The members: the narrow and the wide records, generated from one list.
-#define LITERAL_CLOSING_MEMBER(name, access, desc)                                                           \
-    template int constants::CheckLiteralClosing<line_access::access>(                                        \
-        const line_access::Ctx&, const constants::LiteralClosingDesc&, std::int32_t);                        \
-    int name(std::int32_t prg)                                                                               \
-    {                                                                                                        \
-        return constants::CheckLiteralClosing<line_access::access>({*pBasicData, *pCorrectScode}, desc, prg); \
-    }
-LITERAL_CLOSING_MEMBER(CkStrConstLiteralNA10CS, NarrowInline, constants::kLiteralClosingNarrow)
-LITERAL_CLOSING_MEMBER(CkStrConstLiteralNW, WideInline, constants::kLiteralClosingWide)
-#undef LITERAL_CLOSING_MEMBER
+#define CONSTANTS_INSTANTIATE(name, fn, access, desc) \
+    template int fn<line_access::access>(const line_access::Ctx&, const constants::LiteralClosingDesc&, std::int32_t);
+CONSTANTS_LITERAL_CLOSING_MEMBERS(CONSTANTS_INSTANTIATE)
+#undef CONSTANTS_INSTANTIATE
+CONSTANTS_LITERAL_CLOSING_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace constants {
 
@@ -48,9 +49,12 @@ int CharConstClosing(TCorrectScode& cs, const findings::Pipeline& pipe, std::int
 
 }  // namespace constants
 
-// The members, on the global objects: the program index.
-int CkStrConstLiteralNA10CS(std::int32_t prg);
-int CkStrConstLiteralNW(std::int32_t prg);
+// The members, on program i: name, template, access, description.
+#define CONSTANTS_LITERAL_CLOSING_MEMBERS(X)                                                                   \
+    X(CkStrConstLiteralNA10CS, constants::CheckLiteralClosing, NarrowInline, constants::kLiteralClosingNarrow) \
+    X(CkStrConstLiteralNW, constants::CheckLiteralClosing, WideInline, constants::kLiteralClosingWide)
+
+CONSTANTS_LITERAL_CLOSING_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)
 
 // The scan and the closing test, narrow and wide.
 int DetStrConstGL10(int& pos, std::string_view text);

@@ -7,6 +7,7 @@
 #include "constants/constant_text.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
+#include "model/opcode_table.h"
 
 namespace constants {
 
@@ -23,14 +24,15 @@ using text::IsUpperHexDigit;
 using text::kNone;
 
 // The operations whose lines carry no literal.
-constexpr const char* kNoLiteralOps[] = {"DC", "DS", "NOP", "RPUSH", "RPOP", "RET", "START", "END"};
+constexpr casl::Op kNoLiteralOps[] = {casl::Op::DC,   casl::Op::DS,  casl::Op::NOP,   casl::Op::RPUSH,
+                                      casl::Op::RPOP, casl::Op::RET, casl::Op::START, casl::Op::END};
 
 template <class C>
 bool TakesPart(std::basic_string_view<C> op)
 {
     if (op.empty()) return false;
-    for (const char* word : kNoLiteralOps) {
-        if (text::Equals(op, word)) return false;
+    for (const casl::Op word : kNoLiteralOps) {
+        if (text::EqualsAscii(op, casl::Info(word).name)) return false;
     }
     return true;
 }
@@ -156,7 +158,7 @@ public:
 
 private:
     C At(std::size_t i) const { return i < t_.size() ? t_[i] : C(0); }
-    std::size_t Find(const char* pair) const { return text::Find(t_, pair); }
+    std::size_t Find(const char* pair) const { return text::FindAscii(t_, pair); }
     bool DigitAfter(const char* pair) const
     {
         const std::size_t at = Find(pair);
@@ -272,17 +274,8 @@ int CheckLiteralSyntax(const line_access::Ctx& c, const LiteralSyntaxDesc& d, st
 
 }  // namespace constants
 
-// The members: each one's storage and description, generated from one list.
-#define LITERAL_SYNTAX_MEMBER(name, access, desc)                                                              \
-    template int constants::CheckLiteralSyntax<line_access::access>(                                            \
-        const line_access::Ctx&, const constants::LiteralSyntaxDesc&, std::int32_t);                            \
-    int name(std::int32_t prg)                                                                                  \
-    {                                                                                                           \
-        return constants::CheckLiteralSyntax<line_access::access>({*pBasicData, *pCorrectScode}, desc, prg); \
-    }
-LITERAL_SYNTAX_MEMBER(CkLiteralNA, NarrowInline, constants::kLiteralSyntaxNA)
-LITERAL_SYNTAX_MEMBER(CkLiteral15AP, NarrowBuffer, constants::kLiteralSyntaxAP)
-LITERAL_SYNTAX_MEMBER(CkLiteral15NW, WideInline, constants::kLiteralSyntaxNW)
-LITERAL_SYNTAX_MEMBER(CkLiteralNWP, WideBuffer, constants::kLiteralSyntaxWP)
-LITERAL_SYNTAX_MEMBER(CkLiteralN, CharTable, constants::kLiteralSyntaxN)
-#undef LITERAL_SYNTAX_MEMBER
+#define CONSTANTS_INSTANTIATE(name, fn, access, desc) \
+    template int fn<line_access::access>(const line_access::Ctx&, const constants::LiteralSyntaxDesc&, std::int32_t);
+CONSTANTS_LITERAL_SYNTAX_MEMBERS(CONSTANTS_INSTANTIATE)
+#undef CONSTANTS_INSTANTIATE
+CONSTANTS_LITERAL_SYNTAX_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

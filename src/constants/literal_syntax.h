@@ -13,6 +13,7 @@
 
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace constants {
 
@@ -46,9 +47,12 @@ int CheckLiteralSyntax(const line_access::Ctx& c, const LiteralSyntaxDesc& d, st
 
 }  // namespace constants
 
-// The members, on the global objects: the program index.
-int CkLiteralNA(std::int32_t prg);
-int CkLiteral15AP(std::int32_t prg);
-int CkLiteral15NW(std::int32_t prg);
-int CkLiteralNWP(std::int32_t prg);
-int CkLiteralN(std::int32_t prg);
+// The members, on program i: name, template, access, description.
+#define CONSTANTS_LITERAL_SYNTAX_MEMBERS(X)                                                    \
+    X(CkLiteralNA, constants::CheckLiteralSyntax, NarrowInline, constants::kLiteralSyntaxNA)   \
+    X(CkLiteral15AP, constants::CheckLiteralSyntax, NarrowBuffer, constants::kLiteralSyntaxAP) \
+    X(CkLiteral15NW, constants::CheckLiteralSyntax, WideInline, constants::kLiteralSyntaxNW)   \
+    X(CkLiteralNWP, constants::CheckLiteralSyntax, WideBuffer, constants::kLiteralSyntaxWP)    \
+    X(CkLiteralN, constants::CheckLiteralSyntax, CharTable, constants::kLiteralSyntaxN)
+
+CONSTANTS_LITERAL_SYNTAX_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -15,8 +15,9 @@ const SignBlankDesc kSignBlankN{.pipe = findings::kNH, .edits_rows = true};
 
 namespace {
 
+// The signs of this step: "+", "-" and the hexadecimal mark "#".
 template <class C>
-constexpr bool IsSign(C c)
+constexpr bool IsSignOrHash(C c)
 {
     return c == C('+') || c == C('-') || c == C('#');
 }
@@ -26,12 +27,12 @@ constexpr bool IsSign(C c)
 template <class C>
 bool HasBlankAfterSign(std::basic_string_view<C> t)
 {
-    const auto first_sign = std::find_if(t.begin(), t.end(), IsSign<C>);
+    const auto first_sign = std::find_if(t.begin(), t.end(), IsSignOrHash<C>);
     if (first_sign == t.end()) return false;
     const std::size_t apost = t.find(C('\''));
     if (apost != text::kNone && apost < static_cast<std::size_t>(first_sign - t.begin())) return false;
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (IsSign(t[i]) && text::IsWhite(t[i + 1])) return true;
+        if (IsSignOrHash(t[i]) && text::IsWhite(t[i + 1])) return true;
     }
     return false;
 }
@@ -108,15 +109,8 @@ int CheckSignBlanks(const line_access::Ctx& c, const SignBlankDesc& d, std::int3
 
 }  // namespace constants
 
-// The members: the narrow and the wide records, generated from one list.
-#define SIGN_BLANK_MEMBER(name, access, desc)                                                                 \
-    template int constants::CheckSignBlanks<line_access::access>(const line_access::Ctx&,                     \
-                                                                 const constants::SignBlankDesc&, std::int32_t); \
-    int name(std::int32_t prg)                                                                                 \
-    {                                                                                                          \
-        return constants::CheckSignBlanks<line_access::access>({*pBasicData, *pCorrectScode}, desc, prg);   \
-    }
-SIGN_BLANK_MEMBER(edit50NACS, NarrowInline, constants::kSignBlankNarrow)
-SIGN_BLANK_MEMBER(edit50NWCS, WideInline, constants::kSignBlankWide)
-SIGN_BLANK_MEMBER(editLiteN, CharTable, constants::kSignBlankN)
-#undef SIGN_BLANK_MEMBER
+#define CONSTANTS_INSTANTIATE(name, fn, access, desc) \
+    template int fn<line_access::access>(const line_access::Ctx&, const constants::SignBlankDesc&, std::int32_t);
+CONSTANTS_SIGN_BLANK_MEMBERS(CONSTANTS_INSTANTIATE)
+#undef CONSTANTS_INSTANTIATE
+CONSTANTS_SIGN_BLANK_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

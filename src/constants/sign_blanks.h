@@ -15,6 +15,7 @@
 
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace constants {
 
@@ -34,7 +35,10 @@ int CheckSignBlanks(const line_access::Ctx& c, const SignBlankDesc& d, std::int3
 
 }  // namespace constants
 
-// The members, on the global objects: the program index.
-int edit50NACS(std::int32_t prg);
-int edit50NWCS(std::int32_t prg);
-int editLiteN(std::int32_t prg);
+// The members, on program i: name, template, access, description.
+#define CONSTANTS_SIGN_BLANK_MEMBERS(X)                                                  \
+    X(edit50NACS, constants::CheckSignBlanks, NarrowInline, constants::kSignBlankNarrow) \
+    X(edit50NWCS, constants::CheckSignBlanks, WideInline, constants::kSignBlankWide)     \
+    X(editLiteN, constants::CheckSignBlanks, CharTable, constants::kSignBlankN)
+
+CONSTANTS_SIGN_BLANK_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -34,8 +34,6 @@ constexpr std::int32_t kMaxDcDsRows = TCorrectScode::kDcSlots;
 
 const findings::Pipeline& kPipe = kDcDsNH.pipe;
 
-char CharAt(string_view t, std::size_t i) { return i < t.size() ? t[i] : '\0'; }
-
 // The rows of a program's DC/DS block: its first DC/DS row up to, not
 // including, its END row.
 struct Block {
@@ -543,13 +541,7 @@ int dc_memory_in(const line_access::Ctx& c, std::int32_t row)
 
 }  // namespace directives
 
-namespace {
-
-line_access::Ctx GlobalCtxN() { return {*pBasicData, *pCorrectScode}; }
-
-}  // namespace
-
-int dcds10N(std::int32_t prg) { return directives::dcds10N(GlobalCtxN(), prg); }
-int dcds30N(std::int32_t prg) { return directives::dcds30N(GlobalCtxN(), prg); }
-int dcdsWordKazu40(std::int32_t prg) { return directives::dcdsWordKazu40(GlobalCtxN(), prg); }
-int dcds_memory_in(std::int32_t prg) { return directives::dcds_memory_in(GlobalCtxN(), prg); }
+int dcds10N(std::int32_t prg) { return directives::dcds10N(line_access::Globals(), prg); }
+int dcds30N(std::int32_t prg) { return directives::dcds30N(line_access::Globals(), prg); }
+int dcdsWordKazu40(std::int32_t prg) { return directives::dcdsWordKazu40(line_access::Globals(), prg); }
+int dcds_memory_in(std::int32_t prg) { return directives::dcds_memory_in(line_access::Globals(), prg); }

@@ -5,13 +5,9 @@
 // variants of the entries in dc_list_syntax_msgs.h, dc_operand_text_msgs.h,
 // dc_operand_checks_msgs.h, dc_words_msgs.h and ds_directive_msgs.h.
 
-#include "model/message.h"
+#include "directives/directive_msgs_common.h"
 
 namespace directives::msg {
-
-using findings::Counter;
-using findings::Kind;
-using findings::Msg;
 
 // The DC and DS rows of all programs so far (Japanese in both languages).
 // {1} DC rows, {2} DS rows, {3} their sum.

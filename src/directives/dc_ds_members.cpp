@@ -8,16 +8,10 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 
-namespace {
-
-line_access::Ctx GlobalCtx() { return {*pBasicData, *pCorrectScode}; }
-
-}  // namespace
-
 // The word count of DC lines exists once per record family: "AP" takes the
 // narrow member, "WP" the wide one.
 //      member                 step                    access        description
-#define DC_DS_MEMBERS(X)                                                              \
+#define DC_DS_MEMBERS(X)                                                             \
     X(OprndAtDCtoChH_APCS,   PrepareDcDsOperandText, NarrowBuffer, kDcDsAP)          \
     X(OprndAtDCtoChH_NACS,   PrepareDcDsOperandText, NarrowInline, kDcDsNA)          \
     X(OprndAtDCtoChH_NWCS,   PrepareDcDsOperandText, WideInline,   kDcDsNW)          \
@@ -44,7 +38,7 @@ line_access::Ctx GlobalCtx() { return {*pBasicData, *pCorrectScode}; }
     X(SetMryInAtDC_NACS,     SetDcMemoryWords,       NarrowInline, kDcDsNA)
 
 #define DC_DS_MEMBER(name, step, access, desc) \
-    int name(std::int32_t index) { return directives::step<line_access::access>(GlobalCtx(), directives::desc, index); }
+    int name(std::int32_t index) { return directives::step<line_access::access>(line_access::Globals(), directives::desc, index); }
 DC_DS_MEMBERS(DC_DS_MEMBER)
 #undef DC_DS_MEMBER
 

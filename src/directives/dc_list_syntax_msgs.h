@@ -3,20 +3,9 @@
 // lines include the head); the other pipelines none. {1} is the operand text
 // as written unless an entry says otherwise.
 
-#include "model/message.h"
+#include "directives/directive_msgs_common.h"
 
 namespace directives::msg {
-
-using findings::Counter;
-using findings::kSetAP;
-using findings::kSetNA;
-using findings::kSetNarrow;
-using findings::kSetNH;
-using findings::kSetNW;
-using findings::kSetWide;
-using findings::kSetWP;
-using findings::Kind;
-using findings::Msg;
 
 // The step was called for a line that is not a DC line (no line end).
 inline constexpr Msg kNotADcLine = Msg(Kind::PrgError)

@@ -4,17 +4,9 @@
 // a length. The narrow texts serve "AP" and "NA", the wide ones "NaW", "NWW"
 // and "WP"; no pipeline files records of them.
 
-#include "model/message.h"
+#include "directives/directive_msgs_common.h"
 
 namespace directives::msg {
-
-using findings::Counter;
-using findings::kSetNarrow;
-using findings::kSetNH;
-using findings::kSetWide;
-using findings::kSetWP;
-using findings::Kind;
-using findings::Msg;
 
 // The line lost its operand buffer between the steps.
 inline constexpr Msg kNoOperandBuffer = Msg(Kind::PrgError)

@@ -3,17 +3,9 @@
 // the finding (blanks folded, comment cut). "WP" files a record of each, the
 // other pipelines none.
 
-#include "model/message.h"
+#include "directives/directive_msgs_common.h"
 
 namespace directives::msg {
-
-using findings::kSetAP;
-using findings::kSetNA;
-using findings::kSetNH;
-using findings::kSetNW;
-using findings::kSetWP;
-using findings::Kind;
-using findings::Msg;
 
 // A character constant that runs to the end of the text. ("NH" prints the
 // row first.)

@@ -17,38 +17,15 @@
 namespace directives {
 
 using casl::chars::CharAt;
+using casl::chars::ClosingApost;
 using casl::chars::EqualsAscii;
 using casl::chars::IsApost;
 using casl::chars::IsDigit;
+using casl::chars::IsSign;
 using casl::chars::IsUpperLetter;
 using casl::chars::IsWhite;
 using casl::chars::kNone;
-
-// The apostrophe that closes the character constant opened at `open`, or
-// kNone when the text ends inside it; a doubled apostrophe is data.
-template <class C>
-std::size_t ClosingApost(std::basic_string_view<C> s, std::size_t open)
-{
-    for (std::size_t i = open + 1; i < s.size(); ++i) {
-        if (!IsApost(s[i])) continue;
-        if (i + 1 < s.size() && IsApost(s[i + 1])) {
-            ++i;
-            continue;
-        }
-        return i;
-    }
-    return kNone;
-}
-
-template <class C>
-constexpr bool IsSign(C c)
-{
-    return c == C('+') || c == C('-');
-}
-
-// Blanks and TABs off both ends.
-inline std::string Trim(std::string_view t) { return TrimStrA(t); }
-inline std::u16string Trim(std::u16string_view t) { return TrimStrW(t); }
+using casl::chars::Trim;
 
 // Source text as UTF-16: CP932 through the one codec, wide text as it is.
 inline std::u16string AsUtf16(std::string_view cp932) { return StrAToStrW(cp932); }

@@ -3,18 +3,9 @@
 // operand text, {2} its 0-based index ({o2}: the 1-based number as an
 // ordinal, passed as index + 1), {3} a number as read.
 
-#include "model/message.h"
+#include "directives/directive_msgs_common.h"
 
 namespace directives::msg {
-
-using findings::Counter;
-using findings::kSetAll;
-using findings::kSetAP;
-using findings::kSetNA;
-using findings::kSetNarrow;
-using findings::kSetWide;
-using findings::Kind;
-using findings::Msg;
 
 // A character constant handed over without its opening apostrophe (printed
 // on the wide console in every pipeline). {2} is the first character.

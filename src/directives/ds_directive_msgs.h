@@ -4,20 +4,9 @@
 // records of the operand and count findings; "WP" files its memory step's
 // program errors. Every program error counts an error: it tells of a failure.
 
-#include "model/message.h"
+#include "directives/directive_msgs_common.h"
 
 namespace directives::msg {
-
-using findings::Counter;
-using findings::kSetAP;
-using findings::kSetNA;
-using findings::kSetNarrow;
-using findings::kSetNH;
-using findings::kSetNW;
-using findings::kSetWide;
-using findings::kSetWP;
-using findings::Kind;
-using findings::Msg;
 
 // The step was called for a line that is not a DS line; {1} its opcode.
 inline constexpr Msg kNotADsLine = Msg(Kind::PrgError).Counts(Counter::Error).Files({}).Both("Prg. Error: {1} should have been DS.{br}");

@@ -1,6 +1,7 @@
 #include "driver/assemble_only.h"
 
 #include "driver/TimeVcl/time_vcl.h"
+#include "driver/dispatcher.h"
 #include "driver/game.h"
 #include "driver/loop_state.h"
 #include "driver/mode_cycle.h"

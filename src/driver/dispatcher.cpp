@@ -12,23 +12,32 @@ namespace {
 
 struct ModeEntry {
     const char* name;
-    ModeLoopFunction loop;  // nullptr: the name runs no loop
+    ModeLoopFunction loop;             // nullptr: the name runs no loop
+    const ModeLoop& (*description)();  // the description that loop runs
 };
 
 // In the order the names are compared.
 constexpr std::array<ModeEntry, 9> kModeTable = {{
-    {"NH", FightNH},
-    {"NWW", FightNwW},
-    {"NwW", FightNwW},
-    {"NaW", FightNaW},
-    {"WP", FightWP},
-    {"AP", FightAP},
-    {"NA", FightNA},
-    {"NewChH", nullptr},
-    {"NewChWH", nullptr},
+    {"NH", FightNH, ModeLoopNH},
+    {"NWW", FightNwW, ModeLoopNwW},
+    {"NwW", FightNwW, ModeLoopNwW},
+    {"NaW", FightNaW, ModeLoopNaW},
+    {"WP", FightWP, ModeLoopWP},
+    {"AP", FightAP, ModeLoopAP},
+    {"NA", FightNA, ModeLoopNA},
+    {"NewChH", nullptr, nullptr},
+    {"NewChWH", nullptr, nullptr},
 }};
 
 }  // namespace
+
+const ModeLoop* FindModeLoopDescription(std::string_view name)
+{
+    for (const ModeEntry& entry : kModeTable) {
+        if (name == entry.name) return entry.description != nullptr ? &entry.description() : nullptr;
+    }
+    return nullptr;
+}
 
 ModeLoopFunction FindModeLoop(const std::string& mode_name, bool& known)
 {

@@ -3,8 +3,10 @@
 // chooses Exit.
 
 #include <string>
+#include <string_view>
 
 class TGame;
+struct ModeLoop;
 
 using ModeLoopFunction = int (*)(TGame&);
 
@@ -12,6 +14,10 @@ using ModeLoopFunction = int (*)(TGame&);
 // outside the table (the "NWW" loop runs then); a known name without a loop
 // ("NewChH", "NewChWH") gives nullptr.
 ModeLoopFunction FindModeLoop(const std::string& mode_name, bool& known);
+
+// The description of the loop a mode name runs ("WP", "NWW", "NwW", "NaW",
+// "AP", "NA", "NH"); nullptr for any other name.
+const ModeLoop* FindModeLoopDescription(std::string_view name);
 
 // Stores the mode name in TSessionData and runs loops: 8888 from a loop runs
 // the loop of the newly chosen mode, 0 (or 123123) ends the dispatcher, any

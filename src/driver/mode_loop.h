@@ -78,17 +78,16 @@ struct ModeLoop {
     std::vector<ChainStep> chain;
     std::function<int()> program_count;
 
-    // Link: its result L; absent while the mode has no linker (L = 0).
+    // Link: its result L (absent: L = 0).
     FileStep link;
     LinkStop link_stop = LinkStop::kAfterTimeLineAndCleanUp;
     // After a clean link, before the success message.
     std::function<void(TGame&)> after_link;
 
     bool go_on_prompt = false;  // ask before running an assembly with warnings
-    // Writes a dump file (the assembled or the resultant one); absent while
-    // the mode has no dump writer.
+    // Writes a dump file (the assembled or the resultant one); absent: none.
     std::function<void(TGame&, const std::string& file_name)> dump;
-    // Runs the loaded programs; absent while the mode has no runner.
+    // Runs the loaded programs; absent: nothing runs.
     FileStep run;
 
     std::function<void()> clean_up;  // end of every cycle that linked

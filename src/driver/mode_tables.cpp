@@ -5,13 +5,7 @@
 // per family of pipelines: mode_tables_wide.cpp ("WP", "NWW", "NaW"),
 // mode_tables_narrow.cpp ("AP", "NA") and mode_tables_char_table.cpp ("NH");
 // this file holds the entry points they share.
-//
-// The steps of line analysis, program structure, instruction checks,
-// constants, directives and the linker join these tables as entries; the
-// tables hold what exists so far.
 #include "driver/mode_tables.h"
-
-#include <array>
 
 #include "driver/game.h"
 
@@ -31,27 +25,4 @@ int CkPrgLinesN(TGame& game) { return RunCheckDriver(game, CheckDriverN()); }
 loader::LinkGame LinkGameOf(TGame& game)
 {
     return loader::LinkGame{game, [&game] { return game.SumErrorKazu(); }};
-}
-
-const ModeLoop* FindModeLoopDescription(std::string_view name)
-{
-    struct Entry {
-        std::string_view name;
-        const ModeLoop& (*description)();
-    };
-    static constexpr std::array<Entry, 7> kModes = {{
-        {"WP", ModeLoopWP},
-        {"NWW", ModeLoopNwW},
-        {"NwW", ModeLoopNwW},
-        {"NaW", ModeLoopNaW},
-        {"AP", ModeLoopAP},
-        {"NA", ModeLoopNA},
-        {"NH", ModeLoopNH},
-    }};
-    for (const Entry& entry : kModes) {
-        if (entry.name == name) {
-            return &entry.description();
-        }
-    }
-    return nullptr;
 }

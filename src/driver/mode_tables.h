@@ -3,7 +3,6 @@
 // description run by one engine (driver/mode_loop.h, driver/check_driver.h).
 // The descriptions are in driver/mode_tables*.cpp, one file per family.
 
-#include <string_view>
 
 #include "driver/check_driver.h"
 #include "driver/mode_loop.h"
@@ -42,7 +41,3 @@ const CheckDriver& CheckDriverN();
 
 // What the link steps need of the game: its counters and its error sum.
 loader::LinkGame LinkGameOf(TGame& game);
-
-// The description of the mode of that name ("WP", "NWW", "NwW", "NaW", "AP",
-// "NA", "NH"); nullptr for any other name.
-const ModeLoop* FindModeLoopDescription(std::string_view name);

@@ -20,9 +20,9 @@
 #include "lexer/line_analysis.h"
 #include "machine/char_table_limits.h"
 #include "machine/comet2.h"
-#include "machine/loader/char_table_dump_source.h"
 #include "machine/loader/char_table_image.h"
 #include "machine/loader/char_table_link.h"
+#include "machine/loader/dump_writer.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/label_space.h"
@@ -30,8 +30,6 @@
 #include "structure/structure.h"
 
 namespace {
-
-line_access::Ctx Objects() { return line_access::Ctx{*pBasicData, *pCorrectScode}; }
 
 // The char-table pipeline has six program slots; its split never records more.
 int CharTablePrgKazu()
@@ -42,7 +40,7 @@ int CharTablePrgKazu()
 // Program i becomes the current program.
 int MakeCurrentPrgN(TGame&, int i)
 {
-    loader::MakeCurrentN(Objects(), i);
+    loader::MakeCurrentN(line_access::Globals(), i);
     return 0;
 }
 
@@ -51,11 +49,17 @@ int SumOnly(TGame&, int)
     return 0;
 }
 
+// The label syntax of program i's rows.
+int LabelsOfPrgN(std::int32_t i)
+{
+    const auto p = static_cast<std::size_t>(i);
+    return Label35GN(pBasicData->StartLineN[p], pBasicData->EndLineN[p]);
+}
+
 // The labels of the program, then its opcode cells and its first DC/DS row.
 int LabelsAndOpcodesN(TGame&, int i)
 {
-    const auto p = static_cast<std::size_t>(i);
-    Label35GN(pBasicData->StartLineN[p], pBasicData->EndLineN[p]);
+    LabelsOfPrgN(i);
     return AnalystOP(i);
 }
 
@@ -77,7 +81,7 @@ int CheckCodeRowsN(TGame&, int i)
 int InitialImageN(TGame& game, int)
 {
     TBasicData& b = *pBasicData;
-    loader::InitialSetMemory(Objects(), *pComet2, loader::ImageGame{game, game.LangIndex});
+    loader::InitialSetMemory(line_access::Globals(), *pComet2, loader::ImageGame{game, game.LangIndex});
     if (b.PrgNrN >= 0 && b.PrgNrN < TBasicData::kPrgSlotsN) {
         b.PrgWordKazuN[static_cast<std::size_t>(b.PrgNrN)] = pComet2->maxAdr;
     }
@@ -92,10 +96,7 @@ const loader::CharTableLinkSteps& LinkStepsN()
             StartEndCS,
             editLiteN,
             CutComN,
-            [](std::int32_t i) {
-                const auto p = static_cast<std::size_t>(i);
-                return Label35GN(pBasicData->StartLineN[p], pBasicData->EndLineN[p]);
-            },
+            LabelsOfPrgN,
             AnalystOP,
             editOprndN,
             TakeOutOprndStrN,
@@ -162,7 +163,7 @@ int ProgramRowsN(TGame&, int i)
 
 int Link2(TGame& game)
 {
-    return loader::Link2(Objects(), *pComet2, LinkGameOf(game), game.LangIndex, LinkStepsN());
+    return loader::Link2(line_access::Globals(), *pComet2, LinkGameOf(game), game.LangIndex, LinkStepsN());
 }
 
 ModeLoop MakeModeLoopNH()

@@ -82,7 +82,7 @@ template <class A>
 int WarnRegisterLikeLabel(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
 {
     const typename A::View t = A::Oprnd(c, line, 2);
-    if (t.size() == 3 && t[0] == 'G' && t[1] == 'R' && (t[2] == '8' || t[2] == '9')) {
+    if (t.size() == 3 && operands::StartsWithGr8Gr9(t)) {
         findings::Report(d.pipe, c.cs, texts::kRegisterLikeLabel, line, {t});
     }
     return 0;
@@ -112,10 +112,10 @@ INSTRUCTIONS_ADDRESS_ONLY_MEMBERS(DEFINE_ADDRESS_ONLY)
 INSTRUCTIONS_REGISTER_LIKE_LABEL_MEMBERS(DEFINE_REGISTER_LIKE_LABEL)
 #undef DEFINE_REGISTER_LIKE_LABEL
 
-#define DEFINE_REGISTERS_FORM(name, A, desc)                                                                   \
-    int name(std::int32_t line, A::View op)                                                                    \
-    {                                                                                                          \
-        return instructions::ExplainRegistersForm<A>(instructions::GlobalCtx(), instructions::desc, line, op); \
+#define DEFINE_REGISTERS_FORM(name, A, desc)                                                                \
+    int name(std::int32_t line, A::View op)                                                                 \
+    {                                                                                                       \
+        return instructions::ExplainRegistersForm<A>(line_access::Globals(), instructions::desc, line, op); \
     }
 INSTRUCTIONS_REGISTERS_FORM_MEMBERS(DEFINE_REGISTERS_FORM)
 #undef DEFINE_REGISTERS_FORM

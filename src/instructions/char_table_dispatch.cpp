@@ -6,10 +6,11 @@
 
 #include "instructions/char_table_dispatch_texts.h"
 #include "instructions/dispatch.h"
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 #include "instructions/instruction_pipes.h"
 #include "lexer/full_width_checks.h"
 #include "lexer/line_analysis_texts.h"
+#include "lexer/opcode_words.h"
 #include "model/opcode_table.h"
 #include "model/text_utils_chars.h"
 #include "platform/codecs.h"
@@ -25,23 +26,18 @@ using std::string_view;
 constexpr std::size_t kMaxOpChars = 5;
 constexpr char kEndMark = '\xFF';
 
-// The instructions without operands, whose word with ';' right behind it
-// draws the hint about comments.
-constexpr std::array kNoOperandOps = {casl::Op::NOP, casl::Op::RPUSH, casl::Op::RPOP, casl::Op::RET, casl::Op::END};
-
+// An instruction without operands with ';' right behind its word: it draws
+// the hint about comments.
 bool IsSemicolonForm(string_view op)
 {
-    return std::any_of(kNoOperandOps.begin(), kNoOperandOps.end(), [op](casl::Op no_operand) {
+    return std::any_of(lexer::kNoOprndOps.begin(), lexer::kNoOprndOps.end(), [op](casl::Op no_operand) {
         const string_view name = casl::Info(no_operand).name;
         return op.size() == name.size() + 1 && op.substr(0, name.size()) == name && op.back() == ';';
     });
 }
 
-bool IsDcOrDs(string_view op)
-{
-    const casl::OpInfo* info = casl::FindOp(op, casl::kInCharTable);
-    return info != nullptr && (info->family == casl::OpFamily::kDc || info->family == casl::OpFamily::kDs);
-}
+// A DC or DS word of the char table's list.
+bool IsDcOrDs(string_view op) { return casl::IsDcOrDs(casl::FindOp(op, casl::kInCharTable)); }
 
 // The opcode word of a row: the run of characters after its first blank,
 // up to the next blank; of a word longer than five CP932 characters only
@@ -153,8 +149,7 @@ int OpCk(const line_access::Ctx& c, std::int32_t prg)
         if (r <= l && l < e) continue;
         const std::string op(A::Opcode(c, l));
         const casl::OpInfo* info = casl::FindOp(string_view(op), casl::kInAll);
-        const bool routed = info != nullptr && info->family != casl::OpFamily::kExit &&
-                            info->family != casl::OpFamily::kDc && info->family != casl::OpFamily::kDs;
+        const bool routed = info != nullptr && info->family != casl::OpFamily::kExit && !casl::IsDcOrDs(info);
         if (routed) {
             RouteLine<A>(c, kPipeNH, l, *info);
         } else if (op.empty() && !A::Label(c, l).empty()) {
@@ -171,5 +166,5 @@ int OpCk(const line_access::Ctx& c, std::int32_t prg)
 
 }  // namespace instructions
 
-int AnalystOP(std::int32_t prg) { return instructions::AnalystOP(instructions::GlobalCtx(), prg); }
-int OpCk(std::int32_t prg) { return instructions::OpCk(instructions::GlobalCtx(), prg); }
+int AnalystOP(std::int32_t prg) { return instructions::AnalystOP(line_access::Globals(), prg); }
+int OpCk(std::int32_t prg) { return instructions::OpCk(line_access::Globals(), prg); }

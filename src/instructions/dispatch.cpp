@@ -15,10 +15,6 @@ namespace instructions {
 
 namespace {
 
-// The full-width space check of line analysis for the text type.
-int ZenSpace(TCorrectScode& cs, std::string_view t, std::int32_t line) { return lexer::ZenKSpace20NA(cs, t, line); }
-int ZenSpace(TCorrectScode& cs, std::u16string_view t, std::int32_t line) { return lexer::ZenKSpace20NW(cs, t, line); }
-
 void RunSteps(const std::array<LineStep, 3>& steps, std::int32_t line)
 {
     for (const LineStep step : steps) {
@@ -40,7 +36,7 @@ void CheckAndEncodeNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std:
 template <class A>
 void RouteLine(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, const casl::OpInfo& info)
 {
-    const auto op = static_cast<casl::Op>(&info - casl::kOps.data());
+    const casl::Op op = casl::OpOf(info);
     switch (info.family) {
         case casl::OpFamily::kTwoForm: CheckTwoForm<A>(c, d, line, op); break;
         case casl::OpFamily::kStore:
@@ -76,7 +72,7 @@ int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg)
         const casl::OpInfo* info = casl::FindOp(typename A::View(opcode), casl::kInRecords);
         if (info == nullptr) {
             findings::Report(d.pipe, c.cs, texts::kUnknownOpcode, line, {typename A::View(opcode)});
-            ZenSpace(c.cs, opcode, line);
+            lexer::ZenKSpace20Of(c.cs, opcode, line);
             return -2;
         }
         RouteLine<A>(c, d, line, *info);

@@ -165,7 +165,7 @@ int InOutExpansion(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t l
     return 0;
 }
 
-#define INSTANTIATE(A)                                                                                     \
+#define INSTANTIATE(A)                                                                                       \
     template int InOutOperandForm<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, std::int32_t); \
     template int InOutExpansion<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
 OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
@@ -173,11 +173,11 @@ OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 
 }  // namespace instructions
 
-#define DEFINE_MEMBERS(form, expansion, A, desc)                                                          \
-    int form(std::int32_t line, std::int32_t k)                                                           \
-    {                                                                                                     \
-        return instructions::InOutOperandForm<A>(instructions::GlobalCtx(), instructions::desc, line, k); \
-    }                                                                                                     \
+#define DEFINE_MEMBERS(form, expansion, A, desc)                                                       \
+    int form(std::int32_t line, std::int32_t k)                                                        \
+    {                                                                                                  \
+        return instructions::InOutOperandForm<A>(line_access::Globals(), instructions::desc, line, k); \
+    }                                                                                                  \
     INSTRUCTIONS_DEFINE_LINE_MEMBER(InOutExpansion, expansion, A, desc)
 INSTRUCTIONS_IN_OUT_MEMBERS(DEFINE_MEMBERS)
 #undef DEFINE_MEMBERS

@@ -11,58 +11,29 @@
 #include <string_view>
 
 #include "instructions/operands/operand_chars.h"
-#include "platform/codecs.h"
+#include "model/register_name.h"
 
 namespace instructions {
 
 using casl::chars::CharAt;
+using casl::chars::CharCount;
+using casl::chars::IsDigit;
+using casl::chars::IsSign;
+using casl::chars::IsUpperLetter;
 using casl::chars::IsWhite;
-using operands::IsDigit;
-
-template <class C>
-constexpr bool IsUpperLetter(C c)
-{
-    return c >= C('A') && c <= C('Z');
-}
-
-template <class C>
-constexpr bool IsSign(C c)
-{
-    return c == C('+') || c == C('-');
-}
-
-// "GR" and a register digit up to `last_digit` at the start of t.
-template <class C>
-constexpr bool StartsWithRegister(std::basic_string_view<C> t, char last_digit = '7')
-{
-    return CharAt(t, 0) == C('G') && CharAt(t, 1) == C('R') && CharAt(t, 2) >= C('0') &&
-           CharAt(t, 2) <= C(last_digit);
-}
 
 // A register name that ends the operand: "GR", a digit up to `last_digit`,
 // then the end of the text or one of `ends` (say, a blank, a TAB or a comma).
 template <class C>
 constexpr bool IsRegisterThen(std::basic_string_view<C> t, std::string_view ends, char last_digit = '7')
 {
-    if (!StartsWithRegister(t, last_digit)) return false;
+    if (!casl::HasRegisterPrefix(t, last_digit)) return false;
     const C after = CharAt(t, 3);
     if (after == C(0)) return true;
     for (const char e : ends) {
         if (after == C(e)) return true;
     }
     return false;
-}
-
-// Characters of a text: code units of UTF-16, whole characters of CP932.
-inline std::size_t CharCount(std::u16string_view t) { return t.size(); }
-inline std::size_t CharCount(std::string_view t)
-{
-    std::size_t n = 0;
-    for (std::size_t pos = 0; pos < t.size(); ++n) {
-        const std::size_t len = platform::Cp932CharLength(t, pos);
-        pos += len > 0 ? len : 1;
-    }
-    return n;
 }
 
 }  // namespace instructions

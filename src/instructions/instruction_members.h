@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 #include "instructions/instruction_pipes.h"
 #include "model/opcode_table.h"
 
@@ -24,21 +24,21 @@
     int wp(std::int32_t line);                               \
     __VA_OPT__(int __VA_ARGS__(std::int32_t line);)
 
-#define INSTRUCTIONS_DEFINE_OP_MEMBER(check, name, A, desc, op)                                              \
-    int name(std::int32_t line)                                                                              \
-    {                                                                                                        \
-        return instructions::check<A>(instructions::GlobalCtx(), instructions::desc, line, casl::Op::op);    \
+#define INSTRUCTIONS_DEFINE_OP_MEMBER(check, name, A, desc, op)                                           \
+    int name(std::int32_t line)                                                                           \
+    {                                                                                                     \
+        return instructions::check<A>(line_access::Globals(), instructions::desc, line, casl::Op::op);    \
     }
 
 #define INSTRUCTIONS_DEFINE_PER_OP(check, op, ap, na, nw, wp, ...)                         \
-    INSTRUCTIONS_DEFINE_OP_MEMBER(check, ap, line_access::NarrowBuffer, kPipeAP, op)        \
-    INSTRUCTIONS_DEFINE_OP_MEMBER(check, na, line_access::NarrowInline, kPipeNA, op)        \
-    INSTRUCTIONS_DEFINE_OP_MEMBER(check, nw, line_access::WideInline, kPipeNW, op)          \
-    INSTRUCTIONS_DEFINE_OP_MEMBER(check, wp, line_access::WideBuffer, kPipeWP, op)          \
+    INSTRUCTIONS_DEFINE_OP_MEMBER(check, ap, line_access::NarrowBuffer, kPipeAP, op)       \
+    INSTRUCTIONS_DEFINE_OP_MEMBER(check, na, line_access::NarrowInline, kPipeNA, op)       \
+    INSTRUCTIONS_DEFINE_OP_MEMBER(check, nw, line_access::WideInline, kPipeNW, op)         \
+    INSTRUCTIONS_DEFINE_OP_MEMBER(check, wp, line_access::WideBuffer, kPipeWP, op)         \
     __VA_OPT__(INSTRUCTIONS_DEFINE_OP_MEMBER(check, __VA_ARGS__, line_access::CharTable, kPipeNH, op))
 
 // A member taking the line index (or a program index) only.
 #define INSTRUCTIONS_DECLARE_LINE_MEMBER(name, A, desc) int name(std::int32_t line);
 
 #define INSTRUCTIONS_DEFINE_LINE_MEMBER(check, name, A, desc) \
-    int name(std::int32_t line) { return instructions::check<A>(instructions::GlobalCtx(), instructions::desc, line); }
+    int name(std::int32_t line) { return instructions::check<A>(line_access::Globals(), instructions::desc, line); }

@@ -1,6 +1,6 @@
 #include "instructions/no_operand.h"
 
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 #include "instructions/no_operand_texts.h"
 #include "model/message.h"
 
@@ -23,6 +23,6 @@ OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 }  // namespace instructions
 
 #define DEFINE_MEMBER(name, A, desc) \
-    int name(std::int32_t line, A::View text) { return instructions::OpNoOperand<A>(instructions::GlobalCtx(), instructions::desc, line, text); }
+    int name(std::int32_t line, A::View text) { return instructions::OpNoOperand<A>(line_access::Globals(), instructions::desc, line, text); }
 INSTRUCTIONS_NO_OPERAND_MEMBERS(DEFINE_MEMBER)
 #undef DEFINE_MEMBER

@@ -70,7 +70,7 @@ int CheckTwoForm(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t lin
     // second-register check judges what follows it. LD wants the register
     // alone.
     const typename A::View second = A::Oprnd(c, line, 2);
-    bool registers = StartsWithRegister(second);
+    bool registers = casl::HasRegisterPrefix(second);
     if (is_ld) registers = registers && second.size() == 3;
     if (is_ld && d.ld_regs_need_field) registers = registers && !A::Oprnd(c, line, 0).empty();
 

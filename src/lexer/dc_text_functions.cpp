@@ -7,26 +7,6 @@ namespace lexer {
 
 using namespace casl::chars;  // the character helpers of every check
 
-namespace {
-
-// The index of the apostrophe that closes the quoted text opened at `open`,
-// or kNone when the text ends inside it.
-template <class C>
-std::size_t ClosingApost(View<C> s, std::size_t open)
-{
-    for (std::size_t i = open + 1; i < s.size(); ++i) {
-        if (!IsApost(s[i])) continue;
-        if (i + 1 < s.size() && IsApost(s[i + 1])) {
-            ++i;  // a doubled apostrophe is data
-            continue;
-        }
-        return i;
-    }
-    return kNone;
-}
-
-}  // namespace
-
 template <class C>
 int TermAtSemiColnOutsideApost(Text<C>& text)
 {

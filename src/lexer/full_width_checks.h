@@ -47,6 +47,16 @@ int ZenKSpace20NA(TCorrectScode& cs, std::string_view text, std::int32_t line);
 int ZenKSpace20NW(TCorrectScode& cs, std::u16string_view text, std::int32_t line);
 int ZenKSpace20NWP(TCorrectScode& cs, std::u16string_view text, std::int32_t line);
 
+// The one of those two for the text type of a check written for both.
+inline int ZenKSpace20Of(TCorrectScode& cs, std::string_view text, std::int32_t line)
+{
+    return ZenKSpace20NA(cs, text, line);
+}
+inline int ZenKSpace20Of(TCorrectScode& cs, std::u16string_view text, std::int32_t line)
+{
+    return ZenKSpace20NW(cs, text, line);
+}
+
 }  // namespace lexer
 
 // The members on the checker of the process: name, service, text type. The

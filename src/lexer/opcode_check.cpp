@@ -7,30 +7,12 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/message.h"
-#include "model/text_utils_chars.h"
 
 namespace lexer {
 
 using namespace casl::chars;  // the character helpers of every check
 
-namespace {
-
 using findings::Report;
-
-// The full-width space service of the pipeline's width.
-int ZenSpaceService(TCorrectScode& cs, std::string_view word, std::int32_t n)
-{
-    return ZenKSpace20NA(cs, word, n);
-}
-int ZenSpaceService(TCorrectScode& cs, std::u16string_view word, std::int32_t n)
-{
-    return ZenKSpace20NW(cs, word, n);
-}
-
-int LowerMoziPos(std::string_view word) { return DetLowerMoziPosA(word); }
-int LowerMoziPos(std::u16string_view word) { return DetLowerMoziPosW(word); }
-
-}  // namespace
 
 template <class A>
 int CkOpStr(const Ctx& c, const LineDesc& d, std::int32_t i)
@@ -43,11 +25,11 @@ int CkOpStr(const Ctx& c, const LineDesc& d, std::int32_t i)
         if (word.empty() || IsInstructionWord(View<C>(word))) continue;
 
         Report(d.out, cs, texts::kNotInstruction, n, {View<C>(word)});
-        ZenSpaceService(cs, View<C>(word), n);
+        ZenKSpace20Of(cs, View<C>(word), n);
         if (FindZenSpace(View<C>(word)) != kNone) Report(d.out, cs, texts::kZenSpaceInOp, n);
         // The comment-mark finding counts once more here.
         if (RemoveNoOprndOpSemiColn<A>(c, d, n) != 0) ++cs.ErrorKazu;
-        if (LowerMoziPos(View<C>(word)) > 0) Report(d.out, cs, texts::kLowercaseInOp, n, {View<C>(word)});
+        if (FirstLowerPos(View<C>(word)) > 0) Report(d.out, cs, texts::kLowercaseInOp, n, {View<C>(word)});
         AnalystOP<A>(c, d, n);
         return -cs.ErrorKazu;
     }

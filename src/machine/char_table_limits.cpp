@@ -57,5 +57,5 @@ int CkMaxMemoryTotal(std::int64_t total, std::int32_t line)
 
 int CkMaxMemory(std::int32_t p)
 {
-    return machine::CkMaxMemory(line_access::Ctx{*pBasicData, *pCorrectScode}, p);
+    return machine::CkMaxMemory(line_access::Globals(), p);
 }

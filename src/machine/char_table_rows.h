@@ -24,9 +24,7 @@ inline CharTableRowWords RowWordsN(const line_access::Ctx& c, std::int32_t r)
 {
     using A = line_access::CharTable;
     const casl::OpInfo* op = casl::FindOp(A::Opcode(c, r), casl::kInCharTable);
-    if (op != nullptr && (op->family == casl::OpFamily::kInOut || op->family == casl::OpFamily::kRpushRpop)) {
-        return {true, op->words};
-    }
+    if (casl::IsMacro(op)) return {true, op->words};
     const std::int32_t n = A::Words(c, r).kazu;
     if (n >= 0 && n <= 2) return {false, n};
     return {false, std::nullopt};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/correct_scode.h"
+#include "model/line_access.h"
 #include "model/text_utils_convert.h"
 #include "platform/clocks.h"
 #include "platform/console_sink.h"
@@ -158,32 +159,15 @@ std::int32_t GetPrgNrOfLineW(const TBasicData& b, std::int32_t i)
 std::int32_t GetPrgNrOfLineA(std::int32_t i) { return GetPrgNrOfLineA(*pBasicData, i); }
 std::int32_t GetPrgNrOfLineW(std::int32_t i) { return GetPrgNrOfLineW(*pBasicData, i); }
 
-namespace {
-
-template <class Line>
-bool IsNonEmptyOprnd(TCorrectScode& cs, const Line& line, std::int32_t k, bool needs_field_buffer)
-{
-    if (k < 0 || k > 4) return false;
-    if (needs_field_buffer && !line.OprndComChH) return false;
-    const auto& buffer = k == 0 ? line.OprndComChH : line.OprndChH(k);
-    if (!buffer) return false;
-    const bool filled = !buffer->StartsWithNul();
-    cs.OprndAriFlag = filled ? 1 : 0;
-    return filled;
-}
-
-}  // namespace
-
+// The presence test of the buffer storages.
 bool IsNonEmptyOprndA(TCorrectScode& cs, std::int32_t i, std::int32_t k)
 {
-    if (!IsLineIndex(pBasicData->vecSrcA, i)) return false;
-    return IsNonEmptyOprnd(cs, pBasicData->vecSrcA[static_cast<std::size_t>(i)], k, false);
+    return line_access::NarrowBuffer::Present(line_access::Ctx{*pBasicData, cs}, i, k);
 }
 
 bool IsNonEmptyOprndW(TCorrectScode& cs, std::int32_t i, std::int32_t k)
 {
-    if (!IsLineIndex(pBasicData->vecSrcW, i)) return false;
-    return IsNonEmptyOprnd(cs, pBasicData->vecSrcW[static_cast<std::size_t>(i)], k, true);
+    return line_access::WideBuffer::Present(line_access::Ctx{*pBasicData, cs}, i, k);
 }
 
 bool IsNonEmptyOprndA(std::int32_t i, std::int32_t k) { return IsNonEmptyOprndA(*pCorrectScode, i, k); }

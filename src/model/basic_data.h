@@ -43,6 +43,18 @@ public:
 
     using RowN = BoundedText<kRowCharsN>;
 
+    // The slots of the row tables (LineAdrN, LineWordKazuN) and of AdrLineN:
+    // a row outside 0..330 goes to slot 330, an address outside 0..3500 to
+    // slot 3500.
+    static constexpr std::size_t RowSlotN(std::int64_t row)
+    {
+        return static_cast<std::size_t>(row >= 0 && row <= kMaxRowN ? row : kMaxRowN);
+    }
+    static constexpr std::size_t AdrSlotN(std::int64_t a)
+    {
+        return static_cast<std::size_t>(a >= 0 && a <= kMaxMemoryN ? a : kMaxMemoryN);
+    }
+
     TBasicData();
     TBasicData(const TBasicData&) = delete;
     TBasicData& operator=(const TBasicData&) = delete;

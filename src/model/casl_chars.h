@@ -58,17 +58,38 @@ constexpr bool IsUpperLetter(C c)
     return c >= C('A') && c <= C('Z');
 }
 
+template <class C>
+constexpr bool IsSign(C c)
+{
+    return c == C('+') || c == C('-');
+}
+
 // The character at i; NUL at and past the end, as in a terminated array.
 template <class C>
 constexpr C CharAt(View<C> s, std::size_t i)
 {
     return i < s.size() ? s[i] : C(0);
 }
+constexpr char CharAt(std::string_view s, std::size_t i) { return CharAt<char>(s, i); }
+constexpr char16_t CharAt(std::u16string_view s, std::size_t i) { return CharAt<char16_t>(s, i); }
 
 // Length of the character that starts at pos (the CP932 length in narrow
 // text, one code unit in wide text); 0 at or past the end.
 inline std::size_t CharLen(std::string_view t, std::size_t pos) { return platform::Cp932CharLength(t, pos); }
 inline std::size_t CharLen(std::u16string_view t, std::size_t pos) { return pos < t.size() ? 1 : 0; }
+
+// Characters of a text: whole CP932 characters of narrow text, code units of
+// wide text.
+inline std::size_t CharCount(std::string_view t)
+{
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < t.size(); ++n) {
+        const std::size_t len = CharLen(t, pos);
+        pos += len > 0 ? len : 1;
+    }
+    return n;
+}
+inline std::size_t CharCount(std::u16string_view t) { return t.size(); }
 
 // The text up to its first NUL: the one helper of the model.
 using ::UpToNul;
@@ -96,6 +117,23 @@ template <class C>
 constexpr std::size_t LastApost(View<C> s)
 {
     return s.rfind(C('\''));
+}
+
+// The apostrophe that closes the quoted text (a character constant) opened
+// at `open`, or kNone when the text ends inside it; a doubled apostrophe is
+// data.
+template <class C>
+constexpr std::size_t ClosingApost(View<C> s, std::size_t open)
+{
+    for (std::size_t i = open + 1; i < s.size(); ++i) {
+        if (!IsApost(s[i])) continue;
+        if (i + 1 < s.size() && IsApost(s[i + 1])) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return kNone;
 }
 
 // A position outside quoted text in the first/last-apostrophe model: before

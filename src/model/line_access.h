@@ -640,6 +640,12 @@ struct CharTable {
     // the current program.
     static std::int32_t ProgramOfLine(const Ctx& c, std::int32_t) { return c.cs.PrgNrCS; }
 
+    // The start address of the program whose rows are examined.
+    static std::int32_t CurrentPrgStartAdr(const Ctx& c)
+    {
+        const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
+        return c.b.AbAdrAtStartN[static_cast<std::size_t>(p)];
+    }
     // A row's address is not recorded while the program is examined: it is
     // the program's start address plus the words of the rows before it.
     static LineAddress Address(const Ctx& c, std::int32_t i)
@@ -649,8 +655,7 @@ struct CharTable {
         for (std::int32_t row = std::max<std::int32_t>(c.cs.StartRowCS, 0); row < i; ++row) {
             rel += c.cs.WordKazuCS[static_cast<std::size_t>(row)];
         }
-        const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
-        return LineAddress{rel, c.b.AbAdrAtStartN[static_cast<std::size_t>(p)] + rel};
+        return LineAddress{rel, CurrentPrgStartAdr(c) + rel};
     }
     // The address of a row: its label's entry in the label table.
     static void SetLineAdr(const Ctx& c, std::int32_t i, std::int32_t adr)

@@ -65,6 +65,8 @@ inline constexpr std::array kOps = {
 inline constexpr std::size_t kOpCount = kOps.size();
 
 constexpr const OpInfo& Info(Op op) { return kOps[static_cast<std::size_t>(op)]; }
+// The word of a row of the table (the inverse of Info).
+constexpr Op OpOf(const OpInfo& info) { return static_cast<Op>(&info - kOps.data()); }
 
 // The row of a word written in either text type, compared exactly (same
 // length, same characters, case included); null for any other word.
@@ -89,6 +91,18 @@ constexpr const OpInfo* FindOp(std::string_view word, unsigned in_sets = kInAll)
 constexpr const OpInfo* FindOp(std::u16string_view word, unsigned in_sets = kInAll)
 {
     return FindOp<char16_t>(word, in_sets);
+}
+
+// A DC or DS word; false for a word outside the table (null).
+constexpr bool IsDcOrDs(const OpInfo* info)
+{
+    return info != nullptr && (info->family == OpFamily::kDc || info->family == OpFamily::kDs);
+}
+// A macro instruction (IN, OUT, RPUSH, RPOP), whose word count is that of its
+// expansion; false for null.
+constexpr bool IsMacro(const OpInfo* info)
+{
+    return info != nullptr && (info->family == OpFamily::kInOut || info->family == OpFamily::kRpushRpop);
 }
 
 // The number of words in a list.
@@ -126,5 +140,6 @@ static_assert(CountIn(kInRecords) == 36, "the opcode-word check knows 36 words")
 static_assert(CountIn(kInCharTable) == 35, "the char-table analysis knows 35 words");
 static_assert(FirstWord(Info(Op::XOR).code_adr, 7, 1) == 0x3271);
 static_assert(FirstWord(Info(Op::POP).code_adr, 7, 0) == 0x7170);
+static_assert(OpOf(Info(Op::RPOP)) == Op::RPOP && OpOf(*FindOp(std::string_view("LD"))) == Op::LD);
 
 }  // namespace casl

@@ -9,11 +9,12 @@
 
 namespace casl {
 
-// "GR" and a digit 0-7 at the start; whatever follows does not matter.
+// "GR" and a digit 0-7 at the start; whatever follows does not matter. A
+// check that also reads GR8 and GR9 as register names passes '9'.
 template <class C>
-constexpr bool HasRegisterPrefix(std::basic_string_view<C> t)
+constexpr bool HasRegisterPrefix(std::basic_string_view<C> t, char last_digit = '7')
 {
-    return t.size() >= 3 && t[0] == C('G') && t[1] == C('R') && t[2] >= C('0') && t[2] <= C('7');
+    return t.size() >= 3 && t[0] == C('G') && t[1] == C('R') && t[2] >= C('0') && t[2] <= C(last_digit);
 }
 
 // The register number of a text that is exactly a register name ("GR0" ..

@@ -9,7 +9,7 @@
 #include "model/correct_scode.h"
 #include "model/session_data.h"
 #include "model/msg_list.h"
-#include "structure/structure_records.h"
+#include "structure/structure_text.h"
 
 namespace structure {
 

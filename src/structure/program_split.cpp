@@ -10,7 +10,7 @@
 #include "model/text_utils_convert.h"
 #include "model/text_utils_numbers.h"
 #include "structure/start_end_presence.h"
-#include "structure/structure_records.h"
+#include "structure/structure_text.h"
 
 namespace structure {
 

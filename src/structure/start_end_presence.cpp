@@ -4,7 +4,7 @@
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
 #include "model/session_data.h"
-#include "structure/structure_records.h"
+#include "structure/structure_text.h"
 
 namespace structure {
 

@@ -23,9 +23,10 @@
 // Label35GNACS(start, end), DetDefLineNACS(i), CkStartAdrOperandAP/NA,
 // CkLabelInUseNABD and CkPrgNameInUseNABD.
 //
-// Each family is written once as a template on the records it works on
-// (structure/structure_records.h) and takes a description of the member:
-// the pipeline it prints in, its layout choices and its table of texts.
+// Each family is written once as a template over the line access of the
+// storage it works on (model/line_access.h) and takes a description of the
+// member: the pipeline it prints in, its layout choices and its table of
+// texts.
 
 #include "structure/between_programs.h"
 #include "structure/def_line.h"

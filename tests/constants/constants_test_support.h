@@ -18,6 +18,7 @@
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
 #include "support/msg_records.h"
+#include "support/operand_list.h"
 
 namespace constants_test {
 
@@ -40,26 +41,6 @@ struct LineSpec {
     const char* field = "";  // the operand field; its operands fill the slots
     int word_kazu = 0;
 };
-
-// The operands of a field: split at the commas outside quotes.
-inline std::vector<std::string> SplitOperands(std::string_view field)
-{
-    std::vector<std::string> out;
-    if (field.empty()) return out;
-    std::string cur;
-    bool quoted = false;
-    for (const char ch : field) {
-        if (ch == '\'') quoted = !quoted;
-        if (ch == ',' && !quoted) {
-            out.push_back(cur);
-            cur.clear();
-            continue;
-        }
-        cur += ch;
-    }
-    out.push_back(cur);
-    return out;
-}
 
 class ConstantsTest : public ::testing::Test {
 protected:
@@ -153,7 +134,7 @@ private:
         r.OprndComAry = field;
         r.OprndComChH = typename Rec::Buffer{field, field.size() + 25};
         r.word_kazu = s.word_kazu;
-        const auto ops = SplitOperands(s.field);
+        const auto ops = test_support::SplitOperands(s.field);
         r.OprndKazu = static_cast<std::int32_t>(ops.size());
         for (int k = 1; k <= 4; ++k) {
             const auto t = k <= static_cast<int>(ops.size()) ? conv(ops[static_cast<std::size_t>(k - 1)]) : typename Rec::Text();

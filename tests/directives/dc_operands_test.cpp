@@ -4,29 +4,10 @@
 
 #include "directives_test_support.h"
 #include "support/char_table_rows.h"
+#include "support/operand_list.h"
 
 namespace directives_test {
 namespace {
-
-// The operands of a list: split at the commas outside quotes.
-std::vector<std::string> OperandsOf(std::string_view list)
-{
-    std::vector<std::string> out;
-    if (list.empty()) return out;
-    std::string cur;
-    bool quoted = false;
-    for (const char ch : list) {
-        if (ch == '\'') quoted = !quoted;
-        if (ch == ',' && !quoted) {
-            out.push_back(cur);
-            cur.clear();
-            continue;
-        }
-        cur += ch;
-    }
-    out.push_back(cur);
-    return out;
-}
 
 template <class P>
 class DcOperandsTest : public DirectivesTest<P> {
@@ -89,35 +70,40 @@ TYPED_TEST(DcOperandsTest, SplitIntoRecords)
     }
 }
 
+// The operand lists of the operand checks, for the record pipelines and the
+// char table alike: the errors counted, and whether the check stops (its
+// result is positive).
+struct OperandCheckCase {
+    const char* list;
+    int errors;
+    bool stops;
+};
+constexpr OperandCheckCase kOperandCheckCases[] = {
+    {"#00FF,12,-5,LABEL,'AB'", 0, false},
+    {"#12", 1, false},
+    {"#1", 1, false},
+    {"#", 1, false},
+    {"#12345", 1, false},
+    {"#12G4", 1, false},
+    {"#GG", 2, false},     // a bad digit and too few digits
+    {"1A2", 1, false},
+    {"1ABC", 1, false},
+    {"+,-", 2, false},     // a lone sign has no number
+    {"+5,-32768", 0, false},
+    {"ABCDEFGHI", 2, true},
+    {"SUB", 0, false},     // another program's name; in the char table a label of this program
+    {"PRG", 0, false},     // the program's own name: its START line's label
+    {"XYZ,$5", 1, true},   // an undefined name ends the check of the line
+    {"'AB'X,$5", 1, true},
+    {"'It''s','A'''", 0, false},
+    {"$5", 1, true},
+    {"\"AB\"", 1, true},   // counted once with its explanation
+    {"ld", 1, true},
+};
+
 TYPED_TEST(DcOperandsTest, OperandChecks)
 {
-    const struct {
-        const char* list;
-        int errors;
-        bool stops;  // the result is positive
-    } cases[] = {
-        {"#00FF,12,-5,LABEL,'AB'", 0, false},
-        {"#12", 1, false},
-        {"#1", 1, false},
-        {"#", 1, false},
-        {"#12345", 1, false},
-        {"#12G4", 1, false},
-        {"#GG", 2, false},     // a bad digit and too few digits
-        {"1A2", 1, false},
-        {"1ABC", 1, false},
-        {"+,-", 2, false},     // a lone sign has no number
-        {"+5,-32768", 0, false},
-        {"ABCDEFGHI", 2, true},
-        {"SUB", 0, false},
-        {"PRG", 0, false},     // the program's own name: its START line's label
-        {"XYZ,$5", 1, true},   // an undefined name ends the check of the line
-        {"'AB'X,$5", 1, true},
-        {"'It''s','A'''", 0, false},
-        {"$5", 1, true},
-        {"\"AB\"", 1, true},   // counted once with its explanation
-        {"ld", 1, true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kOperandCheckCases) {
         SCOPED_TRACE(c.list);
         const std::int32_t line = this->Program(c.list);
         const int r = this->Split(line);
@@ -134,33 +120,7 @@ TYPED_TEST(DcOperandsTest, OperandChecks)
 // table, its names resolved among the labels of the current program.
 TEST(DcOperandsCharTable, OperandChecks)
 {
-    const struct {
-        const char* list;
-        int errors;
-        bool stops;
-    } cases[] = {
-        {"#00FF,12,-5,LABEL,'AB'", 0, false},
-        {"#12", 1, false},
-        {"#1", 1, false},
-        {"#", 1, false},
-        {"#12345", 1, false},
-        {"#12G4", 1, false},
-        {"#GG", 2, false},
-        {"1A2", 1, false},
-        {"1ABC", 1, false},
-        {"+,-", 2, false},  // a lone sign has no number
-        {"+5,-32768", 0, false},
-        {"ABCDEFGHI", 2, true},
-        {"SUB", 0, false},  // a label of this program
-        {"PRG", 0, false},  // the program's own name: its START row's label
-        {"XYZ,$5", 1, true},
-        {"'AB'X,$5", 1, true},
-        {"'It''s','A'''", 0, false},
-        {"$5", 1, true},
-        {"\"AB\"", 1, true},
-        {"ld", 1, true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kOperandCheckCases) {
         SCOPED_TRACE(c.list);
         test_support::CharTableObjects o;
         platform::ScopedConsoleCapture capture;
@@ -173,7 +133,7 @@ TEST(DcOperandsCharTable, OperandChecks)
         o.Row(5, {" ", "END"});
         o.Program(0, 0, 2, 5);
         std::vector<std::string> texts;
-        for (const std::string& t : OperandsOf(c.list)) texts.push_back(platform::Utf8ToCp932(t));
+        for (const std::string& t : test_support::SplitOperands(c.list)) texts.push_back(platform::Utf8ToCp932(t));
         const int r = directives::CheckDcOperandTexts<line_access::CharTable>(
             o.Ctx(), directives::kDcDsNH, 2, texts, [&o](std::string_view name) {
                 for (std::int32_t i = 0; i < 5; ++i) {

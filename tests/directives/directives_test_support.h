@@ -20,6 +20,7 @@
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
 #include "support/msg_records.h"
+#include "support/storage_text.h"
 
 namespace directives_test {
 
@@ -69,14 +70,7 @@ protected:
     static constexpr bool Wide() { return P::kDesc.pipe.wide; }
 
     // Source text of the pipeline from UTF-8: CP932 or UTF-16.
-    static Text T(std::string_view utf8)
-    {
-        if constexpr (std::is_same_v<Text, std::string>) {
-            return platform::Utf8ToCp932(utf8);
-        } else {
-            return platform::Utf8ToUtf16Lenient(utf8);
-        }
-    }
+    static Text T(std::string_view utf8) { return test_support::SrcOf<A>(utf8); }
     static std::string U(std::basic_string_view<typename A::Char> text) { return U8(text); }
 
     // Appends a line of program `prg` with its label, opcode and operand text

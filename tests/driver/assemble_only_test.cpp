@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver/assemble_only.h"
+#include "driver/dispatcher.h"
 #include "driver/mode_tables.h"
 #include "driver_test_support.h"
 #include "model/basic_data.h"

@@ -82,13 +82,7 @@ TEST_F(AddressFirst, LinesAndFindings)
         {"POP GR1,", Op::POP, {"GR1,", "", "", ""}, 0, 0x7110, 1, 0, 1, {.all = "*"}},
         {"POP GR8", Op::POP, {"GR8", "", "", ""}, 1, 0x7100, 1, 1, 0, {.all = "*"}},
     };
-    for (const auto& c : cases) {
-        for (const Pipe p : kPipes) {
-            SCOPED_TRACE(std::string(c.what) + " in " + NameOf(p));
-            const int result = Run(p, c.op, c.slots);
-            ExpectOutcome(p, result, c.want);
-        }
-    }
+    ExpectCases(cases, [this](Pipe p, const auto& c) { return Run(p, c.op, c.slots); });
 }
 
 // POP leaves its register alone in slot 1; "WP" rewrites the slot copies too.

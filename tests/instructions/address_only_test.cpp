@@ -123,13 +123,7 @@ TEST_F(AddressOnly, LinesAndFindings)
           .nh = "Error : line 5 SRL: An address constant is expected as the 2nd operand of the SRL, which specifies "
                 "the number of shift-right logical conversion. Error : line 5: The 2nd operand is expected. \n"}},
     };
-    for (const auto& c : cases) {
-        for (const Pipe p : kPipes) {
-            SCOPED_TRACE(std::string(c.what) + " in " + NameOf(p));
-            const int result = Run(p, c.op, c.slots);
-            ExpectOutcome(p, result, c.want);
-        }
-    }
+    ExpectCases(cases, [this](Pipe p, const auto& c) { return Run(p, c.op, c.slots); });
 }
 
 // SRA GR1,GR8: the narrow pipelines refuse a register there, the wide ones

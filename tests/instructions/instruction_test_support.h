@@ -78,6 +78,20 @@ protected:
         }
     }
 
+    // Every case of a table (its `what`, and its `want` as an Outcome) in
+    // every pipeline: run(p, case) runs the check and returns its result.
+    template <class Cases, class RunCase>
+    void ExpectCases(const Cases& cases, RunCase run)
+    {
+        for (const auto& c : cases) {
+            for (const Pipe p : kPipes) {
+                SCOPED_TRACE(std::string(c.what) + " in " + NameOf(p));
+                const int result = run(p, c);
+                ExpectOutcome(p, result, c.want);
+            }
+        }
+    }
+
     // The line of the case (kLine) with its opcode and slots, and no words:
     // the records start with 0.
     void MakeOpLine(Pipe p, std::string_view op, const Slots& slots)

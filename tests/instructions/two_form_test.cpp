@@ -114,13 +114,7 @@ TEST_F(TwoForm, LinesWithFindings)
            .nh = "Error : line 5: GR2: A comma is expected between the 2nd and the 3rd operands. \n"
                  "2nd operand=LBL\n3rd operand=GR2\n"}}},
     };
-    for (const auto& c : cases) {
-        for (const Pipe p : kPipes) {
-            SCOPED_TRACE(std::string(c.what) + " in " + NameOf(p));
-            const int result = Run(p, c.op, c.slots);
-            ExpectOutcome(p, result, c.want);
-        }
-    }
+    ExpectCases(cases, [this](Pipe p, const auto& c) { return Run(p, c.op, c.slots); });
 }
 
 // LD without a second operand: "WP" tests for its operands first and stops

@@ -59,6 +59,13 @@ TEST(CaslCharsTest, NarrowSearchNeverStartsInsideADoubleByteCharacter)
     EXPECT_EQ(FindAscii<char>("\x83NOP", "NOP"), kNone);
     EXPECT_EQ(FindAscii<char>("\x83\x83NOP", "NOP"), 2u);
     EXPECT_EQ(FindAscii<char16_t>(u"RETX", "RET"), 0u);
+    // A double-byte character counts once; a lead byte at the end too.
+    EXPECT_EQ(CharCount(std::string_view("AB\x82\x60" "C")), 4u);
+    EXPECT_EQ(CharCount(std::string_view("A\x82")), 2u);
+    EXPECT_EQ(CharCount(std::u16string_view(u"A\u3000")), 2u);
+    // Past the end reads as the NUL of a terminated array.
+    EXPECT_EQ(CharAt(std::string("GR"), 2), '\0');
+    EXPECT_EQ(CharAt(std::u16string_view(u"GR1"), 2), u'1');
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/session_data.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
+#include "support/msg_records.h"
 #include "support/record_pipes.h"
 
 namespace structure_test {
@@ -62,25 +63,7 @@ protected:
 
     // The lines (UTF-8) as the normalising pass leaves them, in the records
     // of a pipeline, with no program.
-    void Lines(const RecordPipe& p, const std::vector<std::string>& texts)
-    {
-        lines_.Set(p, {});
-        std::int32_t row = 0;
-        for (const std::string& t : texts) {
-            if (p.table()) {
-                basic_.SrcRowN.at(static_cast<std::size_t>(row++)) = platform::Utf8ToCp932(t);
-                basic_.MaxLineKazuAText = row;
-            } else if (p.narrow()) {
-                SrcDataA line(platform::Utf8ToCp932(t));
-                line.WorkText = line.RawText;
-                basic_.vecSrcA.push_back(line);
-            } else {
-                SrcDataW line(platform::Utf8ToUtf16Lenient(t));
-                line.WorkText = line.RawText;
-                basic_.vecSrcW.push_back(line);
-            }
-        }
-    }
+    void Lines(const RecordPipe& p, const std::vector<std::string>& texts) { lines_.Set(p, texts); }
 
     PrgDataW& AddPrg(std::int32_t start, std::int32_t end, std::u16string name = u"")
     {
@@ -98,15 +81,7 @@ protected:
     int Errors() const { return session_.ErrorKazu + checker_.ErrorKazu + basic_.ErrorKazu; }
 
     // The record lines of a filed message, up to the first empty one, in UTF-8.
-    std::vector<std::string> RecLines(std::size_t k) const
-    {
-        std::vector<std::string> out;
-        for (const auto& l : msgs_.MsgListW.at(k).MsgLines) {
-            if (l.empty()) break;
-            out.push_back(U8(l));
-        }
-        return out;
-    }
+    std::vector<std::string> RecLines(std::size_t k) const { return test_support::RecordLines(msgs_, k); }
 };
 
 }  // namespace structure_test

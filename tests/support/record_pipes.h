@@ -25,6 +25,7 @@
 #include "model/basic_data.h"
 #include "model/line_access.h"
 #include "platform/codecs.h"
+#include "support/storage_text.h"
 
 namespace test_support {
 
@@ -74,26 +75,6 @@ decltype(auto) WithLineAccess(const RecordPipe& p, F&& f)
     return WithAccess(p, std::forward<F>(f));
 }
 
-// A UTF-8 text in the text type of a storage, and back.
-template <class A>
-typename A::Text SrcOf(std::string_view utf8)
-{
-    if constexpr (sizeof(typename A::Char) == 1) {
-        return platform::Utf8ToCp932(utf8);
-    } else {
-        return platform::Utf8ToUtf16Lenient(utf8);
-    }
-}
-template <class A>
-std::string U8Of(typename A::View text)
-{
-    if constexpr (sizeof(typename A::Char) == 1) {
-        return platform::Cp932ToUtf8(text);
-    } else {
-        return platform::Utf16ToUtf8(text);
-    }
-}
-
 // The lines and programs of one pipeline's records, written and read in
 // UTF-8 through the pipeline's line access.
 class PipeLines {
@@ -102,7 +83,9 @@ public:
 
     // The records of the pipeline's family hold these lines (raw and working
     // text) and no program.
-    void Set(const RecordPipe& p, std::initializer_list<std::string_view> utf8)
+    void Set(const RecordPipe& p, std::initializer_list<std::string_view> utf8) { Set<>(p, utf8); }
+    template <class Texts>
+    void Set(const RecordPipe& p, const Texts& utf8)
     {
         if (p.table()) {
             // Fresh tables, with the rows as the file edit leaves them.

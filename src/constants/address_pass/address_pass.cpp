@@ -69,16 +69,17 @@ enum class Action {
 Action ActionOf(const casl::OpInfo* info, std::int32_t words)
 {
     if (info == nullptr) return Action::kUnknown;
-    const Op op = static_cast<Op>(info - casl::kOps.data());
+    const Op op = casl::OpOf(*info);
     switch (op) {
         case Op::DC: return Action::kDc;
         case Op::DS: return Action::kDs;
+        // The macro instructions and NOP, RET with the words the table counts.
         case Op::IN:
-        case Op::OUT: return words == 12 ? Action::kInOut : Action::kUnknown;
-        case Op::RPUSH: return words == 14 ? Action::kRpush : Action::kUnknown;
-        case Op::RPOP: return words == 7 ? Action::kRpop : Action::kUnknown;
+        case Op::OUT: return words == info->words ? Action::kInOut : Action::kUnknown;
+        case Op::RPUSH: return words == info->words ? Action::kRpush : Action::kUnknown;
+        case Op::RPOP: return words == info->words ? Action::kRpop : Action::kUnknown;
         case Op::NOP:
-        case Op::RET: return words == 1 ? Action::kNoOperand : Action::kUnknown;
+        case Op::RET: return words == info->words ? Action::kNoOperand : Action::kUnknown;
         case Op::START: return words == 1 ? Action::kStartAlone : words == 2 ? Action::kStartOperand : Action::kUnknown;
         default: break;
     }
@@ -286,16 +287,8 @@ int AddressPass(const line_access::Ctx& c, const AddressPassDesc& d, std::int32_
 
 }  // namespace constants
 
-// The members: each one's storage and description, generated from one list.
-#define ADDRESS_PASS_MEMBER(name, access, desc)                                                                \
-    template int constants::AddressPass<line_access::access>(const line_access::Ctx&,                          \
-                                                             const constants::AddressPassDesc&, std::int32_t); \
-    int name(std::int32_t prg)                                                                                 \
-    {                                                                                                          \
-        return constants::AddressPass<line_access::access>({*pBasicData, *pCorrectScode}, desc, prg);        \
-    }
-ADDRESS_PASS_MEMBER(AdrCk53NACS, NarrowInline, constants::kAddressPassNA)
-ADDRESS_PASS_MEMBER(AdrCk53APCS, NarrowBuffer, constants::kAddressPassAP)
-ADDRESS_PASS_MEMBER(AdrCk53NWCS, WideInline, constants::kAddressPassNW)
-ADDRESS_PASS_MEMBER(AdrCk53NWPCS, WideBuffer, constants::kAddressPassWP)
-#undef ADDRESS_PASS_MEMBER
+#define CONSTANTS_INSTANTIATE(name, fn, access, desc) \
+    template int fn<line_access::access>(const line_access::Ctx&, const constants::AddressPassDesc&, std::int32_t);
+CONSTANTS_ADDRESS_PASS_MEMBERS(CONSTANTS_INSTANTIATE)
+#undef CONSTANTS_INSTANTIATE
+CONSTANTS_ADDRESS_PASS_MEMBERS(ORVANE_DEFINE_INDEX_MEMBER)

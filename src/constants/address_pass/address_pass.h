@@ -22,6 +22,7 @@
 #include "constants/address_constant.h"
 #include "model/finding_pipeline.h"
 #include "model/line_access.h"
+#include "model/member_table.h"
 
 namespace constants {
 
@@ -52,9 +53,12 @@ int AddressPass(const line_access::Ctx& c, const AddressPassDesc& d, std::int32_
 
 }  // namespace constants
 
-// The members, on the global objects: the program index. The link step calls
-// them too, once per program in program order.
-int AdrCk53NWPCS(std::int32_t prg);
-int AdrCk53NWCS(std::int32_t prg);
-int AdrCk53APCS(std::int32_t prg);
-int AdrCk53NACS(std::int32_t prg);
+// The members, on program i: name, template, access, description. The link
+// step calls them too, once per program in program order.
+#define CONSTANTS_ADDRESS_PASS_MEMBERS(X)                                           \
+    X(AdrCk53NACS, constants::AddressPass, NarrowInline, constants::kAddressPassNA) \
+    X(AdrCk53APCS, constants::AddressPass, NarrowBuffer, constants::kAddressPassAP) \
+    X(AdrCk53NWCS, constants::AddressPass, WideInline, constants::kAddressPassNW)   \
+    X(AdrCk53NWPCS, constants::AddressPass, WideBuffer, constants::kAddressPassWP)
+
+CONSTANTS_ADDRESS_PASS_MEMBERS(ORVANE_DECLARE_INDEX_MEMBER)

@@ -10,6 +10,7 @@
 #include "constants/numbers.h"
 #include "instructions/in_out.h"
 #include "lexer/full_width_checks.h"
+#include "model/casl_chars.h"
 #include "model/opcode_table.h"
 #include "model/text_utils_chars.h"
 #include "platform/codecs.h"
@@ -21,37 +22,18 @@ namespace {
 
 using A = line_access::CharTable;
 using casl::Op;
+using casl::chars::CharAt;
+using casl::chars::CharCount;
+using casl::chars::IsDigit;
+using casl::chars::IsSign;
+using casl::chars::IsUpperLetter;
 using std::string_view;
 
 constexpr std::int32_t kMaxNameChars = 8;
 
-bool IsUpper(char ch) { return ch >= 'A' && ch <= 'Z'; }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-bool IsSign(char ch) { return ch == '+' || ch == '-'; }
-char CharAt(string_view t, std::size_t i) { return i < t.size() ? t[i] : '\0'; }
-
-// Characters of CP932 text (a double-byte character is one).
-std::int64_t CharCount(string_view t)
-{
-    std::int64_t n = 0;
-    for (std::size_t i = 0; i < t.size(); i += std::max<std::size_t>(platform::Cp932CharLength(t, i), 1)) ++n;
-    return n;
-}
-
 std::size_t RowSlot(std::int64_t row)
 {
     return static_cast<std::size_t>(row >= 0 && row < TCorrectScode::MaxLine ? row : TCorrectScode::MaxLine);
-}
-std::size_t AdrSlot(std::int64_t a)
-{
-    return static_cast<std::size_t>(a >= 0 && a <= TBasicData::kMaxMemoryN ? a : TBasicData::kMaxMemoryN);
-}
-
-// The start address of the current program.
-std::int32_t ProgramStart(const line_access::Ctx& c)
-{
-    const std::int32_t p = std::clamp<std::int32_t>(c.b.PrgNrN, 0, TBasicData::kPrgSlotsN - 1);
-    return c.b.AbAdrAtStartN[static_cast<std::size_t>(p)];
 }
 
 // Appends one word to the literal word list of the program and returns its
@@ -61,9 +43,9 @@ std::int32_t LayLiteralWord(const line_access::Ctx& c, std::int32_t row, std::in
 {
     TCorrectScode& cs = c.cs;
     const std::int32_t k = cs.LiteWordKazuCS;
-    const std::int32_t adr = ProgramStart(c) + cs.CodeWordKazuCS + cs.max_rl_memory_d + k;
+    const std::int32_t adr = A::CurrentPrgStartAdr(c) + cs.CodeWordKazuCS + cs.max_rl_memory_d + k;
     if (k >= 0 && k < TCorrectScode::MaxMemoryLiteral) cs.LiteWordCS[static_cast<std::size_t>(k)] = word;
-    c.b.AdrLineN[AdrSlot(adr)] = row;
+    c.b.AdrLineN[TBasicData::AdrSlotN(adr)] = row;
     cs.LiteWordKazuCS = k + 1;
     cs.max_rl_memory_l = cs.LiteWordKazuCS;
     return adr;
@@ -120,7 +102,7 @@ int NameOperand(const line_access::Ctx& c, std::int32_t row, string_view t)
         lexer::ZenKMoziA(cs, t, row);
     }
     if (IsLowerMoziChH(t) != 0) findings::Report(findings::kNH, cs, texts::kAdrNLowercase, row, {t});
-    const std::int64_t length = CharCount(t);
+    const auto length = static_cast<std::int64_t>(CharCount(t));
     if (length > kMaxNameChars) {
         findings::Report(findings::kNH, cs, texts::kAdrNTooLong, row, {t, length});
         return 1;
@@ -132,7 +114,7 @@ int HexOperand(const line_access::Ctx& c, std::int32_t row, string_view t)
 {
     TCorrectScode& cs = c.cs;
     if (CkMozi20ACS(t) != 0) findings::Report(findings::kNH, cs, texts::kAdrNHexDigit, row, {t});
-    const std::int64_t digits = CharCount(t.substr(1));
+    const auto digits = static_cast<std::int64_t>(CharCount(t.substr(1)));
     if (digits == 0 || digits > 4) {
         findings::Report(findings::kNH, cs, texts::kAdrNHexLength, row, {t});
         if (digits == 0) {
@@ -190,7 +172,7 @@ int CkAdrConstN(const line_access::Ctx& c, std::int32_t row, std::int32_t k)
 {
     const string_view t = A::Oprnd(c, row, k);
     const char first = CharAt(t, 0);
-    if (IsUpper(first)) return NameOperand(c, row, t);
+    if (IsUpperLetter(first)) return NameOperand(c, row, t);
     if (first == '#') return HexOperand(c, row, t);
     if (IsDigit(first)) return DecimalOperand(c, row, t, false);
     if (IsSign(first) && IsDigit(CharAt(t, 1))) return DecimalOperand(c, row, t, true);
@@ -241,22 +223,22 @@ int AdrCk3(const line_access::Ctx& c, const CharTableAddressPassDesc& d, std::in
         const string_view op = A::Opcode(c, row);
         const std::int32_t words = A::Words(c, row).kazu;
         const casl::OpInfo* info = casl::FindOp(op, casl::kInAll);
-        const Op code = info != nullptr ? static_cast<Op>(info - casl::kOps.data()) : Op::EXIT;
+        const Op code = info != nullptr ? casl::OpOf(*info) : Op::EXIT;
         const bool known = info != nullptr;
         if (known && (info->shape == casl::OpShape::kRegAdrOrRegs || info->shape == casl::OpShape::kRegAdr) &&
             words == 2) {
             CkAdrConstN(c, row, 2);
         } else if (known && info->shape == casl::OpShape::kAdr && words == 2) {
             CkAdrConstN(c, row, 1);
-        } else if (known && info->family == casl::OpFamily::kInOut && words == 12) {
+        } else if (known && info->family == casl::OpFamily::kInOut && words == info->words) {
             if (d.in_out_operand) {
                 d.in_out_operand(row, 1);
                 d.in_out_operand(row, 2);
             }
             if (MacroRoom(c, row, 12) && d.in_out_words) d.in_out_words(row);
-        } else if (known && code == Op::RPUSH && words == 14) {
+        } else if (known && code == Op::RPUSH && words == info->words) {
             AppendMacroWords(c, row, RpushWords());
-        } else if (known && code == Op::RPOP && words == 7) {
+        } else if (known && code == Op::RPOP && words == info->words) {
             AppendMacroWords(c, row, RpopWords());
         } else if (known && code == Op::START && (words == 1 || words == 2)) {
             if (d.start_operand) d.start_operand(row, 1);
@@ -283,20 +265,20 @@ const CharTableAddressPassDesc kAddressPassNH{
 
 int AdrCk3(std::int32_t prg)
 {
-    return constants::AdrCk3(line_access::Ctx{*pBasicData, *pCorrectScode}, constants::kAddressPassNH, prg);
+    return constants::AdrCk3(line_access::Globals(), constants::kAddressPassNH, prg);
 }
 
 int CkAdrConstN(std::int32_t row, std::int32_t k)
 {
-    return constants::CkAdrConstN(line_access::Ctx{*pBasicData, *pCorrectScode}, row, k);
+    return constants::CkAdrConstN(line_access::Globals(), row, k);
 }
 
 int SetLiteralWordN(std::int32_t row, std::int32_t k)
 {
-    return constants::SetLiteralWordN(line_access::Ctx{*pBasicData, *pCorrectScode}, row, k);
+    return constants::SetLiteralWordN(line_access::Globals(), row, k);
 }
 
 int SetLiteStrConstN(std::int32_t row, std::int32_t k)
 {
-    return constants::SetLiteStrConstN(line_access::Ctx{*pBasicData, *pCorrectScode}, row, k);
+    return constants::SetLiteStrConstN(line_access::Globals(), row, k);
 }

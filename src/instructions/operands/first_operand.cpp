@@ -1,6 +1,6 @@
 #include "instructions/operands/first_operand.h"
 
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 #include "instructions/operands/first_operand_texts.h"
 #include "instructions/operands/register_comma.h"
 #include "instructions/operands/register_text.h"
@@ -75,20 +75,20 @@ OPERANDS_FOR_EACH_STORAGE(OPERANDS_INSTANTIATE)
 
 }  // namespace operands
 
-#define OPERANDS_DEFINE_FIRST_OPERAND(reg, adr, pop, access, desc)                                                \
-    int reg(std::int32_t line, line_access::access::View mnemonic)                                                \
-    {                                                                                                             \
-        return operands::CheckFirstOperandRegister<line_access::access>(instructions::GlobalCtx(), operands::desc, \
-                                                                        line, mnemonic);                          \
-    }                                                                                                             \
-    int adr(std::int32_t line, line_access::access::View mnemonic, findings::Words name)                          \
-    {                                                                                                             \
-        return operands::CheckFirstOperandAddress<line_access::access>(instructions::GlobalCtx(), operands::desc, \
-                                                                       line, mnemonic, name);                     \
-    }                                                                                                             \
-    int pop(std::int32_t line, line_access::access::View mnemonic)                                                \
-    {                                                                                                             \
-        return operands::CheckPopOperand<line_access::access>(instructions::GlobalCtx(), operands::desc, line,    \
-                                                              mnemonic);                                          \
+#define OPERANDS_DEFINE_FIRST_OPERAND(reg, adr, pop, access, desc)                                              \
+    int reg(std::int32_t line, line_access::access::View mnemonic)                                              \
+    {                                                                                                           \
+        return operands::CheckFirstOperandRegister<line_access::access>(line_access::Globals(), operands::desc, \
+                                                                        line, mnemonic);                        \
+    }                                                                                                           \
+    int adr(std::int32_t line, line_access::access::View mnemonic, findings::Words name)                        \
+    {                                                                                                           \
+        return operands::CheckFirstOperandAddress<line_access::access>(line_access::Globals(), operands::desc,  \
+                                                                       line, mnemonic, name);                   \
+    }                                                                                                           \
+    int pop(std::int32_t line, line_access::access::View mnemonic)                                              \
+    {                                                                                                           \
+        return operands::CheckPopOperand<line_access::access>(line_access::Globals(), operands::desc, line,     \
+                                                              mnemonic);                                        \
     }
 OPERANDS_FIRST_OPERAND_MEMBERS(OPERANDS_DEFINE_FIRST_OPERAND)

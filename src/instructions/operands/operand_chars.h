@@ -13,13 +13,8 @@
 namespace operands {
 
 using casl::chars::CharAt;
+using casl::chars::IsDigit;
 using casl::chars::IsWhite;
-
-template <class C>
-constexpr bool IsDigit(C c)
-{
-    return c >= C('0') && c <= C('9');
-}
 
 template <class C>
 constexpr bool IsComma(C c)

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 
-#define OPERANDS_DEFINE_LINE_K_MEMBER(check, name, access, desc)                                    \
-    int name(std::int32_t line, std::int32_t k)                                                     \
-    {                                                                                               \
-        return operands::check<line_access::access>(instructions::GlobalCtx(), operands::desc, line, k); \
+#define OPERANDS_DEFINE_LINE_K_MEMBER(check, name, access, desc)                                      \
+    int name(std::int32_t line, std::int32_t k)                                                       \
+    {                                                                                                 \
+        return operands::check<line_access::access>(line_access::Globals(), operands::desc, line, k); \
     }

@@ -1,6 +1,6 @@
 #include "instructions/operands/register_comma.h"
 
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 #include "instructions/operands/operand_chars.h"
 #include "instructions/operands/register_comma_texts.h"
 #include "model/message.h"
@@ -64,15 +64,15 @@ OPERANDS_FOR_EACH_STORAGE(OPERANDS_INSTANTIATE)
 
 }  // namespace operands
 
-#define OPERANDS_DEFINE_REGISTER_COMMA(comma, as_adr, access, desc)                                              \
-    bool comma(std::int32_t line)                                                                                \
-    {                                                                                                            \
-        return operands::CheckCommaRightOfRegister<line_access::access>(instructions::GlobalCtx(), operands::desc, \
-                                                                        line);                                   \
-    }                                                                                                            \
-    bool as_adr(std::int32_t line, line_access::access::View mnemonic)                                           \
-    {                                                                                                            \
-        return operands::CheckRegisterAsAddress<line_access::access>(instructions::GlobalCtx(), operands::desc,  \
-                                                                     line, mnemonic);                            \
+#define OPERANDS_DEFINE_REGISTER_COMMA(comma, as_adr, access, desc)                                             \
+    bool comma(std::int32_t line)                                                                               \
+    {                                                                                                           \
+        return operands::CheckCommaRightOfRegister<line_access::access>(line_access::Globals(), operands::desc, \
+                                                                        line);                                  \
+    }                                                                                                           \
+    bool as_adr(std::int32_t line, line_access::access::View mnemonic)                                          \
+    {                                                                                                           \
+        return operands::CheckRegisterAsAddress<line_access::access>(line_access::Globals(), operands::desc,    \
+                                                                     line, mnemonic);                           \
     }
 OPERANDS_REGISTER_COMMA_MEMBERS(OPERANDS_DEFINE_REGISTER_COMMA)

@@ -1,6 +1,6 @@
 #include "instructions/operands/register_text.h"
 
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 #include "instructions/operands/operand_chars.h"
 #include "instructions/operands/register_text_texts.h"
 #include "model/message.h"
@@ -29,15 +29,15 @@ template int CheckRegisterText<char16_t>(const line_access::Ctx&, const OperandD
 
 }  // namespace operands
 
-#define OPERANDS_DEFINE_REGISTER_TEXT(name, Char, desc)                             \
-    int name(std::basic_string_view<Char> text, std::int32_t line)                  \
-    {                                                                               \
-        return operands::CheckRegisterText<Char>(instructions::GlobalCtx(), operands::desc, text, line); \
+#define OPERANDS_DEFINE_REGISTER_TEXT(name, Char, desc)                                               \
+    int name(std::basic_string_view<Char> text, std::int32_t line)                                    \
+    {                                                                                                 \
+        return operands::CheckRegisterText<Char>(line_access::Globals(), operands::desc, text, line); \
     }
 OPERANDS_REGISTER_TEXT_MEMBERS(OPERANDS_DEFINE_REGISTER_TEXT)
 
 int AnalystRegMoziNA(std::int32_t line)
 {
-    const line_access::Ctx c = instructions::GlobalCtx();
+    const line_access::Ctx c = line_access::Globals();
     return operands::CheckRegisterText<char>(c, operands::kOperandsNH, line_access::CharTable::Oprnd(c, line, 1), line);
 }

@@ -1,6 +1,6 @@
 #include "instructions/operands/second_register.h"
 
-#include "instructions/global_ctx.h"
+#include "model/line_access.h"
 #include "instructions/operands/operand_chars.h"
 #include "instructions/operands/second_register_texts.h"
 #include "model/message.h"
@@ -49,9 +49,9 @@ OPERANDS_FOR_EACH_STORAGE(OPERANDS_INSTANTIATE)
 
 }  // namespace operands
 
-#define OPERANDS_DEFINE_SECOND_REGISTER(name, access, desc)                                                       \
-    int name(std::int32_t line)                                                                                   \
-    {                                                                                                             \
-        return operands::CheckSecondRegister<line_access::access>(instructions::GlobalCtx(), operands::desc, line); \
+#define OPERANDS_DEFINE_SECOND_REGISTER(name, access, desc)                                                      \
+    int name(std::int32_t line)                                                                                  \
+    {                                                                                                            \
+        return operands::CheckSecondRegister<line_access::access>(line_access::Globals(), operands::desc, line); \
     }
 OPERANDS_SECOND_REGISTER_MEMBERS(OPERANDS_DEFINE_SECOND_REGISTER)

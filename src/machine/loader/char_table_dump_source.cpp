@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "machine/loader/dump_writer.h"
-#include "model/message_base.h"
 #include "platform/codecs.h"
 
 namespace loader {
@@ -72,10 +70,3 @@ bool CharTableDumpSource::AppendSource(std::string& out, std::int32_t l, std::in
 }
 
 }  // namespace loader
-
-int DspRegMry68NH(const std::string& file_name)
-{
-    const loader::CharTableDumpSource source(*pBasicData, *pLabelSpace, *pComet2);
-    return loader::WriteRegMryDump(loader::kDumpNH, source, *pComet2,
-                                   {*pBasicData, *pTimeVcl, pDspFileNames->AssembledFileName}, file_name);
-}

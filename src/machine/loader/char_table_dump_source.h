@@ -35,6 +35,3 @@ private:
 };
 
 }  // namespace loader
-
-// The writer of mode "NH" on the global objects.
-int DspRegMry68NH(const std::string& file_name);

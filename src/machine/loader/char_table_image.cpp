@@ -14,16 +14,8 @@ namespace {
 using A = line_access::CharTable;
 using machine::kMaxMemoryN;
 
-// The row tables of the basic data have an overflow slot: a row outside
-// 0..330 goes to slot 330, an address outside 0..3500 to slot 3500.
-std::size_t RowSlot(std::int64_t row)
-{
-    return static_cast<std::size_t>(row >= 0 && row <= TBasicData::kMaxRowN ? row : TBasicData::kMaxRowN);
-}
-std::size_t AdrSlot(std::int64_t a)
-{
-    return static_cast<std::size_t>(a >= 0 && a <= TBasicData::kMaxMemoryN ? a : TBasicData::kMaxMemoryN);
-}
+constexpr auto RowSlot = TBasicData::RowSlotN;
+constexpr auto AdrSlot = TBasicData::AdrSlotN;
 
 void Put(Tcomet2& m, std::int64_t a, int w)
 {
@@ -45,12 +37,6 @@ void FreshRegisters(Tcomet2& m)
 int MacroWord(const TCorrectScode& cs, std::int64_t k)
 {
     return k >= 0 && k < TCorrectScode::kMacroWords ? cs.MacroWordCS[static_cast<std::size_t>(k)] : 0;
-}
-
-bool IsDcOrDs(std::string_view op)
-{
-    const casl::OpInfo* info = casl::FindOp(op, casl::kInCharTable);
-    return info != nullptr && (info->family == casl::OpFamily::kDc || info->family == casl::OpFamily::kDs);
 }
 
 // The instruction rows of the checker's current program (START up to the
@@ -185,7 +171,7 @@ void SetAdrAtDS0(const line_access::Ctx& c, std::int32_t row)
     std::int32_t adr = TBasicData::kNoAdrN;
     const std::int32_t end = std::min(c.cs.EndRowCS, A::kMaxLines);
     for (std::int32_t r = row + 1; r < end; ++r) {
-        if (IsDcOrDs(A::Opcode(c, r)) && A::Words(c, r).kazu != 0) {
+        if (casl::IsDcOrDs(casl::FindOp(A::Opcode(c, r), casl::kInCharTable)) && A::Words(c, r).kazu != 0) {
             adr = c.b.LineAdrN[RowSlot(r)];
             break;
         }
@@ -213,7 +199,7 @@ int SetAbAdrAtStartN(TBasicData& b)
 
 void SetAdrAtDS0(std::int32_t row)
 {
-    loader::SetAdrAtDS0(line_access::Ctx{*pBasicData, *pCorrectScode}, row);
+    loader::SetAdrAtDS0(line_access::Globals(), row);
 }
 
 int SetAbAdrAtStartN()

@@ -2,7 +2,8 @@
 // Where a dump file takes the rows, labels and source lines of the memory
 // table from: the records of the family of modes whose dump it is. The wide
 // and narrow records answer through one template (RecordDumpSource); the
-// char-table records of mode "NH" would be one more implementation.
+// char-table records of mode "NH" through CharTableDumpSource
+// (char_table_dump_source.h).
 
 #include <cstddef>
 #include <cstdint>

@@ -38,7 +38,8 @@ int LastStackSlotShown(const Tcomet2& m);
 
 }  // namespace loader
 
-// The writers on the global objects: modes "NaW", "NWW", "WP", and "AP",
-// "NA".
+// The writers on the global objects: modes "NaW", "NWW", "WP"; "AP", "NA";
+// and "NH".
 int DspRegMry70NW(const std::string& file_name);
 int DspRegMry68NA(const std::string& file_name);
+int DspRegMry68NH(const std::string& file_name);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/basic_data.h"
+#include "model/casl_chars.h"
 #include "model/literal_rule.h"
 #include "platform/codecs.h"
 
@@ -19,19 +20,9 @@ namespace loader {
 
 // True when the text equals the ASCII word unit by unit (an opcode or a tag).
 template <class C>
-bool TextIs(std::basic_string_view<C> text, std::string_view ascii)
-{
-    if (text.size() != ascii.size()) return false;
-    for (std::size_t i = 0; i < ascii.size(); ++i) {
-        if (text[i] != static_cast<C>(static_cast<unsigned char>(ascii[i]))) return false;
-    }
-    return true;
-}
-
-template <class C>
 bool TextIs(const std::basic_string<C>& text, std::string_view ascii)
 {
-    return TextIs(std::basic_string_view<C>(text), ascii);
+    return casl::chars::EqualsAscii(std::basic_string_view<C>(text), ascii);
 }
 
 // A label worth showing: not empty and not only blanks.

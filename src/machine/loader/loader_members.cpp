@@ -1,6 +1,7 @@
 // The entry points of the loader on the global objects, one table per
 // family: each names its template, its records and its description.
 #include "machine/loader/address_index.h"
+#include "machine/loader/char_table_dump_source.h"
 #include "machine/loader/dump_writer.h"
 #include "machine/loader/image_family.h"
 #include "machine/loader/link.h"
@@ -27,7 +28,7 @@ SIZE_MEMBER(CkMaxMrySizeNA, NarrowImage, findings::kNA)
 #undef SIZE_MEMBER
 
 // Lines and labels by address.
-#define ADDRESS_MEMBERS(line_name, labels_name, family)                                                 \
+#define ADDRESS_MEMBERS(line_name, labels_name, family)                                                    \
     std::int32_t line_name(std::int32_t a) { return loader::AddressIndex<family>(*pBasicData).LineAt(a); } \
     family::Text labels_name(std::int32_t a) { return loader::AddressIndex<family>(*pBasicData).LabelsAt(a); }
 ADDRESS_MEMBERS(GetLineAtAdrNW, GetLabelsAtAdrNW, WideImage)
@@ -46,14 +47,26 @@ LINK_MEMBER(LinkNarrowNA, loader::kLinkNA)
 #undef LINK_MEMBER
 
 // The dump writers.
-#define DUMP_MEMBER(name, family, desc)                                                              \
-    int name(const std::string& file_name)                                                          \
-    {                                                                                               \
-        const loader::RecordDumpSource<family> source(*pBasicData, *pComet2, desc);                 \
-        return loader::WriteRegMryDump(desc, source, *pComet2,                                      \
-                                       {*pBasicData, *pTimeVcl, pDspFileNames->AssembledFileName}, \
-                                       file_name);                                                  \
+namespace {
+
+int WriteDump(const loader::DumpDesc& d, const loader::DumpSource& source, const std::string& file_name)
+{
+    return loader::WriteRegMryDump(d, source, *pComet2, {*pBasicData, *pTimeVcl, pDspFileNames->AssembledFileName},
+                                   file_name);
+}
+
+}  // namespace
+
+#define DUMP_MEMBER(name, family, desc)                                                                   \
+    int name(const std::string& file_name)                                                                \
+    {                                                                                                     \
+        return WriteDump(desc, loader::RecordDumpSource<family>(*pBasicData, *pComet2, desc), file_name); \
     }
 DUMP_MEMBER(DspRegMry70NW, WideImage, loader::kDumpNW)
 DUMP_MEMBER(DspRegMry68NA, NarrowImage, loader::kDumpNA)
 #undef DUMP_MEMBER
+
+int DspRegMry68NH(const std::string& file_name)
+{
+    return WriteDump(loader::kDumpNH, loader::CharTableDumpSource(*pBasicData, *pLabelSpace, *pComet2), file_name);
+}

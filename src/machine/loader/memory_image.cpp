@@ -5,6 +5,7 @@
 #include "machine/hex_text.h"
 #include "machine/loader/image_family.h"
 #include "machine/loader/loader_messages.h"
+#include "model/opcode_table.h"
 #include "platform/console_sink.h"
 
 namespace loader {
@@ -175,14 +176,13 @@ std::int32_t LayDsWords(Layer<F>& layer, typename F::Line& line, std::int32_t in
     return layer.PutRecords(line, index, std::max(line.word_kazu, 0));
 }
 
-// Words of the lines that lay their word records: RPOP, IN and OUT, RPUSH.
+// Words of the lines that lay their word records: the macro instructions
+// (IN, OUT, RPUSH, RPOP) counted with the words of their expansion.
 template <class Line>
 std::int32_t RecordWordsOf(const Line& line)
 {
-    if (line.word_kazu == 7 && TextIs(line.OpText, "RPOP")) return 7;
-    if (line.word_kazu == 12 && (TextIs(line.OpText, "IN") || TextIs(line.OpText, "OUT"))) return 12;
-    if (line.word_kazu == 14 && TextIs(line.OpText, "RPUSH")) return 14;
-    return 0;
+    const casl::OpInfo* info = casl::FindOp(line.OpText);
+    return casl::IsMacro(info) && line.word_kazu == info->words ? info->words : 0;
 }
 
 template <class F>

@@ -15,6 +15,7 @@
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
 #include "support/fresh_objects.h"
+#include "support/storage_text.h"
 
 namespace operand_test {
 
@@ -157,11 +158,7 @@ protected:
     template <class A>
     static typename A::Text Of(std::string_view utf8)
     {
-        if constexpr (sizeof(typename A::Char) == 1) {
-            return platform::Utf8ToCp932(utf8);
-        } else {
-            return W(utf8);
-        }
+        return test_support::SrcOf<A>(utf8);
     }
 
 private:

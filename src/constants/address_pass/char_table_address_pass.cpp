@@ -31,11 +31,6 @@ using std::string_view;
 
 constexpr std::int32_t kMaxNameChars = 8;
 
-std::size_t RowSlot(std::int64_t row)
-{
-    return static_cast<std::size_t>(row >= 0 && row < TCorrectScode::MaxLine ? row : TCorrectScode::MaxLine);
-}
-
 // Appends one word to the literal word list of the program and returns its
 // address. The list is bounded; the count goes on past it, and the size
 // check of the program reports a program with more literal words.
@@ -78,7 +73,7 @@ int ResolveName(const line_access::Ctx& c, std::int32_t row, string_view t)
         if (A::Label(c, i) != t) continue;
         const std::int32_t adr = A::Address(c, i).abs;
         SetSecondWord(c, row, adr);
-        cs.RowAdrCS[RowSlot(i)] = adr;
+        cs.RowAdrCS[static_cast<std::size_t>(i)] = adr;  // i < kMaxLines: the loop's bound
         A::MarkLabelUsed(c, i);
         return 0;
     }

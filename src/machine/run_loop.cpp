@@ -8,6 +8,7 @@
 
 #include "machine/comet2.h"
 #include "machine/run_interrupt.h"
+#include "model/opcode_table.h"
 
 namespace machine {
 namespace {
@@ -19,16 +20,26 @@ constexpr int Bit(int v, int n) { return (v >> n) & 1; }
 constexpr int ShiftLeft16(int v, int c) { return static_cast<int>((static_cast<unsigned>(v) << c) & 0xFFFFu); }
 
 // Which register fields an operation code names, as a mask of the word's
-// bits that must be 0: bit 7 (r above 7) and bit 3 (x above 7). Kept out of
-// line: the loop asks only for a word with such a field, and inline this
-// would hold registers that the loop needs.
-[[gnu::noinline, gnu::cold]] unsigned RegisterFieldMask(unsigned op) {
+// bits that must be 0: bit 7 (r above 7) and bit 3 (x above 7).
+constexpr unsigned RegisterFields(unsigned op) {
     if (op == 0x00 || op == 0x81) return 0;  // NOP, RET
     if (op == 0x71) return 0x80;             // POP: r only
     // PUSH, CALL, SVC and the jumps: x only.
     if (op == 0x70 || op == 0x80 || op == 0xF0 || (op >= 0x61 && op <= 0x66)) return 0x08;
     return 0x88;  // r and x, for every other code, unregistered ones too
 }
+
+// The assembler's opcode table says the same of every code.
+static_assert([] {
+    for (unsigned op = 0; op < 256; ++op) {
+        if (RegisterFields(op) != casl::RegisterFieldMask(static_cast<int>(op))) return false;
+    }
+    return true;
+}());
+
+// Kept out of line: the loop asks only for a word with such a field, and
+// inline this would hold registers that the loop needs.
+[[gnu::noinline, gnu::cold]] unsigned RegisterFieldMask(unsigned op) { return RegisterFields(op); }
 
 // The sign and the zero flag live in one value during the loop: the sign
 // flag is its sign and the zero flag whether it is 0. Every instruction sets

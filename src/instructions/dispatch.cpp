@@ -26,8 +26,8 @@ void RunSteps(const std::array<LineStep, 3>& steps, std::int32_t line)
 template <class A>
 void CheckAndEncodeNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, const casl::OpInfo& op)
 {
-    if (OpNoOperand<A>(c, d, line, A::Oprnd(c, line, 1)) != 0) return;
     const bool end = &op == &casl::Info(casl::Op::END);
+    if ((end ? EndNoOperand<A>(c, d, line) : OpNoOperand<A>(c, d, line, A::Oprnd(c, line, 1))) != 0) return;
     A::SetWords(c, line, {casl::FirstWord(op.code_adr, 0, 0), 0, end ? d.end_word_kazu : op.words});
 }
 

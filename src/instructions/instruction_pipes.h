@@ -79,6 +79,10 @@ struct InstrPipe {
     bool start_counts_field = false;
     // The words of an END line: "NH" lays none there.
     std::int32_t end_word_kazu = 1;
+    // The record pipelines fill no operand slot on a program's END line, so
+    // its operand is looked for in the line's operand field; "NH" has it in
+    // its first operand row.
+    bool end_operand_in_field = true;
 };
 
 // The description a family instantiated for storage A takes. The families
@@ -136,6 +140,7 @@ inline constexpr InstrPipe<char> kPipeNH{
     .srl_regs_lead_text = true,
     .start_counts_field = true,
     .end_word_kazu = 0,
+    .end_operand_in_field = false,
 };
 
 }  // namespace instructions

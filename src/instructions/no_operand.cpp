@@ -15,8 +15,19 @@ int OpNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line
     return 1;
 }
 
-#define INSTANTIATE(A) \
-    template int OpNoOperand<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, A::View);
+template <class A>
+int EndNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line)
+{
+    if (!d.end_operand_in_field) return OpNoOperand<A>(c, d, line, A::Oprnd(c, line, 1));
+    const typename A::View operand = UpToNul(A::Field(c, line));
+    if (operand.empty()) return 0;
+    findings::Report(d.pipe, c.cs, texts::kOperandOfNoOperandWord, line, {operand});
+    return 1;
+}
+
+#define INSTANTIATE(A)                                                                              \
+    template int OpNoOperand<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t, A::View); \
+    template int EndNoOperand<A>(const line_access::Ctx&, const PipeOf<A>&, std::int32_t);
 OPERANDS_FOR_EACH_STORAGE(INSTANTIATE)
 #undef INSTANTIATE
 

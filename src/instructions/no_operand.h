@@ -15,6 +15,12 @@ namespace instructions {
 template <class A>
 int OpNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line, typename A::View text);
 
+// The same check on an END line: its operand is the first operand, or the
+// operand field where the pipeline fills no slot of the END line; the
+// finding quotes what was looked at.
+template <class A>
+int EndNoOperand(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t line);
+
 // The entry points: name, storage, description.
 #define INSTRUCTIONS_NO_OPERAND_MEMBERS(X)                 \
     X(OpNoOperandAPCS, line_access::NarrowBuffer, kPipeAP) \

@@ -229,6 +229,7 @@ private:
             r.PrgNrOfLine = prg;
             std::string field;
             for (const auto& s : src.slots) field += s;
+            r.OprndField = conv(field);  // where an END line's operand stays
             if (buffers) {
                 r.OprndComLen = conv(field).size();
                 r.NewOprndComChHP("test");

@@ -32,6 +32,23 @@ View NonNumeral(View count)
     return {};
 }
 
+// The count part of a trimmed DS operand: the text before its first blank.
+template <class View>
+View CountPart(View text)
+{
+    return text.substr(0, text.find(typename View::value_type(' ')));
+}
+
+// Whether the operand step reports this DS line's operand (empty, or a count
+// part with a non-numeral in it). Its count then gets no conversion notice
+// as well: one mistake makes one error.
+template <class A>
+bool OperandIsReported(const Ctx& c, std::int32_t line)
+{
+    const typename A::Text text = Trim(A::Oprnd(c, line, 1));
+    return text.empty() || !NonNumeral(CountPart(typename A::View(text))).empty();
+}
+
 // A program error of the memory step; "WP" files it as an error record.
 void ReportFiled(const Ctx& c, const DcDsPipe& p, const findings::Msg& m, std::int32_t line,
                  std::initializer_list<findings::MsgArg> args)
@@ -43,13 +60,13 @@ void ReportFiled(const Ctx& c, const DcDsPipe& p, const findings::Msg& m, std::i
 }
 
 // The count of a DS line as a C conversion reads it; a text behind the
-// number is a program error (nothing counted) and the number stands.
+// number is a program error, unless `notice` is off, and the number stands.
 template <class A>
-std::int32_t ReadCount(const Ctx& c, const DcDsPipe& p, std::int32_t line, const findings::Msg& failure)
+std::int32_t ReadCount(const Ctx& c, const DcDsPipe& p, std::int32_t line, const findings::Msg& failure, bool notice = true)
 {
     const typename A::View text = A::Oprnd(c, line, 1);
     const constants::ParsedNumber n = constants::ParseDecimal(text);
-    if (n.end < text.size()) ReportFiled(c, p, failure, line, {n.value});
+    if (notice && n.end < text.size()) ReportFiled(c, p, failure, line, {n.value});
     return n.value;
 }
 
@@ -87,13 +104,12 @@ int CheckDsOperand(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         Report(p.pipe, c.cs, msg::kDsOperandEmpty, line);
         return -c.cs.ErrorKazu;
     }
-    const std::size_t blank = View(text).find(typename A::Char(' '));
-    const View count = View(text).substr(0, blank);
+    const View count = CountPart(View(text));
     if (const View bad = NonNumeral(count); !bad.empty()) {
         Report(p.pipe, c.cs, msg::kDsNonNumeral, line, {bad, count});
         return -c.cs.ErrorKazu;
     }
-    const typename A::Text rest = blank == View::npos ? typename A::Text() : Trim(View(text).substr(blank));
+    const typename A::Text rest = Trim(View(text).substr(count.size()));
     if (rest.empty()) return 0;
     if (rest.front() == typename A::Char(',')) Report(p.pipe, c.cs, msg::kDsComma, line);
     A::RenewOprnd(c, line, 1, count, p.ds_count_tag);
@@ -108,7 +124,7 @@ template <class A>
 int CountDsWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
 {
     if (!EqualsAscii(A::Opcode(c, line), "DS")) return 0;
-    const std::int32_t n = ReadCount<A>(c, p, line, msg::kDsCountNotConverted);
+    const std::int32_t n = ReadCount<A>(c, p, line, msg::kDsCountNotConverted, !OperandIsReported<A>(c, line));
     if (n > kMaxWords) {
         Report(p.pipe, c.cs, 1, msg::kDsBeyond16Bits, line);
         return -1;

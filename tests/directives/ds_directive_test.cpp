@@ -76,7 +76,9 @@ TEST(DsOperand, MissingBufferIsAnEmptyOperand)
     EXPECT_EQ(cs.ErrorKazu, 1);
 }
 
-// The count and its zero words; the limits come before any word.
+// The count and its zero words; the limits come before any word. A count
+// the operand step reports (5+3, #0010) reads as far as it can without a
+// notice of its own; a text behind a clean count is a counted notice.
 TYPED_TEST(DsTest, CountBoundaries)
 {
     const struct {
@@ -86,8 +88,8 @@ TYPED_TEST(DsTest, CountBoundaries)
         int words;  // word_kazu afterwards (-1: untouched)
     } cases[] = {
         {"0", 0, 0, 0},        {"65035", 0, 0, 65035}, {"65036", -2, 1, -1}, {"65535", -2, 1, -1},
-        {"65536", -1, 1, -1},  {"99999999999", -1, 1, -1}, {"+5", 0, 0, 5},  {"5+3", 0, 1, 5},
-        {"#0010", 0, 1, 0},    {"-5", 0, 0, -5},       {"", 0, 0, 0},
+        {"65536", -1, 1, -1},  {"99999999999", -1, 1, -1}, {"+5", 0, 0, 5},  {"5+3", 0, 0, 5},
+        {"#0010", 0, 0, 0},    {"-5", 0, 0, -5},       {"", 0, 0, 0},             {"5 x", 0, 1, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -173,7 +175,7 @@ TYPED_TEST(DsTest, Messages)
         {1, "65036", true,
          {"Error : line 1: More than 65035 words cannot be reserved, because 500 words has been prereserved for Stack "
           "Area in comet2. \n", nullptr, nullptr, nullptr}},
-        {1, "5+3", true,
+        {1, "5 x", true,
          {"Prg. Error: strtol() could not convert the whole count of DS. buf=5\n", nullptr,
           "Prg. Error: wcstol() could not convert the whole count of DS. buf=5\n", nullptr}},
     };

@@ -126,11 +126,11 @@ int CountDsWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     if (!EqualsAscii(A::Opcode(c, line), "DS")) return 0;
     const std::int32_t n = ReadCount<A>(c, p, line, msg::kDsCountNotConverted, !OperandIsReported<A>(c, line));
     if (n > kMaxWords) {
-        Report(p.pipe, c.cs, 1, msg::kDsBeyond16Bits, line);
+        Report(p.pipe, c.cs, msg::kDsBeyond16Bits, line);
         return -1;
     }
     if (n > kMaxDsWords) {
-        Report(p.pipe, c.cs, 1, msg::kDsIntoStackArea, line);
+        Report(p.pipe, c.cs, msg::kDsIntoStackArea, line);
         return -2;
     }
     SetZeroWords<A>(c, line, n);

@@ -105,7 +105,8 @@ inline constexpr Msg kDsCountNotConverted =
         .Both(kSetNarrow, "Prg. Error: strtol() could not convert the whole count of DS. buf={1}{br}")
         .Both(kSetWide, "Prg. Error: wcstol() could not convert the whole count of DS. buf={1}{br}");
 
-// Counts beyond the memory (English in every language).
+// Counts beyond the memory: the text is English in every language, its
+// head follows the language as every other DS finding does.
 inline constexpr Msg kDsBeyond16Bits = Msg(Kind::Error)
                                            .Files({})
                                            .Both("{head}More than 65535 words "

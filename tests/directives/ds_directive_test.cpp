@@ -170,7 +170,7 @@ TYPED_TEST(DsTest, Messages)
          {"Warning : line 1: A comma is of no use at the end of the operand of DS assembler instruction. It could be "
           "deleted. \n", nullptr, nullptr, nullptr}},
         {0, "65536", true,
-         {"Error : line 1: More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. \n",
+         {"エラー： 1 行目： More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. \n",
           nullptr, nullptr, nullptr}},
         {1, "65036", true,
          {"Error : line 1: More than 65035 words cannot be reserved, because 500 words has been prereserved for Stack "

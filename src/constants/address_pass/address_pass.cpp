@@ -109,12 +109,12 @@ public:
             adr_ = GetAbAdrAtStartA(*prg);
         }
         for (std::int32_t l = prg->StartLine; l < prg->EndLine; ++l) {
-            if (!LayLine(l) || !WithinMemory()) return -1;
+            if (!LayLine(l) || !WithinMemory(*prg, l + 1, prg->StartLine)) return -1;
         }
         prg->LiteAdrAtStart = adr_;
         for (std::int32_t l = prg->StartLine; l < prg->EndLine; ++l) {
             LayLiteral(l);
-            if (!WithinMemory()) return -1;
+            if (!WithinMemory(*prg, prg->EndLine, l + 1)) return -1;
         }
         prg->PrgWordKazu = index_;
         prg->PrgEndAdr = adr_ - 1;
@@ -261,12 +261,24 @@ private:
 
     // The size error as soon as the location counter passes the words that
     // programs may use; reported on the basic data, as the link's size check
-    // reports it.
-    bool WithinMemory()
+    // reports it. The pass stops laying there, but the error names all the
+    // words needed: those of the lines from `next_line` on and of the
+    // literals from `next_literal` on are counted too.
+    template <class Prg>
+    bool WithinMemory(const Prg& prg, std::int32_t next_line, std::int32_t next_literal)
     {
         if (adr_ <= kProgramWordsLimit) return true;
-        const findings::Msg& msg = adr_ > 65535 ? texts::kSizeAbove16Bits : texts::kSizeAboveStack;
-        findings::Report(d_.pipe, c_.b, 1, msg, 0, {adr_});
+        std::int64_t needed = adr_;
+        for (std::int32_t l = next_line; l < prg.EndLine; ++l) {
+            const Rec* rec = Line(l);
+            if (rec != nullptr && !rec->OpText.empty()) needed += rec->word_kazu;
+        }
+        for (std::int32_t l = next_literal; l < prg.EndLine; ++l) {
+            Rec* rec = Line(l);
+            if (const auto* lit = rec != nullptr ? PoolLiteral(*rec) : nullptr) needed += PoolWords(*lit);
+        }
+        const findings::Msg& msg = needed > 65535 ? texts::kSizeAbove16Bits : texts::kSizeAboveStack;
+        findings::Report(d_.pipe, c_.b, 1, msg, 0, {needed});
         return false;
     }
 

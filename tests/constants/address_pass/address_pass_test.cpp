@@ -256,7 +256,9 @@ TEST_F(AddressPassTest, ThreeProgramsFollowOneAnother)
     });
 }
 
-TEST_F(AddressPassTest, TheSizeErrorStopsThePassAtOnce)
+// The pass lays no word past the limit, but the error names every word the
+// program needs (the RET behind the second DS too).
+TEST_F(AddressPassTest, TheSizeErrorStopsLayingButCountsEveryWord)
 {
     ForEachStorage([&]<class Access>(std::size_t member, const char* name) {
         SCOPED_TRACE(name);
@@ -265,7 +267,7 @@ TEST_F(AddressPassTest, TheSizeErrorStopsThePassAtOnce)
                {{0, 4}});
         EXPECT_EQ(PassAll<Access>(member), -1);
         EXPECT_EQ(basic_.ErrorKazu, 1);
-        EXPECT_EQ(Out(), std::string("Error : : Your program needs 130001 words in memory. \n") +
+        EXPECT_EQ(Out(), std::string("Error : : Your program needs 130002 words in memory. \n") +
                              (member < 2 ? "The comet2 is a 16-bit machine. So it has 65536 words in all. \n" : "") +
                              "More than 65535 words cannot be reserved, because the come2 is a 16-bit machine. \n");
         EXPECT_EQ(LineOf<Access>(3).LineAdr, 0);  // never reached

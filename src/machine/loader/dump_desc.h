@@ -48,9 +48,6 @@ struct DumpDesc {
     std::size_t label_width_extra;
     bool count_column;                 // the execution counts of the addresses
     std::string_view literal_source;   // before the source line of a literal's word
-    // A file that cannot be opened: the system's error text follows the
-    // console message.
-    bool open_failure_system_text;
 };
 
 // The writers side by side.
@@ -68,7 +65,6 @@ inline constexpr DumpDesc kDumpNW{  // DspRegMry70NW: "NaW", "NWW", "WP"
     .label_width_extra = 1,
     .count_column = true,
     .literal_source = "Literal Const. in (",
-    .open_failure_system_text = true,
 };
 
 inline constexpr DumpDesc kDumpNA{  // DspRegMry68NA: "AP", "NA"
@@ -85,7 +81,6 @@ inline constexpr DumpDesc kDumpNA{  // DspRegMry68NA: "AP", "NA"
     .label_width_extra = 0,
     .count_column = true,
     .literal_source = "Literal Const:(",
-    .open_failure_system_text = false,
 };
 
 // DspRegMry68NH ("NH") writes with this description; its labels, rows and
@@ -105,7 +100,6 @@ inline constexpr DumpDesc kDumpNH{
     .label_width_extra = 0,
     .count_column = false,
     .literal_source = "",
-    .open_failure_system_text = true,
 };
 
 }  // namespace loader

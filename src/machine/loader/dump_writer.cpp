@@ -182,10 +182,11 @@ void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Co
     }
 }
 
-void ReportNotWritten(const DumpDesc& d, const std::string& file_name, int error)
+// A dump that could not be written, in every mode with the system's reason.
+void ReportNotWritten(const std::string& file_name, int error)
 {
     platform::OutA() << file_name << " does not open." << platform::endl;
-    if (d.open_failure_system_text) platform::PrintSystemError("Msg", error);
+    platform::PrintSystemError("Msg", error);
 }
 
 }  // namespace
@@ -213,7 +214,7 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
                     DecimalDigits(std::max<std::int64_t>(m.MaxRunKazu, 0)) + 1};
     std::ofstream file(platform::ToNativePath(file_name), std::ios::binary | std::ios::trunc);
     if (!file) {
-        ReportNotWritten(d, file_name, errno);
+        ReportNotWritten(file_name, errno);
         return 1;
     }
     std::string text = Head(d, m, env, file_name, c);
@@ -223,10 +224,16 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
     text += "and the non-reserved area.\n\n";
     AppendStack(text, d, m, c);
     text += kLongDashLine + '\n';
+    errno = 0;
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    int error = file ? 0 : errno;
     file.close();
     if (!file) {
-        ReportNotWritten(d, file_name, errno);
+        // A dump cut short (a full disk) would be read as a whole one: the
+        // part that was written goes.
+        if (error == 0) error = errno;
+        platform::RemoveFile(file_name);
+        ReportNotWritten(file_name, error);
         return 1;
     }
     return 0;

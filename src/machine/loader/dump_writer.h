@@ -27,7 +27,8 @@ struct DumpEnv {
 };
 
 // Writes the dump of m to the file `file_name`. 0 when written; 1 when the
-// file could not be written (reported on the console, nothing else done).
+// file could not be written (reported on the console with the system's
+// reason; a file cut short is removed).
 int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
                     const std::string& file_name);
 

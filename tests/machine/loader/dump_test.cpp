@@ -259,25 +259,55 @@ TEST_F(LoaderTest, ColumnWidthsFollowTheLongestLabelsAndTheLargestCount)
     }
 }
 
-TEST_F(LoaderTest, ADumpThatCannotBeWrittenIsReported)
+// A dump that cannot be written, in the working folder.
+class DumpFailureTest : public LoaderTest {
+protected:
+    // The assembled dump of the wide or the narrow writer.
+    int WriteAssembled(bool wide)
+    {
+        const loader::DumpEnv env{o->basic, *pTimeVcl, kAssembled};
+        return wide ? loader::WriteRegMryDump(loader::kDumpNW,
+                                              loader::RecordDumpSource<WideImage>(o->basic, *m, loader::kDumpNW), *m,
+                                              env, kAssembled)
+                    : loader::WriteRegMryDump(loader::kDumpNA,
+                                              loader::RecordDumpSource<NarrowImage>(o->basic, *m, loader::kDumpNA),
+                                              *m, env, kAssembled);
+    }
+};
+
+TEST_F(DumpFailureTest, ADumpThatCannotBeWrittenIsReported)
 {
     InTempFolder folder;
     std::filesystem::create_directory("aaAssembledRegMry.txt");  // a folder in the file's place
-    const loader::DumpEnv env{o->basic, *pTimeVcl, kAssembled};
     for (bool wide : {true, false}) {
         platform::ScopedConsoleCapture console;
         platform::ScopedErrorCapture errors;
-        const int result =
-            wide ? loader::WriteRegMryDump(loader::kDumpNW,
-                                           loader::RecordDumpSource<WideImage>(o->basic, *m, loader::kDumpNW), *m,
-                                           env, kAssembled)
-                 : loader::WriteRegMryDump(loader::kDumpNA,
-                                           loader::RecordDumpSource<NarrowImage>(o->basic, *m, loader::kDumpNA), *m,
-                                           env, kAssembled);
+        const int result = WriteAssembled(wide);
         EXPECT_EQ(result, 1);
         EXPECT_EQ(console.Text(), "aaAssembledRegMry.txt does not open.\n");
-        EXPECT_EQ(errors.Text(), wide ? "Msg: Is a directory\n" : "");
+        EXPECT_EQ(errors.Text(), "Msg: Is a directory\n");
+        EXPECT_TRUE(std::filesystem::is_directory("aaAssembledRegMry.txt"));  // left as it was
     }
+}
+
+// A dump that the disk cannot take whole is reported and leaves no file:
+// the dump's name leads to a device that is always full.
+TEST_F(DumpFailureTest, ADumpCutShortIsRemoved)
+{
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    InTempFolder folder;
+    for (bool wide : {true, false}) {
+        std::filesystem::create_symlink("/dev/full", kAssembled);
+        platform::ScopedConsoleCapture console;
+        platform::ScopedErrorCapture errors;
+        const int result = WriteAssembled(wide);
+        EXPECT_EQ(result, 1);
+        // The narrow time line ends the console's line on every dump.
+        EXPECT_EQ(console.Text(), std::string(wide ? "" : "\n") + "aaAssembledRegMry.txt does not open.\n");
+        EXPECT_EQ(errors.Text(), "Msg: No space left on device\n");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(kAssembled)));
+    }
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 }  // namespace

@@ -211,6 +211,7 @@ int TSessionData::OpenFileChH_TPO(const std::string& name)
                    << "The maximum is " << kMaxLinesN << " lines in a file. " << "There are " << count
                    << " lines in your source code. " << "You are expected to decrease the lines in your file. ";
         }
+        OutA() << endl;  // the next note starts on a line of its own
         return 1;
     }
     pBasicData->MaxLineKazuAText = count;

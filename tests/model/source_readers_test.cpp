@@ -222,7 +222,15 @@ TEST_F(Readers, CharTableReaderTakesAtMost310Lines)
     EXPECT_EQ(capture_.Text(), "\nReading " + Fixture("nh_311.txt") +
                                    ".\nNote : There is a limitation to the number of the lines in a source code "
                                    "file. The maximum is 310 lines in a file. There are 311 lines in your source "
-                                   "code. You are expected to decrease the lines in your file. ");
+                                   "code. You are expected to decrease the lines in your file. \n");
+
+    // The note ends its line in both languages.
+    objects_->session.LangIndex = 0;
+    capture_.Clear();
+    EXPECT_EQ(OpenFileChH_TPO(Fixture("nh_311.txt")), 1);
+    EXPECT_EQ(capture_.Text(), "\n'" + Fixture("nh_311.txt") +
+                                   "' を読み込みます。\nメモ： ソースコードのおおよその制限（一つのファイルにつき） 310行 "
+                                   "を超えています。行数を減らす工夫をしてご利用ください。 \n");
 }
 
 TEST_F(Readers, CharTableReaderCutsRowsAt80CharactersAndWarnsOnce)

@@ -97,7 +97,7 @@ Choice ChooseNewFile(std::string& name, bool nh)
     OutA() << platform::endl;
     OutA() << (Japanese() ? "ファイル名(拡張子省略可) を入力してください。 " : "Input a filename (with no extension). ")
            << platform::endl;
-    const std::optional<std::string> chosen = InputSrcFilename();
+    const std::optional<std::string> chosen = InputSrcFilename(UnreadableFile::kPassOn);
     if (!chosen) {
         return Again();
     }

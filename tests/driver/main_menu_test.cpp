@@ -240,6 +240,23 @@ TEST_F(MainMenuTest, AFileThatIsNotFound)
     EXPECT_NE(out_.Text().find("ファイルが見つかりませんでした。\n"), std::string::npos);
 }
 
+TEST_F(MainMenuTest, AFileThatIsThereButCannotBeReadGoesToTheReader)
+{
+    // Only when no ending gives a file that opens; the reader then says why.
+    std::filesystem::create_directory(dir_.Path("dir"));
+    std::filesystem::create_directory(dir_.Path("dir.txt"));
+    pSessionData->SetLastSrcFile("src/old.txt");
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("dir.txt") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, dir_.Path("dir.txt"));
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("dir") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, dir_.Path("dir"));  // the first that is there
+    EXPECT_EQ(out_.Text().find("not found"), std::string::npos);
+    EXPECT_EQ(pSessionData->LastSrcFile, "src/old.txt");  // only a file that opens is recorded
+    dir_.Write("dir.asm", "x");
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("dir") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, dir_.Path("dir.asm"));
+}
+
 TEST_F(MainMenuTest, EndOfInputAtTheFileNameGoesBackToTheMenu)
 {
     EXPECT_EQ(Menu("\n1\n"), kMenuExit);

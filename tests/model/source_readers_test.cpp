@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -274,6 +277,55 @@ TEST_F(Readers, CharTableReaderReportsAFileThatDoesNotOpen)
     EXPECT_EQ(capture_.Text(), "\nReading " + missing + ".\n5BD36104: Fail to open " + missing +
                                    "\n5BD32222: Fail to open " + missing + "\n\nThe file " + missing +
                                    " does not open. Misspellings?\nOr the file does not exist there.\n");
+}
+
+// A file that is there but cannot be read is told from a missing one, with
+// its name and the reason, by every reader in both languages. (The tests run
+// as root, so a folder and a FIFO stand for a file without permission.)
+TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
+{
+    test_support::TempDir dir;
+    const std::string folder = dir.Path("folder.txt");
+    const std::string fifo = dir.Path("fifo.txt");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const std::string& name;
+        const char* reason;
+    };
+    for (const Case& c : {Case{folder, "Is a directory"}, Case{fifo, "Not a regular file (a FIFO)"}}) {
+        const std::string n = c.name;
+        const std::string why = c.reason;
+        objects_->session.LangIndex = 1;
+        capture_.Clear();
+        EXPECT_EQ(OpenFileChH_TPO(n), 1);
+        EXPECT_EQ(capture_.Text(), "\nReading " + n + ".\n5BD36104: Fail to open " + n + "\n5BD32222: Fail to open " +
+                                       n + "\n\nThe file " + n + " does not open. It exists but cannot be read: " +
+                                       why + ".\n");
+        capture_.Clear();
+        EXPECT_EQ(OpenFileStrA_TPO(n), -1);
+        EXPECT_EQ(capture_.Text(), "\nReading " + n + ". \n\nThe file " + n +
+                                       " does not open. It exists but cannot be read: " + why + ". * \n");
+        capture_.Clear();
+        EXPECT_EQ(OpenFileUTF8toVecW30TPO(n), -3);
+        EXPECT_EQ(capture_.Text(), "\nThe file  \"" + n + "\"  does not open on binary mode. \nIt exists but cannot be read: " +
+                                       why + ". *\n");
+
+        objects_->session.LangIndex = 0;
+        capture_.Clear();
+        EXPECT_EQ(OpenFileChH_TPO(n), 1);
+        EXPECT_EQ(capture_.Text(), "\n'" + n + "' を読み込みます。\n5BD36104: Fail to open " + n +
+                                       "\n5BD32222: Fail to open " + n + "\n\n'" + n +
+                                       "' を開くことができません。 ファイルはありますが読み込めません（" + why + "）。\n");
+        capture_.Clear();
+        EXPECT_EQ(OpenFileStrA_TPO(n), -1);
+        EXPECT_EQ(capture_.Text(), "\n'" + n + "' を読み込みます。 \n\n'" + n +
+                                       "' を開くことができません。 ファイルはありますが読み込めません（" + why + "）。 *\n");
+        capture_.Clear();
+        EXPECT_EQ(OpenFileUTF16toVecW20TPO(n), -4);
+        EXPECT_EQ(capture_.Text(), "\n \"" + n + "\"  (binary mode)を開くことができません。 ファイルはありますが読み込めません（" +
+                                       why + "）。 *\n");
+    }
 }
 
 TEST_F(Readers, CharTableReaderOnAnEmptyFile)

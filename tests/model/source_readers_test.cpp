@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,38 +294,54 @@ TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
         const std::string& name;
         const char* reason;
     };
+    // Per reader and language: the reader, its result, and its text for the
+    // name n and the reason r.
+    using Text = std::function<std::string(const std::string&, const std::string&)>;
+    struct Reader {
+        int lang;
+        int (*read)(const std::string&);
+        int result;
+        Text text;
+    };
+    const std::string ja_why = "' を開くことができません。 ファイルはありますが読み込めません（";
+    const Reader readers[] = {
+        {1, OpenFileChH_TPO, 1,
+         [](const std::string& n, const std::string& r) {
+             return "\nReading " + n + ".\n5BD36104: Fail to open " + n + "\n5BD32222: Fail to open " + n +
+                    "\n\nThe file " + n + " does not open. It exists but cannot be read: " + r + ".\n";
+         }},
+        {1, OpenFileStrA_TPO, -1,
+         [](const std::string& n, const std::string& r) {
+             return "\nReading " + n + ". \n\nThe file " + n + " does not open. It exists but cannot be read: " + r +
+                    ". * \n";
+         }},
+        {1, OpenFileUTF8toVecW30TPO, -3,
+         [](const std::string& n, const std::string& r) {
+             return "\nThe file  \"" + n + "\"  does not open on binary mode. \nIt exists but cannot be read: " + r +
+                    ". *\n";
+         }},
+        {0, OpenFileChH_TPO, 1,
+         [&](const std::string& n, const std::string& r) {
+             return "\n'" + n + "' を読み込みます。\n5BD36104: Fail to open " + n + "\n5BD32222: Fail to open " + n +
+                    "\n\n'" + n + ja_why + r + "）。\n";
+         }},
+        {0, OpenFileStrA_TPO, -1,
+         [&](const std::string& n, const std::string& r) {
+             return "\n'" + n + "' を読み込みます。 \n\n'" + n + ja_why + r + "）。 *\n";
+         }},
+        {0, OpenFileUTF16toVecW20TPO, -4,
+         [](const std::string& n, const std::string& r) {
+             return "\n \"" + n + "\"  (binary mode)を開くことができません。 ファイルはありますが読み込めません（" + r +
+                    "）。 *\n";
+         }},
+    };
     for (const Case& c : {Case{folder, "Is a directory"}, Case{fifo, "Not a regular file (a FIFO)"}}) {
-        const std::string n = c.name;
-        const std::string why = c.reason;
-        objects_->session.LangIndex = 1;
-        capture_.Clear();
-        EXPECT_EQ(OpenFileChH_TPO(n), 1);
-        EXPECT_EQ(capture_.Text(), "\nReading " + n + ".\n5BD36104: Fail to open " + n + "\n5BD32222: Fail to open " +
-                                       n + "\n\nThe file " + n + " does not open. It exists but cannot be read: " +
-                                       why + ".\n");
-        capture_.Clear();
-        EXPECT_EQ(OpenFileStrA_TPO(n), -1);
-        EXPECT_EQ(capture_.Text(), "\nReading " + n + ". \n\nThe file " + n +
-                                       " does not open. It exists but cannot be read: " + why + ". * \n");
-        capture_.Clear();
-        EXPECT_EQ(OpenFileUTF8toVecW30TPO(n), -3);
-        EXPECT_EQ(capture_.Text(), "\nThe file  \"" + n + "\"  does not open on binary mode. \nIt exists but cannot be read: " +
-                                       why + ". *\n");
-
-        objects_->session.LangIndex = 0;
-        capture_.Clear();
-        EXPECT_EQ(OpenFileChH_TPO(n), 1);
-        EXPECT_EQ(capture_.Text(), "\n'" + n + "' を読み込みます。\n5BD36104: Fail to open " + n +
-                                       "\n5BD32222: Fail to open " + n + "\n\n'" + n +
-                                       "' を開くことができません。 ファイルはありますが読み込めません（" + why + "）。\n");
-        capture_.Clear();
-        EXPECT_EQ(OpenFileStrA_TPO(n), -1);
-        EXPECT_EQ(capture_.Text(), "\n'" + n + "' を読み込みます。 \n\n'" + n +
-                                       "' を開くことができません。 ファイルはありますが読み込めません（" + why + "）。 *\n");
-        capture_.Clear();
-        EXPECT_EQ(OpenFileUTF16toVecW20TPO(n), -4);
-        EXPECT_EQ(capture_.Text(), "\n \"" + n + "\"  (binary mode)を開くことができません。 ファイルはありますが読み込めません（" +
-                                       why + "）。 *\n");
+        for (const Reader& reader : readers) {
+            objects_->session.LangIndex = reader.lang;
+            capture_.Clear();
+            EXPECT_EQ(reader.read(c.name), reader.result) << c.name;
+            EXPECT_EQ(capture_.Text(), reader.text(c.name, c.reason));
+        }
     }
 }
 

@@ -181,15 +181,16 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
         section_ends.back().second = i;
         const std::size_t eq = text.find('=');
         if (eq == std::string_view::npos) continue;
-        const std::string_view key = TrimIni(text.substr(0, eq));
+        const std::string key(TrimIni(text.substr(0, eq)));
         for (OwnedKey& k : owned) {
             if (k.written || k.section != section || k.key != key) continue;
             // The key and the spacing before the value stay as the user wrote them.
             std::size_t value_start = eq + 1;
             while (value_start < text.size() && (text[value_start] == ' ' || text[value_start] == '\t')) ++value_start;
             const std::size_t prefix = value_start + (lines[i].text.size() - text.size());
-            lines[i].text = lines[i].text.substr(0, prefix) + k.value;
+            lines[i].text = lines[i].text.substr(0, prefix) + k.value;  // `text` is stale from here
             k.written = true;
+            break;
         }
     }
 

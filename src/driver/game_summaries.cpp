@@ -79,6 +79,9 @@ int TGame::GoOnMenu()
     // End of input answers "go back": a program with warnings never runs
     // unasked.
     const std::optional<std::string> answer = platform::Input().ReadWord(23);
+    // The answer's line end (and anything typed after the word) would
+    // otherwise answer the Enter prompt that follows the run.
+    platform::Input().DropRestOfLine();
     if (answer && ParseMenuNumber(*answer) == 1) {
         return 0;
     }

@@ -97,7 +97,7 @@ Choice ChooseNewFile(std::string& name, bool nh)
     OutA() << platform::endl;
     OutA() << (Japanese() ? "ファイル名(拡張子省略可) を入力してください。 " : "Input a filename (with no extension). ")
            << platform::endl;
-    const std::optional<std::string> chosen = InputSrcFilename();
+    const std::optional<std::string> chosen = InputSrcFilename(UnreadableFile::kPassOn);
     if (!chosen) {
         return Again();
     }
@@ -153,6 +153,15 @@ Choice EditTextFile()
     return Done(DefaultEditorChosen() ? kDoneWithDefaultEditor : kDoneTextShown);
 }
 
+// Item 123. The "NH" menu's Exit writes no settings.
+Choice Exit(bool nh)
+{
+    if (!nh) {
+        WriteIni(pBasicData->GetIniFileName());
+    }
+    return Done(kMenuExit);
+}
+
 void ToggleLanguage()
 {
     SetLangAll(pSessionData->LangIndex == 0 ? 1 : 0);
@@ -179,10 +188,7 @@ Choice Act(int item, std::string& name, bool nh)
         OpenInMenuEditor(pSessionData->GetLastSrcFile());
         return Done(DefaultEditorChosen() ? kDoneLastShownDefault : kDoneLastShown);
     case 123:
-        if (!nh) {
-            WriteIni(pBasicData->GetIniFileName());
-        }
-        return Done(kMenuExit);
+        return Exit(nh);
     default:
         break;
     }
@@ -215,9 +221,11 @@ Choice Act(int item, std::string& name, bool nh)
 
 int RunMainMenu(std::string& name, bool nh)
 {
+    // End of input (Ctrl+D) at the menu is the user's way out as much as
+    // item 123, so it keeps the settings the same way.
     PrintEnterPrompt(nh);
     if (!platform::Input().ReadLine(kEnterLineLimit)) {
-        return kMenuExit;
+        return Exit(nh).result;
     }
     for (;;) {
         OutA() << platform::endl;
@@ -228,7 +236,7 @@ int RunMainMenu(std::string& name, bool nh)
         }
         std::optional<std::string> line = platform::Input().ReadLine(kMenuLineLimit);
         if (!line) {
-            return kMenuExit;
+            return Exit(nh).result;
         }
         TrimChH(*line, line->size() + 1);
         const std::optional<std::int32_t> item = ParseMenuNumber(*line);

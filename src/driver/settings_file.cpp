@@ -163,16 +163,22 @@ int ReadIni(const std::string& name)
 
 int WriteIni(const std::string& name)
 {
-    // A file that does not parse is the user's, waiting to be mended: writing
-    // over it would lose what it holds.
-    if (const std::optional<std::string> text = platform::ReadWholeFile(OpenableFileName(name))) {
+    // The file is the user's as much as ours: a file that does not parse
+    // waits to be mended and is left alone, and in one that parses only the
+    // values the program owns change, so comments and keys of the user's
+    // own stay where they are.
+    std::string text;
+    if (const std::optional<std::string> existing = platform::ReadWholeFile(OpenableFileName(name))) {
         IniProblem problem;
-        if (!ParseIniText(*text, problem)) {
+        if (!ParseIniText(*existing, problem)) {
             OutA() << DescribeIniNotSaved(name, problem, pSessionData->LangIndex) << platform::endl;
             return 0;
         }
+        text = MergeIniText(*existing, CurrentIniSettings());
+    } else {
+        text = FormatIniText(CurrentIniSettings());
     }
-    if (!WriteSettingsText(name, CurrentIniSettings())) {
+    if (!platform::WriteWholeFile(OpenableFileName(name), text)) {
         OutA() << DescribeIniWriteFailure(name, false, pSessionData->LangIndex) << platform::endl;
     }
     return 0;

@@ -1,7 +1,9 @@
 #include "driver/settings_values.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
@@ -43,6 +45,50 @@ void ForEachKey(Settings& s, Visit visit)
     visit("Editor.TextEditorIndex", s.TextEditorIndex);
     visit("Editor.TextEditorPath1", s.TextEditorPath1);
     visit("Editor.TextEditorPath2", s.TextEditorPath2);
+}
+
+// A value as the file holds it.
+std::string ValueText(const std::optional<std::string>& value) { return *value; }
+std::string ValueText(const std::optional<int>& value) { return std::to_string(*value); }
+
+// The blanks the ini reader trims round keys, values and section names.
+bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view TrimIni(std::string_view text)
+{
+    while (!text.empty() && IsIniBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsIniBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// One owned key and the text its value gets.
+struct OwnedKey {
+    std::string section;
+    std::string key;
+    std::string value;
+    bool written = false;
+};
+
+// One line of the file, its line end apart.
+struct IniLine {
+    std::string text;
+    std::string end;  // "\n", "\r\n" or "" for a last line without one
+};
+
+std::vector<IniLine> SplitIniLines(std::string_view text)
+{
+    std::vector<IniLine> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        if (lf == std::string_view::npos) {
+            lines.push_back({std::string(text), ""});
+            break;
+        }
+        const bool crlf = lf > 0 && text[lf - 1] == '\r';
+        lines.push_back({std::string(text.substr(0, crlf ? lf - 1 : lf)), crlf ? "\r\n" : "\n"});
+        text.remove_prefix(lf + 1);
+    }
+    return lines;
 }
 
 // The parser's own wording, told in the user's terms.
@@ -98,6 +144,88 @@ std::string FormatIniText(const IniSettings& s)
     std::ostringstream stream;
     pt::write_ini(stream, tree);
     return stream.str();
+}
+
+std::string MergeIniText(const std::string& existing, const IniSettings& settings)
+{
+    std::vector<OwnedKey> owned;
+    ForEachKey(settings, [&](const char* path, const auto& value) {
+        if (!value) return;
+        const std::string_view whole(path);
+        const std::size_t dot = whole.find('.');
+        owned.push_back({std::string(whole.substr(0, dot)), std::string(whole.substr(dot + 1)), ValueText(value)});
+    });
+
+    std::vector<IniLine> lines = SplitIniLines(existing);
+    const std::string new_line_end = !lines.empty() && lines.front().end == "\r\n" ? "\r\n" : "\n";
+
+    // Walks the lines as the ini reader does (trimmed; ';' and '#' start a
+    // comment; "[name]" opens a section; anything else is key=value), and
+    // notes after which line each section's last key stands.
+    std::string section;
+    bool in_section = false;  // keys before the first section belong to none
+    std::vector<std::pair<std::string, std::size_t>> section_ends;  // section, index of its last key line or header
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view text = lines[i].text;
+        if (i == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        const std::string_view trimmed = TrimIni(text);
+        if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
+        if (trimmed.front() == '[') {
+            const std::size_t close = trimmed.find(']');
+            section = std::string(TrimIni(trimmed.substr(1, close == std::string_view::npos ? 0 : close - 1)));
+            in_section = true;
+            section_ends.emplace_back(section, i);
+            continue;
+        }
+        if (!in_section) continue;
+        section_ends.back().second = i;
+        const std::size_t eq = text.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string key(TrimIni(text.substr(0, eq)));
+        for (OwnedKey& k : owned) {
+            if (k.written || k.section != section || k.key != key) continue;
+            // The key and the spacing before the value stay as the user wrote them.
+            std::size_t value_start = eq + 1;
+            while (value_start < text.size() && (text[value_start] == ' ' || text[value_start] == '\t')) ++value_start;
+            const std::size_t prefix = value_start + (lines[i].text.size() - text.size());
+            lines[i].text = lines[i].text.substr(0, prefix) + k.value;  // `text` is stale from here
+            k.written = true;
+            break;
+        }
+    }
+
+    // Owned keys the file lacks: after the last key of their section, in the
+    // order of the file's sections; missing sections at the end.
+    std::vector<std::vector<IniLine>> added(lines.size());
+    std::vector<IniLine> tail;
+    std::vector<std::string> new_sections;
+    for (const OwnedKey& k : owned) {
+        if (k.written) continue;
+        const IniLine line{k.key + "=" + k.value, new_line_end};
+        const auto found = std::find_if(section_ends.begin(), section_ends.end(),
+                                        [&](const auto& end) { return end.first == k.section; });
+        if (found != section_ends.end()) {
+            added[found->second].push_back(line);
+            continue;
+        }
+        if (std::find(new_sections.begin(), new_sections.end(), k.section) == new_sections.end()) {
+            new_sections.push_back(k.section);
+            tail.push_back({"[" + k.section + "]", new_line_end});
+        }
+        tail.push_back(line);
+    }
+
+    std::string text;
+    text.reserve(existing.size() + 256);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i].text;
+        // A last line without a line end gets one when lines follow it.
+        const bool more = !added[i].empty() || i + 1 < lines.size() || !tail.empty();
+        text += lines[i].end.empty() && more ? new_line_end : lines[i].end;
+        for (const IniLine& line : added[i]) text += line.text + line.end;
+    }
+    for (const IniLine& line : tail) text += line.text + line.end;
+    return text;
 }
 
 std::string DescribeIniProblem(const std::string& file_name, const IniProblem& problem, int lang_index)

@@ -42,6 +42,15 @@ std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& pro
 // Missing values are left out.
 std::string FormatIniText(const IniSettings& settings);
 
+// The text of a settings file the user already has, with the values the
+// program owns (the keys above, in their sections) set to `settings`. Every
+// other line stays as it is and where it is: comments, blank lines, unknown
+// keys and sections, a byte order mark, the spacing round "=" and the line
+// ends. An owned key the text lacks is added after the last key of its
+// section, a missing section at the end. `existing` must parse with
+// ParseIniText; missing values in `settings` leave their lines alone.
+std::string MergeIniText(const std::string& existing, const IniSettings& settings);
+
 // One line (without its line end) saying what is wrong with which settings
 // file and that the program goes on with the default settings. lang_index 0
 // gives Japanese, anything else English.

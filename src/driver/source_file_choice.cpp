@@ -34,7 +34,7 @@ bool CanOpenFile(const std::string& name)
     return !openable.empty() && platform::IsReadableRegularFile(openable);
 }
 
-std::optional<std::string> InputSrcFilename()
+std::optional<std::string> InputSrcFilename(UnreadableFile unreadable)
 {
     platform::ConsoleInput& input = platform::Input();
     if (!input.SkipWhitespace()) {
@@ -47,6 +47,7 @@ std::optional<std::string> InputSrcFilename()
     // Typed names are UTF-8, so the full-width blank is trimmed by that
     // rule, at both ends, before an ending is added.
     const std::string base = TrimZenFileNameA(*line);
+    std::string there_but_unreadable;
     for (const char* ext : kExtTable) {
         // The name tested is the name returned: normalising it once more
         // could test another file than the one the reader then opens.
@@ -55,6 +56,14 @@ std::optional<std::string> InputSrcFilename()
             pSessionData->SetLastSrcFile(candidate);
             return candidate;
         }
+        if (there_but_unreadable.empty() && !candidate.empty() && platform::Exists(candidate)) {
+            there_but_unreadable = candidate;
+        }
+    }
+    // "Not found" would be wrong for a file that is there: the reader says
+    // why it cannot be read.
+    if (unreadable == UnreadableFile::kPassOn && !there_but_unreadable.empty()) {
+        return there_but_unreadable;
     }
     if (pSessionData->LangIndex != 0) {
         OutA() << "The file is not found there. *";

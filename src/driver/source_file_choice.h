@@ -4,12 +4,19 @@
 #include <optional>
 #include <string>
 
+// What the file-name input does when no candidate opens but one is there
+// (a folder, a FIFO, a file without read permission).
+enum class UnreadableFile {
+    kNotFound,  // as if it were missing (a text file to edit)
+    kPassOn,    // returned, so that the reader says why it cannot be read
+};
+
 // Reads a file name from the console (empty lines are passed over) and tries
 // it as typed, then with ".txt", ".asl", ".asm", ".cas" and ".casl". The
 // first that opens becomes the last source file and is returned in its
-// normalised form; "" (after a notice) when none opens; nullopt when the
-// console input has ended.
-std::optional<std::string> InputSrcFilename();
+// normalised form. When none opens: with kPassOn the first that is there,
+// else "" (after a notice). nullopt when the console input has ended.
+std::optional<std::string> InputSrcFilename(UnreadableFile unreadable = UnreadableFile::kNotFound);
 
 // Whether the named file, trimmed and normalised, is a regular file that
 // opens for reading.

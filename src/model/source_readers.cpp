@@ -111,8 +111,16 @@ std::string_view CutLineEnd(std::string_view text)
     return text;
 }
 
+// What a reader says, after the file's name, about a file that is there
+// but cannot be read (a missing one keeps the wording about a misspelling).
+std::string CannotReadSentence(bool japanese, const std::string& reason)
+{
+    return japanese ? "ファイルはありますが読み込めません（" + reason + "）。"
+                    : "It exists but cannot be read: " + reason + ".";
+}
+
 // Files the failure of a wide reader in the message list and prints it.
-void ReportWideOpenFailure(const std::string& name, int lang_index)
+void ReportWideOpenFailure(const std::string& name, int lang_index, const platform::ReadProblem& problem)
 {
     MsgRecW rec;
     rec.MsgKind = kMsgKindError;
@@ -121,10 +129,12 @@ void ReportWideOpenFailure(const std::string& name, int lang_index)
     rec.MsgSubject = QuoteStrW(Utf8ToStrW(name));
     if (lang_index == 0) {
         rec.MsgLines[0] = rec.MsgSubject + u" (binary mode)を開くことができません。 ";
-        rec.MsgLines[1] = u"ミススペル あるいは ファイルが存在しない。 *";
+        rec.MsgLines[1] = problem.missing ? u"ミススペル あるいは ファイルが存在しない。 *"
+                                          : Utf8ToStrW(CannotReadSentence(true, problem.reason)) + u" *";
     } else {
         rec.MsgLines[0] = u"The file " + rec.MsgSubject + u" does not open on binary mode. \n";
-        rec.MsgLines[1] = u"Misspellings?  \nOr the file does not exist there. *";
+        rec.MsgLines[1] = problem.missing ? u"Misspellings?  \nOr the file does not exist there. *"
+                                          : Utf8ToStrW(CannotReadSentence(false, problem.reason)) + u" *";
     }
     pMsgList->MsgListW.push_back(rec);
     OutW() << endl << rec.MsgLines[0] << rec.MsgLines[1] << endl;
@@ -163,17 +173,24 @@ int TSessionData::OpenFileChH_TPO(const std::string& name)
         OutA() << "Reading " << name << "." << endl;
     }
 
-    const std::optional<std::string> bytes = platform::ReadWholeFile(name);
+    platform::ReadProblem problem;
+    const std::optional<std::string> bytes = platform::ReadWholeFile(name, problem);
     if (!bytes) {
         // Both passes fail to open the file.
         OutA() << "5BD36104: Fail to open " << name << endl;
         pBasicData->MaxLineKazuAText = 0;
         OutA() << "5BD32222: Fail to open " << name << endl;
         if (japanese) {
-            OutA() << endl << "'" << name << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。" << endl;
-        } else {
+            OutA() << endl << "'" << name << "' を開くことができません。 "
+                   << (problem.missing ? "ミススペル あるいは ファイルが存在しない。"
+                                       : CannotReadSentence(true, problem.reason))
+                   << endl;
+        } else if (problem.missing) {
             OutA() << endl << "The file " << name << " does not open. " << "Misspellings?" << endl
                    << "Or the file does not exist there." << endl;
+        } else {
+            OutA() << endl << "The file " << name << " does not open. " << CannotReadSentence(false, problem.reason)
+                   << endl;
         }
         return 1;
     }
@@ -211,6 +228,7 @@ int TSessionData::OpenFileChH_TPO(const std::string& name)
                    << "The maximum is " << kMaxLinesN << " lines in a file. " << "There are " << count
                    << " lines in your source code. " << "You are expected to decrease the lines in your file. ";
         }
+        OutA() << endl;  // the next note starts on a line of its own
         return 1;
     }
     pBasicData->MaxLineKazuAText = count;
@@ -236,14 +254,20 @@ int TSessionData::OpenFileStrA_TPO(const std::string& name)
         OutA() << "Reading " << name << ". " << endl;
     }
 
-    const std::optional<std::string> bytes = platform::ReadWholeFile(name);
+    platform::ReadProblem problem;
+    const std::optional<std::string> bytes = platform::ReadWholeFile(name, problem);
     if (!bytes) {
         if (japanese) {
-            OutA() << endl << "'" << name << "' を開くことができません。 " << "ミススペル あるいは ファイルが存在しない。 *"
+            OutA() << endl << "'" << name << "' を開くことができません。 "
+                   << (problem.missing ? "ミススペル あるいは ファイルが存在しない。 *"
+                                       : CannotReadSentence(true, problem.reason) + " *")
                    << endl;
-        } else {
+        } else if (problem.missing) {
             OutA() << endl << "The file " << name << " does not open. " << "Misspellings?" << endl
                    << "Or the file does not exist there. * " << endl;
+        } else {
+            OutA() << endl << "The file " << name << " does not open. " << CannotReadSentence(false, problem.reason)
+                   << " * " << endl;
         }
         return -1;
     }
@@ -261,9 +285,10 @@ int TSessionData::OpenFileStrA_TPO(const std::string& name)
 
 int TSessionData::OpenFileUTF16toVecW20TPO(const std::string& name)
 {
-    const std::optional<std::string> bytes = platform::ReadWholeFile(name);
+    platform::ReadProblem problem;
+    const std::optional<std::string> bytes = platform::ReadWholeFile(name, problem);
     if (!bytes) {
-        ReportWideOpenFailure(name, LangIndex);
+        ReportWideOpenFailure(name, LangIndex, problem);
         return -4;
     }
 
@@ -298,9 +323,10 @@ int TSessionData::OpenFileUTF16toVecW20TPO(const std::string& name)
 
 int TSessionData::OpenFileUTF8toVecW30TPO(const std::string& name)
 {
-    const std::optional<std::string> bytes = platform::ReadWholeFile(name);
+    platform::ReadProblem problem;
+    const std::optional<std::string> bytes = platform::ReadWholeFile(name, problem);
     if (!bytes) {
-        ReportWideOpenFailure(name, LangIndex);
+        ReportWideOpenFailure(name, LangIndex, problem);
         return -3;
     }
 

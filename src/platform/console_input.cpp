@@ -174,6 +174,13 @@ std::optional<std::string> ConsoleInput::ReadWord(std::size_t max_chars)
 
 int ConsoleInput::GetChar() { return Next(); }
 
+void ConsoleInput::DropRestOfLine()
+{
+    while (mid_line_) {
+        if (Next() < 0) break;  // end of input, or a stop signal
+    }
+}
+
 void ConsoleInput::DiscardPending()
 {
     if (source_->IsTerminal()) {
@@ -182,9 +189,7 @@ void ConsoleInput::DiscardPending()
         mid_line_ = false;
         return;
     }
-    while (mid_line_) {
-        if (Next() < 0) break;
-    }
+    DropRestOfLine();
 }
 
 std::unique_ptr<InputSource> ConsoleInput::SetSource(std::unique_ptr<InputSource> source)

@@ -59,6 +59,11 @@ public:
     // Skips white space, line ends included; false at end of input.
     bool SkipWhitespace();
 
+    // Drops the rest of the line already partly read, its line end included,
+    // so that what the user typed after an answer word does not answer the
+    // next question. Nothing is dropped at the start of a line.
+    void DropRestOfLine();
+
     // Next byte or -1 at end of input (getchar); kInterrupted when the stop
     // signal ended the wait (the input has not ended then).
     int GetChar();

@@ -8,23 +8,53 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace platform {
 namespace {
 
-// Opens a regular file for reading; -1 otherwise. A FIFO or a device is
-// refused before it is opened, so that the open cannot block.
-int OpenRegular(const std::string& native)
+// The system's text for an error number, in the C locale's English (the
+// program never sets a locale, so no text depends on the user's).
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// What a name that is not a regular file is, for a reason of its own: the
+// system has none, because such a file is refused before it is opened.
+std::string NotRegularReason(mode_t mode)
+{
+    if (S_ISDIR(mode)) return SystemReason(EISDIR);
+    if (S_ISFIFO(mode)) return "Not a regular file (a FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "Not a regular file (a device)";
+    if (S_ISSOCK(mode)) return "Not a regular file (a socket)";
+    return "Not a regular file";
+}
+
+// Opens a regular file for reading; -1 otherwise, with the reason in
+// `problem`. A FIFO or a device is refused before it is opened, so that the
+// open cannot block.
+int OpenRegular(const std::string& native, ReadProblem& problem)
 {
     struct stat info {};
-    if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    if (::stat(native.c_str(), &info) != 0) {
+        problem.missing = errno == ENOENT || errno == ENOTDIR;
+        problem.reason = SystemReason(errno);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem.reason = NotRegularReason(info.st_mode);
+        return -1;
+    }
     int fd = -1;
     do {
         fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        problem.missing = errno == ENOENT;
+        problem.reason = SystemReason(errno);
+        return -1;
+    }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem.reason = NotRegularReason(info.st_mode);
         ::close(fd);
         return -1;
     }
@@ -42,15 +72,29 @@ std::string ToNativePath(const std::string& name)
 
 bool IsReadableRegularFile(const std::string& name)
 {
-    const int fd = OpenRegular(ToNativePath(name));
+    ReadProblem ignored;
+    const int fd = OpenRegular(ToNativePath(name), ignored);
     if (fd < 0) return false;
     ::close(fd);
     return true;
 }
 
+bool Exists(const std::string& name)
+{
+    struct stat info {};
+    return ::stat(ToNativePath(name).c_str(), &info) == 0;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& name)
 {
-    const int fd = OpenRegular(ToNativePath(name));
+    ReadProblem ignored;
+    return ReadWholeFile(name, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)
+{
+    problem = ReadProblem{};
+    const int fd = OpenRegular(ToNativePath(name), problem);
     if (fd < 0) return std::nullopt;
     std::string bytes;
     char buffer[65536];
@@ -58,6 +102,7 @@ std::optional<std::string> ReadWholeFile(const std::string& name)
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
+            problem.reason = SystemReason(errno);
             ::close(fd);
             return std::nullopt;
         }

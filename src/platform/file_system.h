@@ -18,6 +18,18 @@ bool IsReadableRegularFile(const std::string& name);
 // The whole content of a regular file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name);
 
+// Why a file could not be read.
+struct ReadProblem {
+    bool missing = false;  // nothing of that name is there
+    std::string reason;    // the system's reason ("Permission denied", "Is a directory", ...)
+};
+// The same, saying why when the file cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem);
+
+// True when something of that name is there: a file, a folder, a FIFO ...
+// (a link to nothing is not).
+bool Exists(const std::string& name);
+
 // Writes (replaces) a file; false on failure.
 bool WriteWholeFile(const std::string& name, const std::string& bytes);
 

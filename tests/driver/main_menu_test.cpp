@@ -132,14 +132,21 @@ TEST_F(MainMenuTest, ShortAndFullMenus)
     EXPECT_EQ(out_.Text().find("10."), std::string::npos);
 }
 
-TEST_F(MainMenuTest, ExitWritesTheSettingsButEndOfInputDoesNot)
+TEST_F(MainMenuTest, EndOfInputWritesTheSettingsAsExitDoes)
 {
     pSessionData->ModeStr = "NA";
-    EXPECT_EQ(Menu(""), kMenuExit);  // at the Enter prompt
-    EXPECT_EQ(Menu("\n"), kMenuExit);  // at the menu
+    for (const char* input : {"", "\n", "\n123\n"}) {  // at the Enter prompt, at the menu, Exit
+        std::filesystem::remove(pBasicData->IniFile);
+        EXPECT_EQ(Menu(input), kMenuExit);
+        EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=NA\n"), std::string::npos) << input;
+    }
+    // The "NH" menu's Exit writes nothing, and so does its end of input.
+    std::filesystem::remove(pBasicData->IniFile);
+    for (const char* input : {"", "\n", "\n123\n"}) {
+        platform::ScopedConsoleInput in(input);
+        EXPECT_EQ(MainMenuNH(), kMenuExit);
+    }
     EXPECT_FALSE(std::filesystem::exists(pBasicData->IniFile));
-    EXPECT_EQ(Menu("\n123\n"), kMenuExit);
-    EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=NA\n"), std::string::npos);
 }
 
 TEST_F(MainMenuTest, LanguageToggleReachesEveryObject)
@@ -233,6 +240,23 @@ TEST_F(MainMenuTest, AFileThatIsNotFound)
     EXPECT_NE(out_.Text().find("ファイルが見つかりませんでした。\n"), std::string::npos);
 }
 
+TEST_F(MainMenuTest, AFileThatIsThereButCannotBeReadGoesToTheReader)
+{
+    // Only when no ending gives a file that opens; the reader then says why.
+    std::filesystem::create_directory(dir_.Path("dir"));
+    std::filesystem::create_directory(dir_.Path("dir.txt"));
+    pSessionData->SetLastSrcFile("src/old.txt");
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("dir.txt") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, dir_.Path("dir.txt"));
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("dir") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, dir_.Path("dir"));  // the first that is there
+    EXPECT_EQ(out_.Text().find("not found"), std::string::npos);
+    EXPECT_EQ(pSessionData->LastSrcFile, "src/old.txt");  // only a file that opens is recorded
+    dir_.Write("dir.asm", "x");
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("dir") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, dir_.Path("dir.asm"));
+}
+
 TEST_F(MainMenuTest, EndOfInputAtTheFileNameGoesBackToTheMenu)
 {
     EXPECT_EQ(Menu("\n1\n"), kMenuExit);
@@ -296,14 +320,17 @@ TEST_F(MainMenuTest, HelpFileNamedWhenItCannotBeOpened)
 
 TEST_F(MainMenuTest, DeletingTheSettingsFileAsksFirst)
 {
-    dir_.Write("orvane.ini", "[Mode]\n");
+    // The comment is kept by every write but goes with the file.
+    dir_.Write("orvane.ini", "; mine\n[Mode]\n");
     Menu("\n85\nn\n123\n");
-    EXPECT_TRUE(std::filesystem::exists(pBasicData->IniFile));
+    EXPECT_EQ(dir_.Read("orvane.ini").rfind("; mine\n", 0), 0u);
     EXPECT_NE(out_.Text().find(pBasicData->IniFile + ", Delete (y/N)? "), std::string::npos);
-    Menu("\n88\n");  // end of input cancels
-    EXPECT_TRUE(std::filesystem::exists(pBasicData->IniFile));
-    EXPECT_EQ(Menu("\n88\ny\n"), kMenuExit);  // then the menu again, and input ends
-    EXPECT_FALSE(std::filesystem::exists(pBasicData->IniFile));
+    Menu("\n88\n");  // end of input cancels, and ends the menu as Exit
+    EXPECT_EQ(dir_.Read("orvane.ini").rfind("; mine\n", 0), 0u);
+    // Deleted; then the menu again, and the end of input writes the settings
+    // afresh as Exit does.
+    EXPECT_EQ(Menu("\n88\ny\n"), kMenuExit);
+    EXPECT_EQ(dir_.Read("orvane.ini").rfind("[Mode]\n", 0), 0u);
 }
 
 TEST_F(MainMenuTest, TheCharTableMenuHasFewerItems)

@@ -186,9 +186,11 @@ TEST_F(SettingsFileTest, AFileWithAByteOrderMarkIsReadAndWrittenBack)
     out_.Clear();
     WriteIni(dir_.Path("orvane.ini"));
     EXPECT_EQ(out_.Text(), "");
+    // The mark and the line ends are the user's and stay.
     const std::string written = dir_.Read("orvane.ini");
-    EXPECT_NE(written.find("TextEditorPath1=/opt/editor/bin/edit\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("FightFunc=NA\n"), std::string::npos) << written;
+    EXPECT_EQ(written.rfind("\xEF\xBB\xBF[Mode]\r\nLangStr=JPN\r\n", 0), 0u) << written;
+    EXPECT_NE(written.find("TextEditorPath1=/opt/editor/bin/edit\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("FightFunc=NA\r\n"), std::string::npos) << written;
 }
 
 TEST_F(SettingsFileTest, ExitKeepsAMalformedFileAndSaysWhichLineToMend)

@@ -56,6 +56,64 @@ TEST(SettingsText, ReadsBackWhatItWrote)
     EXPECT_EQ(s->TextEditorPath1, std::optional<std::string>(""));  // present and empty
 }
 
+struct MergeCase {
+    const char* what;
+    const char* existing;
+    const char* merged;
+};
+
+TEST(SettingsMerge, OnlyTheOwnedValuesChange)
+{
+    IniSettings s;
+    s.LangStr = "JPN";
+    s.LangInt = 0;
+    s.LastSrcFile = "src/b.txt";
+    const MergeCase cases[] = {
+        {"comments, blanks, unknown keys and sections stay in place",
+         "; my settings\n\n[Mode]\n# language\nLangStr=ENU\nMine=1\nLangInt=1\n\n[Other]\nLangStr=x\n[Src]\nLastSrcFile=a\n; end\n",
+         "; my settings\n\n[Mode]\n# language\nLangStr=JPN\nMine=1\nLangInt=0\n\n[Other]\nLangStr=x\n[Src]\nLastSrcFile=src/b.txt\n; end\n"},
+        {"the spacing round '=' and of the key stay",
+         "[Mode]\n  LangStr =  ENU  \n\tLangInt\t=1\n[Src]\nLastSrcFile=\n",
+         "[Mode]\n  LangStr =  JPN\n\tLangInt\t=0\n[Src]\nLastSrcFile=src/b.txt\n"},
+        {"a missing key goes after the last key of its section",
+         "[Mode]\nLangStr=ENU\n; c\n\n[Src]\nLastSrcFile=a\n",
+         "[Mode]\nLangStr=JPN\nLangInt=0\n; c\n\n[Src]\nLastSrcFile=src/b.txt\n"},
+        {"after the header of a section without keys",
+         "[Src]\n; none yet\n[Mode]\nLangStr=ENU\nLangInt=1\n",
+         "[Src]\nLastSrcFile=src/b.txt\n; none yet\n[Mode]\nLangStr=JPN\nLangInt=0\n"},
+        {"a missing section at the end; a last line without its line end gets one",
+         "; only a comment",
+         "; only a comment\n[Mode]\nLangStr=JPN\nLangInt=0\n[Src]\nLastSrcFile=src/b.txt\n"},
+        {"keys before any section and owned names elsewhere are the user's",
+         "LangStr=top\n[Mode]\nLangStr=ENU\nLangInt=1\n[Src]\nLastSrcFile=a\n[Editor]\nLangStr=e\n",
+         "LangStr=top\n[Mode]\nLangStr=JPN\nLangInt=0\n[Src]\nLastSrcFile=src/b.txt\n[Editor]\nLangStr=e\n"},
+        {"CR LF line ends and a byte order mark stay",
+         "\xEF\xBB\xBF[Mode]\r\nLangStr=ENU\r\n[Src]\r\nLastSrcFile=a\r\n",
+         "\xEF\xBB\xBF[Mode]\r\nLangStr=JPN\r\nLangInt=0\r\n[Src]\r\nLastSrcFile=src/b.txt\r\n"},
+        {"a byte order mark before a key of no section",
+         "\xEF\xBB\xBF[Src]\nLastSrcFile=a\n",
+         "\xEF\xBB\xBF[Src]\nLastSrcFile=src/b.txt\n[Mode]\nLangStr=JPN\nLangInt=0\n"},
+    };
+    for (const MergeCase& c : cases) {
+        IniProblem problem;
+        ASSERT_TRUE(ParseIniText(c.existing, problem).has_value()) << c.what;
+        const std::string merged = MergeIniText(c.existing, s);
+        EXPECT_EQ(merged, c.merged) << c.what;
+        // What the program reads back is what it wrote.
+        const std::optional<IniSettings> back = ParseIniText(merged, problem);
+        ASSERT_TRUE(back.has_value()) << c.what;
+        EXPECT_EQ(back->LangStr, s.LangStr) << c.what;
+        EXPECT_EQ(back->LangInt, s.LangInt) << c.what;
+        EXPECT_EQ(back->LastSrcFile, s.LastSrcFile) << c.what;
+    }
+}
+
+TEST(SettingsMerge, AnEmptyFileGetsWhatTheWriterWrites)
+{
+    EXPECT_EQ(MergeIniText("", EnglishDefaults()), kEnglishDefaultText);
+    EXPECT_EQ(MergeIniText(kEnglishDefaultText, EnglishDefaults()), kEnglishDefaultText);
+}
+
 TEST(SettingsText, AnyOrderBlanksAndCommentsAreAccepted)
 {
     IniProblem problem;

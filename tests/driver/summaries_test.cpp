@@ -84,6 +84,18 @@ TEST_F(SummaryTest, GoOnRunsOnlyOnTheAnswerOne)
     }
 }
 
+TEST_F(SummaryTest, GoOnTakesTheWholeLineOfItsAnswer)
+{
+    // The next Enter prompt must wait for a line of its own, not take the
+    // answer's line end or the words after the answer.
+    Counts(0, 2, 0, 0);
+    for (const char* input : {"1\nnext\n", "1 and more\nnext\n", "2\r\nnext\n", "\n\n1\nnext\n"}) {
+        platform::ScopedConsoleInput in(input);
+        game_.GoOnMenu();
+        EXPECT_EQ(platform::Input().ReadLine(44), "next") << input;
+    }
+}
+
 TEST_F(SummaryTest, GoOnMenuTexts)
 {
     Counts(0, 1, 0, 0);

@@ -125,11 +125,45 @@ void Check(const fs::path& expected_path, const std::string& actual, bool update
     }
 }
 
-TEST_P(E2e, Case)
+// The expected file of a run: in a case run in several modes, the mode's
+// own folder first, then the files all modes share.
+fs::path ExpectedFile(const fs::path& expected_dir, const std::string& mode, const std::string& name, bool update,
+                      const std::string& actual)
 {
-    const e2e::Case& test_case = GetParam();
+    if (mode.empty()) return expected_dir / name;
+    const fs::path own = expected_dir / mode / name;
+    const fs::path shared = expected_dir / name;
+    if (fs::exists(own) || !fs::exists(shared)) return own;
+    // Update mode writes a mode of its own only where it differs.
+    if (update && e2e::ReadFile(shared) != actual) return own;
+    return shared;
+}
+
+// Copies what the case takes from the repository (lines "from [to]", from
+// relative to the repository's root, to relative to the working folder).
+void CopyRepoFiles(const fs::path& case_dir, const fs::path& work)
+{
+    const fs::path root = kE2eDir.parent_path().parent_path();
+    for (const std::string& line : e2e::ReadListFile(case_dir / "repo_files")) {
+        const std::size_t blank = line.find(' ');
+        const std::string from = line.substr(0, blank);
+        const std::string to = blank == std::string::npos ? from : line.substr(blank + 1);
+        std::error_code error;
+        fs::create_directories((work / to).parent_path(), error);
+        fs::copy(root / from, work / to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        EXPECT_FALSE(error) << "cannot copy " << from << ": " << error.message();
+    }
+}
+
+// One run of the program; `mode` is empty for a case of one run, else the
+// mode that replaces @MODE@ in its orvane.ini.
+void RunCase(const e2e::Case& test_case, const std::string& mode)
+{
+    SCOPED_TRACE(mode.empty() ? std::string() : "mode " + mode);
     const bool update = EnvFlag("ORVANE_E2E_UPDATE");
     const fs::path expected_dir = test_case.dir / "expected";
+    const fs::path run_expected_dir = mode.empty() ? expected_dir : expected_dir / mode;
+    if (update && !mode.empty()) fs::create_directories(run_expected_dir);
 
     TempRoot root;
     ASSERT_FALSE(root.Path().empty()) << "cannot create a temporary folder";
@@ -137,10 +171,15 @@ TEST_P(E2e, Case)
     const fs::path out = root.Path() / "out";  // outside the program's folder
     fs::create_directories(work);
     fs::create_directories(out);
+    CopyRepoFiles(test_case.dir, work);
     if (fs::exists(test_case.dir / "files")) {
-        fs::copy(test_case.dir / "files", work, fs::copy_options::recursive);
+        fs::copy(test_case.dir / "files", work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-
+    if (!mode.empty()) {
+        const auto ini = e2e::ReadFile(work / "orvane.ini");
+        ASSERT_TRUE(ini.has_value()) << "a case run in several modes needs files/orvane.ini with @MODE@";
+        ASSERT_TRUE(e2e::WriteFile(work / "orvane.ini", Replace(*ini, "@MODE@", mode)));
+    }
     std::vector<e2e::Mask> masks;
     std::string mask_error;
     ASSERT_TRUE(e2e::LoadMasks((kE2eDir / "masks").string(), masks, mask_error)) << mask_error;
@@ -171,28 +210,35 @@ TEST_P(E2e, Case)
     EXPECT_EQ(result.interrupted, !request.interrupt_after.empty()) << "the text to interrupt after never came";
 
     // Exit status.
-    const auto status_lines = e2e::ReadListFile(expected_dir / "exit_status");
+    const auto status_lines = e2e::ReadListFile(run_expected_dir / "exit_status");
     const int expected_status = status_lines.empty() ? 0 : std::atoi(status_lines[0].c_str());
     if (update && (result.exit_status != 0 || !status_lines.empty())) {
-        e2e::WriteFile(expected_dir / "exit_status", std::to_string(result.exit_status) + "\n");
+        e2e::WriteFile(run_expected_dir / "exit_status", std::to_string(result.exit_status) + "\n");
     } else {
         EXPECT_EQ(result.exit_status, expected_status) << "error stream:\n" << stderr_text;
     }
 
     // Console and error stream.
-    Check(expected_dir / "stdout.txt", stdout_text, update, "the console text");
-    if (fs::exists(expected_dir / "stderr.txt") || (update && !stderr_text.empty())) {
-        Check(expected_dir / "stderr.txt", stderr_text, update, "the error stream");
+    Check(run_expected_dir / "stdout.txt", stdout_text, update, "the console text");
+    if (fs::exists(run_expected_dir / "stderr.txt") || (update && !stderr_text.empty())) {
+        Check(run_expected_dir / "stderr.txt", stderr_text, update, "the error stream");
     }
 
     // Files: those under expected/ and those the compare list names; a name
     // written as !name must not exist after the run.
     std::set<std::string> files;
     std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(expected_dir, ignored)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = fs::relative(entry.path(), expected_dir).string();
-        if (name != "stdout.txt" && name != "stderr.txt" && name != "exit_status") files.insert(name);
+    const auto add_expected = [&](const fs::path& name) {
+        const std::string text = name.string();
+        if (text != "stdout.txt" && text != "stderr.txt" && text != "exit_status") files.insert(text);
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(run_expected_dir, ignored)) {
+        if (entry.is_regular_file()) add_expected(fs::relative(entry.path(), run_expected_dir));
+    }
+    if (!mode.empty()) {  // the files all modes share, beside the modes' folders
+        for (const auto& entry : fs::directory_iterator(expected_dir, ignored)) {
+            if (entry.is_regular_file()) add_expected(entry.path().filename());
+        }
     }
     for (const std::string& name : e2e::ReadListFile(test_case.dir / "compare")) {
         if (name[0] == '!') {
@@ -207,8 +253,21 @@ TEST_P(E2e, Case)
             ADD_FAILURE() << "the program did not write " << name;
             continue;
         }
-        Check(expected_dir / name, mask(name, *actual), update, name);
+        const std::string masked = mask(name, *actual);
+        Check(ExpectedFile(expected_dir, mode, name, update, masked), masked, update, name);
     }
+}
+
+
+TEST_P(E2e, Case)
+{
+    // A case with a "modes" file runs once per mode named there.
+    const std::vector<std::string> modes = e2e::ReadListFile(GetParam().dir / "modes");
+    if (modes.empty()) {
+        RunCase(GetParam(), "");
+        return;
+    }
+    for (const std::string& mode : modes) RunCase(GetParam(), mode);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<e2e::Case>& info)

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,7 +226,15 @@ TEST_F(Readers, CharTableReaderTakesAtMost310Lines)
     EXPECT_EQ(capture_.Text(), "\nReading " + Fixture("nh_311.txt") +
                                    ".\nNote : There is a limitation to the number of the lines in a source code "
                                    "file. The maximum is 310 lines in a file. There are 311 lines in your source "
-                                   "code. You are expected to decrease the lines in your file. ");
+                                   "code. You are expected to decrease the lines in your file. \n");
+
+    // The note ends its line in both languages.
+    objects_->session.LangIndex = 0;
+    capture_.Clear();
+    EXPECT_EQ(OpenFileChH_TPO(Fixture("nh_311.txt")), 1);
+    EXPECT_EQ(capture_.Text(), "\n'" + Fixture("nh_311.txt") +
+                                   "' を読み込みます。\nメモ： ソースコードのおおよその制限（一つのファイルにつき） 310行 "
+                                   "を超えています。行数を減らす工夫をしてご利用ください。 \n");
 }
 
 TEST_F(Readers, CharTableReaderCutsRowsAt80CharactersAndWarnsOnce)
@@ -266,6 +278,71 @@ TEST_F(Readers, CharTableReaderReportsAFileThatDoesNotOpen)
     EXPECT_EQ(capture_.Text(), "\nReading " + missing + ".\n5BD36104: Fail to open " + missing +
                                    "\n5BD32222: Fail to open " + missing + "\n\nThe file " + missing +
                                    " does not open. Misspellings?\nOr the file does not exist there.\n");
+}
+
+// A file that is there but cannot be read is told from a missing one, with
+// its name and the reason, by every reader in both languages. (The tests run
+// as root, so a folder and a FIFO stand for a file without permission.)
+TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
+{
+    test_support::TempDir dir;
+    const std::string folder = dir.Path("folder.txt");
+    const std::string fifo = dir.Path("fifo.txt");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const std::string& name;
+        const char* reason;
+    };
+    // Per reader and language: the reader, its result, and its text for the
+    // name n and the reason r.
+    using Text = std::function<std::string(const std::string&, const std::string&)>;
+    struct Reader {
+        int lang;
+        int (*read)(const std::string&);
+        int result;
+        Text text;
+    };
+    const std::string ja_why = "' を開くことができません。 ファイルはありますが読み込めません（";
+    const Reader readers[] = {
+        {1, OpenFileChH_TPO, 1,
+         [](const std::string& n, const std::string& r) {
+             return "\nReading " + n + ".\n5BD36104: Fail to open " + n + "\n5BD32222: Fail to open " + n +
+                    "\n\nThe file " + n + " does not open. It exists but cannot be read: " + r + ".\n";
+         }},
+        {1, OpenFileStrA_TPO, -1,
+         [](const std::string& n, const std::string& r) {
+             return "\nReading " + n + ". \n\nThe file " + n + " does not open. It exists but cannot be read: " + r +
+                    ". * \n";
+         }},
+        {1, OpenFileUTF8toVecW30TPO, -3,
+         [](const std::string& n, const std::string& r) {
+             return "\nThe file  \"" + n + "\"  does not open on binary mode. \nIt exists but cannot be read: " + r +
+                    ". *\n";
+         }},
+        {0, OpenFileChH_TPO, 1,
+         [&](const std::string& n, const std::string& r) {
+             return "\n'" + n + "' を読み込みます。\n5BD36104: Fail to open " + n + "\n5BD32222: Fail to open " + n +
+                    "\n\n'" + n + ja_why + r + "）。\n";
+         }},
+        {0, OpenFileStrA_TPO, -1,
+         [&](const std::string& n, const std::string& r) {
+             return "\n'" + n + "' を読み込みます。 \n\n'" + n + ja_why + r + "）。 *\n";
+         }},
+        {0, OpenFileUTF16toVecW20TPO, -4,
+         [](const std::string& n, const std::string& r) {
+             return "\n \"" + n + "\"  (binary mode)を開くことができません。 ファイルはありますが読み込めません（" + r +
+                    "）。 *\n";
+         }},
+    };
+    for (const Case& c : {Case{folder, "Is a directory"}, Case{fifo, "Not a regular file (a FIFO)"}}) {
+        for (const Reader& reader : readers) {
+            objects_->session.LangIndex = reader.lang;
+            capture_.Clear();
+            EXPECT_EQ(reader.read(c.name), reader.result) << c.name;
+            EXPECT_EQ(capture_.Text(), reader.text(c.name, c.reason));
+        }
+    }
 }
 
 TEST_F(Readers, CharTableReaderOnAnEmptyFile)

@@ -52,6 +52,20 @@ TEST(ConsoleInput, ReadWordLikeStreamExtractionWithAWidth)
     EXPECT_EQ(Input().GetChar(), 'r');
 }
 
+TEST(ConsoleInput, DropRestOfLineAfterAWordLeavesTheNextLineWhole)
+{
+    // An answer word, then what the user typed after it on the same line.
+    ScopedConsoleInput input("\n 1  more words\n\nlast");
+    Input().DropRestOfLine();  // nothing read yet: nothing dropped
+    EXPECT_EQ(Input().ReadWord(23), "1");
+    Input().DropRestOfLine();
+    EXPECT_EQ(Input().ReadLine(40), "");  // the empty line that follows is kept
+    EXPECT_EQ(Input().ReadWord(2), "la");
+    Input().DropRestOfLine();  // the rest of a word cut at its width goes too, up to the end
+    EXPECT_EQ(Input().ReadLine(40), std::nullopt);
+    Input().DropRestOfLine();  // at the end: no loop
+}
+
 TEST(ConsoleInput, DiscardPendingOnAFileDropsOnlyTheRestOfAPartlyReadLine)
 {
     ScopedConsoleInput input("first line\nsecond\nthird\n");

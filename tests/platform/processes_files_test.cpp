@@ -131,6 +131,36 @@ TEST_F(Files, OnlyReadableRegularFilesCount)
     EXPECT_FALSE(WriteWholeFile(Path("missing/x"), "x"));
 }
 
+TEST_F(Files, AFileThatCannotBeReadSaysWhetherItIsThereAndWhy)
+{
+    ASSERT_TRUE(WriteWholeFile(Path("file.txt"), "x"));
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string name;
+        bool there;
+        bool missing;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Path("missing"), false, true, "No such file or directory"},
+        {Path("file.txt") + "/x", false, true, "Not a directory"},
+        {temp_.Dir().string(), true, false, "Is a directory"},
+        {Path("fifo"), true, false, "Not a regular file (a FIFO)"},
+        {"/dev/null", true, false, "Not a regular file (a device)"},
+    };
+    for (const Case& c : cases) {
+        ReadProblem problem;
+        EXPECT_EQ(ReadWholeFile(c.name, problem), std::nullopt) << c.name;
+        EXPECT_EQ(Exists(c.name), c.there) << c.name;
+        EXPECT_EQ(problem.missing, c.missing) << c.name;
+        EXPECT_EQ(problem.reason, c.reason) << c.name;
+    }
+    ReadProblem problem{true, "old"};
+    EXPECT_EQ(ReadWholeFile(Path("file.txt"), problem), "x");
+    EXPECT_FALSE(problem.missing);  // a read that succeeds leaves no problem behind
+    EXPECT_EQ(problem.reason, "");
+}
+
 TEST_F(Files, RemoveFile)
 {
     ASSERT_TRUE(WriteWholeFile(Path("orvane.ini"), "[Mode]\n"));

@@ -88,16 +88,21 @@ int InitialImageN(TGame& game, int)
     return 0;
 }
 
-// What the link runs on each program again before laying it, in this order.
+// What the link runs on each program again before laying it, in this order:
+// the order of the check driver. The opcode analysis comes before the edits
+// of the code rows because it finds the program's first DC/DS row; until
+// then that row is the END row, and the edits, which know nothing of
+// character constants, would reach into the DC rows and change their
+// constants ('A= B' would lose its blank and a word).
 const loader::CharTableLinkSteps& LinkStepsN()
 {
     static const loader::CharTableLinkSteps steps{
         {
             StartEndCS,
-            editLiteN,
-            CutComN,
             LabelsOfPrgN,
             AnalystOP,
+            editLiteN,
+            CutComN,
             editOprndN,
             TakeOutOprndStrN,
             ExtractOprndsInPrgN,

@@ -1,0 +1,105 @@
+#pragma once
+// The labels of a program and the names of the file's programs, indexed for
+// the steps that look names up once per operand (the opcode walk with its DC
+// operands, the DC memory words, the address pass), so that a program of n
+// lines costs time in proportion to n instead of n squared.
+//
+// The index answers what a walk would answer first: the first line from the
+// START line up to, not including, the END line (or the first line outside
+// the records) whose label is the name, and the first program other than the
+// line's own whose name is the name. It keeps views of the label and program
+// name texts, so it is valid only while no label, program name or line is
+// added, changed or removed: a step that looks names up opens a
+// ScopedLabelIndex for its own duration, and none of those steps writes a
+// label or a name. Outside a scope, lookups walk the lines.
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/line_access.h"
+
+namespace constants {
+
+template <class A>
+class LabelIndex {
+public:
+    using View = typename A::View;
+
+    explicit LabelIndex(const line_access::Ctx& c) : b_(&c.b) {}
+
+    // Built for the records `c` leads to.
+    bool Serves(const line_access::Ctx& c) const { return &c.b == b_; }
+
+    // The first program other than `own` named `name`.
+    std::optional<std::int32_t> ProgramNamed(const line_access::Ctx& c, View name, std::int32_t own)
+    {
+        if (!programs_) {
+            programs_.emplace();
+            for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
+                auto [at, added] = programs_->try_emplace(A::PrgName(c, p), Firsts{p, -1});
+                if (!added && at->second.second < 0) at->second.second = p;
+            }
+        }
+        const auto it = programs_->find(name);
+        if (it == programs_->end()) return std::nullopt;
+        const std::int32_t p = it->second.first != own ? it->second.first : it->second.second;
+        if (p < 0) return std::nullopt;
+        return p;
+    }
+
+    // The first line of program `prg` labelled `name`; none for an empty
+    // name.
+    std::optional<std::int32_t> LabelLine(const line_access::Ctx& c, std::int32_t prg, View name)
+    {
+        if (prg < 0 || name.empty()) return std::nullopt;
+        const auto index = static_cast<std::size_t>(prg);
+        if (index >= labels_.size()) labels_.resize(index + 1);
+        auto& lines = labels_[index];
+        if (!lines) {
+            lines.emplace();
+            if (const auto span = A::Program(c, prg)) {
+                for (std::int32_t l = span->start; l < span->end; ++l) {
+                    if (!A::HasLine(c, l)) break;
+                    const View label = A::Label(c, l);
+                    if (!label.empty()) lines->try_emplace(label, l);
+                }
+            }
+        }
+        const auto it = lines->find(name);
+        if (it == lines->end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    using Firsts = std::pair<std::int32_t, std::int32_t>;  // the first two programs of a name
+    const TBasicData* b_;
+    std::optional<std::unordered_map<View, Firsts>> programs_;
+    std::vector<std::optional<std::unordered_map<View, std::int32_t>>> labels_;
+};
+
+// The index of the records `c` leads to while the scope lives; the scopes
+// of one storage nest.
+template <class A>
+class ScopedLabelIndex {
+public:
+    explicit ScopedLabelIndex(const line_access::Ctx& c) : index_(c), previous_(active_) { active_ = &index_; }
+    ~ScopedLabelIndex() { active_ = previous_; }
+    ScopedLabelIndex(const ScopedLabelIndex&) = delete;
+    ScopedLabelIndex& operator=(const ScopedLabelIndex&) = delete;
+
+    // The open index for the records of `c`, or null.
+    static LabelIndex<A>* Active(const line_access::Ctx& c)
+    {
+        return active_ != nullptr && active_->Serves(c) ? active_ : nullptr;
+    }
+
+private:
+    static inline thread_local LabelIndex<A>* active_ = nullptr;
+    LabelIndex<A> index_;
+    LabelIndex<A>* previous_;
+};
+
+}  // namespace constants

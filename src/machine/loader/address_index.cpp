@@ -80,9 +80,19 @@ template <class F>
 const typename F::Text& AddressIndex<F>::LabelsAt(std::int32_t a) const
 {
     static const Text kNone;
-    const auto it = std::lower_bound(labels_.begin(), labels_.end(), a,
-                                     [](const Labels& l, std::int32_t address) { return l.address < address; });
-    return it != labels_.end() && it->address == a ? it->text : kNone;
+    // A dump asks for every address in order: from where the last answer
+    // was, the next entry is at most a step away; any other order searches.
+    std::size_t k = cursor_;
+    if (k > labels_.size() || (k > 0 && labels_[k - 1].address >= a)) {
+        k = static_cast<std::size_t>(
+            std::lower_bound(labels_.begin(), labels_.end(), a,
+                             [](const Labels& l, std::int32_t address) { return l.address < address; }) -
+            labels_.begin());
+    } else {
+        while (k < labels_.size() && labels_[k].address < a) ++k;
+    }
+    cursor_ = k;
+    return k < labels_.size() && labels_[k].address == a ? labels_[k].text : kNone;
 }
 
 template <class F>

@@ -54,6 +54,8 @@ private:
         Text text;
     };
     std::vector<Labels> labels_;
+    // The entry LabelsAt found last: the first at or above its address.
+    mutable std::size_t cursor_ = 0;
 };
 
 // AdrToLine of the machine: the index's line for every address 0..65035.

@@ -50,7 +50,7 @@ struct Columns {
 void AppendLabelColumn(std::string& out, const DumpDesc& d, const Columns& c, std::int32_t a, const LabelCell& labels)
 {
     if (d.label_column == LabelColumn::kAddressAndLabels) {
-        AppendRight(out, std::to_string(a), 5);
+        AppendNumberRight(out, static_cast<std::uint32_t>(a), 5);
         out += ':';
         AppendRight(out, labels.utf8, c.label, labels.columns);
         out += ':';
@@ -61,7 +61,7 @@ void AppendLabelColumn(std::string& out, const DumpDesc& d, const Columns& c, st
         out += ':';
         return;
     }
-    AppendRight(out, std::to_string(a), 5);
+    AppendNumberRight(out, static_cast<std::uint32_t>(a), 5);
     out += ':';
     AppendRight(out, ":", c.label < 12 ? 6 : c.label - 4);
 }
@@ -148,14 +148,21 @@ void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& sou
     const std::int32_t end = source.RowEnd();
     const std::int32_t reserved_end = source.ReservedAreaEnd();
     std::int32_t last_written = -1;
+    // A row without its source line: address, labels, word and count.
+    out.reserve(out.size() + static_cast<std::size_t>(std::max(end, 0)) * (c.label + c.count + 64));
     for (std::int32_t a = 0; a < end; ++a) {
         out += '#';
-        out += machine::HexText(static_cast<std::uint32_t>(a), 4);
+        AppendHex4(out, static_cast<std::uint32_t>(a));
         out += ':';
         AppendLabelColumn(out, d, c, a, source.LabelsAt(a));
         AppendMryWord(out, m.Memory[a]);
         if (d.count_column) {
-            AppendRight(out, std::to_string(m.RunKazu[a]), c.count);
+            const std::int64_t count = m.RunKazu[a];
+            if (count >= 0) {
+                AppendNumberRight(out, static_cast<std::uint64_t>(count), c.count);
+            } else {
+                AppendRight(out, std::to_string(count), c.count);
+            }
             out += ':';
         }
         const std::int32_t l = source.LineAt(a);

@@ -12,7 +12,7 @@
 // label's line.
 //
 // Within a ScopedLabelIndex of the storage (constants/label_index.h) the
-// lookups are answered from the index, with the same first match.
+// labels are found through the index, with the same first match.
 
 #include <cstdint>
 #include <string_view>
@@ -34,21 +34,17 @@ template <class A>
 NameTarget ResolveAdrName(const line_access::Ctx& c, std::int32_t line, typename A::View name)
 {
     const std::int32_t prg = A::ProgramOfLine(c, line);
+    for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
+        if (p == prg || A::PrgName(c, p) != name) continue;
+        A::SetCalled(c, p, true);
+        return NameTarget{NameTarget::Kind::kProgram, A::PrgStartAdr(c, p)};
+    }
     if (LabelIndex<A>* index = ScopedLabelIndex<A>::Active(c)) {
-        if (const auto p = index->ProgramNamed(c, name, prg)) {
-            A::SetCalled(c, *p, true);
-            return NameTarget{NameTarget::Kind::kProgram, A::PrgStartAdr(c, *p)};
-        }
         const auto l = index->LabelLine(c, prg, name);
         auto* rec = l ? A::Line(c, *l) : nullptr;
         if (rec == nullptr) return {};
         rec->LabelUsedFlag = true;
         return NameTarget{NameTarget::Kind::kLabel, rec->LineAdr};
-    }
-    for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
-        if (p == prg || A::PrgName(c, p) != name) continue;
-        A::SetCalled(c, p, true);
-        return NameTarget{NameTarget::Kind::kProgram, A::PrgStartAdr(c, p)};
     }
     const auto span = A::Program(c, prg);
     if (!span) return {};

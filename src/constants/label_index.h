@@ -6,17 +6,17 @@
 //
 // The index answers what a walk would answer first: the first line from the
 // START line up to, not including, the END line (or the first line outside
-// the records) whose label is the name, and the first program other than the
-// line's own whose name is the name. It keeps views of the label and program
-// name texts, so it is valid only while no label, program name or line is
-// added, changed or removed: a step that looks names up opens a
-// ScopedLabelIndex for its own duration, and none of those steps writes a
-// label or a name. Outside a scope, lookups walk the lines.
+// the records) whose label is the name. It keeps views of the label texts,
+// so it is valid only while no label or line is added, changed or removed: a
+// step that looks names up opens a ScopedLabelIndex for its own duration, and
+// none of those steps writes a label. Outside a scope, lookups walk the
+// lines. (Program names are few and compared where they are looked up: an
+// index of them, built per scope, would cost each program's steps time in
+// proportion to the number of programs.)
 
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "model/line_access.h"
@@ -32,23 +32,6 @@ public:
 
     // Built for the records `c` leads to.
     bool Serves(const line_access::Ctx& c) const { return &c.b == b_; }
-
-    // The first program other than `own` named `name`.
-    std::optional<std::int32_t> ProgramNamed(const line_access::Ctx& c, View name, std::int32_t own)
-    {
-        if (!programs_) {
-            programs_.emplace();
-            for (std::int32_t p = 0; p < A::ProgramCount(c); ++p) {
-                auto [at, added] = programs_->try_emplace(A::PrgName(c, p), Firsts{p, -1});
-                if (!added && at->second.second < 0) at->second.second = p;
-            }
-        }
-        const auto it = programs_->find(name);
-        if (it == programs_->end()) return std::nullopt;
-        const std::int32_t p = it->second.first != own ? it->second.first : it->second.second;
-        if (p < 0) return std::nullopt;
-        return p;
-    }
 
     // The first line of program `prg` labelled `name`; none for an empty
     // name.
@@ -74,9 +57,7 @@ public:
     }
 
 private:
-    using Firsts = std::pair<std::int32_t, std::int32_t>;  // the first two programs of a name
     const TBasicData* b_;
-    std::optional<std::unordered_map<View, Firsts>> programs_;
     std::vector<std::optional<std::unordered_map<View, std::int32_t>>> labels_;
 };
 

@@ -29,6 +29,9 @@ std::string DashLine(int pairs)
 // Closes the reserved area and the file.
 const std::string kLongDashLine = DashLine(35);
 
+// A piece of the file: the rows written so far, once this size is passed.
+constexpr std::size_t kDrainBytes = 1 << 16;
+
 std::size_t DecimalDigits(std::int64_t n)
 {
     std::size_t digits = 1;
@@ -142,15 +145,17 @@ std::string Head(const DumpDesc& d, const Tcomet2& m, const DumpEnv& env, const 
     return os.str();
 }
 
+// The rows go to `out`, which `drain` empties now and then: the file is
+// written in pieces, never held whole.
+template <class Drain>
 void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& source, const Tcomet2& m,
-                      const Columns& c)
+                      const Columns& c, Drain&& drain)
 {
     const std::int32_t end = source.RowEnd();
     const std::int32_t reserved_end = source.ReservedAreaEnd();
     std::int32_t last_written = -1;
-    // A row without its source line: address, labels, word and count.
-    out.reserve(out.size() + static_cast<std::size_t>(std::max(end, 0)) * (c.label + c.count + 64));
     for (std::int32_t a = 0; a < end; ++a) {
+        if (out.size() >= kDrainBytes) drain();
         out += '#';
         AppendHex4(out, static_cast<std::uint32_t>(a));
         out += ':';
@@ -224,7 +229,12 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
         return 1;
     }
     std::string text = Head(d, m, env, file_name, c);
-    AppendMemoryRows(text, d, source, m, c);
+    text.reserve(kDrainBytes + 4096);
+    auto drain = [&] {
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+    };
+    AppendMemoryRows(text, d, source, m, c, drain);
     text += "The area that a program has reserved in main memory is called the \"Reserved Area.\"\n";
     text += "The dashed line marks the boundary between the Reserved Area \n";
     text += "and the non-reserved area.\n\n";

@@ -22,14 +22,13 @@ char* RightAligned(char* end, std::size_t width, unsigned n, char sign)
 
 }  // namespace
 
-// A dump writes one form per memory row: the 45 characters are put in place
-// in a buffer, without a string per part.
-void AppendMryWord(std::string& out, int w)
+// A dump writes one form per memory row: the 45 characters are put in place,
+// without a string per part.
+char* PutMryWord(char* at, int w)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const unsigned u = static_cast<unsigned>(w) & 0xFFFFu;
-    char text[kMryWordChars];
-    char* p = text;
+    char* p = at;
     *p++ = ' ';
     if (u >= 32 && u <= 126) {
         *p++ = '\'';
@@ -57,7 +56,13 @@ void AppendMryWord(std::string& out, int w)
         for (int k = 0; k < 4; ++k) *p++ = bits[k];
     }
     *p++ = ':';
-    out.append(text, static_cast<std::size_t>(p - text));
+    return p;
+}
+
+void AppendMryWord(std::string& out, int w)
+{
+    char text[kMryWordChars];
+    out.append(text, static_cast<std::size_t>(PutMryWord(text, w) - text));
 }
 
 }  // namespace loader

@@ -13,6 +13,10 @@ namespace loader {
 
 inline constexpr std::size_t kMryWordChars = 45;
 
+// Writes the form of the low 16 bits of w at `at`, kMryWordChars
+// characters; returns the place after them.
+char* PutMryWord(char* at, int w);
+
 // Appends the form of the low 16 bits of w.
 void AppendMryWord(std::string& out, int w);
 

@@ -50,23 +50,23 @@ struct Columns {
 
 // The second column of a memory row, and the blanks that stand for it in a
 // stack row.
-void AppendLabelColumn(std::string& out, const DumpDesc& d, const Columns& c, std::int32_t a, const LabelCell& labels)
+void AppendLabelColumn(RowBuffer& row, const DumpDesc& d, const Columns& c, std::int32_t a, const LabelCell& labels)
 {
     if (d.label_column == LabelColumn::kAddressAndLabels) {
-        AppendNumberRight(out, static_cast<std::uint32_t>(a), 5);
-        out += ':';
-        AppendRight(out, labels.utf8, c.label, labels.columns);
-        out += ':';
+        row.NumberRight(static_cast<std::uint32_t>(a), 5);
+        row.Put(':');
+        row.Right(labels.utf8, c.label, labels.columns);
+        row.Put(':');
         return;
     }
     if (!labels.utf8.empty()) {
-        AppendRight(out, labels.utf8, c.label < 12 ? 11 : c.label + 1, labels.columns);
-        out += ':';
+        row.Right(labels.utf8, c.label < 12 ? 11 : c.label + 1, labels.columns);
+        row.Put(':');
         return;
     }
-    AppendNumberRight(out, static_cast<std::uint32_t>(a), 5);
-    out += ':';
-    AppendRight(out, ":", c.label < 12 ? 6 : c.label - 4);
+    row.NumberRight(static_cast<std::uint32_t>(a), 5);
+    row.Put(':');
+    row.Right(":", c.label < 12 ? 6 : c.label - 4, 1);
 }
 
 void AppendStackLabelColumn(std::string& out, const DumpDesc& d, const Columns& c)
@@ -154,26 +154,34 @@ void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& sou
     const std::int32_t end = source.RowEnd();
     const std::int32_t reserved_end = source.ReservedAreaEnd();
     std::int32_t last_written = -1;
+    RowBuffer row(out);
     for (std::int32_t a = 0; a < end; ++a) {
         if (out.size() >= kDrainBytes) drain();
-        out += '#';
-        AppendHex4(out, static_cast<std::uint32_t>(a));
-        out += ':';
-        AppendLabelColumn(out, d, c, a, source.LabelsAt(a));
-        AppendMryWord(out, m.Memory[a]);
+        row.Put('#');
+        row.Hex4(static_cast<std::uint32_t>(a));
+        row.Put(':');
+        AppendLabelColumn(row, d, c, a, source.LabelsAt(a));
+        PutMryWord(row.Take(kMryWordChars), m.Memory[a]);
         if (d.count_column) {
             const std::int64_t count = m.RunKazu[a];
             if (count >= 0) {
-                AppendNumberRight(out, static_cast<std::uint64_t>(count), c.count);
+                row.NumberRight(static_cast<std::uint64_t>(count), c.count);
             } else {
-                AppendRight(out, std::to_string(count), c.count);
+                const std::string text = std::to_string(count);
+                row.Right(text, c.count, text.size());
             }
-            out += ':';
+            row.Put(':');
         }
         const std::int32_t l = source.LineAt(a);
-        if (l >= 0 && l != last_written && source.AppendSource(out, l, a)) last_written = l;
-        out += '\n';
-        if (a == reserved_end) out += kLongDashLine + '\n';
+        if (l >= 0 && l != last_written) {
+            row.Flush();
+            if (source.AppendSource(out, l, a)) last_written = l;
+        }
+        row.Put('\n');
+        if (a == reserved_end) {
+            row.Put(kLongDashLine);
+            row.Put('\n');
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The labels of a program and the names of the file's programs, indexed for
-// the steps that look names up once per operand (the opcode walk with its DC
+// The labels of a program, indexed for the steps that look names up once per
+// operand (the opcode walk with its DC
 // operands, the DC memory words, the address pass), so that a program of n
 // lines costs time in proportion to n instead of n squared.
 //
@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <vector>
 
 #include "model/line_access.h"
 
@@ -38,27 +37,26 @@ public:
     std::optional<std::int32_t> LabelLine(const line_access::Ctx& c, std::int32_t prg, View name)
     {
         if (prg < 0 || name.empty()) return std::nullopt;
-        const auto index = static_cast<std::size_t>(prg);
-        if (index >= labels_.size()) labels_.resize(index + 1);
-        auto& lines = labels_[index];
-        if (!lines) {
-            lines.emplace();
+        auto [at, added] = labels_.try_emplace(prg);
+        auto& lines = at->second;
+        if (added) {
             if (const auto span = A::Program(c, prg)) {
                 for (std::int32_t l = span->start; l < span->end; ++l) {
                     if (!A::HasLine(c, l)) break;
                     const View label = A::Label(c, l);
-                    if (!label.empty()) lines->try_emplace(label, l);
+                    if (!label.empty()) lines.try_emplace(label, l);
                 }
             }
         }
-        const auto it = lines->find(name);
-        if (it == lines->end()) return std::nullopt;
+        const auto it = lines.find(name);
+        if (it == lines.end()) return std::nullopt;
         return it->second;
     }
 
 private:
     const TBasicData* b_;
-    std::vector<std::optional<std::unordered_map<View, std::int32_t>>> labels_;
+    // Per program asked for (a scope mostly serves one): label to line.
+    std::unordered_map<std::int32_t, std::unordered_map<View, std::int32_t>> labels_;
 };
 
 // The index of the records `c` leads to while the scope lives; the scopes

@@ -10,10 +10,14 @@
 // referenced. The address is the one the target holds at that moment: a
 // program's start address, or the address the latest address pass gave the
 // label's line.
+//
+// Within a ScopedLabelIndex of the storage (constants/label_index.h) the
+// labels are found through the index, with the same first match.
 
 #include <cstdint>
 #include <string_view>
 
+#include "constants/label_index.h"
 #include "model/line_access.h"
 
 namespace constants {
@@ -35,10 +39,15 @@ NameTarget ResolveAdrName(const line_access::Ctx& c, std::int32_t line, typename
         A::SetCalled(c, p, true);
         return NameTarget{NameTarget::Kind::kProgram, A::PrgStartAdr(c, p)};
     }
+    if (LabelIndex<A>* index = ScopedLabelIndex<A>::Active(c)) {
+        const auto l = index->LabelLine(c, prg, name);
+        auto* rec = l ? A::Line(c, *l) : nullptr;
+        if (rec == nullptr) return {};
+        rec->LabelUsedFlag = true;
+        return NameTarget{NameTarget::Kind::kLabel, rec->LineAdr};
+    }
     const auto span = A::Program(c, prg);
     if (!span) return {};
-    // The address pass asks for every address operand, so this walk is its
-    // hot spot: it reads the line records themselves, once each.
     for (std::int32_t l = span->start; l < span->end; ++l) {
         auto* rec = A::Line(c, l);
         if (rec == nullptr) break;

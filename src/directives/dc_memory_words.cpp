@@ -3,6 +3,7 @@
 #include "directives/dc_memory_words.h"
 
 #include "constants/char_constant.h"
+#include "constants/label_index.h"
 #include "constants/numbers.h"
 #include "directives/const_oprnd_records.h"
 #include "directives/dc_ds_steps.h"
@@ -138,6 +139,7 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
 template <class A>
 int SetDcMemoryWords(const Ctx& c, const DcDsPipe& p, std::int32_t prg)
 {
+    const constants::ScopedLabelIndex<A> labels(c);
     return ForEachLineOf<A>(c, prg, "DC", [&](std::int32_t line) { return LineWords<A>(c, p, line); }) ? 0 : -1;
 }
 

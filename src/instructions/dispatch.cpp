@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "constants/label_index.h"
 #include "instructions/address_first.h"
 #include "instructions/address_only.h"
 #include "instructions/dispatch_texts.h"
@@ -66,6 +67,9 @@ int WalkProgram(const line_access::Ctx& c, const PipeOf<A>& d, std::int32_t prg)
     if (!span) return 0;
     // A program never reaches past the lines read; the walk does not either.
     const std::int32_t last = std::min(d.visits_end ? span->end : span->end - 1, A::LineCount(c) - 1);
+    // The DC address constants look their names up; the walk writes no
+    // label, so one index serves it.
+    const constants::ScopedLabelIndex<A> labels(c);
     for (std::int32_t line = std::max<std::int32_t>(span->start, 0); line <= last; ++line) {
         const typename A::Text opcode(A::Opcode(c, line));
         if (opcode.empty()) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "constants/label_index.h"
 #include "instructions/in_out_texts.h"
 #include "instructions/instruction_chars.h"
 #include "model/opcode_table.h"
@@ -33,8 +34,12 @@ template <class A>
 std::optional<std::int32_t> FindLabel(const line_access::Ctx& c, std::int32_t line, typename A::View name)
 {
     if (name.empty()) return std::nullopt;
-    const auto span = A::Program(c, A::ProgramOfLine(c, line));
+    const std::int32_t prg = A::ProgramOfLine(c, line);
+    const auto span = A::Program(c, prg);
     if (!span) return std::nullopt;
+    if (auto* index = constants::ScopedLabelIndex<A>::Active(c); index != nullptr && span->start >= 0) {
+        return index->LabelLine(c, prg, name);
+    }
     const std::int32_t end = std::min(span->end, A::LineCount(c));
     for (std::int32_t j = std::max<std::int32_t>(span->start, 0); j < end; ++j) {
         if (A::Label(c, j) == name) return j;

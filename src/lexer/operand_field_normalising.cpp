@@ -1,5 +1,7 @@
 #include "lexer/operand_field_normalising.h"
 
+#include <vector>
+
 #include "model/casl_chars.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
@@ -56,12 +58,57 @@ std::u16string NormaliseOprndField(const LineDesc& d, std::u16string_view op, st
     return Normalise(d, op, field);
 }
 
+// What the last normalisation of a line wrote, for which opcode, and
+// whether that text is known to normalise to itself.
+template <class C>
+struct NormalisedField {
+    Text<C> op;
+    Text<C> text;
+    bool fixed = false;
+};
+
+// The step runs once per program over every line of the file, so a file of
+// many programs would normalise each field once per program. A field that
+// still holds what its last normalisation wrote, when that text normalises
+// to itself, would only be written again as it is: it is passed over. The
+// memo compares the texts themselves, so a field changed since is always
+// normalised again. A file of one program runs the step once and keeps no
+// memo; a file of several drops it after as many calls as it has programs.
 template <class A>
 int TrimZenOprndCom(const Ctx& c, const LineDesc& d)
 {
-    for (std::int32_t j = 0; j < A::LineCount(c); ++j) {
-        if (A::Opcode(c, j).empty() || A::Field(c, j).empty()) continue;
-        A::SetField(c, j, Normalise(d, A::Opcode(c, j), A::Field(c, j)));
+    using C = typename A::Char;
+    thread_local const LineDesc* memo_desc = nullptr;
+    thread_local std::vector<NormalisedField<C>> memo;
+    thread_local std::int32_t calls = 0;
+    const std::int32_t programs = A::ProgramCount(c);
+    const bool remember = programs > 1;
+    if (memo_desc != &d || !remember) {
+        std::vector<NormalisedField<C>>().swap(memo);
+        memo_desc = &d;
+        calls = 0;
+    }
+    const std::int32_t count = A::LineCount(c);
+    if (remember && memo.size() < static_cast<std::size_t>(count)) memo.resize(static_cast<std::size_t>(count));
+    for (std::int32_t j = 0; j < count; ++j) {
+        const View<C> op = A::Opcode(c, j);
+        const View<C> field = A::Field(c, j);
+        if (op.empty() || field.empty()) continue;
+        if (!remember) {
+            A::SetField(c, j, Normalise(d, op, field));
+            continue;
+        }
+        NormalisedField<C>& last = memo[static_cast<std::size_t>(j)];
+        if (last.fixed && View<C>(last.text) == field && View<C>(last.op) == op) continue;
+        Text<C> out = Normalise(d, op, field);
+        last.fixed = out == field;
+        last.op = op;
+        last.text = out;
+        A::SetField(c, j, out);
+    }
+    if (remember && ++calls >= programs) {
+        std::vector<NormalisedField<C>>().swap(memo);
+        calls = 0;
     }
     return 0;
 }

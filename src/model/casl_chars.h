@@ -75,7 +75,12 @@ constexpr char16_t CharAt(std::u16string_view s, std::size_t i) { return CharAt<
 
 // Length of the character that starts at pos (the CP932 length in narrow
 // text, one code unit in wide text); 0 at or past the end.
-inline std::size_t CharLen(std::string_view t, std::size_t pos) { return platform::Cp932CharLength(t, pos); }
+// An ASCII byte is never a lead byte: only the others ask the codec.
+inline std::size_t CharLen(std::string_view t, std::size_t pos)
+{
+    if (pos < t.size() && static_cast<unsigned char>(t[pos]) < 0x80) return 1;
+    return platform::Cp932CharLength(t, pos);
+}
 inline std::size_t CharLen(std::u16string_view t, std::size_t pos) { return pos < t.size() ? 1 : 0; }
 
 // Characters of a text: whole CP932 characters of narrow text, code units of
@@ -172,7 +177,9 @@ std::size_t Find(View<C> text, View<C> pattern, std::size_t from = 0)
 {
     if (pattern.empty()) return from <= text.size() ? from : kNone;
     for (std::size_t pos = 0; pos < text.size();) {
-        if (pos >= from && text.size() - pos >= pattern.size() && text.compare(pos, pattern.size(), pattern) == 0) {
+        // The first unit is compared first: most places start no match.
+        if (pos >= from && text[pos] == pattern[0] && text.size() - pos >= pattern.size() &&
+            text.compare(pos, pattern.size(), pattern) == 0) {
             return pos;
         }
         const std::size_t len = CharLen(text, pos);

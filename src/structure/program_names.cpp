@@ -1,6 +1,7 @@
 #include "structure/program_names.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "model/message.h"
 #include "model/register_name.h"
@@ -199,19 +200,36 @@ int CkPrgName(const Ctx& c, const PrgNameDesc& d, std::int32_t p)
 template <class A>
 int CkPrgNameDouble(const Ctx& c, const PrgNameDoubleDesc& d)
 {
+    // The pair reported is the one a scan of every program i for its first
+    // later twin j finds first. One pass notes the first two programs of
+    // every name, a second finds the first program that has a twin, so a
+    // file of many programs costs time in proportion to their number.
+    using View = typename A::View;
+    struct Firsts {
+        std::int32_t first;
+        std::int32_t second = -1;
+    };
     const std::int32_t count = A::ProgramCount(c);
+    std::unordered_map<View, Firsts> seen;
     for (std::int32_t i = 0; i < count; ++i) {
         // A program whose name was refused has none to share.
-        if (A::PrgName(c, i).empty()) continue;
-        for (std::int32_t j = i + 1; j < count; ++j) {
-            if (A::PrgName(c, j) != A::PrgName(c, i)) continue;
-            const std::int32_t start_i = A::Program(c, i)->start;
-            const std::int32_t start_j = A::Program(c, j)->start;
-            findings::Report(d.pipe, c.b, kDuplicateName, start_i,
-                             {A::PrgName(c, i), static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1,
-                              static_cast<std::int64_t>(start_i) + 1, static_cast<std::int64_t>(start_j) + 1});
-            return d.result_one ? 1 : -c.b.ErrorKazu;
-        }
+        const View name = A::PrgName(c, i);
+        if (name.empty()) continue;
+        const auto [at, added] = seen.try_emplace(name, Firsts{i});
+        if (!added && at->second.second < 0) at->second.second = i;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const View name = A::PrgName(c, i);
+        if (name.empty()) continue;
+        const Firsts& twins = seen.at(name);
+        if (twins.first != i || twins.second < 0) continue;
+        const std::int32_t j = twins.second;
+        const std::int32_t start_i = A::Program(c, i)->start;
+        const std::int32_t start_j = A::Program(c, j)->start;
+        findings::Report(d.pipe, c.b, kDuplicateName, start_i,
+                         {name, static_cast<std::int64_t>(i) + 1, static_cast<std::int64_t>(j) + 1,
+                          static_cast<std::int64_t>(start_i) + 1, static_cast<std::int64_t>(start_j) + 1});
+        return d.result_one ? 1 : -c.b.ErrorKazu;
     }
     return 0;
 }

@@ -263,6 +263,14 @@ TEST_F(NamedProgramsTest, FirstEqualPairIsReported)
                                      "プログラム2 と プログラム3 の名前 \n"
                                      "3 行目 と 5 行目にある。\n");
 
+        // The first program that has a twin, not the first twin found.
+        Lang(1);
+        ClearOut();
+        Programs(p, {"A", "B", "B", "A"});
+        Double(p);
+        EXPECT_NE(Out().find("\"A\""), std::string::npos) << Out();
+        EXPECT_EQ(Out().find("\"B\""), std::string::npos) << Out();
+
         ClearOut();
         Programs(p, {"MAIN", "SUB"});
         EXPECT_EQ(Double(p), 0);

@@ -7,6 +7,7 @@
 
 #include "constants/address_pass/address_pass_texts.h"
 #include "constants/address_pass/word_lists.h"
+#include "constants/label_index.h"
 #include "instructions/in_out.h"
 #include "model/basic_data.h"
 #include "model/correct_scode.h"
@@ -103,6 +104,9 @@ public:
         auto& prgs = PrgsOf<Rec>(c_.b);
         auto* prg = At(prgs, prg_);
         if (prg == nullptr) return 0;
+        // Every address operand and IN/OUT operand names a label: one index
+        // for the pass.
+        const ScopedLabelIndex<A> labels(c_);
         if constexpr (std::is_same_v<Rec, SrcDataW>) {
             adr_ = GetAbAdrAtStartW(*prg);
         } else {

@@ -15,11 +15,21 @@ bool IsAddress(std::int64_t a) { return a >= 0 && a < kAddresses; }
 }  // namespace
 
 template <class F>
-AddressIndex<F>::AddressIndex(const TBasicData& b) : line_at_(kAddresses, -1), labels_(kAddresses)
+void AddressIndex<F>::Cover(std::int64_t a, std::int32_t i)
+{
+    if (!IsAddress(a)) return;
+    const auto at = static_cast<std::size_t>(a);
+    if (at >= line_at_.size()) line_at_.resize(at + 1, -1);
+    if (line_at_[at] < 0) line_at_[at] = i;
+}
+
+template <class F>
+AddressIndex<F>::AddressIndex(const TBasicData& b)
 {
     const auto& lines = F::Lines(b);
     const auto& prgs = F::Prgs(b);
     const auto line_count = static_cast<std::int32_t>(lines.size());
+    line_at_.reserve(static_cast<std::size_t>(std::clamp<std::int32_t>(b.ReservedMrySize, 0, kAddresses)));
 
     // The words of the lines, the first line in file order winning.
     const std::int32_t first_line = prgs.empty() ? line_count : std::max(prgs.front().StartLine, 0);
@@ -27,9 +37,7 @@ AddressIndex<F>::AddressIndex(const TBasicData& b) : line_at_(kAddresses, -1), l
         const auto& line = lines[static_cast<std::size_t>(i)];
         const std::int64_t from = std::max<std::int64_t>(line.LineAdr, 0);
         const std::int64_t to = std::min<std::int64_t>(std::int64_t{line.LineAdr} + line.word_kazu, kAddresses);
-        for (std::int64_t a = from; a < to; ++a) {
-            if (line_at_[static_cast<std::size_t>(a)] < 0) line_at_[static_cast<std::size_t>(a)] = i;
-        }
+        for (std::int64_t a = from; a < to; ++a) Cover(a, i);
     }
     // The literal pools, where no line's words lie.
     for (std::size_t p = 0; p < prgs.size(); ++p) {
@@ -41,7 +49,7 @@ AddressIndex<F>::AddressIndex(const TBasicData& b) : line_at_(kAddresses, -1), l
             const std::int64_t from = lite->vecMozi.empty() ? lite->Adr : lite->vecMozi.front().Adr;
             const std::int64_t to = from + PoolWords(*lite);
             for (std::int64_t a = std::max<std::int64_t>(from, prg.LiteAdrAtStart); a < to && a <= prg.PrgEndAdr; ++a) {
-                if (IsAddress(a) && line_at_[static_cast<std::size_t>(a)] < 0) line_at_[static_cast<std::size_t>(a)] = i;
+                Cover(a, i);
             }
         }
     }
@@ -51,9 +59,12 @@ AddressIndex<F>::AddressIndex(const TBasicData& b) : line_at_(kAddresses, -1), l
         if (!HasLabel(line.LabelText)) continue;
         const std::int32_t a = line.LineAdr;
         if (a >= highest && IsAddress(a)) {
-            Text& text = labels_[static_cast<std::size_t>(a)];
-            if (!text.empty()) text += typename Text::value_type(' ');
-            text += line.LabelText;
+            if (!labels_.empty() && labels_.back().address == a) {
+                labels_.back().text += typename Text::value_type(' ');
+                labels_.back().text += line.LabelText;
+            } else {
+                labels_.push_back({a, line.LabelText});
+            }
         }
         highest = std::max<std::int64_t>(highest, a);
     }
@@ -62,22 +73,34 @@ AddressIndex<F>::AddressIndex(const TBasicData& b) : line_at_(kAddresses, -1), l
 template <class F>
 std::int32_t AddressIndex<F>::LineAt(std::int32_t a) const
 {
-    return IsAddress(a) ? line_at_[static_cast<std::size_t>(a)] : -1;
+    return a >= 0 && static_cast<std::size_t>(a) < line_at_.size() ? line_at_[static_cast<std::size_t>(a)] : -1;
 }
 
 template <class F>
 const typename F::Text& AddressIndex<F>::LabelsAt(std::int32_t a) const
 {
     static const Text kNone;
-    return IsAddress(a) ? labels_[static_cast<std::size_t>(a)] : kNone;
+    // A dump asks for every address in order: from where the last answer
+    // was, the next entry is at most a step away; any other order searches.
+    std::size_t k = cursor_;
+    if (k > labels_.size() || (k > 0 && labels_[k - 1].address >= a)) {
+        k = static_cast<std::size_t>(
+            std::lower_bound(labels_.begin(), labels_.end(), a,
+                             [](const Labels& l, std::int32_t address) { return l.address < address; }) -
+            labels_.begin());
+    } else {
+        while (k < labels_.size() && labels_[k].address < a) ++k;
+    }
+    cursor_ = k;
+    return k < labels_.size() && labels_[k].address == a ? labels_[k].text : kNone;
 }
 
 template <class F>
 std::size_t AddressIndex<F>::LongestLabels(std::int32_t first, std::int32_t end) const
 {
     std::size_t longest = 0;
-    for (std::int32_t a = std::max(first, 0); a < std::min(end, kAddresses); ++a) {
-        longest = std::max(longest, F::Width(labels_[static_cast<std::size_t>(a)]));
+    for (const Labels& l : labels_) {
+        if (l.address >= first && l.address < end) longest = std::max(longest, F::Width(l.text));
     }
     return longest;
 }
@@ -85,7 +108,10 @@ std::size_t AddressIndex<F>::LongestLabels(std::int32_t first, std::int32_t end)
 template <class F>
 int FillAdrToLine(const AddressIndex<F>& index, Tcomet2& m)
 {
-    for (std::int32_t a = 0; a <= Tcomet2::kRunCountScanEnd; ++a) m.AdrToLine[a] = index.LineAt(a);
+    // Past the highest address a line covers, every address reads -1.
+    const std::int32_t covered = std::min(index.Extent(), Tcomet2::kRunCountScanEnd + 1);
+    for (std::int32_t a = 0; a < covered; ++a) m.AdrToLine[a] = index.LineAt(a);
+    std::fill(m.AdrToLine + covered, m.AdrToLine + Tcomet2::kRunCountScanEnd + 1, -1);
     return 0;
 }
 

@@ -35,12 +35,27 @@ public:
     std::int32_t LineAt(std::int32_t a) const;
     // The labels at a joined by blanks; empty when there is none.
     const Text& LabelsAt(std::int32_t a) const;
+    // The addresses below this one may have a line; none at or above it.
+    std::int32_t Extent() const { return static_cast<std::int32_t>(line_at_.size()); }
     // The columns of the longest label text of the addresses [first, end).
     std::size_t LongestLabels(std::int32_t first, std::int32_t end) const;
 
 private:
+    // Notes line i for address a unless a line came first.
+    void Cover(std::int64_t a, std::int32_t i);
+
+    // The line of every address up to the highest one a line covers: a
+    // small program keeps a small table.
     std::vector<std::int32_t> line_at_;
-    std::vector<Text> labels_;
+    // The label texts of the addresses that have labels, in address order
+    // (the labels join in file order, which keeps to address order).
+    struct Labels {
+        std::int32_t address;
+        Text text;
+    };
+    std::vector<Labels> labels_;
+    // The entry LabelsAt found last: the first at or above its address.
+    mutable std::size_t cursor_ = 0;
 };
 
 // AdrToLine of the machine: the index's line for every address 0..65035.

@@ -38,7 +38,9 @@ LabelCell RecordDumpSource<F>::LabelsAt(std::int32_t a) const
 {
     const auto& text = index_.LabelsAt(a);
     if (text.empty()) return {};
-    return LabelCell{F::Utf8(text), F::Width(text)};
+    LabelCell cell{std::string(), F::Width(text)};
+    AppendUtf8<F>(cell.utf8, text);
+    return cell;
 }
 
 template <class F>
@@ -60,19 +62,29 @@ bool RecordDumpSource<F>::AppendSource(std::string& out, std::int32_t l, std::in
     if (l < 0 || static_cast<std::size_t>(l) >= lines.size()) return false;
     const auto& line = lines[static_cast<std::size_t>(l)];
     if (line.OpText.empty()) return false;
-    const std::string op = F::Utf8(line.OpText);
-    const std::string operands = F::Utf8(line.OprndField);
     const bool labelled = HasLabel(line.LabelText);
+    auto op_and_operands = [&] {
+        AppendUtf8<F>(out, line.OpText);
+        out += ' ';
+        AppendUtf8<F>(out, line.OprndField);
+    };
     // A word of the line's literal lies after the line's own words.
     if (PoolLiteral(line) != nullptr && line.LineAdr < a) {
         out += d_.literal_source;
-        if (labelled) out += F::Utf8(line.LabelText) + ' ';
-        out += op + ' ' + operands + ')';
+        if (labelled) {
+            AppendUtf8<F>(out, line.LabelText);
+            out += ' ';
+        }
+        op_and_operands();
+        out += ')';
         return true;
     }
-    const std::string label = labelled ? F::Utf8(line.LabelText) : std::string();
-    AppendLeft(out, label, 2, labelled ? F::Width(line.LabelText) : 0);
-    out += ' ' + op + ' ' + operands;
+    // The label left-aligned in two columns at least.
+    const std::size_t columns = labelled ? F::Width(line.LabelText) : 0;
+    if (labelled) AppendUtf8<F>(out, line.LabelText);
+    if (columns < 2) AppendBlanks(out, 2 - columns);
+    out += ' ';
+    op_and_operands();
     return true;
 }
 

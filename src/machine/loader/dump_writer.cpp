@@ -29,6 +29,9 @@ std::string DashLine(int pairs)
 // Closes the reserved area and the file.
 const std::string kLongDashLine = DashLine(35);
 
+// A piece of the file: the rows written so far, once this size is passed.
+constexpr std::size_t kDrainBytes = 1 << 16;
+
 std::size_t DecimalDigits(std::int64_t n)
 {
     std::size_t digits = 1;
@@ -47,23 +50,23 @@ struct Columns {
 
 // The second column of a memory row, and the blanks that stand for it in a
 // stack row.
-void AppendLabelColumn(std::string& out, const DumpDesc& d, const Columns& c, std::int32_t a, const LabelCell& labels)
+void AppendLabelColumn(RowBuffer& row, const DumpDesc& d, const Columns& c, std::int32_t a, const LabelCell& labels)
 {
     if (d.label_column == LabelColumn::kAddressAndLabels) {
-        AppendRight(out, std::to_string(a), 5);
-        out += ':';
-        AppendRight(out, labels.utf8, c.label, labels.columns);
-        out += ':';
+        row.NumberRight(static_cast<std::uint32_t>(a), 5);
+        row.Put(':');
+        row.Right(labels.utf8, c.label, labels.columns);
+        row.Put(':');
         return;
     }
     if (!labels.utf8.empty()) {
-        AppendRight(out, labels.utf8, c.label < 12 ? 11 : c.label + 1, labels.columns);
-        out += ':';
+        row.Right(labels.utf8, c.label < 12 ? 11 : c.label + 1, labels.columns);
+        row.Put(':');
         return;
     }
-    AppendRight(out, std::to_string(a), 5);
-    out += ':';
-    AppendRight(out, ":", c.label < 12 ? 6 : c.label - 4);
+    row.NumberRight(static_cast<std::uint32_t>(a), 5);
+    row.Put(':');
+    row.Right(":", c.label < 12 ? 6 : c.label - 4, 1);
 }
 
 void AppendStackLabelColumn(std::string& out, const DumpDesc& d, const Columns& c)
@@ -142,26 +145,43 @@ std::string Head(const DumpDesc& d, const Tcomet2& m, const DumpEnv& env, const 
     return os.str();
 }
 
+// The rows go to `out`, which `drain` empties now and then: the file is
+// written in pieces, never held whole.
+template <class Drain>
 void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& source, const Tcomet2& m,
-                      const Columns& c)
+                      const Columns& c, Drain&& drain)
 {
     const std::int32_t end = source.RowEnd();
     const std::int32_t reserved_end = source.ReservedAreaEnd();
     std::int32_t last_written = -1;
+    RowBuffer row(out);
     for (std::int32_t a = 0; a < end; ++a) {
-        out += '#';
-        out += machine::HexText(static_cast<std::uint32_t>(a), 4);
-        out += ':';
-        AppendLabelColumn(out, d, c, a, source.LabelsAt(a));
-        AppendMryWord(out, m.Memory[a]);
+        if (out.size() >= kDrainBytes) drain();
+        row.Put('#');
+        row.Hex4(static_cast<std::uint32_t>(a));
+        row.Put(':');
+        AppendLabelColumn(row, d, c, a, source.LabelsAt(a));
+        PutMryWord(row.Take(kMryWordChars), m.Memory[a]);
         if (d.count_column) {
-            AppendRight(out, std::to_string(m.RunKazu[a]), c.count);
-            out += ':';
+            const std::int64_t count = m.RunKazu[a];
+            if (count >= 0) {
+                row.NumberRight(static_cast<std::uint64_t>(count), c.count);
+            } else {
+                const std::string text = std::to_string(count);
+                row.Right(text, c.count, text.size());
+            }
+            row.Put(':');
         }
         const std::int32_t l = source.LineAt(a);
-        if (l >= 0 && l != last_written && source.AppendSource(out, l, a)) last_written = l;
-        out += '\n';
-        if (a == reserved_end) out += kLongDashLine + '\n';
+        if (l >= 0 && l != last_written) {
+            row.Flush();
+            if (source.AppendSource(out, l, a)) last_written = l;
+        }
+        row.Put('\n');
+        if (a == reserved_end) {
+            row.Put(kLongDashLine);
+            row.Put('\n');
+        }
     }
 }
 
@@ -218,7 +238,12 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
         return 1;
     }
     std::string text = Head(d, m, env, file_name, c);
-    AppendMemoryRows(text, d, source, m, c);
+    text.reserve(kDrainBytes + 4096);
+    auto drain = [&] {
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+    };
+    AppendMemoryRows(text, d, source, m, c, drain);
     text += "The area that a program has reserved in main memory is called the \"Reserved Area.\"\n";
     text += "The dashed line marks the boundary between the Reserved Area \n";
     text += "and the non-reserved area.\n\n";

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/basic_data.h"
@@ -33,6 +34,29 @@ bool HasLabel(const std::basic_string<C>& label)
         if (c != C(' ') && c != C('\t')) return true;
     }
     return false;
+}
+
+// Text of ASCII units only, as most source text is.
+template <class C>
+bool IsAsciiText(const std::basic_string<C>& text)
+{
+    for (C c : text) {
+        if (static_cast<std::make_unsigned_t<C>>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+// Appends the UTF-8 form of a record text. An ASCII unit is its own UTF-8
+// form in both families, so such a text is copied as it is; any other text
+// goes through the codec.
+template <class Family>
+void AppendUtf8(std::string& out, const typename Family::Text& text)
+{
+    if (IsAsciiText(text)) {
+        for (const auto c : text) out += static_cast<char>(c);
+    } else {
+        out += Family::Utf8(text);
+    }
 }
 
 struct WideImage {

@@ -14,6 +14,7 @@
 #include "loader_fixture.h"
 #include "machine/loader/address_index.h"
 #include "machine/loader/dump_word.h"
+#include "machine/loader/image_family.h"
 #include "machine/loader/dump_writer.h"
 #include "machine/loader/memory_image.h"
 #include "support/temp_dir.h"
@@ -47,6 +48,30 @@ TEST(DumpWord, FiveNotations)
         DspMryWordA(os, w);
         EXPECT_EQ(os.str(), form);
     }
+}
+
+// The dumps copy ASCII record text as it is: the codecs must agree, in both
+// families, for every ASCII unit (the backslash and tilde of CP932 too).
+TEST(DumpText, AsciiRecordTextIsItsOwnUtf8)
+{
+    std::string narrow;
+    std::u16string wide;
+    for (int c = 0; c < 0x80; ++c) {
+        narrow += static_cast<char>(c);
+        wide += static_cast<char16_t>(c);
+    }
+    std::string from_narrow;
+    std::string from_wide;
+    loader::AppendUtf8<loader::NarrowImage>(from_narrow, narrow);
+    loader::AppendUtf8<loader::WideImage>(from_wide, wide);
+    EXPECT_EQ(from_narrow, narrow);
+    EXPECT_EQ(from_wide, narrow);
+    EXPECT_EQ(loader::NarrowImage::Utf8(narrow), narrow);
+    EXPECT_EQ(loader::WideImage::Utf8(wide), narrow);
+    // Anything else still goes through the codec.
+    std::string mixed;
+    loader::AppendUtf8<loader::NarrowImage>(mixed, std::string("A\x82\xa0"));  // "A" and HIRAGANA A in CP932
+    EXPECT_EQ(mixed, "A\xe3\x81\x82");
 }
 
 TEST_F(LoaderTest, StackRowsReachDownToTheTopOfTheStack)

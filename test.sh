@@ -16,10 +16,12 @@ scripts/setup.sh --tests
 jobs="$(nproc)"
 # ccache, where present, serves objects that another build or clone of the
 # same sources has compiled already (paths are taken relative to the clone).
+# Its settings go into the launcher, so that a later plain `ninja -C build-32`
+# uses them too; without the sloppiness ccache caches no object that uses the
+# precompiled header, that is no test object.
 launcher=""
 if command -v ccache >/dev/null 2>&1; then
-  launcher=ccache
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
+  launcher="env;CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here};CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros;ccache"
 fi
 force_qemu=OFF
 case "${ORVANE_FORCE_QEMU:-}" in 1|ON|on|yes|true) force_qemu=ON ;; esac

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
+#   scripts/setup.sh          what building and starting the program needs
+#   scripts/setup.sh --tests  and what the tests and benchmarks need
 set -euo pipefail
 
-# qemu-user runs the 32-bit tests on kernels that cannot run 32-bit programs;
-# ccache serves objects compiled before by another build of the same sources.
-packages=(cmake ninja-build ccache g++ g++-multilib libboost-dev googletest libbenchmark-dev qemu-user)
+packages=(cmake ninja-build g++ libboost-dev)
+if [ "${1:-}" = "--tests" ]; then
+  # g++-multilib builds the 32-bit program; qemu-user runs the 32-bit tests
+  # on kernels that cannot run 32-bit programs; libgtest-dev serves the
+  # 64-bit builds and googletest's sources the 32-bit one; ccache serves
+  # objects compiled before by another build of the same sources.
+  packages+=(g++-multilib googletest libgtest-dev libbenchmark-dev qemu-user ccache)
+fi
+# One query for all of them: the names of those installed.
+installed="$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" {print $2}')" || true
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qx -- "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -95,17 +95,24 @@ TEST_F(InterruptTest, CtrlCWhileInWaitsEndsTheInAndTheRunAtOnce) {
         text += bytes;
         if (text.find("OS: Input some letters") != std::string::npos) prompted = true;
     });
-    const pthread_t runner = ::pthread_self();
-    std::thread presser([&] {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!prompted && std::chrono::steady_clock::now() < give_up) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // IN is waiting by now
-        ::pthread_kill(runner, SIGINT);
-    });
-    const int rc = m->Run3NW();
-    presser.join();
+    // The run goes on a thread of its own, started after the pipe's watchdog
+    // so that it is the newest thread, and this thread presses Ctrl+C and
+    // then only joins. qemu-user keeps one i386 descriptor table for all
+    // threads: a thread that returns from a signal handler comes back with
+    // the thread pointer of the newest thread. Only the newest thread may
+    // take the signal, and a thread that took one cannot join (it would be
+    // told it joins itself).
+    int rc = -1;
+    std::thread runner([&] { rc = m->Run3NW(); });
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!prompted && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // IN is waiting by now
+    ::pthread_kill(runner.native_handle(), SIGINT);
+    // If IN kept waiting, the watchdog ends the wait after its limit and
+    // the run, so this join returns either way.
+    runner.join();
     platform::Console().Flush();
     platform::Console().SetWriter(previous_writer);
     platform::Input().SetSource(std::move(previous_source));

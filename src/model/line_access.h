@@ -4,10 +4,10 @@
 // The five pipelines keep the same parts of a line in five places:
 //
 //   storage        pipelines    text       operand field and slots
-//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry, OprndAry1..4
-//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH, Oprnd1ChH..4 (may be absent)
-//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry, OprndAry1..4
-//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH, Oprnd1ChH..4 (may be absent)
+//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry, OprndAry(1..4)
+//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH, OprndChH(1..4) (may be absent)
+//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry, OprndAry(1..4)
+//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH, OprndChH(1..4) (may be absent)
 //   CharTable      "NH"         CP932      TCorrectScode::OprndRowCS cells 0..4 (81 characters)
 //
 // A check family is a template over one of these policies. Every accessor
@@ -283,7 +283,7 @@ struct RecordLines {
 };
 
 // Operand field and slots in the record's inline arrays; the slot texts in
-// OprndStrN1..4.
+// OprndStrN(1..4).
 template <class Rec>
 struct InlineStore : RecordLines<Rec> {
     using Base = RecordLines<Rec>;
@@ -343,7 +343,7 @@ struct InlineStore : RecordLines<Rec> {
         return (r != nullptr && k >= 1 && k <= 4) ? View(r->OprndStrN(k)) : View();
     }
     // The string copy of slot k (1..4) that the slot splitter keeps beside
-    // the slot (OprndStrN1..4).
+    // the slot (OprndStrN(1..4)).
     static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
         Rec* r = Base::Line(c, i);
@@ -353,7 +353,7 @@ struct InlineStore : RecordLines<Rec> {
 
 // Operand field and slots in separately allocated buffers, which may be
 // absent: an absent buffer reads as empty and takes no writes. The slot
-// texts in OprndStrP1..4.
+// texts in OprndStrP(1..4).
 template <class Rec, bool kPresenceNeedsFieldBuffer>
 struct BufferStore : RecordLines<Rec> {
     using Base = RecordLines<Rec>;
@@ -363,20 +363,28 @@ struct BufferStore : RecordLines<Rec> {
 
     static constexpr bool kBuffers = true;
 
+    // Buffer k of line i to write into; ReadSlot only reads it, so that a
+    // line whose slots were never written keeps them unallocated.
     static std::optional<Buffer>* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return nullptr;
         return k == 0 ? &r->OprndComChH : &r->OprndChH(k);
     }
+    static const std::optional<Buffer>* ReadSlot(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return nullptr;
+        return k == 0 ? &r->OprndComChH : &r->OprndChH(k);
+    }
     static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const std::optional<Buffer>* b = Slot(c, i, k);
+        const std::optional<Buffer>* b = ReadSlot(c, i, k);
         return (b != nullptr && *b) ? View((*b)->text) : View();
     }
     static bool HasStore(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const std::optional<Buffer>* b = Slot(c, i, k);
+        const std::optional<Buffer>* b = ReadSlot(c, i, k);
         return b != nullptr && b->has_value();
     }
     // The presence test of the pointer pipelines: an absent buffer (in the
@@ -385,7 +393,7 @@ struct BufferStore : RecordLines<Rec> {
     static bool Present(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         if (kPresenceNeedsFieldBuffer && !HasStore(c, i, 0)) return false;
-        const std::optional<Buffer>* b = Slot(c, i, k);
+        const std::optional<Buffer>* b = ReadSlot(c, i, k);
         if (b == nullptr || !*b) return false;
         const bool filled = !(*b)->StartsWithNul();
         c.cs.OprndAriFlag = filled ? 1 : 0;
@@ -393,8 +401,10 @@ struct BufferStore : RecordLines<Rec> {
     }
     static void SetOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
+        const std::optional<Buffer>* present = ReadSlot(c, i, k);
+        if (present == nullptr || !*present) return;
         std::optional<Buffer>* b = Slot(c, i, k);
-        if (b != nullptr && *b) (*b)->Set(text);
+        (*b)->Set(text);
     }
     // Text k replaced by `text` in a new buffer sized to it (its length and
     // the usual spare room); `tag` names the caller when the allocation fails
@@ -430,7 +440,7 @@ struct BufferStore : RecordLines<Rec> {
         return (r != nullptr && k >= 1 && k <= 4) ? View(r->OprndStrP(k)) : View();
     }
     // The string copy of slot k (1..4) that the slot splitter keeps beside
-    // the buffer (OprndStrP1..4).
+    // the buffer (OprndStrP(1..4)).
     static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
         Rec* r = Base::Line(c, i);

@@ -9,6 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +29,74 @@ inline constexpr std::int32_t kMsgKindPrgError = 4444;
 
 inline constexpr std::size_t kMsgLineCount = 9;
 
+// The kMsgLineCount printed lines of a wide record, the unused ones empty.
+// Most findings print one or two lines and a long source files one finding
+// per line, so only the lines up to the last one written take room.
+class MsgLinesW {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::u16string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::u16string*;
+        using reference = const std::u16string&;
+
+        const_iterator() = default;
+        const_iterator(const MsgLinesW* lines, std::size_t i) : lines_(lines), i_(i) {}
+        reference operator*() const { return (*lines_)[i_]; }
+        pointer operator->() const { return &(*lines_)[i_]; }
+        const_iterator& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++i_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return i_ == other.i_; }
+
+    private:
+        const MsgLinesW* lines_ = nullptr;
+        std::size_t i_ = 0;
+    };
+
+    // Line i (below kMsgLineCount, else std::out_of_range) to write.
+    std::u16string& operator[](std::size_t i)
+    {
+        if (i >= kMsgLineCount) throw std::out_of_range("MsgLines");
+        if (i >= written_.size()) written_.resize(i + 1);
+        return written_[i];
+    }
+    // Line i; empty where nothing was written.
+    const std::u16string& operator[](std::size_t i) const
+    {
+        static const std::u16string unwritten;
+        return i < written_.size() ? written_[i] : unwritten;
+    }
+    const std::u16string& at(std::size_t i) const
+    {
+        if (i >= kMsgLineCount) throw std::out_of_range("MsgLines");
+        return (*this)[i];
+    }
+    static constexpr std::size_t size() { return kMsgLineCount; }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, kMsgLineCount); }
+
+private:
+    std::vector<std::u16string> written_;
+};
+
 // A wide message record. Only MsgLines and the text line are ever printed.
 struct MsgRecW {
     std::int32_t MsgKind = 0;
     std::int32_t MsgLine = 0;       // 0-based index of the source line
     std::u16string MsgLabel;        // the kind's label in the checker's language
     std::u16string MsgSubject;      // the quoted object of the finding; may be empty
-    std::array<std::u16string, kMsgLineCount> MsgLines;  // as printed; unused ones empty
+    MsgLinesW MsgLines;             // as printed
     std::string MsgTextA;           // narrow text line (CP932); empty from every writer
     std::u16string MsgTextW;        // wide text line
 };
@@ -86,8 +150,11 @@ public:
     // English); the empty label for a program error or an unknown kind.
     const std::u16string& LabelOfKind(std::int32_t kind, int lang_index) const;
 
-    std::vector<MsgRecA> MsgListA;
-    std::vector<MsgRecW> MsgListW;
+    // Double-ended queues: a source files up to one finding per line, and a
+    // list that grows keeps its records where they are instead of moving
+    // them all to a larger block.
+    std::deque<MsgRecA> MsgListA;
+    std::deque<MsgRecW> MsgListW;
     std::array<std::u16string, kLabelCount> MsgLabelJ;
     std::array<std::u16string, kLabelCount> MsgLabelE;
 

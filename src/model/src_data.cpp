@@ -1,6 +1,8 @@
 #include "model/src_data.h"
 
+#include <memory>
 #include <new>
+#include <utility>
 #include <stdexcept>
 
 #include "platform/console_sink.h"
@@ -8,15 +10,18 @@
 namespace {
 
 // Gives the buffer room for n characters; false when that cannot be had.
+// The room is asked of the allocator once, so that a size that cannot be had
+// fails here as it always did, and then given back: the text takes only what
+// it holds.
 template <class Buffer>
 bool Allocate(std::optional<Buffer>& slot, std::uint64_t n)
 {
+    using Char = typename Buffer::Text::value_type;
     try {
-        if (n > static_cast<std::uint64_t>(SIZE_MAX)) return false;
-        Buffer fresh;
-        fresh.text.reserve(static_cast<std::size_t>(n));
-        fresh.capacity = static_cast<std::size_t>(n);
-        slot = std::move(fresh);
+        if (n > static_cast<std::uint64_t>(SIZE_MAX) || n > typename Buffer::Text().max_size()) return false;
+        std::allocator<Char> room;
+        room.deallocate(room.allocate(static_cast<std::size_t>(n)), static_cast<std::size_t>(n));
+        slot = Buffer{typename Buffer::Text(), static_cast<std::size_t>(n)};
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -25,81 +30,78 @@ bool Allocate(std::optional<Buffer>& slot, std::uint64_t n)
     }
 }
 
-// Member k (1..4) of a family of four slots; any other k throws.
-template <class T>
-T& PickSlot(int k, T& slot1, T& slot2, T& slot3, T& slot4, const char* family)
+// The index of member k (1..4) in a family of four slots; any other k throws
+// before the family is touched.
+std::size_t SlotIndex(int k, const char* family)
 {
-    switch (k) {
-    case 1: return slot1;
-    case 2: return slot2;
-    case 3: return slot3;
-    case 4: return slot4;
-    default: throw std::out_of_range(family);
-    }
+    if (k < 1 || k > 4) throw std::out_of_range(family);
+    return static_cast<std::size_t>(k - 1);
 }
 
 }  // namespace
 
 template <class Traits>
-SrcDataT<Traits>::SrcDataT()
-{
-    for (int k = 1; k <= 4; ++k) {
-        OprndChH(k) = Buffer{Text(), kInitialSlotChars};
-    }
-}
+SrcDataT<Traits>::SrcDataT() = default;
 
 template <class Traits>
-SrcDataT<Traits>::SrcDataT(Text raw_text) : SrcDataT()
+SrcDataT<Traits>::SrcDataT(Text raw_text) : RawText(std::move(raw_text))
 {
-    RawText = std::move(raw_text);
 }
 
 template <class Traits>
 typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndAry(int k)
 {
-    return PickSlot(k, OprndAry1, OprndAry2, OprndAry3, OprndAry4, "OprndAry slot");
+    const std::size_t slot = SlotIndex(k, "OprndAry slot");
+    return inline_slots_.Write().ary[slot];
 }
 
 template <class Traits>
 const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndAry(int k) const
 {
-    return const_cast<SrcDataT*>(this)->OprndAry(k);
+    const std::size_t slot = SlotIndex(k, "OprndAry slot");
+    return inline_slots_.Read().ary[slot];
 }
 
 template <class Traits>
 std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k)
 {
-    return PickSlot(k, Oprnd1ChH, Oprnd2ChH, Oprnd3ChH, Oprnd4ChH, "OprndChH slot");
+    const std::size_t slot = SlotIndex(k, "OprndChH slot");
+    return buffer_slots_.Write().chH[slot];
 }
 
 template <class Traits>
 const std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k) const
 {
-    return const_cast<SrcDataT*>(this)->OprndChH(k);
+    const std::size_t slot = SlotIndex(k, "OprndChH slot");
+    return buffer_slots_.Read().chH[slot];
 }
 
 template <class Traits>
 typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrP(int k)
 {
-    return PickSlot(k, OprndStrP1, OprndStrP2, OprndStrP3, OprndStrP4, "OprndStrP slot");
+    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
+    return buffer_slots_.Write().strP[slot];
 }
 
 template <class Traits>
 const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrP(int k) const
 {
-    return const_cast<SrcDataT*>(this)->OprndStrP(k);
+    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
+    return buffer_slots_.Read().strP[slot];
 }
 
 template <class Traits>
 typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrN(int k)
 {
-    return PickSlot(k, OprndStrN1, OprndStrN2, OprndStrN3, OprndStrN4, "OprndStrN slot");
+    const std::size_t slot = SlotIndex(k, "OprndStrN slot");
+    return inline_slots_.Write().strN[slot];
 }
 
 template <class Traits>
 const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrN(int k) const
 {
-    return const_cast<SrcDataT*>(this)->OprndStrN(k);
+    const std::size_t slot = SlotIndex(k, "OprndStrN slot");
+    return inline_slots_.Read().strN[slot];
 }
 
 template <class Traits>

@@ -12,15 +12,23 @@
 // record it came from.
 //
 // The inline pipelines ("NA", "NaW", "NWW") keep the operand field and slots
-// in the members OprndComAry and OprndAry1..4, texts that the copy step limits
-// to kOprndComAryLimit characters. The pointer pipelines ("AP", "WP") keep
-// them in separately allocated buffers (OprndComChH, Oprnd1ChH..Oprnd4ChH),
+// in the members OprndComAry and OprndAry(1..4), texts that the copy step
+// limits to kOprndComAryLimit characters. The pointer pipelines ("AP", "WP")
+// keep them in separately allocated buffers (OprndComChH, OprndChH(1..4)),
 // modelled as optional buffers: an absent buffer (nullopt) is not the same
 // as a buffer that holds the empty text.
+//
+// A line uses the slots of one family only, and a line without operands none
+// at all, so each family of four slots lives in its own part that the record
+// allocates the first time a slot of it is written. Until then the part
+// reads as it starts: empty texts, and four empty slot buffers of
+// kInitialSlotChars characters. A line record thus costs what its pipeline
+// and its text need, not the room of every storage of every pipeline.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +45,11 @@ struct OprndBuffer {
     using Text = std::basic_string<CharT>;
     using View = std::basic_string_view<CharT>;
 
-    Text text;                 // the contents up to the terminating NUL
-    std::size_t capacity = 0;  // characters allocated, the NUL included
+    // The contents up to the terminating NUL. The text takes the room it
+    // holds, not `capacity`: a buffer sized for a long field that holds a
+    // short operand costs the short operand.
+    Text text;
+    std::size_t capacity = 0;  // characters the buffer holds, the NUL included
 
     // Stores the text up to its first NUL, cut to what the buffer holds.
     // Returns the number of characters stored.
@@ -66,6 +77,39 @@ struct WideLineTraits {
     using LiteConst = TLiteConstW;
     using DcOprnd = TConstOprndW;
     static constexpr bool kWide = true;
+};
+
+// A part of a record that is allocated the first time it is written. Until
+// then it reads as a default-made T. Copies are deep: a copied record never
+// shares a part with the record it came from.
+template <class T>
+class LazyPart {
+public:
+    LazyPart() = default;
+    LazyPart(const LazyPart& other) : part_(other.part_ ? std::make_unique<T>(*other.part_) : nullptr) {}
+    LazyPart& operator=(const LazyPart& other)
+    {
+        if (this != &other) part_ = other.part_ ? std::make_unique<T>(*other.part_) : nullptr;
+        return *this;
+    }
+    LazyPart(LazyPart&&) noexcept = default;
+    LazyPart& operator=(LazyPart&&) noexcept = default;
+    ~LazyPart() = default;
+
+    const T& Read() const { return part_ ? *part_ : Unwritten(); }
+    T& Write()
+    {
+        if (!part_) part_ = std::make_unique<T>();
+        return *part_;
+    }
+
+private:
+    static const T& Unwritten()
+    {
+        static const T unwritten;
+        return unwritten;
+    }
+    std::unique_ptr<T> part_;
 };
 
 template <class Traits>
@@ -102,10 +146,6 @@ struct SrcDataT {
     Text OprndComAry;            // inline copy of the operand field
     std::optional<Buffer> OprndComChH;  // heap copy of the operand field; absent until allocated
     std::uint64_t OprndComLen = 0;      // length of the operand field; sizes OprndComChH
-    Text OprndAry1, OprndAry2, OprndAry3, OprndAry4;   // inline operand slots
-    std::optional<Buffer> Oprnd1ChH, Oprnd2ChH, Oprnd3ChH, Oprnd4ChH;  // heap operand slots
-    Text OprndStrP1, OprndStrP2, OprndStrP3, OprndStrP4;  // slot texts, pointer pipelines
-    Text OprndStrN1, OprndStrN2, OprndStrN3, OprndStrN4;  // slot texts, inline pipelines
     Text ComText;  // the comment
     std::int32_t OprndKazu = 0;
     std::int32_t word_kazu = 0;  // memory words of the line (0 without code)
@@ -116,6 +156,10 @@ struct SrcDataT {
     std::vector<typename Traits::DcOprnd> vecOprndAtDC;
 
     // Slot k (1..4) of each family; any other k throws std::out_of_range.
+    // OprndAry: the inline operand slots; OprndStrN: their slot texts.
+    // OprndChH: the heap operand slots; OprndStrP: their slot texts. The
+    // const forms read a family that was never written as it starts; the
+    // others give it its room first.
     Text& OprndAry(int k);
     const Text& OprndAry(int k) const;
     std::optional<Buffer>& OprndChH(int k);
@@ -133,6 +177,19 @@ struct SrcDataT {
     // n == 0 leaves the slot absent and returns 0; otherwise returns n, or -1
     // when the allocation failed (reported; the slot is then absent).
     std::int64_t NewOprndChHP(int k, std::int64_t n, std::string_view tag);
+
+private:
+    struct InlineSlots {
+        std::array<Text, 4> ary;   // OprndAry1..4
+        std::array<Text, 4> strN;  // OprndStrN1..4
+    };
+    struct BufferSlots {
+        std::array<std::optional<Buffer>, 4> chH{Buffer{Text(), kInitialSlotChars}, Buffer{Text(), kInitialSlotChars},
+                                                 Buffer{Text(), kInitialSlotChars}, Buffer{Text(), kInitialSlotChars}};
+        std::array<Text, 4> strP;  // OprndStrP1..4
+    };
+    LazyPart<InlineSlots> inline_slots_;
+    LazyPart<BufferSlots> buffer_slots_;
 };
 
 // The narrow line record (modes "AP", "NA").

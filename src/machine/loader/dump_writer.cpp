@@ -142,8 +142,12 @@ std::string Head(const DumpDesc& d, const Tcomet2& m, const DumpEnv& env, const 
     return os.str();
 }
 
-void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& source, const Tcomet2& m,
-                      const Columns& c)
+// Text gathered beyond this many bytes goes to the file, so that a dump of
+// the whole memory never sits in memory at once.
+constexpr std::size_t kSpillBytes = std::size_t{1} << 16;
+
+void AppendMemoryRows(std::string& out, std::ostream& file, const DumpDesc& d, const DumpSource& source,
+                      const Tcomet2& m, const Columns& c)
 {
     const std::int32_t end = source.RowEnd();
     const std::int32_t reserved_end = source.ReservedAreaEnd();
@@ -162,6 +166,10 @@ void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& sou
         if (l >= 0 && l != last_written && source.AppendSource(out, l, a)) last_written = l;
         out += '\n';
         if (a == reserved_end) out += kLongDashLine + '\n';
+        if (out.size() >= kSpillBytes) {
+            file.write(out.data(), static_cast<std::streamsize>(out.size()));
+            out.clear();
+        }
     }
 }
 
@@ -217,7 +225,7 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
         return 1;
     }
     std::string text = Head(d, m, env, file_name, c);
-    AppendMemoryRows(text, d, source, m, c);
+    AppendMemoryRows(text, file, d, source, m, c);
     text += "The area that a program has reserved in main memory is called the \"Reserved Area.\"\n";
     text += "The dashed line marks the boundary between the Reserved Area \n";
     text += "and the non-reserved area.\n\n";

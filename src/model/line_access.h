@@ -322,8 +322,12 @@ struct InlineStore : RecordLines<Rec> {
         Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return;
         const std::size_t room = (k == 0 ? Rec::kOprndComAryChars : Rec::kOprndAryChars) - 1;
-        Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
-        t.assign(UpToNul(text).substr(0, room));
+        const View kept = UpToNul(text).substr(0, room);
+        if (k == 0) {
+            r->OprndComAry.assign(kept);
+        } else {
+            r->SetOprndAry(k, kept);
+        }
     }
     // Text k replaced by `text`; an inline array keeps what fits. The tag
     // names the caller where a storage allocates.
@@ -347,7 +351,7 @@ struct InlineStore : RecordLines<Rec> {
     static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
         Rec* r = Base::Line(c, i);
-        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(UpToNul(text));
+        if (r != nullptr && k >= 1 && k <= 4) r->SetOprndStrN(k, UpToNul(text));
     }
 };
 
@@ -401,10 +405,13 @@ struct BufferStore : RecordLines<Rec> {
     }
     static void SetOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
-        const std::optional<Buffer>* present = ReadSlot(c, i, k);
-        if (present == nullptr || !*present) return;
-        std::optional<Buffer>* b = Slot(c, i, k);
-        (*b)->Set(text);
+        Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return;
+        if (k == 0) {
+            if (r->OprndComChH) r->OprndComChH->Set(text);
+        } else {
+            r->SetOprndChH(k, text);
+        }
     }
     // Text k replaced by `text` in a new buffer sized to it (its length and
     // the usual spare room); `tag` names the caller when the allocation fails
@@ -444,7 +451,7 @@ struct BufferStore : RecordLines<Rec> {
     static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
         Rec* r = Base::Line(c, i);
-        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(UpToNul(text));
+        if (r != nullptr && k >= 1 && k <= 4) r->SetOprndStrP(k, UpToNul(text));
     }
 };
 

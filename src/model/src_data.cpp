@@ -105,6 +105,39 @@ const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrN(int k) const
 }
 
 template <class Traits>
+void SrcDataT<Traits>::SetOprndAry(int k, View text)
+{
+    const std::size_t slot = SlotIndex(k, "OprndAry slot");
+    if (text.empty() && !inline_slots_.Written()) return;
+    inline_slots_.Write().ary[slot].assign(text);
+}
+
+template <class Traits>
+void SrcDataT<Traits>::SetOprndStrN(int k, View text)
+{
+    const std::size_t slot = SlotIndex(k, "OprndStrN slot");
+    if (text.empty() && !inline_slots_.Written()) return;
+    inline_slots_.Write().strN[slot].assign(text);
+}
+
+template <class Traits>
+void SrcDataT<Traits>::SetOprndStrP(int k, View text)
+{
+    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
+    if (text.empty() && !buffer_slots_.Written()) return;
+    buffer_slots_.Write().strP[slot].assign(text);
+}
+
+template <class Traits>
+void SrcDataT<Traits>::SetOprndChH(int k, View text)
+{
+    const std::size_t slot = SlotIndex(k, "OprndChH slot");
+    if (!buffer_slots_.Read().chH[slot]) return;
+    if (UpToNul(text).empty() && !buffer_slots_.Written()) return;
+    buffer_slots_.Write().chH[slot]->Set(text);
+}
+
+template <class Traits>
 int SrcDataT<Traits>::NewOprndComChHP(std::string_view tag)
 {
     OprndComChH.reset();

@@ -96,6 +96,7 @@ public:
     LazyPart& operator=(LazyPart&&) noexcept = default;
     ~LazyPart() = default;
 
+    bool Written() const { return part_ != nullptr; }
     const T& Read() const { return part_ ? *part_ : Unwritten(); }
     T& Write()
     {
@@ -168,6 +169,15 @@ struct SrcDataT {
     const Text& OprndStrP(int k) const;
     Text& OprndStrN(int k);
     const Text& OprndStrN(int k) const;
+
+    // Slot k of a family := text (OprndChH: into the buffer, when there is
+    // one, cut to its size). The empty text written into a family that was
+    // never written leaves it unallocated, as it reads empty all the same:
+    // lines without operands keep costing nothing.
+    void SetOprndAry(int k, View text);
+    void SetOprndStrN(int k, View text);
+    void SetOprndStrP(int k, View text);
+    void SetOprndChH(int k, View text);
 
     // (Re)allocates OprndComChH with OprndComLen + kExtraChars characters,
     // holding the empty text. Returns 0, or -1 when the allocation failed

@@ -292,7 +292,9 @@ struct InlineStore : RecordLines<Rec> {
 
     static constexpr bool kBuffers = false;
 
-    static const Text* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
+    using Stored = typename Rec::FieldText;
+
+    static const Stored* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         const Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return nullptr;
@@ -301,7 +303,7 @@ struct InlineStore : RecordLines<Rec> {
     // Operand text k, empty when there is none.
     static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const Text* t = Slot(c, i, k);
+        const Stored* t = Slot(c, i, k);
         return t != nullptr ? UpToNul(View(*t)) : View();
     }
     // The store of text k exists (inline arrays always do on a line).
@@ -311,7 +313,7 @@ struct InlineStore : RecordLines<Rec> {
     // leaves the flag as it was.
     static bool Present(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const Text* t = Slot(c, i, k);
+        const Stored* t = Slot(c, i, k);
         if (t == nullptr) return false;
         const bool filled = !UpToNul(View(*t)).empty();
         c.cs.OprndAriFlag = filled ? 1 : 0;

@@ -44,19 +44,19 @@ template <class Traits>
 SrcDataT<Traits>::SrcDataT() = default;
 
 template <class Traits>
-SrcDataT<Traits>::SrcDataT(Text raw_text) : RawText(std::move(raw_text))
+SrcDataT<Traits>::SrcDataT(Text raw_text) : RawText(View(raw_text))
 {
 }
 
 template <class Traits>
-typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndAry(int k)
+typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k)
 {
     const std::size_t slot = SlotIndex(k, "OprndAry slot");
     return inline_slots_.Write().ary[slot];
 }
 
 template <class Traits>
-const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndAry(int k) const
+const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k) const
 {
     const std::size_t slot = SlotIndex(k, "OprndAry slot");
     return inline_slots_.Read().ary[slot];
@@ -77,28 +77,28 @@ const std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndC
 }
 
 template <class Traits>
-typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrP(int k)
+typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrP(int k)
 {
     const std::size_t slot = SlotIndex(k, "OprndStrP slot");
     return buffer_slots_.Write().strP[slot];
 }
 
 template <class Traits>
-const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrP(int k) const
+const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrP(int k) const
 {
     const std::size_t slot = SlotIndex(k, "OprndStrP slot");
     return buffer_slots_.Read().strP[slot];
 }
 
 template <class Traits>
-typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrN(int k)
+typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrN(int k)
 {
     const std::size_t slot = SlotIndex(k, "OprndStrN slot");
     return inline_slots_.Write().strN[slot];
 }
 
 template <class Traits>
-const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrN(int k) const
+const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrN(int k) const
 {
     const std::size_t slot = SlotIndex(k, "OprndStrN slot");
     return inline_slots_.Read().strN[slot];

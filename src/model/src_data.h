@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "model/bounded_text.h"
+#include "model/compact_text.h"
 #include "model/const_records.h"
 #include "model/word_data.h"
 
@@ -119,6 +120,8 @@ struct SrcDataT {
     using Text = std::basic_string<Char>;
     using View = std::basic_string_view<Char>;
     using Buffer = OprndBuffer<Char>;
+    // The record's own texts: 16 bytes each, a short text inside.
+    using FieldText = CompactText<Char>;
 
     // Characters of the inline arrays, and the most the copy step stores in
     // OprndComAry.
@@ -133,21 +136,21 @@ struct SrcDataT {
     SrcDataT();
     explicit SrcDataT(Text raw_text);
 
-    Text RawText;   // the line as read, without its line end
-    Text WorkText;  // working copy, normalised in place
-    Text CopyText;  // copy of WorkText taken when the file is split into programs
+    FieldText RawText;   // the line as read, without its line end
+    FieldText WorkText;  // working copy, normalised in place
+    FieldText CopyText;  // copy of WorkText taken when the file is split into programs
     std::int32_t IndexInPrg = 0;   // address of the first word relative to its program
     std::int32_t LineAdr = 0;      // absolute address of the first word
     std::int32_t PrgNrOfLine = 0;  // program index (0-based)
-    Text LabelText;
-    Text OpText;
+    FieldText LabelText;
+    FieldText OpText;
     bool LabelUsedFlag = false;  // some operand refers to this line's label
-    Text AfterLabelText;         // the text after the label, left-trimmed
-    Text OprndField;             // the operand field (and the comment until cut off)
-    Text OprndComAry;            // inline copy of the operand field
+    FieldText AfterLabelText;         // the text after the label, left-trimmed
+    FieldText OprndField;             // the operand field (and the comment until cut off)
+    FieldText OprndComAry;            // inline copy of the operand field
     std::optional<Buffer> OprndComChH;  // heap copy of the operand field; absent until allocated
     std::uint64_t OprndComLen = 0;      // length of the operand field; sizes OprndComChH
-    Text ComText;  // the comment
+    FieldText ComText;  // the comment
     std::int32_t OprndKazu = 0;
     std::int32_t word_kazu = 0;  // memory words of the line (0 without code)
     std::int32_t Word1 = 0;
@@ -161,14 +164,14 @@ struct SrcDataT {
     // OprndChH: the heap operand slots; OprndStrP: their slot texts. The
     // const forms read a family that was never written as it starts; the
     // others give it its room first.
-    Text& OprndAry(int k);
-    const Text& OprndAry(int k) const;
+    FieldText& OprndAry(int k);
+    const FieldText& OprndAry(int k) const;
     std::optional<Buffer>& OprndChH(int k);
     const std::optional<Buffer>& OprndChH(int k) const;
-    Text& OprndStrP(int k);
-    const Text& OprndStrP(int k) const;
-    Text& OprndStrN(int k);
-    const Text& OprndStrN(int k) const;
+    FieldText& OprndStrP(int k);
+    const FieldText& OprndStrP(int k) const;
+    FieldText& OprndStrN(int k);
+    const FieldText& OprndStrN(int k) const;
 
     // Slot k of a family := text (OprndChH: into the buffer, when there is
     // one, cut to its size). The empty text written into a family that was
@@ -190,13 +193,13 @@ struct SrcDataT {
 
 private:
     struct InlineSlots {
-        std::array<Text, 4> ary;   // OprndAry1..4
-        std::array<Text, 4> strN;  // OprndStrN1..4
+        std::array<FieldText, 4> ary;   // OprndAry1..4
+        std::array<FieldText, 4> strN;  // OprndStrN1..4
     };
     struct BufferSlots {
         std::array<std::optional<Buffer>, 4> chH{Buffer{Text(), kInitialSlotChars}, Buffer{Text(), kInitialSlotChars},
                                                  Buffer{Text(), kInitialSlotChars}, Buffer{Text(), kInitialSlotChars}};
-        std::array<Text, 4> strP;  // OprndStrP1..4
+        std::array<FieldText, 4> strP;  // OprndStrP1..4
     };
     LazyPart<InlineSlots> inline_slots_;
     LazyPart<BufferSlots> buffer_slots_;

@@ -19,17 +19,20 @@
 namespace loader {
 
 // True when the text equals the ASCII word unit by unit (an opcode or a tag).
-template <class C>
-bool TextIs(const std::basic_string<C>& text, std::string_view ascii)
+// (Any text type: a string, a view or a record's text.)
+template <class T>
+bool TextIs(const T& text, std::string_view ascii)
 {
+    using C = typename T::value_type;
     return casl::chars::EqualsAscii(std::basic_string_view<C>(text), ascii);
 }
 
 // A label worth showing: not empty and not only blanks.
-template <class C>
-bool HasLabel(const std::basic_string<C>& label)
+template <class T>
+bool HasLabel(const T& label)
 {
-    for (C c : label) {
+    using C = typename T::value_type;
+    for (C c : std::basic_string_view<C>(label)) {
         if (c != C(' ') && c != C('\t')) return true;
     }
     return false;

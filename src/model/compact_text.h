@@ -1,0 +1,171 @@
+#pragma once
+// CompactText: a text value of 16 bytes, for the many text members of a line
+// record. A source holds tens of thousands of lines and a line has a dozen
+// texts, most of them empty or a word long, so the size of the empty text
+// decides much of what a file costs.
+//
+// A text of up to kInlineChars characters (15 narrow, 7 wide: what a
+// std::basic_string keeps without allocating) lives inside the value; a
+// longer one in a block of its own. Copies are deep: two values never share
+// a block. The text reads as a std::basic_string_view and converts to a
+// std::basic_string where a caller needs one.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+
+template <class CharT>
+class CompactText {
+public:
+    using value_type = CharT;
+    using View = std::basic_string_view<CharT>;
+    using Text = std::basic_string<CharT>;
+    using size_type = std::size_t;
+
+    static constexpr std::size_t kInlineChars = 15 / sizeof(CharT);
+
+    CompactText() noexcept { SetInlineSize(0); }
+    explicit CompactText(View text)
+    {
+        SetInlineSize(0);
+        assign(text);
+    }
+    CompactText(const CompactText& other)
+    {
+        SetInlineSize(0);
+        assign(other.view());
+    }
+    CompactText(CompactText&& other) noexcept
+    {
+        std::memcpy(chars_, other.chars_, sizeof chars_);
+        other.SetInlineSize(0);
+    }
+    CompactText& operator=(const CompactText& other)
+    {
+        if (this != &other) assign(other.view());
+        return *this;
+    }
+    CompactText& operator=(CompactText&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            std::memcpy(chars_, other.chars_, sizeof chars_);
+            other.SetInlineSize(0);
+        }
+        return *this;
+    }
+    CompactText& operator=(View text)
+    {
+        assign(text);
+        return *this;
+    }
+    CompactText& operator=(const Text& text)
+    {
+        assign(View(text));
+        return *this;
+    }
+    CompactText& operator=(const CharT* text)
+    {
+        assign(View(text));
+        return *this;
+    }
+    ~CompactText() { Release(); }
+
+    // The text := `text` (which may lie inside this value).
+    CompactText& assign(View text)
+    {
+        if (text.size() <= kInlineChars) {
+            CharT copy[kInlineChars > 0 ? kInlineChars : 1];
+            std::memcpy(copy, text.data(), text.size() * sizeof(CharT));
+            Release();
+            std::memcpy(chars_, copy, text.size() * sizeof(CharT));
+            SetInlineSize(text.size());
+            return *this;
+        }
+        if (IsHeap() && HeapBlock()->capacity >= text.size()) {
+            Block* block = HeapBlock();
+            std::memmove(block->Chars(), text.data(), text.size() * sizeof(CharT));
+            block->size = text.size();
+            return *this;
+        }
+        Block* block = Block::Make(text);
+        Release();
+        std::memcpy(chars_, &block, sizeof block);
+        Tag() = kHeapTag;
+        return *this;
+    }
+    void clear() { assign(View()); }
+
+    View view() const noexcept
+    {
+        if (IsHeap()) {
+            const Block* block = HeapBlock();
+            return View(block->Chars(), block->size);
+        }
+        return View(chars_, Tag());
+    }
+    operator View() const noexcept { return view(); }  // NOLINT: reads as a view wherever one is taken
+    operator Text() const { return Text(view()); }     // NOLINT: and as a string where a copy is wanted
+
+    bool empty() const noexcept { return size() == 0; }
+    std::size_t size() const noexcept { return IsHeap() ? HeapBlock()->size : Tag(); }
+    std::size_t length() const noexcept { return size(); }
+    const CharT* data() const noexcept { return view().data(); }
+    CharT operator[](std::size_t i) const { return view()[i]; }
+    const CharT* begin() const noexcept { return data(); }
+    const CharT* end() const noexcept { return data() + size(); }
+
+    friend bool operator==(const CompactText& a, View b) noexcept { return a.view() == b; }
+
+private:
+    // The block of a long text: its size, its room, then the characters.
+    struct Block {
+        std::size_t size;
+        std::size_t capacity;
+
+        CharT* Chars() noexcept { return reinterpret_cast<CharT*>(this + 1); }
+        const CharT* Chars() const noexcept { return reinterpret_cast<const CharT*>(this + 1); }
+
+        static Block* Make(View text)
+        {
+            if (text.size() > (SIZE_MAX - sizeof(Block)) / sizeof(CharT)) throw std::bad_alloc();
+            void* memory = ::operator new(sizeof(Block) + text.size() * sizeof(CharT));
+            Block* block = new (memory) Block{text.size(), text.size()};
+            std::memcpy(block->Chars(), text.data(), text.size() * sizeof(CharT));
+            return block;
+        }
+    };
+
+    static constexpr std::size_t kTagByte = 15;
+    static constexpr unsigned char kHeapTag = 0xFF;
+
+    // The last byte of the value: the size of an inline text, or kHeapTag.
+    unsigned char& Tag() noexcept { return reinterpret_cast<unsigned char*>(chars_)[kTagByte]; }
+    unsigned char Tag() const noexcept { return reinterpret_cast<const unsigned char*>(chars_)[kTagByte]; }
+    bool IsHeap() const noexcept { return Tag() == kHeapTag; }
+    Block* HeapBlock() const noexcept
+    {
+        Block* block;
+        std::memcpy(&block, chars_, sizeof block);
+        return block;
+    }
+    void SetInlineSize(std::size_t n) noexcept { Tag() = static_cast<unsigned char>(n); }
+    void Release() noexcept
+    {
+        if (!IsHeap()) return;
+        Block* block = HeapBlock();
+        block->~Block();
+        ::operator delete(block);
+        SetInlineSize(0);
+    }
+
+    // An inline text in the first characters; a long text's block pointer in
+    // the first eight bytes. The last byte is the tag.
+    alignas(8) CharT chars_[16 / sizeof(CharT)]{};
+};
+
+static_assert(sizeof(CompactText<char>) == 16);
+static_assert(sizeof(CompactText<char16_t>) == 16);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,14 @@ public:
     static constexpr std::size_t kInlineChars = 15 / sizeof(CharT);
 
     CompactText() noexcept { SetInlineSize(0); }
-    explicit CompactText(View text)
+    // Made from any text, as a string is (NOLINT: implicit on purpose).
+    CompactText(View text)  // NOLINT
     {
         SetInlineSize(0);
         assign(text);
     }
+    CompactText(const Text& text) : CompactText(View(text)) {}  // NOLINT
+    CompactText(const CharT* text) : CompactText(View(text)) {}  // NOLINT
     CompactText(const CompactText& other)
     {
         SetInlineSize(0);
@@ -88,7 +92,7 @@ public:
         if (IsHeap() && HeapBlock()->capacity >= text.size()) {
             Block* block = HeapBlock();
             std::memmove(block->Chars(), text.data(), text.size() * sizeof(CharT));
-            block->size = text.size();
+            block->size = static_cast<std::uint32_t>(text.size());
             return *this;
         }
         Block* block = Block::Make(text);
@@ -121,19 +125,25 @@ public:
     friend bool operator==(const CompactText& a, View b) noexcept { return a.view() == b; }
 
 private:
-    // The block of a long text: its size, its room, then the characters.
+    // The block of a long text: its size, its room, then the characters. A
+    // text past 2^32 - 1 characters is refused (std::length_error): no
+    // source line or message comes near it.
     struct Block {
-        std::size_t size;
-        std::size_t capacity;
+        std::uint32_t size;
+        std::uint32_t capacity;
 
         CharT* Chars() noexcept { return reinterpret_cast<CharT*>(this + 1); }
         const CharT* Chars() const noexcept { return reinterpret_cast<const CharT*>(this + 1); }
 
         static Block* Make(View text)
         {
-            if (text.size() > (SIZE_MAX - sizeof(Block)) / sizeof(CharT)) throw std::bad_alloc();
+            if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t)) {
+                if (text.size() > UINT32_MAX) throw std::length_error("CompactText");
+            }
+            if (text.size() > (SIZE_MAX - sizeof(Block)) / sizeof(CharT)) throw std::length_error("CompactText");
             void* memory = ::operator new(sizeof(Block) + text.size() * sizeof(CharT));
-            Block* block = new (memory) Block{text.size(), text.size()};
+            const auto n = static_cast<std::uint32_t>(text.size());
+            Block* block = new (memory) Block{n, n};
             std::memcpy(block->Chars(), text.data(), text.size() * sizeof(CharT));
             return block;
         }

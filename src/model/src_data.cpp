@@ -21,7 +21,7 @@ bool Allocate(std::optional<Buffer>& slot, std::uint64_t n)
         if (n > static_cast<std::uint64_t>(SIZE_MAX) || n > typename Buffer::Text().max_size()) return false;
         std::allocator<Char> room;
         room.deallocate(room.allocate(static_cast<std::size_t>(n)), static_cast<std::size_t>(n));
-        slot = Buffer{typename Buffer::Text(), static_cast<std::size_t>(n)};
+        slot = Buffer{{}, static_cast<std::size_t>(n)};
         return true;
     } catch (const std::bad_alloc&) {
         return false;

@@ -49,7 +49,7 @@ struct OprndBuffer {
     // The contents up to the terminating NUL. The text takes the room it
     // holds, not `capacity`: a buffer sized for a long field that holds a
     // short operand costs the short operand.
-    Text text;
+    CompactText<CharT> text;
     std::size_t capacity = 0;  // characters the buffer holds, the NUL included
 
     // Stores the text up to its first NUL, cut to what the buffer holds.
@@ -197,8 +197,8 @@ private:
         std::array<FieldText, 4> strN;  // OprndStrN1..4
     };
     struct BufferSlots {
-        std::array<std::optional<Buffer>, 4> chH{Buffer{Text(), kInitialSlotChars}, Buffer{Text(), kInitialSlotChars},
-                                                 Buffer{Text(), kInitialSlotChars}, Buffer{Text(), kInitialSlotChars}};
+        std::array<std::optional<Buffer>, 4> chH{Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars},
+                                                 Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars}};
         std::array<FieldText, 4> strP;  // OprndStrP1..4
     };
     LazyPart<InlineSlots> inline_slots_;

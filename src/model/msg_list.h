@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/compact_text.h"
 #include "model/global_pointer.h"
 #include "model/message_base.h"
 
@@ -29,6 +30,9 @@ inline constexpr std::int32_t kMsgKindPrgError = 4444;
 
 inline constexpr std::size_t kMsgLineCount = 9;
 
+// A text of a wide message record.
+using MsgTextW16 = CompactText<char16_t>;
+
 // The kMsgLineCount printed lines of a wide record, the unused ones empty.
 // Most findings print one or two lines and a long source files one finding
 // per line, so only the lines up to the last one written take room.
@@ -37,10 +41,10 @@ public:
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
-        using value_type = std::u16string;
+        using value_type = MsgTextW16;
         using difference_type = std::ptrdiff_t;
-        using pointer = const std::u16string*;
-        using reference = const std::u16string&;
+        using pointer = const MsgTextW16*;
+        using reference = const MsgTextW16&;
 
         const_iterator() = default;
         const_iterator(const MsgLinesW* lines, std::size_t i) : lines_(lines), i_(i) {}
@@ -65,19 +69,19 @@ public:
     };
 
     // Line i (below kMsgLineCount, else std::out_of_range) to write.
-    std::u16string& operator[](std::size_t i)
+    MsgTextW16& operator[](std::size_t i)
     {
         if (i >= kMsgLineCount) throw std::out_of_range("MsgLines");
         if (i >= written_.size()) written_.resize(i + 1);
         return written_[i];
     }
     // Line i; empty where nothing was written.
-    const std::u16string& operator[](std::size_t i) const
+    const MsgTextW16& operator[](std::size_t i) const
     {
-        static const std::u16string unwritten;
+        static const MsgTextW16 unwritten;
         return i < written_.size() ? written_[i] : unwritten;
     }
-    const std::u16string& at(std::size_t i) const
+    const MsgTextW16& at(std::size_t i) const
     {
         if (i >= kMsgLineCount) throw std::out_of_range("MsgLines");
         return (*this)[i];
@@ -87,18 +91,18 @@ public:
     const_iterator end() const { return const_iterator(this, kMsgLineCount); }
 
 private:
-    std::vector<std::u16string> written_;
+    std::vector<MsgTextW16> written_;
 };
 
 // A wide message record. Only MsgLines and the text line are ever printed.
 struct MsgRecW {
     std::int32_t MsgKind = 0;
     std::int32_t MsgLine = 0;       // 0-based index of the source line
-    std::u16string MsgLabel;        // the kind's label in the checker's language
-    std::u16string MsgSubject;      // the quoted object of the finding; may be empty
+    MsgTextW16 MsgLabel;            // the kind's label in the checker's language
+    MsgTextW16 MsgSubject;          // the quoted object of the finding; may be empty
     MsgLinesW MsgLines;             // as printed
-    std::string MsgTextA;           // narrow text line (CP932); empty from every writer
-    std::u16string MsgTextW;        // wide text line
+    CompactText<char> MsgTextA;     // narrow text line (CP932); empty from every writer
+    MsgTextW16 MsgTextW;            // wide text line
 };
 
 // The narrow record; the labels are CP932.

@@ -118,15 +118,16 @@ void ReportWideOpenFailure(const std::string& name, int lang_index)
     rec.MsgKind = kMsgKindError;
     rec.MsgLabel = lang_index == 0 ? pMsgList->MsgLabelJ[TMsgList::kLabelError]
                                    : pMsgList->MsgLabelE[TMsgList::kLabelError];
-    rec.MsgSubject = QuoteStrW(Utf8ToStrW(name));
+    const std::u16string subject = QuoteStrW(Utf8ToStrW(name));
+    rec.MsgSubject = subject;
     if (lang_index == 0) {
-        rec.MsgLines[0] = rec.MsgSubject + u" (binary mode)を開くことができません。 ";
+        rec.MsgLines[0] = subject + u" (binary mode)を開くことができません。 ";
         rec.MsgLines[1] = u"ミススペル あるいは ファイルが存在しない。 *";
     } else {
-        rec.MsgLines[0] = u"The file " + rec.MsgSubject + u" does not open on binary mode. \n";
+        rec.MsgLines[0] = u"The file " + subject + u" does not open on binary mode. \n";
         rec.MsgLines[1] = u"Misspellings?  \nOr the file does not exist there. *";
     }
-    OutW() << endl << rec.MsgLines[0] << rec.MsgLines[1] << endl;
+    OutW() << endl << rec.MsgLines[0].view() << rec.MsgLines[1].view() << endl;
     pMsgList->MsgListW.push_back(std::move(rec));
 }
 

@@ -119,6 +119,8 @@ public:
     std::size_t length() const noexcept { return size(); }
     const CharT* data() const noexcept { return view().data(); }
     CharT operator[](std::size_t i) const { return view()[i]; }
+    CharT front() const { return view().front(); }
+    CharT back() const { return view().back(); }
     const CharT* begin() const noexcept { return data(); }
     const CharT* end() const noexcept { return data() + size(); }
 

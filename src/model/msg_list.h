@@ -72,14 +72,16 @@ public:
     MsgTextW16& operator[](std::size_t i)
     {
         if (i >= kMsgLineCount) throw std::out_of_range("MsgLines");
-        if (i >= written_.size()) written_.resize(i + 1);
-        return written_[i];
+        if (i == 0) return first_;
+        if (i > later_.size()) later_.resize(i);
+        return later_[i - 1];
     }
     // Line i; empty where nothing was written.
     const MsgTextW16& operator[](std::size_t i) const
     {
         static const MsgTextW16 unwritten;
-        return i < written_.size() ? written_[i] : unwritten;
+        if (i == 0) return first_;
+        return i <= later_.size() ? later_[i - 1] : unwritten;
     }
     const MsgTextW16& at(std::size_t i) const
     {
@@ -91,7 +93,8 @@ public:
     const_iterator end() const { return const_iterator(this, kMsgLineCount); }
 
 private:
-    std::vector<MsgTextW16> written_;
+    MsgTextW16 first_;                // most findings print this line only
+    std::vector<MsgTextW16> later_;   // lines 1.. up to the last one written
 };
 
 // A wide message record. Only MsgLines and the text line are ever printed.

@@ -36,6 +36,7 @@
 
 #include "model/bounded_text.h"
 #include "model/compact_text.h"
+#include "model/compact_vector.h"
 #include "model/const_records.h"
 #include "model/word_data.h"
 
@@ -156,8 +157,9 @@ struct SrcDataT {
     std::int32_t Word1 = 0;
     std::int32_t Word2 = 0;
     std::vector<WordData> vecWord;
-    std::vector<typename Traits::LiteConst> vecLiteConst;
-    std::vector<typename Traits::DcOprnd> vecOprndAtDC;
+    // Literals and DC operands: most lines have none (model/compact_vector.h).
+    CompactVector<typename Traits::LiteConst> vecLiteConst;
+    CompactVector<typename Traits::DcOprnd> vecOprndAtDC;
 
     // Slot k (1..4) of each family; any other k throws std::out_of_range.
     // OprndAry: the inline operand slots; OprndStrN: their slot texts.

@@ -1,8 +1,9 @@
 #include "model/src_data.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <new>
-#include <utility>
 #include <stdexcept>
 
 #include "platform/console_sink.h"
@@ -38,6 +39,29 @@ std::size_t SlotIndex(int k, const char* family)
     return static_cast<std::size_t>(k - 1);
 }
 
+// Member k of one family (an array of four slots) of a lazily allocated
+// part: read (an unwritten part reads as it starts) or written.
+template <class Slots, class T>
+const T& ReadSlot(const LazyPart<Slots>& part, std::array<T, 4> Slots::*family, int k, const char* name)
+{
+    const std::size_t slot = SlotIndex(k, name);
+    return (part.Read().*family)[slot];
+}
+template <class Slots, class T>
+T& WriteSlot(LazyPart<Slots>& part, std::array<T, 4> Slots::*family, int k, const char* name)
+{
+    const std::size_t slot = SlotIndex(k, name);
+    return (part.Write().*family)[slot];
+}
+// Member k := text; the empty text leaves an unwritten part unwritten.
+template <class Slots, class T, class View>
+void SetSlot(LazyPart<Slots>& part, std::array<T, 4> Slots::*family, int k, View text, const char* name)
+{
+    const std::size_t slot = SlotIndex(k, name);
+    if (text.empty() && !part.Written()) return;
+    (part.Write().*family)[slot].assign(text);
+}
+
 }  // namespace
 
 template <class Traits>
@@ -51,81 +75,67 @@ SrcDataT<Traits>::SrcDataT(Text raw_text) : RawText(View(raw_text))
 template <class Traits>
 typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k)
 {
-    const std::size_t slot = SlotIndex(k, "OprndAry slot");
-    return inline_slots_.Write().ary[slot];
+    return WriteSlot(inline_slots_, &InlineSlots::ary, k, "OprndAry slot");
 }
 
 template <class Traits>
 const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k) const
 {
-    const std::size_t slot = SlotIndex(k, "OprndAry slot");
-    return inline_slots_.Read().ary[slot];
+    return ReadSlot(inline_slots_, &InlineSlots::ary, k, "OprndAry slot");
 }
 
 template <class Traits>
 std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k)
 {
-    const std::size_t slot = SlotIndex(k, "OprndChH slot");
-    return buffer_slots_.Write().chH[slot];
+    return WriteSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
 }
 
 template <class Traits>
 const std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k) const
 {
-    const std::size_t slot = SlotIndex(k, "OprndChH slot");
-    return buffer_slots_.Read().chH[slot];
+    return ReadSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
 }
 
 template <class Traits>
 typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrP(int k)
 {
-    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
-    return buffer_slots_.Write().strP[slot];
+    return WriteSlot(buffer_slots_, &BufferSlots::strP, k, "OprndStrP slot");
 }
 
 template <class Traits>
 const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrP(int k) const
 {
-    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
-    return buffer_slots_.Read().strP[slot];
+    return ReadSlot(buffer_slots_, &BufferSlots::strP, k, "OprndStrP slot");
 }
 
 template <class Traits>
 typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrN(int k)
 {
-    const std::size_t slot = SlotIndex(k, "OprndStrN slot");
-    return inline_slots_.Write().strN[slot];
+    return WriteSlot(inline_slots_, &InlineSlots::strN, k, "OprndStrN slot");
 }
 
 template <class Traits>
 const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrN(int k) const
 {
-    const std::size_t slot = SlotIndex(k, "OprndStrN slot");
-    return inline_slots_.Read().strN[slot];
+    return ReadSlot(inline_slots_, &InlineSlots::strN, k, "OprndStrN slot");
 }
 
 template <class Traits>
 void SrcDataT<Traits>::SetOprndAry(int k, View text)
 {
-    const std::size_t slot = SlotIndex(k, "OprndAry slot");
-    if (text.empty() && !inline_slots_.Written()) return;
-    inline_slots_.Write().ary[slot].assign(text);
+    SetSlot(inline_slots_, &InlineSlots::ary, k, text, "OprndAry slot");
 }
 
 template <class Traits>
 void SrcDataT<Traits>::SetOprndStrN(int k, View text)
 {
-    const std::size_t slot = SlotIndex(k, "OprndStrN slot");
-    if (text.empty() && !inline_slots_.Written()) return;
-    inline_slots_.Write().strN[slot].assign(text);
+    SetSlot(inline_slots_, &InlineSlots::strN, k, text, "OprndStrN slot");
 }
 
 template <class Traits>
 void SrcDataT<Traits>::SetOprndStrP(int k, View text)
 {
-    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
-    if (text.empty() && !buffer_slots_.Written()) return;
-    buffer_slots_.Write().strP[slot].assign(text);
+    SetSlot(buffer_slots_, &BufferSlots::strP, k, text, "OprndStrP slot");
 }
 
 template <class Traits>

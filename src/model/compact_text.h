@@ -82,10 +82,11 @@ public:
     CompactText& assign(View text)
     {
         if (text.size() <= kInlineChars) {
-            CharT copy[kInlineChars > 0 ? kInlineChars : 1];
-            std::memcpy(copy, text.data(), text.size() * sizeof(CharT));
+            // Through a copy, as the text may lie in this value's own block.
+            CharT copy[kInlineChars];
+            if (!text.empty()) std::memcpy(copy, text.data(), text.size() * sizeof(CharT));
             Release();
-            std::memcpy(chars_, copy, text.size() * sizeof(CharT));
+            if (!text.empty()) std::memcpy(chars_, copy, text.size() * sizeof(CharT));
             SetInlineSize(text.size());
             return *this;
         }

@@ -146,9 +146,9 @@ struct SrcDataT {
     FieldText LabelText;
     FieldText OpText;
     bool LabelUsedFlag = false;  // some operand refers to this line's label
-    FieldText AfterLabelText;         // the text after the label, left-trimmed
-    FieldText OprndField;             // the operand field (and the comment until cut off)
-    FieldText OprndComAry;            // inline copy of the operand field
+    FieldText AfterLabelText;    // the text after the label, left-trimmed
+    FieldText OprndField;        // the operand field (and the comment until cut off)
+    FieldText OprndComAry;       // inline copy of the operand field
     std::optional<Buffer> OprndComChH;  // heap copy of the operand field; absent until allocated
     std::uint64_t OprndComLen = 0;      // length of the operand field; sizes OprndComChH
     FieldText ComText;  // the comment
@@ -195,13 +195,13 @@ struct SrcDataT {
 
 private:
     struct InlineSlots {
-        std::array<FieldText, 4> ary;   // OprndAry1..4
-        std::array<FieldText, 4> strN;  // OprndStrN1..4
+        std::array<FieldText, 4> ary;   // OprndAry(1..4)
+        std::array<FieldText, 4> strN;  // OprndStrN(1..4)
     };
     struct BufferSlots {
         std::array<std::optional<Buffer>, 4> chH{Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars},
                                                  Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars}};
-        std::array<FieldText, 4> strP;  // OprndStrP1..4
+        std::array<FieldText, 4> strP;  // OprndStrP(1..4)
     };
     LazyPart<InlineSlots> inline_slots_;
     LazyPart<BufferSlots> buffer_slots_;

@@ -38,7 +38,7 @@ inline const CompactText<char>& TextOf(const TLiteConst& rec) { return rec.StrA;
 inline const CompactText<char16_t>& TextOf(const TConstOprndW& rec) { return rec.StrW; }
 inline std::string_view ViewOf(const TLiteConst& rec) { return rec.StrA; }
 inline std::u16string_view ViewOf(const TConstOprndW& rec) { return rec.StrW; }
-inline void SetTag(TLiteConst& rec, std::string_view ascii) { rec.DataTypeStrFlag = std::string(ascii); }
+inline void SetTag(TLiteConst& rec, std::string_view ascii) { rec.DataTypeStrFlag = ascii; }
 inline void SetTag(TConstOprndW& rec, std::string_view ascii) { rec.DataTypeStrFlag = AsciiToStrW(ascii); }
 
 // Runs fn(line) on each line of program `prg` (its START line up to, not

@@ -113,7 +113,7 @@ struct RecordLines {
     template <auto member>
     static void Put(const Ctx& c, std::int32_t i, View t)
     {
-        if (Rec* r = Line(c, i)) r->*member = Text(t);
+        if (Rec* r = Line(c, i)) r->*member = t;
     }
 
     static View Work(const Ctx& c, std::int32_t i) { return Get<&Rec::WorkText>(c, i); }

@@ -46,9 +46,9 @@ struct WideImage {
     static const std::vector<Line>& Lines(const TBasicData& b) { return b.vecSrcW; }
     static std::vector<Prg>& Prgs(TBasicData& b) { return b.vecPrgW; }
     static const std::vector<Prg>& Prgs(const TBasicData& b) { return b.vecPrgW; }
-    static std::string Utf8(const Text& t) { return platform::Utf16ToUtf8(t); }
+    static std::string Utf8(std::u16string_view t) { return platform::Utf16ToUtf8(t); }
     // Columns of a label or source text: UTF-16 units.
-    static std::size_t Width(const Text& t) { return t.size(); }
+    static std::size_t Width(std::u16string_view t) { return t.size(); }
 };
 
 struct NarrowImage {
@@ -59,9 +59,9 @@ struct NarrowImage {
     static const std::vector<Line>& Lines(const TBasicData& b) { return b.vecSrcA; }
     static std::vector<Prg>& Prgs(TBasicData& b) { return b.vecPrgA; }
     static const std::vector<Prg>& Prgs(const TBasicData& b) { return b.vecPrgA; }
-    static std::string Utf8(const Text& t) { return platform::Cp932ToUtf8(t); }
+    static std::string Utf8(std::string_view t) { return platform::Cp932ToUtf8(t); }
     // Columns of a label or source text: CP932 bytes.
-    static std::size_t Width(const Text& t) { return t.size(); }
+    static std::size_t Width(std::string_view t) { return t.size(); }
 };
 
 // The lines of program p: START up to, not including, END, within the

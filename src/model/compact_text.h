@@ -90,33 +90,28 @@ public:
             SetInlineSize(text.size());
             return *this;
         }
-        if (IsHeap() && HeapBlock()->capacity >= text.size()) {
-            Block* block = HeapBlock();
-            std::memmove(block->Chars(), text.data(), text.size() * sizeof(CharT));
-            block->size = static_cast<std::uint32_t>(text.size());
+        if (IsHeap() && HeapRoom() >= text.size()) {
+            std::memmove(HeapChars(), text.data(), text.size() * sizeof(CharT));
+            SetHeap(HeapChars(), text.size(), HeapRoom());
             return *this;
         }
-        Block* block = Block::Make(text);
+        CharT* block = NewBlock(text);
         Release();
-        std::memcpy(chars_, &block, sizeof block);
-        Tag() = kHeapTag;
+        SetHeap(block, text.size(), text.size());
         return *this;
     }
     void clear() { assign(View()); }
 
     View view() const noexcept
     {
-        if (IsHeap()) {
-            const Block* block = HeapBlock();
-            return View(block->Chars(), block->size);
-        }
+        if (IsHeap()) return View(HeapChars(), HeapSize());
         return View(chars_, Tag());
     }
     operator View() const noexcept { return view(); }  // NOLINT: reads as a view wherever one is taken
     operator Text() const { return Text(view()); }     // NOLINT: and as a string where a copy is wanted
 
     bool empty() const noexcept { return size() == 0; }
-    std::size_t size() const noexcept { return IsHeap() ? HeapBlock()->size : Tag(); }
+    std::size_t size() const noexcept { return IsHeap() ? HeapSize() : Tag(); }
     std::size_t length() const noexcept { return size(); }
     const CharT* data() const noexcept { return view().data(); }
     CharT operator[](std::size_t i) const { return view()[i]; }
@@ -128,55 +123,74 @@ public:
     friend bool operator==(const CompactText& a, View b) noexcept { return a.view() == b; }
 
 private:
-    // The block of a long text: its size, its room, then the characters. A
-    // text past 2^32 - 1 characters is refused (std::length_error): no
-    // source line or message comes near it.
-    struct Block {
-        std::uint32_t size;
-        std::uint32_t capacity;
-
-        CharT* Chars() noexcept { return reinterpret_cast<CharT*>(this + 1); }
-        const CharT* Chars() const noexcept { return reinterpret_cast<const CharT*>(this + 1); }
-
-        static Block* Make(View text)
-        {
-            if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t)) {
-                if (text.size() > UINT32_MAX) throw std::length_error("CompactText");
-            }
-            if (text.size() > (SIZE_MAX - sizeof(Block)) / sizeof(CharT)) throw std::length_error("CompactText");
-            void* memory = ::operator new(sizeof(Block) + text.size() * sizeof(CharT));
-            const auto n = static_cast<std::uint32_t>(text.size());
-            Block* block = new (memory) Block{n, n};
-            std::memcpy(block->Chars(), text.data(), text.size() * sizeof(CharT));
-            return block;
-        }
-    };
-
+    // A long text lives in a block of exactly its characters; the value keeps
+    // the block's address (bytes 0..7), the text's size (bytes 8..11) and the
+    // block's room (bytes 12..14, kRoomUnknown when it does not fit: the room
+    // is then taken to be the size). A text past 2^32 - 1 characters is
+    // refused (std::length_error): no source line or message comes near it.
+    static constexpr std::size_t kSizeByte = 8;
+    static constexpr std::size_t kRoomByte = 12;
+    static constexpr std::uint32_t kRoomUnknown = 0xFFFFFF;
     static constexpr std::size_t kTagByte = 15;
     static constexpr unsigned char kHeapTag = 0xFF;
 
-    // The last byte of the value: the size of an inline text, or kHeapTag.
-    unsigned char& Tag() noexcept { return reinterpret_cast<unsigned char*>(chars_)[kTagByte]; }
-    unsigned char Tag() const noexcept { return reinterpret_cast<const unsigned char*>(chars_)[kTagByte]; }
-    bool IsHeap() const noexcept { return Tag() == kHeapTag; }
-    Block* HeapBlock() const noexcept
+    static CharT* NewBlock(View text)
     {
-        Block* block;
-        std::memcpy(&block, chars_, sizeof block);
+        if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t)) {
+            if (text.size() > UINT32_MAX) throw std::length_error("CompactText");
+        }
+        if (text.size() > SIZE_MAX / sizeof(CharT)) throw std::length_error("CompactText");
+        auto* block = static_cast<CharT*>(::operator new(text.size() * sizeof(CharT)));
+        std::memcpy(block, text.data(), text.size() * sizeof(CharT));
         return block;
+    }
+
+    unsigned char* Bytes() noexcept { return reinterpret_cast<unsigned char*>(chars_); }
+    const unsigned char* Bytes() const noexcept { return reinterpret_cast<const unsigned char*>(chars_); }
+    // The last byte of the value: the size of an inline text, or kHeapTag.
+    unsigned char& Tag() noexcept { return Bytes()[kTagByte]; }
+    unsigned char Tag() const noexcept { return Bytes()[kTagByte]; }
+    bool IsHeap() const noexcept { return Tag() == kHeapTag; }
+
+    CharT* HeapChars() const noexcept
+    {
+        CharT* block;
+        std::memcpy(&block, Bytes(), sizeof block);
+        return block;
+    }
+    std::size_t HeapSize() const noexcept
+    {
+        std::uint32_t n;
+        std::memcpy(&n, Bytes() + kSizeByte, sizeof n);
+        return n;
+    }
+    std::size_t HeapRoom() const noexcept
+    {
+        const unsigned char* b = Bytes() + kRoomByte;
+        const std::uint32_t room = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16;
+        return room == kRoomUnknown ? HeapSize() : room;
+    }
+    void SetHeap(CharT* block, std::size_t size, std::size_t room) noexcept
+    {
+        std::memcpy(Bytes(), &block, sizeof block);
+        const auto n = static_cast<std::uint32_t>(size);
+        std::memcpy(Bytes() + kSizeByte, &n, sizeof n);
+        const std::uint32_t r = room < kRoomUnknown ? static_cast<std::uint32_t>(room) : kRoomUnknown;
+        Bytes()[kRoomByte] = static_cast<unsigned char>(r);
+        Bytes()[kRoomByte + 1] = static_cast<unsigned char>(r >> 8);
+        Bytes()[kRoomByte + 2] = static_cast<unsigned char>(r >> 16);
+        Tag() = kHeapTag;
     }
     void SetInlineSize(std::size_t n) noexcept { Tag() = static_cast<unsigned char>(n); }
     void Release() noexcept
     {
         if (!IsHeap()) return;
-        Block* block = HeapBlock();
-        block->~Block();
-        ::operator delete(block);
+        ::operator delete(HeapChars());
         SetInlineSize(0);
     }
 
-    // An inline text in the first characters; a long text's block pointer in
-    // the first eight bytes. The last byte is the tag.
+    // An inline text in the first characters, or a long text's block as
+    // above. The last byte is the tag.
     alignas(8) CharT chars_[16 / sizeof(CharT)]{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "constants/address_constant_texts.h"
 #include "constants/adr_names.h"
@@ -107,8 +108,8 @@ struct LiteralTags {
 constexpr LiteralTags kNarrowLiteralTags{"Hex LiteralConst", "Dec LiteralDecConst", "Dec LiteralConst"};
 constexpr LiteralTags kWideLiteralTags{"LiteHexConst", "LiteDecConst", "LiteDecConst"};
 
-void SetLiteralText(TLiteConst& rec, std::string_view t) { rec.StrA = std::string(t); }
-void SetLiteralText(TLiteConstW& rec, std::u16string_view t) { rec.StrW = std::u16string(t); }
+void SetLiteralText(TLiteConst& rec, std::string_view t) { rec.StrA = t; }
+void SetLiteralText(TLiteConstW& rec, std::u16string_view t) { rec.StrW = t; }
 
 // The address operand of one line.
 template <class A>
@@ -294,9 +295,10 @@ private:
             rec.LiteIndex = line.vecLiteConst.front().LiteIndex;
             rec.Adr = line.vecLiteConst.front().Adr;
         }
+        const std::int32_t adr = rec.Adr;
         line.vecLiteConst.clear();
-        line.vecLiteConst.push_back(rec);
-        A::SetWord2(c_, line_, rec.Adr);
+        line.vecLiteConst.push_back(std::move(rec));
+        A::SetWord2(c_, line_, adr);
         return kAdrConstOk;
     }
 

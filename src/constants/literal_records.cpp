@@ -14,7 +14,7 @@ namespace {
 // The record's text, and the characters the pool lays.
 void SetCharLiteral(TLiteConstW& rec, std::u16string_view text, std::int32_t line)
 {
-    rec.StrW = std::u16string(text);
+    rec.StrW = text;
     if (text.empty() || text.front() != u'\'') return;
     for (const char16_t unit : CharConstUnits(text)) {
         rec.vecMozi.push_back(MoziData{unit, 1, unit, line, 0});
@@ -27,7 +27,7 @@ void SetCharLiteral(TLiteConstW& rec, std::u16string_view text, std::int32_t lin
 // at one word, the count of a literal without items.
 void SetCharLiteral(TLiteConst& rec, std::string_view text, std::int32_t line, SrcDataA& rec_line)
 {
-    rec.StrA = std::string(text);
+    rec.StrA = text;
     rec.StrW = platform::Cp932ToUtf16(text);
     rec.WordKazu = 1;
     if (rec.StrW.empty() || rec.StrW.front() != u'\'') return;

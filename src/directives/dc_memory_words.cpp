@@ -91,7 +91,7 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     for (std::size_t i = 0; i < recs.size(); ++i) {
         auto& rec = recs[i];
         const auto k = static_cast<std::int32_t>(i);
-        const typename A::Text t = TextOf(rec);
+        const auto t = TextOf(rec);  // the text as it stood before the steps below
         const C first = CharAt(std::basic_string_view<C>(t), 0);
         const bool lone = t.size() == 1;
         const bool sign_digit = IsSign(first) && IsDigit(CharAt(std::basic_string_view<C>(t), 1));

@@ -32,13 +32,13 @@ inline std::u16string AsUtf16(std::string_view cp932) { return StrAToStrW(cp932)
 inline std::u16string AsUtf16(std::u16string_view utf16) { return std::u16string(utf16); }
 
 // The text of a DC operand record, and its kind tag (an ASCII word).
-inline std::string& TextOf(TLiteConst& rec) { return rec.StrA; }
-inline std::u16string& TextOf(TConstOprndW& rec) { return rec.StrW; }
-inline const std::string& TextOf(const TLiteConst& rec) { return rec.StrA; }
-inline const std::u16string& TextOf(const TConstOprndW& rec) { return rec.StrW; }
+inline CompactText<char>& TextOf(TLiteConst& rec) { return rec.StrA; }
+inline CompactText<char16_t>& TextOf(TConstOprndW& rec) { return rec.StrW; }
+inline const CompactText<char>& TextOf(const TLiteConst& rec) { return rec.StrA; }
+inline const CompactText<char16_t>& TextOf(const TConstOprndW& rec) { return rec.StrW; }
 inline std::string_view ViewOf(const TLiteConst& rec) { return rec.StrA; }
 inline std::u16string_view ViewOf(const TConstOprndW& rec) { return rec.StrW; }
-inline void SetTag(TLiteConst& rec, std::string_view ascii) { rec.DataTypeStrFlag = std::string(ascii); }
+inline void SetTag(TLiteConst& rec, std::string_view ascii) { rec.DataTypeStrFlag = ascii; }
 inline void SetTag(TConstOprndW& rec, std::string_view ascii) { rec.DataTypeStrFlag = AsciiToStrW(ascii); }
 
 // Runs fn(line) on each line of program `prg` (its START line up to, not

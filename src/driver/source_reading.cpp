@@ -1,6 +1,6 @@
 #include "driver/source_reading.h"
 
-#include <utility>
+#include <vector>
 
 #include "driver/TimeVcl/time_vcl.h"
 #include "model/MoziCode/mozi_code.h"
@@ -30,12 +30,13 @@ int ReadSourceAW(const std::string& name)
     if (OpenFileStrA_TPO(name) < 0) {
         return 1;
     }
-    pBasicData->vecSrcW.clear();
-    for (const SrcDataA& line : pBasicData->vecSrcA) {
-        SrcDataW wide;
-        wide.RawText = StrAToStrW(line.RawText);
-        pBasicData->vecSrcW.push_back(std::move(wide));
-    }
+    std::vector<SrcDataW>& wide = pBasicData->vecSrcW;
+    wide.clear();
+    wide.reserve(pBasicData->vecSrcA.size());
+    for (const SrcDataA& line : pBasicData->vecSrcA) wide.emplace_back(StrAToStrW(line.RawText));
+    // The narrow lines were only the way in: the wide records carry the
+    // file from here on, so the file is not held twice.
+    std::vector<SrcDataA>().swap(pBasicData->vecSrcA);
     return 0;
 }
 

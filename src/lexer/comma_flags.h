@@ -11,7 +11,7 @@
 class TCorrectScode;
 
 // True when text k of line i holds a character: k 0 is the inline copy of
-// the operand field (OprndComAry), 1..4 the inline slots OprndAry1..4. The
+// the operand field (OprndComAry), 1..4 the inline slots OprndAry(1..4). The
 // answer is also stored in the checker's OprndAriFlag. Only the inline
 // pipelines fill these texts, so a "WP" line always gives false. A line or
 // k outside the records gives false and leaves OprndAriFlag as it is. The

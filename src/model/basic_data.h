@@ -164,7 +164,7 @@ std::int32_t GetPrgNrOfLineA(const TBasicData& b, std::int32_t i);
 std::int32_t GetPrgNrOfLineW(const TBasicData& b, std::int32_t i);
 
 // Whether text k of line i holds a character: k 0 is OprndComChH, 1..4 the
-// slot buffers Oprnd1ChH..Oprnd4ChH. The answer is also stored in the
+// slot buffers OprndChH(1..4). The answer is also stored in the
 // checker's OprndAriFlag. An absent buffer (in the wide form also an absent
 // OprndComChH), a line index outside the vector or k outside 0..4 gives false
 // and leaves OprndAriFlag unchanged.

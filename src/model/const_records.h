@@ -5,10 +5,14 @@
 // to the constants and directives subsystems.
 //
 // Every record is a plain value: copying one copies its texts and items.
+// A long DC list makes one record per operand, so the texts are compact
+// values (model/compact_text.h).
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "model/compact_text.h"
 
 // One character of a character constant or literal: one memory word.
 struct MoziData {
@@ -21,33 +25,33 @@ struct MoziData {
 
 // A DC operand or a literal of the narrow pipelines ("AP", "NA").
 struct TLiteConst {
-    std::string StrA;           // the constant as written (CP932 bytes)
-    std::u16string StrW;        // the same, widened, where a step needs characters
+    CompactText<char> StrA;     // the constant as written (CP932 bytes)
+    CompactText<char16_t> StrW; // the same, widened, where a step needs characters
     std::int32_t WordKazu = 0;  // memory words it occupies
     std::int32_t Value = 0;     // numeric value (a 16-bit word)
     std::int32_t LiteIndex = 0; // literals: running index of the first pool word
     std::int32_t Adr = 0;       // address of its first word
     std::vector<MoziData> vecMozi;
-    std::string DataTypeStrFlag;  // kind tag, e.g. "CharConst", "AdrConst"
+    CompactText<char> DataTypeStrFlag;  // kind tag, e.g. "CharConst", "AdrConst"
 };
 
 // A literal of the wide pipelines ("NaW", "NWW", "WP").
 struct TLiteConstW {
-    std::u16string StrW;        // the literal as written
+    CompactText<char16_t> StrW; // the literal as written
     std::int32_t WordKazu = 0;
     std::int32_t Value = 0;
     std::int32_t LiteIndex = 0;
     std::int32_t Adr = 0;
-    std::string DataTypeStrFlag;  // "LiteHexConst", "LiteDecConst" or empty
+    CompactText<char> DataTypeStrFlag;  // "LiteHexConst", "LiteDecConst" or empty
     std::vector<MoziData> vecMozi;
 };
 
 // A DC operand of the wide pipelines.
 struct TConstOprndW {
-    std::u16string StrW;        // the operand as written
+    CompactText<char16_t> StrW; // the operand as written
     std::int32_t WordKazu = 0;
     std::int32_t Value = 0;
     std::int32_t Adr = 0;
     std::vector<MoziData> vecMozi;
-    std::u16string DataTypeStrFlag;  // kind tag, e.g. u"CharConst", u"Const"
+    CompactText<char16_t> DataTypeStrFlag;  // kind tag, e.g. u"CharConst", u"Const"
 };

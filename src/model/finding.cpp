@@ -1,5 +1,7 @@
 #include "model/finding.h"
 
+#include <utility>
+
 #include "model/text_utils_convert.h"
 #include "model/text_utils_numbers.h"
 #include "model/text_utils_trim.h"
@@ -324,7 +326,7 @@ Finding& Finding::File() {
     if (mode == RecordMode::Narrow) {
         MsgRecA rec;
         for (std::size_t i = 0; i < line_count_; ++i) rec.MsgLines[i] = StrWToStrA(lines_[i]);
-        pMsgList->MsgListA.push_back(rec);
+        pMsgList->MsgListA.push_back(std::move(rec));
         return *this;
     }
     MsgRecW rec;
@@ -337,7 +339,7 @@ Finding& Finding::File() {
         rec.MsgTextA = text_a_;
         rec.MsgTextW = text_w_;
     }
-    pMsgList->MsgListW.push_back(rec);
+    pMsgList->MsgListW.push_back(std::move(rec));
     return *this;
 }
 

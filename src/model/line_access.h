@@ -4,10 +4,10 @@
 // The five pipelines keep the same parts of a line in five places:
 //
 //   storage        pipelines    text       operand field and slots
-//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry, OprndAry1..4
-//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH, Oprnd1ChH..4 (may be absent)
-//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry, OprndAry1..4
-//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH, Oprnd1ChH..4 (may be absent)
+//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry, OprndAry(1..4)
+//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH, OprndChH(1..4) (may be absent)
+//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry, OprndAry(1..4)
+//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH, OprndChH(1..4) (may be absent)
 //   CharTable      "NH"         CP932      TCorrectScode::OprndRowCS cells 0..4 (81 characters)
 //
 // A check family is a template over one of these policies. Every accessor
@@ -113,7 +113,7 @@ struct RecordLines {
     template <auto member>
     static void Put(const Ctx& c, std::int32_t i, View t)
     {
-        if (Rec* r = Line(c, i)) r->*member = Text(t);
+        if (Rec* r = Line(c, i)) r->*member = t;
     }
 
     static View Work(const Ctx& c, std::int32_t i) { return Get<&Rec::WorkText>(c, i); }
@@ -283,7 +283,7 @@ struct RecordLines {
 };
 
 // Operand field and slots in the record's inline arrays; the slot texts in
-// OprndStrN1..4.
+// OprndStrN(1..4).
 template <class Rec>
 struct InlineStore : RecordLines<Rec> {
     using Base = RecordLines<Rec>;
@@ -292,7 +292,9 @@ struct InlineStore : RecordLines<Rec> {
 
     static constexpr bool kBuffers = false;
 
-    static const Text* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
+    using Stored = typename Rec::FieldText;
+
+    static const Stored* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         const Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return nullptr;
@@ -301,7 +303,7 @@ struct InlineStore : RecordLines<Rec> {
     // Operand text k, empty when there is none.
     static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const Text* t = Slot(c, i, k);
+        const Stored* t = Slot(c, i, k);
         return t != nullptr ? UpToNul(View(*t)) : View();
     }
     // The store of text k exists (inline arrays always do on a line).
@@ -311,7 +313,7 @@ struct InlineStore : RecordLines<Rec> {
     // leaves the flag as it was.
     static bool Present(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const Text* t = Slot(c, i, k);
+        const Stored* t = Slot(c, i, k);
         if (t == nullptr) return false;
         const bool filled = !UpToNul(View(*t)).empty();
         c.cs.OprndAriFlag = filled ? 1 : 0;
@@ -322,8 +324,12 @@ struct InlineStore : RecordLines<Rec> {
         Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return;
         const std::size_t room = (k == 0 ? Rec::kOprndComAryChars : Rec::kOprndAryChars) - 1;
-        Text& t = k == 0 ? r->OprndComAry : r->OprndAry(k);
-        t.assign(UpToNul(text).substr(0, room));
+        const View kept = UpToNul(text).substr(0, room);
+        if (k == 0) {
+            r->OprndComAry.assign(kept);
+        } else {
+            r->SetOprndAry(k, kept);
+        }
     }
     // Text k replaced by `text`; an inline array keeps what fits. The tag
     // names the caller where a storage allocates.
@@ -343,17 +349,17 @@ struct InlineStore : RecordLines<Rec> {
         return (r != nullptr && k >= 1 && k <= 4) ? View(r->OprndStrN(k)) : View();
     }
     // The string copy of slot k (1..4) that the slot splitter keeps beside
-    // the slot (OprndStrN1..4).
+    // the slot (OprndStrN(1..4)).
     static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
         Rec* r = Base::Line(c, i);
-        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrN(k) = Text(UpToNul(text));
+        if (r != nullptr && k >= 1 && k <= 4) r->SetOprndStrN(k, UpToNul(text));
     }
 };
 
 // Operand field and slots in separately allocated buffers, which may be
 // absent: an absent buffer reads as empty and takes no writes. The slot
-// texts in OprndStrP1..4.
+// texts in OprndStrP(1..4).
 template <class Rec, bool kPresenceNeedsFieldBuffer>
 struct BufferStore : RecordLines<Rec> {
     using Base = RecordLines<Rec>;
@@ -363,20 +369,28 @@ struct BufferStore : RecordLines<Rec> {
 
     static constexpr bool kBuffers = true;
 
+    // Buffer k of line i to write into; ReadSlot only reads it, so that a
+    // line whose slots were never written keeps them unallocated.
     static std::optional<Buffer>* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return nullptr;
         return k == 0 ? &r->OprndComChH : &r->OprndChH(k);
     }
+    static const std::optional<Buffer>* ReadSlot(const Ctx& c, std::int32_t i, std::int32_t k)
+    {
+        const Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return nullptr;
+        return k == 0 ? &r->OprndComChH : &r->OprndChH(k);
+    }
     static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const std::optional<Buffer>* b = Slot(c, i, k);
+        const std::optional<Buffer>* b = ReadSlot(c, i, k);
         return (b != nullptr && *b) ? View((*b)->text) : View();
     }
     static bool HasStore(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const std::optional<Buffer>* b = Slot(c, i, k);
+        const std::optional<Buffer>* b = ReadSlot(c, i, k);
         return b != nullptr && b->has_value();
     }
     // The presence test of the pointer pipelines: an absent buffer (in the
@@ -385,7 +399,7 @@ struct BufferStore : RecordLines<Rec> {
     static bool Present(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         if (kPresenceNeedsFieldBuffer && !HasStore(c, i, 0)) return false;
-        const std::optional<Buffer>* b = Slot(c, i, k);
+        const std::optional<Buffer>* b = ReadSlot(c, i, k);
         if (b == nullptr || !*b) return false;
         const bool filled = !(*b)->StartsWithNul();
         c.cs.OprndAriFlag = filled ? 1 : 0;
@@ -393,8 +407,13 @@ struct BufferStore : RecordLines<Rec> {
     }
     static void SetOprnd(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
-        std::optional<Buffer>* b = Slot(c, i, k);
-        if (b != nullptr && *b) (*b)->Set(text);
+        Rec* r = Base::Line(c, i);
+        if (r == nullptr || k < 0 || k > 4) return;
+        if (k == 0) {
+            if (r->OprndComChH) r->OprndComChH->Set(text);
+        } else {
+            r->SetOprndChH(k, text);
+        }
     }
     // Text k replaced by `text` in a new buffer sized to it (its length and
     // the usual spare room); `tag` names the caller when the allocation fails
@@ -430,11 +449,11 @@ struct BufferStore : RecordLines<Rec> {
         return (r != nullptr && k >= 1 && k <= 4) ? View(r->OprndStrP(k)) : View();
     }
     // The string copy of slot k (1..4) that the slot splitter keeps beside
-    // the buffer (OprndStrP1..4).
+    // the buffer (OprndStrP(1..4)).
     static void SetSlotCopy(const Ctx& c, std::int32_t i, std::int32_t k, View text)
     {
         Rec* r = Base::Line(c, i);
-        if (r != nullptr && k >= 1 && k <= 4) r->OprndStrP(k) = Text(UpToNul(text));
+        if (r != nullptr && k >= 1 && k <= 4) r->SetOprndStrP(k, UpToNul(text));
     }
 };
 

@@ -33,14 +33,14 @@ void TMsgList::ClearMsgList() {
 
 int TMsgList::DspMsgList() const {
     for (const MsgRecW& rec : MsgListW) {
-        for (const std::u16string& line : rec.MsgLines) {
+        for (const MsgTextW16& line : rec.MsgLines) {
             if (line.empty()) break;
-            platform::OutW() << line << platform::endl;
+            platform::OutW() << line.view() << platform::endl;
         }
         if (!rec.MsgTextA.empty()) {
             platform::OutA() << platform::Cp932(rec.MsgTextA) << platform::endl;
         } else {
-            platform::OutW() << rec.MsgTextW << platform::endl;
+            platform::OutW() << rec.MsgTextW.view() << platform::endl;
         }
     }
     return 0;

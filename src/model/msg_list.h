@@ -9,10 +9,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/compact_text.h"
 #include "model/global_pointer.h"
 #include "model/message_base.h"
 
@@ -26,15 +30,82 @@ inline constexpr std::int32_t kMsgKindPrgError = 4444;
 
 inline constexpr std::size_t kMsgLineCount = 9;
 
+// A text of a wide message record.
+using MsgTextW16 = CompactText<char16_t>;
+
+// The kMsgLineCount printed lines of a wide record, the unused ones empty.
+// Most findings print one or two lines and a long source files one finding
+// per line, so only the lines up to the last one written take room.
+class MsgLinesW {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = MsgTextW16;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const MsgTextW16*;
+        using reference = const MsgTextW16&;
+
+        const_iterator() = default;
+        const_iterator(const MsgLinesW* lines, std::size_t i) : lines_(lines), i_(i) {}
+        reference operator*() const { return (*lines_)[i_]; }
+        pointer operator->() const { return &(*lines_)[i_]; }
+        const_iterator& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++i_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return i_ == other.i_; }
+
+    private:
+        const MsgLinesW* lines_ = nullptr;
+        std::size_t i_ = 0;
+    };
+
+    // Line i (below kMsgLineCount, else std::out_of_range) to write.
+    MsgTextW16& operator[](std::size_t i)
+    {
+        if (i >= kMsgLineCount) throw std::out_of_range("MsgLines");
+        if (i == 0) return first_;
+        if (i > later_.size()) later_.resize(i);
+        return later_[i - 1];
+    }
+    // Line i; empty where nothing was written.
+    const MsgTextW16& operator[](std::size_t i) const
+    {
+        static const MsgTextW16 unwritten;
+        if (i == 0) return first_;
+        return i <= later_.size() ? later_[i - 1] : unwritten;
+    }
+    const MsgTextW16& at(std::size_t i) const
+    {
+        if (i >= kMsgLineCount) throw std::out_of_range("MsgLines");
+        return (*this)[i];
+    }
+    static constexpr std::size_t size() { return kMsgLineCount; }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, kMsgLineCount); }
+
+private:
+    MsgTextW16 first_;                // most findings print this line only
+    std::vector<MsgTextW16> later_;   // lines 1.. up to the last one written
+};
+
 // A wide message record. Only MsgLines and the text line are ever printed.
 struct MsgRecW {
     std::int32_t MsgKind = 0;
     std::int32_t MsgLine = 0;       // 0-based index of the source line
-    std::u16string MsgLabel;        // the kind's label in the checker's language
-    std::u16string MsgSubject;      // the quoted object of the finding; may be empty
-    std::array<std::u16string, kMsgLineCount> MsgLines;  // as printed; unused ones empty
-    std::string MsgTextA;           // narrow text line (CP932); empty from every writer
-    std::u16string MsgTextW;        // wide text line
+    MsgTextW16 MsgLabel;            // the kind's label in the checker's language
+    MsgTextW16 MsgSubject;          // the quoted object of the finding; may be empty
+    MsgLinesW MsgLines;             // as printed
+    CompactText<char> MsgTextA;     // narrow text line (CP932); empty from every writer
+    MsgTextW16 MsgTextW;            // wide text line
 };
 
 // The narrow record; the labels are CP932.
@@ -86,8 +157,11 @@ public:
     // English); the empty label for a program error or an unknown kind.
     const std::u16string& LabelOfKind(std::int32_t kind, int lang_index) const;
 
-    std::vector<MsgRecA> MsgListA;
-    std::vector<MsgRecW> MsgListW;
+    // Double-ended queues: a source files up to one finding per line, and a
+    // list that grows keeps its records where they are instead of moving
+    // them all to a larger block.
+    std::deque<MsgRecA> MsgListA;
+    std::deque<MsgRecW> MsgListW;
     std::array<std::u16string, kLabelCount> MsgLabelJ;
     std::array<std::u16string, kLabelCount> MsgLabelE;
 

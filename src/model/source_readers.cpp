@@ -126,18 +126,19 @@ void ReportWideOpenFailure(const std::string& name, int lang_index, const platfo
     rec.MsgKind = kMsgKindError;
     rec.MsgLabel = lang_index == 0 ? pMsgList->MsgLabelJ[TMsgList::kLabelError]
                                    : pMsgList->MsgLabelE[TMsgList::kLabelError];
-    rec.MsgSubject = QuoteStrW(Utf8ToStrW(name));
+    const std::u16string subject = QuoteStrW(Utf8ToStrW(name));
+    rec.MsgSubject = subject;
     if (lang_index == 0) {
-        rec.MsgLines[0] = rec.MsgSubject + u" (binary mode)を開くことができません。 ";
+        rec.MsgLines[0] = subject + u" (binary mode)を開くことができません。 ";
         rec.MsgLines[1] = problem.missing ? u"ミススペル あるいは ファイルが存在しない。 *"
                                           : Utf8ToStrW(CannotReadSentence(true, problem.reason)) + u" *";
     } else {
-        rec.MsgLines[0] = u"The file " + rec.MsgSubject + u" does not open on binary mode. \n";
+        rec.MsgLines[0] = u"The file " + subject + u" does not open on binary mode. \n";
         rec.MsgLines[1] = problem.missing ? u"Misspellings?  \nOr the file does not exist there. *"
                                           : Utf8ToStrW(CannotReadSentence(false, problem.reason)) + u" *";
     }
-    pMsgList->MsgListW.push_back(rec);
-    OutW() << endl << rec.MsgLines[0] << rec.MsgLines[1] << endl;
+    OutW() << endl << rec.MsgLines[0].view() << rec.MsgLines[1].view() << endl;
+    pMsgList->MsgListW.push_back(std::move(rec));
 }
 
 }  // namespace
@@ -276,7 +277,9 @@ int TSessionData::OpenFileStrA_TPO(const std::string& name)
     if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
     std::vector<SrcDataA>& lines = pBasicData->vecSrcA;
     lines.clear();
-    for (std::string_view line : SplitTextLines(text)) {
+    const std::vector<std::string_view> texts = SplitTextLines(text);
+    lines.reserve(texts.size());
+    for (std::string_view line : texts) {
         // A line in UTF-8 becomes CP932; any other line is CP932 already.
         lines.emplace_back(platform::IsValidUtf8(line) ? Utf8ToStrA(line) : std::string(line));
     }
@@ -306,6 +309,7 @@ int TSessionData::OpenFileUTF16toVecW20TPO(const std::string& name)
 
     std::vector<SrcDataW>& lines = pBasicData->vecSrcW;
     lines.clear();
+    lines.reserve(static_cast<std::size_t>(std::count(units.begin(), units.end(), u'\n')) + 1);
     std::size_t start = (!units.empty() && units[0] == u'\xFEFF') ? 1 : 0;
     // A line ends at CR LF or at a lone LF; the file ends with its last unit,
     // so the text after the last line end is a line too (empty after a
@@ -333,6 +337,7 @@ int TSessionData::OpenFileUTF8toVecW30TPO(const std::string& name)
     std::vector<SrcDataW>& lines = pBasicData->vecSrcW;
     lines.clear();
     const std::vector<std::string_view> texts = SplitTextLines(*bytes);
+    lines.reserve(texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k) {
         std::string_view text = texts[k];
         if (k == 0 && !pMoziCode->BomText.empty()) {

@@ -1,5 +1,8 @@
 #include "model/src_data.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -8,15 +11,18 @@
 namespace {
 
 // Gives the buffer room for n characters; false when that cannot be had.
+// The room is asked of the allocator once, so that a size that cannot be had
+// fails here as it always did, and then given back: the text takes only what
+// it holds.
 template <class Buffer>
 bool Allocate(std::optional<Buffer>& slot, std::uint64_t n)
 {
+    using Char = typename Buffer::Text::value_type;
     try {
-        if (n > static_cast<std::uint64_t>(SIZE_MAX)) return false;
-        Buffer fresh;
-        fresh.text.reserve(static_cast<std::size_t>(n));
-        fresh.capacity = static_cast<std::size_t>(n);
-        slot = std::move(fresh);
+        if (n > static_cast<std::uint64_t>(SIZE_MAX) || n > typename Buffer::Text().max_size()) return false;
+        std::allocator<Char> room;
+        room.deallocate(room.allocate(static_cast<std::size_t>(n)), static_cast<std::size_t>(n));
+        slot = Buffer{{}, static_cast<std::size_t>(n)};
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -25,81 +31,120 @@ bool Allocate(std::optional<Buffer>& slot, std::uint64_t n)
     }
 }
 
-// Member k (1..4) of a family of four slots; any other k throws.
-template <class T>
-T& PickSlot(int k, T& slot1, T& slot2, T& slot3, T& slot4, const char* family)
+// The index of member k (1..4) in a family of four slots; any other k throws
+// before the family is touched.
+std::size_t SlotIndex(int k, const char* family)
 {
-    switch (k) {
-    case 1: return slot1;
-    case 2: return slot2;
-    case 3: return slot3;
-    case 4: return slot4;
-    default: throw std::out_of_range(family);
-    }
+    if (k < 1 || k > 4) throw std::out_of_range(family);
+    return static_cast<std::size_t>(k - 1);
+}
+
+// Member k of one family (an array of four slots) of a lazily allocated
+// part: read (an unwritten part reads as it starts) or written.
+template <class Slots, class T>
+const T& ReadSlot(const LazyPart<Slots>& part, std::array<T, 4> Slots::*family, int k, const char* name)
+{
+    const std::size_t slot = SlotIndex(k, name);
+    return (part.Read().*family)[slot];
+}
+template <class Slots, class T>
+T& WriteSlot(LazyPart<Slots>& part, std::array<T, 4> Slots::*family, int k, const char* name)
+{
+    const std::size_t slot = SlotIndex(k, name);
+    return (part.Write().*family)[slot];
+}
+// Member k := text; the empty text leaves an unwritten part unwritten.
+template <class Slots, class T, class View>
+void SetSlot(LazyPart<Slots>& part, std::array<T, 4> Slots::*family, int k, View text, const char* name)
+{
+    const std::size_t slot = SlotIndex(k, name);
+    if (text.empty() && !part.Written()) return;
+    (part.Write().*family)[slot].assign(text);
 }
 
 }  // namespace
 
 template <class Traits>
-SrcDataT<Traits>::SrcDataT()
+SrcDataT<Traits>::SrcDataT() = default;
+
+template <class Traits>
+SrcDataT<Traits>::SrcDataT(Text raw_text) : RawText(View(raw_text))
 {
-    for (int k = 1; k <= 4; ++k) {
-        OprndChH(k) = Buffer{Text(), kInitialSlotChars};
-    }
 }
 
 template <class Traits>
-SrcDataT<Traits>::SrcDataT(Text raw_text) : SrcDataT()
+typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k)
 {
-    RawText = std::move(raw_text);
+    return WriteSlot(inline_slots_, &InlineSlots::ary, k, "OprndAry slot");
 }
 
 template <class Traits>
-typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndAry(int k)
+const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k) const
 {
-    return PickSlot(k, OprndAry1, OprndAry2, OprndAry3, OprndAry4, "OprndAry slot");
-}
-
-template <class Traits>
-const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndAry(int k) const
-{
-    return const_cast<SrcDataT*>(this)->OprndAry(k);
+    return ReadSlot(inline_slots_, &InlineSlots::ary, k, "OprndAry slot");
 }
 
 template <class Traits>
 std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k)
 {
-    return PickSlot(k, Oprnd1ChH, Oprnd2ChH, Oprnd3ChH, Oprnd4ChH, "OprndChH slot");
+    return WriteSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
 }
 
 template <class Traits>
 const std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k) const
 {
-    return const_cast<SrcDataT*>(this)->OprndChH(k);
+    return ReadSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
 }
 
 template <class Traits>
-typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrP(int k)
+typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrP(int k)
 {
-    return PickSlot(k, OprndStrP1, OprndStrP2, OprndStrP3, OprndStrP4, "OprndStrP slot");
+    return WriteSlot(buffer_slots_, &BufferSlots::strP, k, "OprndStrP slot");
 }
 
 template <class Traits>
-const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrP(int k) const
+const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrP(int k) const
 {
-    return const_cast<SrcDataT*>(this)->OprndStrP(k);
+    return ReadSlot(buffer_slots_, &BufferSlots::strP, k, "OprndStrP slot");
 }
 
 template <class Traits>
-typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrN(int k)
+typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrN(int k)
 {
-    return PickSlot(k, OprndStrN1, OprndStrN2, OprndStrN3, OprndStrN4, "OprndStrN slot");
+    return WriteSlot(inline_slots_, &InlineSlots::strN, k, "OprndStrN slot");
 }
 
 template <class Traits>
-const typename SrcDataT<Traits>::Text& SrcDataT<Traits>::OprndStrN(int k) const
+const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrN(int k) const
 {
-    return const_cast<SrcDataT*>(this)->OprndStrN(k);
+    return ReadSlot(inline_slots_, &InlineSlots::strN, k, "OprndStrN slot");
+}
+
+template <class Traits>
+void SrcDataT<Traits>::SetOprndAry(int k, View text)
+{
+    SetSlot(inline_slots_, &InlineSlots::ary, k, text, "OprndAry slot");
+}
+
+template <class Traits>
+void SrcDataT<Traits>::SetOprndStrN(int k, View text)
+{
+    SetSlot(inline_slots_, &InlineSlots::strN, k, text, "OprndStrN slot");
+}
+
+template <class Traits>
+void SrcDataT<Traits>::SetOprndStrP(int k, View text)
+{
+    SetSlot(buffer_slots_, &BufferSlots::strP, k, text, "OprndStrP slot");
+}
+
+template <class Traits>
+void SrcDataT<Traits>::SetOprndChH(int k, View text)
+{
+    const std::size_t slot = SlotIndex(k, "OprndChH slot");
+    if (!buffer_slots_.Read().chH[slot]) return;
+    if (UpToNul(text).empty() && !buffer_slots_.Written()) return;
+    buffer_slots_.Write().chH[slot]->Set(text);
 }
 
 template <class Traits>

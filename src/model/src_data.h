@@ -12,21 +12,31 @@
 // record it came from.
 //
 // The inline pipelines ("NA", "NaW", "NWW") keep the operand field and slots
-// in the members OprndComAry and OprndAry1..4, texts that the copy step limits
-// to kOprndComAryLimit characters. The pointer pipelines ("AP", "WP") keep
-// them in separately allocated buffers (OprndComChH, Oprnd1ChH..Oprnd4ChH),
+// in the members OprndComAry and OprndAry(1..4), texts that the copy step
+// limits to kOprndComAryLimit characters. The pointer pipelines ("AP", "WP")
+// keep them in separately allocated buffers (OprndComChH, OprndChH(1..4)),
 // modelled as optional buffers: an absent buffer (nullopt) is not the same
 // as a buffer that holds the empty text.
+//
+// A line uses the slots of one family only, and a line without operands none
+// at all, so each family of four slots lives in its own part that the record
+// allocates the first time a slot of it is written. Until then the part
+// reads as it starts: empty texts, and four empty slot buffers of
+// kInitialSlotChars characters. A line record thus costs what its pipeline
+// and its text need, not the room of every storage of every pipeline.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/bounded_text.h"
+#include "model/compact_text.h"
+#include "model/compact_vector.h"
 #include "model/const_records.h"
 #include "model/word_data.h"
 
@@ -37,8 +47,11 @@ struct OprndBuffer {
     using Text = std::basic_string<CharT>;
     using View = std::basic_string_view<CharT>;
 
-    Text text;                 // the contents up to the terminating NUL
-    std::size_t capacity = 0;  // characters allocated, the NUL included
+    // The contents up to the terminating NUL. The text takes the room it
+    // holds, not `capacity`: a buffer sized for a long field that holds a
+    // short operand costs the short operand.
+    CompactText<CharT> text;
+    std::size_t capacity = 0;  // characters the buffer holds, the NUL included
 
     // Stores the text up to its first NUL, cut to what the buffer holds.
     // Returns the number of characters stored.
@@ -68,12 +81,48 @@ struct WideLineTraits {
     static constexpr bool kWide = true;
 };
 
+// A part of a record that is allocated the first time it is written. Until
+// then it reads as a default-made T. Copies are deep: a copied record never
+// shares a part with the record it came from.
+template <class T>
+class LazyPart {
+public:
+    LazyPart() = default;
+    LazyPart(const LazyPart& other) : part_(other.part_ ? std::make_unique<T>(*other.part_) : nullptr) {}
+    LazyPart& operator=(const LazyPart& other)
+    {
+        if (this != &other) part_ = other.part_ ? std::make_unique<T>(*other.part_) : nullptr;
+        return *this;
+    }
+    LazyPart(LazyPart&&) noexcept = default;
+    LazyPart& operator=(LazyPart&&) noexcept = default;
+    ~LazyPart() = default;
+
+    bool Written() const { return part_ != nullptr; }
+    const T& Read() const { return part_ ? *part_ : Unwritten(); }
+    T& Write()
+    {
+        if (!part_) part_ = std::make_unique<T>();
+        return *part_;
+    }
+
+private:
+    static const T& Unwritten()
+    {
+        static const T unwritten;
+        return unwritten;
+    }
+    std::unique_ptr<T> part_;
+};
+
 template <class Traits>
 struct SrcDataT {
     using Char = typename Traits::Char;
     using Text = std::basic_string<Char>;
     using View = std::basic_string_view<Char>;
     using Buffer = OprndBuffer<Char>;
+    // The record's own texts: 16 bytes each, a short text inside.
+    using FieldText = CompactText<Char>;
 
     // Characters of the inline arrays, and the most the copy step stores in
     // OprndComAry.
@@ -88,42 +137,52 @@ struct SrcDataT {
     SrcDataT();
     explicit SrcDataT(Text raw_text);
 
-    Text RawText;   // the line as read, without its line end
-    Text WorkText;  // working copy, normalised in place
-    Text CopyText;  // copy of WorkText taken when the file is split into programs
+    FieldText RawText;   // the line as read, without its line end
+    FieldText WorkText;  // working copy, normalised in place
+    FieldText CopyText;  // copy of WorkText taken when the file is split into programs
     std::int32_t IndexInPrg = 0;   // address of the first word relative to its program
     std::int32_t LineAdr = 0;      // absolute address of the first word
     std::int32_t PrgNrOfLine = 0;  // program index (0-based)
-    Text LabelText;
-    Text OpText;
+    FieldText LabelText;
+    FieldText OpText;
     bool LabelUsedFlag = false;  // some operand refers to this line's label
-    Text AfterLabelText;         // the text after the label, left-trimmed
-    Text OprndField;             // the operand field (and the comment until cut off)
-    Text OprndComAry;            // inline copy of the operand field
+    FieldText AfterLabelText;    // the text after the label, left-trimmed
+    FieldText OprndField;        // the operand field (and the comment until cut off)
+    FieldText OprndComAry;       // inline copy of the operand field
     std::optional<Buffer> OprndComChH;  // heap copy of the operand field; absent until allocated
     std::uint64_t OprndComLen = 0;      // length of the operand field; sizes OprndComChH
-    Text OprndAry1, OprndAry2, OprndAry3, OprndAry4;   // inline operand slots
-    std::optional<Buffer> Oprnd1ChH, Oprnd2ChH, Oprnd3ChH, Oprnd4ChH;  // heap operand slots
-    Text OprndStrP1, OprndStrP2, OprndStrP3, OprndStrP4;  // slot texts, pointer pipelines
-    Text OprndStrN1, OprndStrN2, OprndStrN3, OprndStrN4;  // slot texts, inline pipelines
-    Text ComText;  // the comment
+    FieldText ComText;  // the comment
     std::int32_t OprndKazu = 0;
     std::int32_t word_kazu = 0;  // memory words of the line (0 without code)
     std::int32_t Word1 = 0;
     std::int32_t Word2 = 0;
     std::vector<WordData> vecWord;
-    std::vector<typename Traits::LiteConst> vecLiteConst;
-    std::vector<typename Traits::DcOprnd> vecOprndAtDC;
+    // Literals and DC operands: most lines have none (model/compact_vector.h).
+    CompactVector<typename Traits::LiteConst> vecLiteConst;
+    CompactVector<typename Traits::DcOprnd> vecOprndAtDC;
 
     // Slot k (1..4) of each family; any other k throws std::out_of_range.
-    Text& OprndAry(int k);
-    const Text& OprndAry(int k) const;
+    // OprndAry: the inline operand slots; OprndStrN: their slot texts.
+    // OprndChH: the heap operand slots; OprndStrP: their slot texts. The
+    // const forms read a family that was never written as it starts; the
+    // others give it its room first.
+    FieldText& OprndAry(int k);
+    const FieldText& OprndAry(int k) const;
     std::optional<Buffer>& OprndChH(int k);
     const std::optional<Buffer>& OprndChH(int k) const;
-    Text& OprndStrP(int k);
-    const Text& OprndStrP(int k) const;
-    Text& OprndStrN(int k);
-    const Text& OprndStrN(int k) const;
+    FieldText& OprndStrP(int k);
+    const FieldText& OprndStrP(int k) const;
+    FieldText& OprndStrN(int k);
+    const FieldText& OprndStrN(int k) const;
+
+    // Slot k of a family := text (OprndChH: into the buffer, when there is
+    // one, cut to its size). The empty text written into a family that was
+    // never written leaves it unallocated, as it reads empty all the same:
+    // lines without operands keep costing nothing.
+    void SetOprndAry(int k, View text);
+    void SetOprndStrN(int k, View text);
+    void SetOprndStrP(int k, View text);
+    void SetOprndChH(int k, View text);
 
     // (Re)allocates OprndComChH with OprndComLen + kExtraChars characters,
     // holding the empty text. Returns 0, or -1 when the allocation failed
@@ -133,6 +192,19 @@ struct SrcDataT {
     // n == 0 leaves the slot absent and returns 0; otherwise returns n, or -1
     // when the allocation failed (reported; the slot is then absent).
     std::int64_t NewOprndChHP(int k, std::int64_t n, std::string_view tag);
+
+private:
+    struct InlineSlots {
+        std::array<FieldText, 4> ary;   // OprndAry(1..4)
+        std::array<FieldText, 4> strN;  // OprndStrN(1..4)
+    };
+    struct BufferSlots {
+        std::array<std::optional<Buffer>, 4> chH{Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars},
+                                                 Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars}};
+        std::array<FieldText, 4> strP;  // OprndStrP(1..4)
+    };
+    LazyPart<InlineSlots> inline_slots_;
+    LazyPart<BufferSlots> buffer_slots_;
 };
 
 // The narrow line record (modes "AP", "NA").

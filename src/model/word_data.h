@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "model/compact_text.h"
+
 struct WordData {
     std::int32_t Word = 0;    // the machine word (16-bit value)
     std::int32_t RelAdr = 0;  // address relative to the start of the program
     std::int32_t AbAdr = 0;   // absolute address
     std::int32_t SrcLine = 0; // index of the source line that produced it
-    std::string WordTag;      // origin, e.g. "MacroIN", "CharConst", "DS"
+    CompactText<char> WordTag;  // origin, e.g. "MacroIN", "CharConst", "DS"
     // The words the record stands for: RunKazu words of the value Word at
     // RelAdr/AbAdr + 0 .. RunKazu - 1. A DS run of n zero words is one record
     // with RunKazu n, so a large reservation costs one record; the image lays

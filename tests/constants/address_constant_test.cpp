@@ -215,7 +215,7 @@ TEST_F(AddressConstantTest, NarrowMembersTagTheSecondWordRecord)
 TEST_F(AddressConstantTest, MissingBuffersAreCountedErrors)
 {
     Build("X");
-    basic_.vecSrcW[1].Oprnd2ChH.reset();
+    basic_.vecSrcW[1].OprndChH(2).reset();
     Reset();
     EXPECT_EQ(Check<line_access::WideBuffer>(3), 2);
     EXPECT_EQ(checker_.ErrorKazu, 1);

@@ -50,7 +50,7 @@ TYPED_TEST(DsTest, OperandStep)
         if (c.rest != nullptr) {
             EXPECT_EQ(this->U(TypeParam::Access::Oprnd(this->c_, line, 2)), c.rest);
             EXPECT_EQ(this->U(this->Line(line).ComText), c.rest);
-            const auto& slot = TypeParam::Access::kBuffers ? this->Line(line).OprndStrP1 : this->Line(line).OprndStrN1;
+            const auto& slot = TypeParam::Access::kBuffers ? this->Line(line).OprndStrP(1) : this->Line(line).OprndStrN(1);
             EXPECT_EQ(this->U(slot), c.count);
         }
     }

@@ -92,15 +92,15 @@ TEST_F(AddressFirst, PopCutsItsOperandsAndResetsTheSecondWord)
         SCOPED_TRACE(NameOf(p));
         MakeOpLine(p, "POP", {"GR3,", "X", "Y", "Z"});
         SetWords({0, 0x1234, 1});
-        if (p == Pipe::WP) o.basic.vecSrcW[kLine].OprndStrP2 = u"X";
+        if (p == Pipe::WP) o.basic.vecSrcW[kLine].OprndStrP(2) = u"X";
         EXPECT_EQ(WithPipe(p, [&]<class A>(const auto& d) { return instructions::CheckPop<A>(ctx, d, kLine); }), 0);
         EXPECT_EQ(Words().word1, 0x7130);
         EXPECT_EQ(Words().word2, 0);
         EXPECT_EQ(Slot(1), "GR3");
         EXPECT_EQ(Slot(2) + Slot(3) + Slot(4), "");
         if (p == Pipe::WP) {
-            EXPECT_EQ(o.basic.vecSrcW[kLine].OprndStrP1, u"GR3");
-            EXPECT_EQ(o.basic.vecSrcW[kLine].OprndStrP2, u"");
+            EXPECT_EQ(o.basic.vecSrcW[kLine].OprndStrP(1), u"GR3");
+            EXPECT_EQ(o.basic.vecSrcW[kLine].OprndStrP(2), u"");
         }
     }
 }

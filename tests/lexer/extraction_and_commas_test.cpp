@@ -115,8 +115,8 @@ TEST_F(CommaFlags, OperandTextsPresent)
 {
     WideLines({" LD GR1,A", " RET", " LD GR1,A"});
     WLine(0).OprndComAry = u"GR1,A";
-    WLine(0).OprndAry1 = u"GR1,";
-    WLine(0).OprndAry2 = u"A";
+    WLine(0).OprndAry(1) = u"GR1,";
+    WLine(0).OprndAry(2) = u"A";
     WLine(2).OprndComChH = OprndBuffer<char16_t>{u"GR1,A", 30};  // "WP" fills no inline text
     const struct {
         std::int32_t line;

@@ -122,12 +122,12 @@ TEST_F(OperandSlots, BufferMembersLeaveTheInlineSlotsAlone)
 {
     Program(test_support::kWP, "GR1,GR2");
     Slots(test_support::kWP);
-    EXPECT_TRUE(WLine(1).OprndAry1.empty());
-    ASSERT_TRUE(WLine(1).Oprnd1ChH.has_value());
+    EXPECT_TRUE(WLine(1).OprndAry(1).empty());
+    ASSERT_TRUE(WLine(1).OprndChH(1).has_value());
     Program(test_support::kAP, "GR1,GR2");
     Slots(test_support::kAP);
-    EXPECT_TRUE(ALine(1).OprndAry1.empty());
-    EXPECT_EQ(ALine(1).OprndStrP1, "GR1,");
+    EXPECT_TRUE(ALine(1).OprndAry(1).empty());
+    EXPECT_EQ(ALine(1).OprndStrP(1), "GR1,");
 }
 
 TEST_F(OperandSlots, DcLinesAreNotSplitDsLinesAre)

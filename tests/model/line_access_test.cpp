@@ -28,14 +28,14 @@ void FillRecord(TBasicData& b, bool buffers)
         r.NewOprndComChHP("test");
         r.OprndComChH->Set(field);
         for (int k = 1; k <= 4; ++k) r.NewOprndChHP(k, 30, "test");
-        r.Oprnd1ChH->Set(s1);
-        r.Oprnd2ChH->Set(s2);
-        r.Oprnd3ChH->Set(s3);
+        r.OprndChH(1)->Set(s1);
+        r.OprndChH(2)->Set(s2);
+        r.OprndChH(3)->Set(s3);
     } else {
         r.OprndComAry = field;
-        r.OprndAry1 = s1;
-        r.OprndAry2 = s2;
-        r.OprndAry3 = s3;
+        r.OprndAry(1) = s1;
+        r.OprndAry(2) = s2;
+        r.OprndAry(3) = s3;
     }
     r.OprndField = field;
     r.WorkText = field;
@@ -248,7 +248,7 @@ TYPED_TEST(LineAccessTest, AddressesMarksWordsAndSlotCopies)
         A::ClearWordList(c, 1);
         EXPECT_TRUE(r.vecWord.empty());
         A::SetSlotCopy(c, 1, 2, this->Of("ADR"));
-        EXPECT_EQ(A::kBuffers ? r.OprndStrP2 : r.OprndStrN2, this->Of("ADR"));
+        EXPECT_EQ(A::kBuffers ? r.OprndStrP(2) : r.OprndStrN(2), this->Of("ADR"));
         // Outside the records: nothing happens.
         A::AddWord(c, 9, w);
         A::MarkLabelUsed(c, -1);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
 
@@ -88,6 +92,22 @@ TEST(MsgList, DspMsgListPrintsLinesThenTheTextLine) {
     list.ClearMsgList();
     EXPECT_TRUE(list.MsgListW.empty());
     EXPECT_TRUE(list.MsgListA.empty());
+}
+
+TEST(MsgList, RecordLinesReadEmptyUntilWrittenAndStayWithinTheirCount) {
+    MsgRecW rec;
+    rec.MsgLines[2] = u"third";
+    const MsgRecW& view = rec;
+    std::vector<std::u16string> seen(view.MsgLines.begin(), view.MsgLines.end());
+    EXPECT_EQ(seen, (std::vector<std::u16string>{u"", u"", u"third", u"", u"", u"", u"", u"", u""}));
+    EXPECT_EQ(view.MsgLines.at(kMsgLineCount - 1), u"");
+    EXPECT_THROW(rec.MsgLines[kMsgLineCount], std::out_of_range);
+    EXPECT_THROW(view.MsgLines.at(kMsgLineCount), std::out_of_range);
+
+    // A copy is independent of its original.
+    MsgRecW copy = rec;
+    copy.MsgLines[2] = u"changed";
+    EXPECT_EQ(rec.MsgLines[2], u"third");
 }
 
 TEST(MsgList, LocationTexts) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/basic_data.h"
@@ -45,7 +47,7 @@ TEST(SrcData, CopiesKeepTextsAndBuffersAndShareNothing)
     ASSERT_EQ(first.NewOprndComChHP_ASD("test"), 0);
     first.OprndComChH->Set(first.OprndField);
     ASSERT_EQ(first.NewOprnd1ChHP_ASD(40, "test"), 40);
-    first.Oprnd1ChH->Set("GR1,");
+    first.OprndChH(1)->Set("GR1,");
     first.vecWord.push_back(WordData{0x1010, 0, 0, 0, "DS"});
     lines.push_back(first);
     // Growing the vector copies or moves every record.
@@ -56,15 +58,46 @@ TEST(SrcData, CopiesKeepTextsAndBuffersAndShareNothing)
     ASSERT_TRUE(copy.OprndComChH.has_value());
     EXPECT_EQ(copy.OprndComChH->text, "GR1,X");
     EXPECT_EQ(copy.OprndComChH->capacity, 5u + 25u);
-    ASSERT_TRUE(copy.Oprnd1ChH.has_value());
-    EXPECT_EQ(copy.Oprnd1ChH->text, "GR1,");
-    EXPECT_EQ(copy.Oprnd1ChH->capacity, 40u);
+    ASSERT_TRUE(copy.OprndChH(1).has_value());
+    EXPECT_EQ(copy.OprndChH(1)->text, "GR1,");
+    EXPECT_EQ(copy.OprndChH(1)->capacity, 40u);
     ASSERT_EQ(copy.vecWord.size(), 1u);
     EXPECT_EQ(copy.vecWord[0].WordTag, "DS");
 
     // The copy and the original are independent.
-    lines.front().Oprnd1ChH->Set("GR2,");
-    EXPECT_EQ(first.Oprnd1ChH->text, "GR1,");
+    lines.front().OprndChH(1)->Set("GR2,");
+    EXPECT_EQ(first.OprndChH(1)->text, "GR1,");
+}
+
+TEST(SrcData, SlotFamiliesReadAsNewUntilWrittenAndCopiesShareNothing)
+{
+    SrcDataW w(std::u16string(u"\tLD\tGR1,X"));
+    const SrcDataW& fresh = w;
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_TRUE(fresh.OprndAry(k).empty());
+        EXPECT_TRUE(fresh.OprndStrN(k).empty());
+        EXPECT_TRUE(fresh.OprndStrP(k).empty());
+    }
+    EXPECT_THROW(w.OprndAry(0), std::out_of_range);
+    EXPECT_THROW(fresh.OprndStrP(5), std::out_of_range);
+
+    w.OprndAry(2) = u"X";
+    w.OprndStrN(2) = u"X";
+    w.OprndChH(3)->Set(u"GR3");
+    SrcDataW copy = w;
+    copy.OprndAry(2) = u"Y";
+    copy.OprndStrN(2) = u"Y";
+    copy.OprndChH(3)->Set(u"GR4");
+    EXPECT_EQ(w.OprndAry(2), u"X");
+    EXPECT_EQ(w.OprndStrN(2), u"X");
+    EXPECT_EQ(w.OprndChH(3)->text, u"GR3");
+    EXPECT_EQ(w.OprndChH(3)->capacity, 25u);
+
+    // A moved record keeps what was written.
+    SrcDataW moved = std::move(copy);
+    EXPECT_EQ(moved.OprndAry(2), u"Y");
+    EXPECT_EQ(moved.OprndChH(3)->text, u"GR4");
+    EXPECT_EQ(moved.RawText, u"\tLD\tGR1,X");
 }
 
 TEST(SrcData, BufferOperationsFollowTheirSizes)
@@ -77,12 +110,12 @@ TEST(SrcData, BufferOperationsFollowTheirSizes)
 
     // A buffer never holds more than its size allows.
     EXPECT_EQ(w.NewOprnd2ChHP_WSD(4, "t"), 4);
-    EXPECT_EQ(w.Oprnd2ChH->Set(u"ABCDEF"), 3u);
-    EXPECT_EQ(w.Oprnd2ChH->text, u"ABC");
+    EXPECT_EQ(w.OprndChH(2)->Set(u"ABCDEF"), 3u);
+    EXPECT_EQ(w.OprndChH(2)->text, u"ABC");
 
     // Size 0 leaves the slot without a buffer.
     EXPECT_EQ(w.NewOprnd3ChHP_WSD(0, "t"), 0);
-    EXPECT_FALSE(w.Oprnd3ChH.has_value());
+    EXPECT_FALSE(w.OprndChH(3).has_value());
 }
 
 TEST(SrcData, FailedAllocationIsReportedAndLeavesNoBuffer)
@@ -90,7 +123,7 @@ TEST(SrcData, FailedAllocationIsReportedAndLeavesNoBuffer)
     platform::ScopedConsoleCapture capture;
     SrcDataA a;
     EXPECT_EQ(a.NewOprnd1ChHP_ASD(-5, "11z2ED8"), -1);
-    EXPECT_FALSE(a.Oprnd1ChH.has_value());
+    EXPECT_FALSE(a.OprndChH(1).has_value());
     EXPECT_EQ(capture.Text(), "Error of new char[]\n11z2ED8\n");
 
     capture.Clear();
@@ -185,12 +218,12 @@ TEST(IsNonEmptyOprnd, TellsAbsentFromEmptyAndSetsTheFlagOnlyForPresentBuffers)
     cs.OprndAriFlag = 7;
     EXPECT_FALSE(IsNonEmptyOprndA(cs, 0, 0));
     EXPECT_EQ(cs.OprndAriFlag, 7);
-    a.Oprnd2ChH->Set("GR1");
+    a.OprndChH(2)->Set("GR1");
     EXPECT_TRUE(IsNonEmptyOprndA(cs, 0, 2));
     EXPECT_EQ(cs.OprndAriFlag, 1);
 
     // Wide: without OprndComChH every text counts as absent.
-    w.Oprnd2ChH->Set(u"GR1");
+    w.OprndChH(2)->Set(u"GR1");
     cs.OprndAriFlag = 7;
     EXPECT_FALSE(IsNonEmptyOprndW(cs, 0, 2));
     EXPECT_EQ(cs.OprndAriFlag, 7);

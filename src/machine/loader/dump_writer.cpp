@@ -239,8 +239,14 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
     }
     std::string text = Head(d, m, env, file_name, c);
     text.reserve(kDrainBytes + 4096);
+    // The reason of the first write that fails is the one reported: a
+    // failed stream writes nothing more, and errno may change meanwhile.
+    int error = 0;
     auto drain = [&] {
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        errno = 0;
+        if (error == 0 && !file.write(text.data(), static_cast<std::streamsize>(text.size()))) {
+            error = errno != 0 ? errno : EIO;
+        }
         text.clear();
     };
     AppendMemoryRows(text, d, source, m, c, drain);
@@ -249,14 +255,13 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
     text += "and the non-reserved area.\n\n";
     AppendStack(text, d, m, c);
     text += kLongDashLine + '\n';
+    drain();
     errno = 0;
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    int error = file ? 0 : errno;
     file.close();
-    if (!file) {
+    if (error == 0 && !file) error = errno != 0 ? errno : EIO;
+    if (error != 0) {
         // A dump cut short (a full disk) would be read as a whole one: the
         // part that was written goes.
-        if (error == 0) error = errno;
         platform::RemoveFile(file_name);
         ReportNotWritten(file_name, error);
         return 1;

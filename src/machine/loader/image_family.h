@@ -20,17 +20,20 @@
 namespace loader {
 
 // True when the text equals the ASCII word unit by unit (an opcode or a tag).
-template <class C>
-bool TextIs(const std::basic_string<C>& text, std::string_view ascii)
+// (Any text type: a string, a view or a record's text.)
+template <class T>
+bool TextIs(const T& text, std::string_view ascii)
 {
+    using C = typename T::value_type;
     return casl::chars::EqualsAscii(std::basic_string_view<C>(text), ascii);
 }
 
 // A label worth showing: not empty and not only blanks.
-template <class C>
-bool HasLabel(const std::basic_string<C>& label)
+template <class T>
+bool HasLabel(const T& label)
 {
-    for (C c : label) {
+    using C = typename T::value_type;
+    for (C c : std::basic_string_view<C>(label)) {
         if (c != C(' ') && c != C('\t')) return true;
     }
     return false;
@@ -67,9 +70,9 @@ struct WideImage {
     static const std::vector<Line>& Lines(const TBasicData& b) { return b.vecSrcW; }
     static std::vector<Prg>& Prgs(TBasicData& b) { return b.vecPrgW; }
     static const std::vector<Prg>& Prgs(const TBasicData& b) { return b.vecPrgW; }
-    static std::string Utf8(const Text& t) { return platform::Utf16ToUtf8(t); }
+    static std::string Utf8(std::u16string_view t) { return platform::Utf16ToUtf8(t); }
     // Columns of a label or source text: UTF-16 units.
-    static std::size_t Width(const Text& t) { return t.size(); }
+    static std::size_t Width(std::u16string_view t) { return t.size(); }
 };
 
 struct NarrowImage {
@@ -80,9 +83,9 @@ struct NarrowImage {
     static const std::vector<Line>& Lines(const TBasicData& b) { return b.vecSrcA; }
     static std::vector<Prg>& Prgs(TBasicData& b) { return b.vecPrgA; }
     static const std::vector<Prg>& Prgs(const TBasicData& b) { return b.vecPrgA; }
-    static std::string Utf8(const Text& t) { return platform::Cp932ToUtf8(t); }
+    static std::string Utf8(std::string_view t) { return platform::Cp932ToUtf8(t); }
     // Columns of a label or source text: CP932 bytes.
-    static std::size_t Width(const Text& t) { return t.size(); }
+    static std::size_t Width(std::string_view t) { return t.size(); }
 };
 
 // The lines of program p: START up to, not including, END, within the

@@ -106,22 +106,22 @@ private:
     bool beyond_reported_ = false;
 };
 
-template <class C>
-bool IsNumericTag(const std::basic_string<C>& tag)
+template <class T>
+bool IsNumericTag(const T& tag)
 {
     return TextIs(tag, "Dec") || TextIs(tag, "Hex") || TextIs(tag, "Label") || TextIs(tag, "AdrConst");
 }
 
-template <class C>
-bool IsCharTag(const std::basic_string<C>& tag, const ImageDesc& d)
+template <class T>
+bool IsCharTag(const T& tag, const ImageDesc& d)
 {
     return TextIs(tag, "MoziRetuConst") || TextIs(tag, "CharConst") || (d.moziretu_is_char && TextIs(tag, "MoziRetu"));
 }
 
-template <class C>
-std::string TagText(const std::basic_string<C>& tag)
+template <class T>
+std::string TagText(const T& tag)
 {
-    if constexpr (sizeof(C) == 1) {
+    if constexpr (sizeof(typename T::value_type) == 1) {
         return platform::Cp932ToUtf8(tag);
     } else {
         return platform::Utf16ToUtf8(tag);

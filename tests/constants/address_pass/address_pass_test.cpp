@@ -200,7 +200,7 @@ TEST_F(AddressPassTest, StartOperandNamesALineFurtherDown)
         SCOPED_TRACE(name);
         Source({{{"PRG", "START", "LOOP", 2}}, {{"", "NOP", "", 1}}, {{"LOOP", "RET", "", 1}}, {{"", "END", "", 0}}},
                {{0, 3}});
-        basic_.vecSrcW[0].OprndStrN1 = basic_.vecSrcW[0].OprndStrP1 = u"LOOP";
+        basic_.vecSrcW[0].OprndStrN(1) = basic_.vecSrcW[0].OprndStrP(1) = u"LOOP";
         EXPECT_EQ(PassAll<Access>(member), 0);
         EXPECT_EQ(PassAll<Access>(member), 0);
         const auto& start = LineOf<Access>(0);

@@ -136,7 +136,7 @@ public:
         line.word_kazu = 0;
         for (const DcOperand& o : operands) {
             typename decltype(line.vecOprndAtDC)::value_type rec;
-            rec.DataTypeStrFlag.assign(o.tag.begin(), o.tag.end());
+            rec.DataTypeStrFlag = typename decltype(rec.DataTypeStrFlag)::Text(o.tag.begin(), o.tag.end());
             rec.Value = o.value;
             rec.vecMozi = Items(o.chars);
             rec.WordKazu = o.chars.empty() ? 1 : static_cast<std::int32_t>(o.chars.size());

@@ -205,7 +205,12 @@ INSTANTIATE_TEST_SUITE_P(Dumps, DumpGolden,
                          ::testing::Values(GoldenCase{true, 1, true, "wp_en_resultant.txt"},
                                            GoldenCase{true, 0, false, "wp_ja_assembled.txt"},
                                            GoldenCase{false, 1, false, "na_en_assembled.txt"},
-                                           GoldenCase{false, 0, true, "na_ja_resultant.txt"}));
+                                           GoldenCase{false, 0, true, "na_ja_resultant.txt"}),
+                         // Named by their golden file, so that a case keeps its name from run to run.
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
+                             std::string name = info.param.golden;
+                             return name.substr(0, name.find('.'));
+                         });
 
 TEST_F(LoaderTest, TheTipHeadsAboutTwoWideDumpsInThreeAndANarrowOneInFour)
 {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/casl_chars.h"
+#include "model/compact_text.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
 #include "model/basic_data.h"
@@ -59,11 +60,12 @@ std::u16string NormaliseOprndField(const LineDesc& d, std::u16string_view op, st
 }
 
 // What the last normalisation of a line wrote, for which opcode, and
-// whether that text is known to normalise to itself.
+// whether that text is known to normalise to itself. The texts are compact
+// values: the memo holds one entry per line of the file.
 template <class C>
 struct NormalisedField {
-    Text<C> op;
-    Text<C> text;
+    CompactText<C> op;
+    CompactText<C> text;
     bool fixed = false;
 };
 
@@ -99,11 +101,11 @@ int TrimZenOprndCom(const Ctx& c, const LineDesc& d)
             continue;
         }
         NormalisedField<C>& last = memo[static_cast<std::size_t>(j)];
-        if (last.fixed && View<C>(last.text) == field && View<C>(last.op) == op) continue;
+        if (last.fixed && last.text.view() == field && last.op.view() == op) continue;
         Text<C> out = Normalise(d, op, field);
         last.fixed = out == field;
-        last.op = op;
-        last.text = out;
+        last.op.assign(op);
+        last.text.assign(out);
         A::SetField(c, j, out);
     }
     if (remember && ++calls >= programs) {

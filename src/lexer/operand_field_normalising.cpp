@@ -16,9 +16,22 @@ using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
+// Every step acts on a blank, a TAB or a ';', except that a field whose
+// first '=' ends it loses the '=': a field with none of these that does not
+// end in '=' comes out of every class's steps as it went in.
+template <class C>
+bool NormalisesToItself(View<C> field)
+{
+    for (const C ch : field) {
+        if (ch == C(' ') || ch == C('\t') || ch == C(';')) return false;
+    }
+    return field.empty() || field.back() != C('=');
+}
+
 template <class C>
 Text<C> Normalise(const LineDesc& d, View<C> op, View<C> field)
 {
+    if (NormalisesToItself(field)) return Text<C>(field);
     Text<C> s;
     switch (OprndClassOf(op)) {
     case OprndClass::kNone:
@@ -96,6 +109,9 @@ int TrimZenOprndCom(const Ctx& c, const LineDesc& d)
         const View<C> op = A::Opcode(c, j);
         const View<C> field = A::Field(c, j);
         if (op.empty() || field.empty()) continue;
+        // Written back, such a field would stay as it is: the line is passed
+        // over, and its memo entry, compared by its texts, stays harmless.
+        if (NormalisesToItself(field)) continue;
         if (!remember) {
             A::SetField(c, j, Normalise(d, op, field));
             continue;

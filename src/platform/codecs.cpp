@@ -402,6 +402,7 @@ std::string Cp932ToUtf8(std::string_view cp932)
 
 std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8)
 {
+    if (AllAscii(utf8)) return WidenAscii(utf8);
     std::u16string out;
     out.reserve(utf8.size());
     const bool valid = WalkUtf8(utf8, [&](char32_t cp, std::string_view) { AppendUtf16(out, cp); },
@@ -412,6 +413,7 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8)
 
 std::u16string Utf8ToUtf16Lenient(std::string_view utf8)
 {
+    if (AllAscii(utf8)) return WidenAscii(utf8);
     std::u16string out;
     out.reserve(utf8.size());
     WalkUtf8(utf8, [&](char32_t cp, std::string_view) { AppendUtf16(out, cp); },
@@ -444,6 +446,7 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
 
 bool IsValidUtf8(std::string_view text)
 {
+    if (AllAscii(text)) return true;
     return WalkUtf8(text, [](char32_t, std::string_view) {}, [] { return false; });
 }
 

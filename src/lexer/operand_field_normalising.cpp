@@ -104,7 +104,6 @@ int TrimZenOprndCom(const Ctx& c, const LineDesc& d)
         calls = 0;
     }
     const std::int32_t count = A::LineCount(c);
-    if (remember && memo.size() < static_cast<std::size_t>(count)) memo.resize(static_cast<std::size_t>(count));
     for (std::int32_t j = 0; j < count; ++j) {
         const View<C> op = A::Opcode(c, j);
         const View<C> field = A::Field(c, j);
@@ -116,6 +115,9 @@ int TrimZenOprndCom(const Ctx& c, const LineDesc& d)
             A::SetField(c, j, Normalise(d, op, field));
             continue;
         }
+        // The memo takes its room with the first line that needs it: a file
+        // whose fields all pass over above keeps none.
+        if (memo.size() < static_cast<std::size_t>(count)) memo.resize(static_cast<std::size_t>(count));
         NormalisedField<C>& last = memo[static_cast<std::size_t>(j)];
         if (last.fixed && last.text.view() == field && last.op.view() == op) continue;
         Text<C> out = Normalise(d, op, field);

@@ -83,7 +83,9 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     using C = typename A::Char;
     auto* records = A::DcOprnds(c, line);
     if (records == nullptr) return true;
-    auto recs = *records;  // completed on a copy, written back record by record
+    // Completed in place: a step reads and writes only its own record, and
+    // the record where the walk stops is left as it was.
+    auto& recs = *records;
     typename A::Text rebuilt;
     std::int32_t sum = 0;
     std::int32_t looked = static_cast<std::int32_t>(recs.size());
@@ -123,7 +125,6 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
             DecWords(c, p, line, k, rec);
             sum += 1;
         }
-        (*records)[i] = rec;
         rebuilt += t;
         if (i + 1 < recs.size()) rebuilt += C(',');
     }

@@ -39,6 +39,8 @@ int SplitDcOperands(const Ctx& c, const DcDsPipe& p, std::int32_t line)
         records.push_back(std::move(rec));
         r = comma + 1;  // past the comma; a comma at the end starts no operand
     }
+    // A long list keeps no room to grow: the records live until the dumps.
+    records.shrink_to_fit();
     *target = std::move(records);
     return CheckDcOperands<A>(c, p, line) > 0 ? 1 : 0;
 }

@@ -106,6 +106,9 @@ int Edit30c(const Ctx& c, const LineDesc& d, std::int32_t i)
     const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
         if (A::Work(c, j).empty()) continue;
+        // Both the edit and the sequences begin at an '=': a text without one
+        // stays as it is and holds none of them.
+        if (View<C>(A::Work(c, j)).find(C('=')) == kNone) continue;
         const Text<C> work = RemoveSpaceAfterFirstEqual(A::Work(c, j));
         A::SetWork(c, j, work);
         bool found = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/casl_chars.h"
+#include "model/compact_text.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
 #include "model/basic_data.h"
@@ -15,9 +16,22 @@ using namespace casl::chars;  // the character helpers of every check
 
 namespace {
 
+// Every step acts on a blank, a TAB or a ';', except that a field whose
+// first '=' ends it loses the '=': a field with none of these that does not
+// end in '=' comes out of every class's steps as it went in.
+template <class C>
+bool NormalisesToItself(View<C> field)
+{
+    for (const C ch : field) {
+        if (ch == C(' ') || ch == C('\t') || ch == C(';')) return false;
+    }
+    return field.empty() || field.back() != C('=');
+}
+
 template <class C>
 Text<C> Normalise(const LineDesc& d, View<C> op, View<C> field)
 {
+    if (NormalisesToItself(field)) return Text<C>(field);
     Text<C> s;
     switch (OprndClassOf(op)) {
     case OprndClass::kNone:
@@ -59,11 +73,12 @@ std::u16string NormaliseOprndField(const LineDesc& d, std::u16string_view op, st
 }
 
 // What the last normalisation of a line wrote, for which opcode, and
-// whether that text is known to normalise to itself.
+// whether that text is known to normalise to itself. The texts are compact
+// values: the memo holds one entry per line of the file.
 template <class C>
 struct NormalisedField {
-    Text<C> op;
-    Text<C> text;
+    CompactText<C> op;
+    CompactText<C> text;
     bool fixed = false;
 };
 
@@ -89,21 +104,26 @@ int TrimZenOprndCom(const Ctx& c, const LineDesc& d)
         calls = 0;
     }
     const std::int32_t count = A::LineCount(c);
-    if (remember && memo.size() < static_cast<std::size_t>(count)) memo.resize(static_cast<std::size_t>(count));
     for (std::int32_t j = 0; j < count; ++j) {
         const View<C> op = A::Opcode(c, j);
         const View<C> field = A::Field(c, j);
         if (op.empty() || field.empty()) continue;
+        // Written back, such a field would stay as it is: the line is passed
+        // over, and its memo entry, compared by its texts, stays harmless.
+        if (NormalisesToItself(field)) continue;
         if (!remember) {
             A::SetField(c, j, Normalise(d, op, field));
             continue;
         }
+        // The memo takes its room with the first line that needs it: a file
+        // whose fields all pass over above keeps none.
+        if (memo.size() < static_cast<std::size_t>(count)) memo.resize(static_cast<std::size_t>(count));
         NormalisedField<C>& last = memo[static_cast<std::size_t>(j)];
-        if (last.fixed && View<C>(last.text) == field && View<C>(last.op) == op) continue;
+        if (last.fixed && last.text.view() == field && last.op.view() == op) continue;
         Text<C> out = Normalise(d, op, field);
         last.fixed = out == field;
-        last.op = op;
-        last.text = out;
+        last.op.assign(op);
+        last.text.assign(out);
         A::SetField(c, j, out);
     }
     if (remember && ++calls >= programs) {

@@ -143,9 +143,10 @@ struct SrcDataT {
     std::int32_t IndexInPrg = 0;   // address of the first word relative to its program
     std::int32_t LineAdr = 0;      // absolute address of the first word
     std::int32_t PrgNrOfLine = 0;  // program index (0-based)
+    // Beside the three numbers, where it fills their last 8 bytes.
+    bool LabelUsedFlag = false;  // some operand refers to this line's label
     FieldText LabelText;
     FieldText OpText;
-    bool LabelUsedFlag = false;  // some operand refers to this line's label
     FieldText AfterLabelText;    // the text after the label, left-trimmed
     FieldText OprndField;        // the operand field (and the comment until cut off)
     FieldText OprndComAry;       // inline copy of the operand field

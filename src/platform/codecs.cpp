@@ -268,6 +268,60 @@ std::string AsciiFallback(std::u16string_view utf16)
     return out;
 }
 
+// Every character of a text below 0x80: in CP932, UTF-8 and UTF-16 such a
+// text is the same sequence of code units.
+bool AllAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+bool AllAscii(std::u16string_view text)
+{
+    for (const char16_t unit : text) {
+        if (unit >= 0x80) return false;
+    }
+    return true;
+}
+
+// True when the CP932 converter maps each of the 128 ASCII codes to itself
+// in both directions, as glibc's table does. Then a text of ASCII codes only
+// (nearly every line of a source) is copied instead of going through iconv,
+// with the same result; a converter that maps them otherwise keeps doing
+// all the work.
+bool Cp932KeepsAscii()
+{
+    static const bool keeps = [] {
+        std::string narrow(128, '\0');
+        std::u16string wide(128, u'\0');
+        for (std::size_t i = 0; i < 128; ++i) {
+            narrow[i] = static_cast<char>(i);
+            wide[i] = static_cast<char16_t>(i);
+        }
+        const auto to_wide = Iconv(narrow, Cp932Name(), "UTF-16LE", false, SkipCp932);
+        const auto from_wide = Iconv(ToUtf16LeBytes(wide), "UTF-16LE", Cp932Name(), false, SkipUtf16Le);
+        const auto to_utf8 = Iconv(narrow, Cp932Name(), "UTF-8", false, SkipCp932);
+        const auto from_utf8 = Iconv(narrow, "UTF-8", Cp932Name(), false, SkipUtf8);
+        return to_wide && FromUtf16LeBytes(*to_wide) == wide && from_wide && *from_wide == narrow && to_utf8 &&
+               *to_utf8 == narrow && from_utf8 && *from_utf8 == narrow;
+    }();
+    return keeps;
+}
+
+// The text widened code unit by code unit (ASCII only).
+std::u16string WidenAscii(std::string_view text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+// The text narrowed code unit by code unit (ASCII only).
+std::string NarrowAscii(std::u16string_view text)
+{
+    std::string out(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i]);
+    return out;
+}
+
 }  // namespace
 
 bool IsUtf8Name(std::string_view encoding)
@@ -304,12 +358,14 @@ std::size_t Cp932CharLength(std::string_view text, std::size_t pos)
 
 std::u16string Cp932ToUtf16(std::string_view cp932)
 {
+    if (AllAscii(cp932) && Cp932KeepsAscii()) return WidenAscii(cp932);
     auto bytes = Iconv(cp932, Cp932Name(), "UTF-16LE", true, SkipCp932);
     return bytes ? FromUtf16LeBytes(*bytes) : std::u16string();
 }
 
 std::optional<std::u16string> Cp932ToUtf16Strict(std::string_view cp932)
 {
+    if (AllAscii(cp932) && Cp932KeepsAscii()) return WidenAscii(cp932);
     auto bytes = Iconv(cp932, Cp932Name(), "UTF-16LE", false, SkipCp932);
     if (!bytes) return std::nullopt;
     return FromUtf16LeBytes(*bytes);
@@ -317,23 +373,27 @@ std::optional<std::u16string> Cp932ToUtf16Strict(std::string_view cp932)
 
 std::string Utf16ToCp932(std::u16string_view utf16)
 {
+    if (AllAscii(utf16) && Cp932KeepsAscii()) return NarrowAscii(utf16);
     auto bytes = Iconv(ToUtf16LeBytes(utf16), "UTF-16LE", Cp932Name(), true, SkipUtf16Le);
     return bytes ? *bytes : AsciiFallback(utf16);
 }
 
 std::optional<std::string> Utf16ToCp932Strict(std::u16string_view utf16)
 {
+    if (AllAscii(utf16) && Cp932KeepsAscii()) return NarrowAscii(utf16);
     return Iconv(ToUtf16LeBytes(utf16), "UTF-16LE", Cp932Name(), false, SkipUtf16Le);
 }
 
 std::string Utf8ToCp932(std::string_view utf8)
 {
+    if (AllAscii(utf8) && Cp932KeepsAscii()) return std::string(utf8);
     auto bytes = Iconv(utf8, "UTF-8", Cp932Name(), true, SkipUtf8);
     return bytes ? *bytes : AsciiFallback(Utf8ToUtf16Lenient(utf8));
 }
 
 std::string Cp932ToUtf8(std::string_view cp932)
 {
+    if (AllAscii(cp932) && Cp932KeepsAscii()) return std::string(cp932);
     auto bytes = Iconv(cp932, Cp932Name(), "UTF-8", true, SkipCp932);
     return bytes ? *bytes : std::string();
 }
@@ -342,6 +402,7 @@ std::string Cp932ToUtf8(std::string_view cp932)
 
 std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8)
 {
+    if (AllAscii(utf8)) return WidenAscii(utf8);
     std::u16string out;
     out.reserve(utf8.size());
     const bool valid = WalkUtf8(utf8, [&](char32_t cp, std::string_view) { AppendUtf16(out, cp); },
@@ -352,6 +413,7 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8)
 
 std::u16string Utf8ToUtf16Lenient(std::string_view utf8)
 {
+    if (AllAscii(utf8)) return WidenAscii(utf8);
     std::u16string out;
     out.reserve(utf8.size());
     WalkUtf8(utf8, [&](char32_t cp, std::string_view) { AppendUtf16(out, cp); },
@@ -384,6 +446,7 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
 
 bool IsValidUtf8(std::string_view text)
 {
+    if (AllAscii(text)) return true;
     return WalkUtf8(text, [](char32_t, std::string_view) {}, [] { return false; });
 }
 

@@ -34,6 +34,7 @@ template <class Rec>
 int LayTwoWords(TBasicData& b, std::int32_t line, std::int32_t& index, std::int32_t& adr)
 {
     if (Rec* rec = Place<Rec>(b, line, index, adr)) {
+        rec->vecWord.reserve(2);
         Append(rec->vecWord, rec->Word1, index, adr, 0, "");
         Append(rec->vecWord, rec->Word2, index, adr, 0, "");
     }
@@ -45,6 +46,7 @@ int LayRpush(TBasicData& b, std::int32_t line, std::int32_t& index, std::int32_t
 {
     if (Rec* rec = Place<Rec>(b, line, index, adr)) {
         const auto words = RpushWords();
+        rec->vecWord.reserve(words.size());
         for (std::size_t k = 0; k < words.size(); ++k) {
             Append(rec->vecWord, words[k], index, adr, line, k % 2 == 0 ? "A code word of RPUSH" : "An address word of RPUSH");
         }

@@ -15,12 +15,16 @@ bool IsAddress(std::int64_t a) { return a >= 0 && a < kAddresses; }
 }  // namespace
 
 template <class F>
-void AddressIndex<F>::Cover(std::int64_t a, std::int32_t i)
+void AddressIndex<F>::Cover(std::int64_t from, std::int64_t to, std::int32_t i)
 {
-    if (!IsAddress(a)) return;
-    const auto at = static_cast<std::size_t>(a);
-    if (at >= line_at_.size()) line_at_.resize(at + 1, -1);
-    if (line_at_[at] < 0) line_at_[at] = i;
+    from = std::max<std::int64_t>(from, 0);
+    to = std::min<std::int64_t>(to, kAddresses);
+    if (from >= to) return;
+    // The table grows once per range, not once per address.
+    if (static_cast<std::size_t>(to) > line_at_.size()) line_at_.resize(static_cast<std::size_t>(to), -1);
+    for (auto at = static_cast<std::size_t>(from); at < static_cast<std::size_t>(to); ++at) {
+        if (line_at_[at] < 0) line_at_[at] = i;
+    }
 }
 
 template <class F>
@@ -37,7 +41,7 @@ AddressIndex<F>::AddressIndex(const TBasicData& b)
         const auto& line = lines[static_cast<std::size_t>(i)];
         const std::int64_t from = std::max<std::int64_t>(line.LineAdr, 0);
         const std::int64_t to = std::min<std::int64_t>(std::int64_t{line.LineAdr} + line.word_kazu, kAddresses);
-        for (std::int64_t a = from; a < to; ++a) Cover(a, i);
+        Cover(from, to, i);
     }
     // The literal pools, where no line's words lie.
     for (std::size_t p = 0; p < prgs.size(); ++p) {
@@ -48,9 +52,7 @@ AddressIndex<F>::AddressIndex(const TBasicData& b)
             if (lite == nullptr) continue;
             const std::int64_t from = lite->vecMozi.empty() ? lite->Adr : lite->vecMozi.front().Adr;
             const std::int64_t to = from + PoolWords(*lite);
-            for (std::int64_t a = std::max<std::int64_t>(from, prg.LiteAdrAtStart); a < to && a <= prg.PrgEndAdr; ++a) {
-                Cover(a, i);
-            }
+            Cover(std::max<std::int64_t>(from, prg.LiteAdrAtStart), std::min<std::int64_t>(to, std::int64_t{prg.PrgEndAdr} + 1), i);
         }
     }
     // The labels, in file order, while they keep to address order.

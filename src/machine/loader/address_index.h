@@ -41,8 +41,9 @@ public:
     std::size_t LongestLabels(std::int32_t first, std::int32_t end) const;
 
 private:
-    // Notes line i for address a unless a line came first.
-    void Cover(std::int64_t a, std::int32_t i);
+    // Notes line i for the addresses from .. to - 1 (those of the machine)
+    // that no line came to first.
+    void Cover(std::int64_t from, std::int64_t to, std::int32_t i);
 
     // The line of every address up to the highest one a line covers: a
     // small program keeps a small table.

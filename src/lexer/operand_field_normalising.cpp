@@ -1,9 +1,6 @@
 #include "lexer/operand_field_normalising.h"
 
-#include <vector>
-
 #include "model/casl_chars.h"
-#include "model/compact_text.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
 #include "model/basic_data.h"
@@ -72,63 +69,19 @@ std::u16string NormaliseOprndField(const LineDesc& d, std::u16string_view op, st
     return Normalise(d, op, field);
 }
 
-// What the last normalisation of a line wrote, for which opcode, and
-// whether that text is known to normalise to itself. The texts are compact
-// values: the memo holds one entry per line of the file.
-template <class C>
-struct NormalisedField {
-    CompactText<C> op;
-    CompactText<C> text;
-    bool fixed = false;
-};
-
-// The step runs once per program over every line of the file, so a file of
-// many programs would normalise each field once per program. A field that
-// still holds what its last normalisation wrote, when that text normalises
-// to itself, would only be written again as it is: it is passed over. The
-// memo compares the texts themselves, so a field changed since is always
-// normalised again. A file of one program runs the step once and keeps no
-// memo; a file of several drops it after as many calls as it has programs.
+// The step runs once per program over every line of the file. A field that
+// normalises to itself (most fields, once normalised: what keeps a blank is
+// mostly a character constant) is passed over, so a file of many programs
+// does not normalise nearly all its fields again for each of them.
 template <class A>
 int TrimZenOprndCom(const Ctx& c, const LineDesc& d)
 {
-    using C = typename A::Char;
-    thread_local const LineDesc* memo_desc = nullptr;
-    thread_local std::vector<NormalisedField<C>> memo;
-    thread_local std::int32_t calls = 0;
-    const std::int32_t programs = A::ProgramCount(c);
-    const bool remember = programs > 1;
-    if (memo_desc != &d || !remember) {
-        std::vector<NormalisedField<C>>().swap(memo);
-        memo_desc = &d;
-        calls = 0;
-    }
     const std::int32_t count = A::LineCount(c);
     for (std::int32_t j = 0; j < count; ++j) {
-        const View<C> op = A::Opcode(c, j);
-        const View<C> field = A::Field(c, j);
-        if (op.empty() || field.empty()) continue;
-        // Written back, such a field would stay as it is: the line is passed
-        // over, and its memo entry, compared by its texts, stays harmless.
-        if (NormalisesToItself(field)) continue;
-        if (!remember) {
-            A::SetField(c, j, Normalise(d, op, field));
-            continue;
-        }
-        // The memo takes its room with the first line that needs it: a file
-        // whose fields all pass over above keeps none.
-        if (memo.size() < static_cast<std::size_t>(count)) memo.resize(static_cast<std::size_t>(count));
-        NormalisedField<C>& last = memo[static_cast<std::size_t>(j)];
-        if (last.fixed && last.text.view() == field && last.op.view() == op) continue;
-        Text<C> out = Normalise(d, op, field);
-        last.fixed = out == field;
-        last.op.assign(op);
-        last.text.assign(out);
-        A::SetField(c, j, out);
-    }
-    if (remember && ++calls >= programs) {
-        std::vector<NormalisedField<C>>().swap(memo);
-        calls = 0;
+        const auto op = A::Opcode(c, j);
+        const auto field = A::Field(c, j);
+        if (op.empty() || field.empty() || NormalisesToItself(field)) continue;
+        A::SetField(c, j, Normalise(d, op, field));
     }
     return 0;
 }

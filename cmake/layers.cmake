@@ -27,11 +27,21 @@ function(orvane_layer name folder)
   set(ORVANE_LAYERS ${ORVANE_LAYERS} PARENT_SCOPE)
 endfunction()
 
+# A file whose name ends in _posix or _windows (before .cpp, or before
+# _test.cpp) holds what only that system builds; the build takes the files
+# of its own system and leaves the others out.
+if(WIN32)
+  set(ORVANE_OTHER_SYSTEM posix)
+else()
+  set(ORVANE_OTHER_SYSTEM windows)
+endif()
+
 # The files of a layer's folder under `root` (src or tests), less those in
-# the folders of other layers inside it.
+# the folders of other layers inside it and those of the other system.
 function(orvane_layer_files layer root out)
   set(dir ${ORVANE_DIR_${layer}})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/${dir}/*.cpp)
+  list(FILTER files EXCLUDE REGEX "_${ORVANE_OTHER_SYSTEM}(_test)?\\.cpp$")
   foreach(other IN LISTS ORVANE_LAYERS)
     set(other_dir ${ORVANE_DIR_${other}})
     string(FIND "${other_dir}/" "${dir}/" at)

@@ -1,14 +1,14 @@
 #pragma once
 // Ctrl+C during a run ends the run instead of the program.
 //
-// While a RunInterruptScope lives, SIGINT only sets a flag, which the run loop
-// reads once per instruction, and which also ends a wait of IN for console
-// input; the previous disposition is restored when the scope ends, so outside
-// a run Ctrl+C keeps its usual effect.
+// While a RunInterruptScope lives, Ctrl+C only sets a flag, which the run
+// loop reads once per instruction, and which also ends a wait of IN for
+// console input; what Ctrl+C did before is back when the scope ends, so
+// outside a run Ctrl+C keeps its usual effect.
 
 #include <csignal>
 
-#include <signal.h>
+#include "platform/ctrl_c_scope.h"
 
 namespace machine {
 
@@ -24,8 +24,7 @@ public:
     RunInterruptScope& operator=(const RunInterruptScope&) = delete;
 
 private:
-    struct sigaction previous_{};
-    bool installed_ = false;
+    platform::CtrlCScope ctrl_c_;
 };
 
 }  // namespace machine

@@ -1,18 +1,11 @@
 #include "platform/clocks.h"
 
-#include <time.h>
-
 #include <utility>
+
+#include "platform/clocks_system.h"
 
 namespace platform {
 namespace {
-
-std::int64_t RealMonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 std::function<std::int64_t()>& CounterHook()
 {
@@ -33,9 +26,9 @@ std::function<int()>& RandomHook()
 }
 
 // The monotonic clock when the process started (static initialisation).
-const std::int64_t g_start_ns = RealMonotonicNs();
+const std::int64_t g_start_ns = SystemMonotonicNs();
 
-std::int64_t CounterNs() { return CounterHook() ? CounterHook()() : RealMonotonicNs(); }
+std::int64_t CounterNs() { return CounterHook() ? CounterHook()() : SystemMonotonicNs(); }
 
 // The generator of the Microsoft runtime, so that a seed gives the same
 // numbers on every build.
@@ -60,18 +53,7 @@ std::int64_t MillisecondsSinceStart()
 bool LocalNow(LocalDateTime& out)
 {
     if (NowHook()) return NowHook()(out);
-    const time_t now = time(nullptr);
-    if (now == static_cast<time_t>(-1)) return false;
-    tm local{};
-    if (localtime_r(&now, &local) == nullptr) return false;
-    out.year = local.tm_year + 1900;
-    out.month = local.tm_mon + 1;
-    out.day = local.tm_mday;
-    out.hour = local.tm_hour;
-    out.minute = local.tm_min;
-    out.second = local.tm_sec;
-    out.weekday = local.tm_wday;
-    return true;
+    return SystemLocalNow(out);
 }
 
 void SeedRandom(unsigned seed) { g_random_state = seed; }

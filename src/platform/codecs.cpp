@@ -1,20 +1,16 @@
 #include "platform/codecs.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <array>
 #include <cstdint>
-#include <map>
-#include <mutex>
-#include <utility>
+#include <memory>
+
+#include "platform/codecs_system.h"
+#include "platform/cp932_table.h"
 
 namespace platform {
-namespace {
 
 // ---------------------------------------------------------------- UTF-8
 
-// Length of the valid UTF-8 sequence at text[pos] with its code point, or 0
-// when the bytes there do not form one.
 std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t& cp)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -49,6 +45,8 @@ std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t& cp)
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return len;
 }
+
+namespace {
 
 // Walks a UTF-8 text: on_char(code point, its bytes) for each well-formed
 // sequence, on_bad() for each byte that starts none (the walk goes on after
@@ -100,173 +98,6 @@ void AppendUtf16(std::u16string& out, char32_t cp)
     }
 }
 
-// UTF-16 as little-endian bytes (what iconv is given) and back.
-std::string ToUtf16LeBytes(std::u16string_view text)
-{
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
-std::u16string FromUtf16LeBytes(std::string_view bytes)
-{
-    std::u16string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    }
-    return text;
-}
-
-// ---------------------------------------------------------------- iconv
-
-// How many input bytes make up the bad character at the front of rest.
-using SkipRule = std::size_t (*)(std::string_view rest);
-
-std::size_t SkipOneByte(std::string_view) { return 1; }
-
-std::size_t SkipCp932(std::string_view rest) { return Cp932CharLength(rest, 0); }
-
-std::size_t SkipUtf16Le(std::string_view rest)
-{
-    if (rest.size() >= 4) {
-        const unsigned hi = static_cast<unsigned char>(rest[1]);
-        const unsigned lo2 = static_cast<unsigned char>(rest[3]);
-        if (hi >= 0xD8 && hi <= 0xDB && lo2 >= 0xDC && lo2 <= 0xDF) return 4;
-    }
-    return rest.size() >= 2 ? 2 : rest.size();
-}
-
-std::size_t SkipUtf8(std::string_view rest)
-{
-    char32_t cp = 0;
-    const std::size_t len = DecodeUtf8At(rest, 0, cp);
-    return len == 0 ? 1 : len;
-}
-
-// Conversion descriptors are opened once per direction and reused; the
-// state is reset before every conversion.
-class IconvCache {
-public:
-    // (iconv_t)-1 when iconv does not know one of the encodings.
-    iconv_t Get(const std::string& from, const std::string& to)
-    {
-        auto key = std::make_pair(from, to);
-        auto found = descriptors_.find(key);
-        if (found != descriptors_.end()) return found->second;
-        iconv_t cd = iconv_open(to.c_str(), from.c_str());
-        descriptors_.emplace(std::move(key), cd);
-        return cd;
-    }
-
-    static iconv_t Invalid() { return reinterpret_cast<iconv_t>(-1); }
-
-private:
-    std::map<std::pair<std::string, std::string>, iconv_t> descriptors_;
-};
-
-// Never destroyed: the console is still flushed after the static objects
-// are gone. The lock keeps a descriptor to one conversion at a time.
-IconvCache& Cache()
-{
-    static IconvCache* const cache = new IconvCache;
-    return *cache;
-}
-
-std::mutex& CacheLock()
-{
-    static std::mutex* const lock = new std::mutex;
-    return *lock;
-}
-
-// The bytes the replacement character '?' takes in the target encoding.
-std::string Replacement(const std::string& to)
-{
-    if (to == "UTF-16LE") return std::string("?\0", 2);
-    return "?";
-}
-
-// Converts input from one encoding to another. On a bad input character the
-// lenient form writes the replacement and skips the character by the rule;
-// the strict form gives nullopt. An unknown encoding gives nullopt.
-std::optional<std::string> Iconv(std::string_view input, const std::string& from,
-                                 const std::string& to, bool lenient, SkipRule skip)
-{
-    std::lock_guard<std::mutex> hold(CacheLock());
-    iconv_t cd = Cache().Get(from, to);
-    if (cd == IconvCache::Invalid()) return std::nullopt;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-
-    std::string out;
-    std::string buffer(input.size() * 4 + 32, '\0');
-    const std::string replacement = Replacement(to);
-    std::string_view rest = input;
-    bool flushing = false;
-    while (true) {
-        char* in_ptr = const_cast<char*>(rest.data());
-        std::size_t in_left = rest.size();
-        char* out_ptr = buffer.data();
-        std::size_t out_left = buffer.size();
-        const std::size_t result = flushing
-            ? iconv(cd, nullptr, nullptr, &out_ptr, &out_left)
-            : iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-        const int error = errno;
-        out.append(buffer.data(), buffer.size() - out_left);
-        if (!flushing) rest.remove_prefix(rest.size() - in_left);
-        if (result != static_cast<std::size_t>(-1)) {
-            if (flushing) break;
-            flushing = true;  // write the shift sequence that ends the text
-            continue;
-        }
-        if (error == E2BIG) continue;
-        if (!lenient || flushing) return lenient ? std::optional<std::string>(out) : std::nullopt;
-        // EILSEQ (an invalid or unconvertible character) or EINVAL (an
-        // incomplete character at the end): replace it and go on after it.
-        out += replacement;
-        std::size_t n = error == EINVAL ? 1 : skip(rest);
-        if (n == 0 || n > rest.size()) n = rest.empty() ? 0 : 1;
-        rest.remove_prefix(n);
-    }
-    return out;
-}
-
-// glibc knows the Microsoft table under two names; take the first whose
-// mapping is the Microsoft one (0x8160 -> U+FF5E, 0x815F -> U+FF3C).
-const std::string& Cp932Name()
-{
-    static const std::string* const name = [] {  // never destroyed, like the cache
-        for (const char* candidate : {"CP932", "WINDOWS-31J"}) {
-            auto utf16 = Iconv("\x81\x60\x81\x5F", candidate, "UTF-16LE", false, SkipOneByte);
-            if (utf16 && FromUtf16LeBytes(*utf16) == u"\uFF5E\uFF3C") return new std::string(candidate);
-        }
-        return new std::string("CP932");
-    }();
-    return *name;
-}
-
-// Without a converter, keep ASCII and write '?' for every other character.
-std::string AsciiFallback(std::u16string_view utf16)
-{
-    std::string out;
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        const char16_t unit = utf16[i];
-        if (unit < 0x80) {
-            out += static_cast<char>(unit);
-        } else {
-            out += '?';
-            if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() &&
-                utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-                ++i;
-            }
-        }
-    }
-    return out;
-}
 
 // Every character of a text below 0x80: in CP932, UTF-8 and UTF-16 such a
 // text is the same sequence of code units.
@@ -285,30 +116,6 @@ bool AllAscii(std::u16string_view text)
     return true;
 }
 
-// True when the CP932 converter maps each of the 128 ASCII codes to itself
-// in both directions, as glibc's table does. Then a text of ASCII codes only
-// (nearly every line of a source) is copied instead of going through iconv,
-// with the same result; a converter that maps them otherwise keeps doing
-// all the work.
-bool Cp932KeepsAscii()
-{
-    static const bool keeps = [] {
-        std::string narrow(128, '\0');
-        std::u16string wide(128, u'\0');
-        for (std::size_t i = 0; i < 128; ++i) {
-            narrow[i] = static_cast<char>(i);
-            wide[i] = static_cast<char16_t>(i);
-        }
-        const auto to_wide = Iconv(narrow, Cp932Name(), "UTF-16LE", false, SkipCp932);
-        const auto from_wide = Iconv(ToUtf16LeBytes(wide), "UTF-16LE", Cp932Name(), false, SkipUtf16Le);
-        const auto to_utf8 = Iconv(narrow, Cp932Name(), "UTF-8", false, SkipCp932);
-        const auto from_utf8 = Iconv(narrow, "UTF-8", Cp932Name(), false, SkipUtf8);
-        return to_wide && FromUtf16LeBytes(*to_wide) == wide && from_wide && *from_wide == narrow && to_utf8 &&
-               *to_utf8 == narrow && from_utf8 && *from_utf8 == narrow;
-    }();
-    return keeps;
-}
-
 // The text widened code unit by code unit (ASCII only).
 std::u16string WidenAscii(std::string_view text)
 {
@@ -322,6 +129,132 @@ std::string NarrowAscii(std::u16string_view text)
     return out;
 }
 
+// ---------------------------------------------------------------- CP932 table
+
+// The character of a double-byte code, or 0 when the pair stands for none.
+char16_t DecodeCp932Pair(unsigned char lead, unsigned char trail)
+{
+    if (!IsCp932LeadByte(lead) || trail < 0x40 || trail > 0xFC) return 0;
+    const int row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 31;
+    return cp932::kDoubleByte[row][trail - 0x40];
+}
+
+// The CP932 code of each UTF-16 unit (a byte below 0x100, else two), 0 for
+// none; built once from the double-byte table.
+class Cp932Encoder {
+public:
+    Cp932Encoder()
+    {
+        for (unsigned byte = 1; byte < 0x80; ++byte) codes_[byte] = static_cast<std::uint16_t>(byte);
+        for (unsigned byte = 0xA1; byte <= 0xDF; ++byte) codes_[0xFF61 + byte - 0xA1] = static_cast<std::uint16_t>(byte);
+        // Where two codes stand for one character, the first one in code
+        // order is written, except that the rows 0xED and 0xEE (NEC's copy
+        // of IBM's extensions) give way to IBM's own rows 0xFA-0xFC.
+        for (const bool nec_copy : {false, true}) {
+            for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+                if (!IsCp932LeadByte(static_cast<unsigned char>(lead)) || (lead == 0xED || lead == 0xEE) != nec_copy) {
+                    continue;
+                }
+                for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                    const char16_t unit =
+                        DecodeCp932Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+                    if (unit != 0 && codes_[unit] == 0) codes_[unit] = static_cast<std::uint16_t>(lead << 8 | trail);
+                }
+            }
+        }
+        // Characters written with the code of a look-alike they are often
+        // taken for.
+        static constexpr std::uint16_t kLookAlikes[][2] = {
+            {0x00A2, 0x8191}, {0x00A3, 0x8192}, {0x00A5, 0x005C}, {0x00AC, 0x81CA}, {0x2014, 0x815C},
+            {0x2016, 0x8161}, {0x203E, 0x007E}, {0x2212, 0x817C}, {0x301C, 0x8160},
+        };
+        for (const auto& pair : kLookAlikes) codes_[pair[0]] = pair[1];
+    }
+
+    // Appends the code of the unit; false when CP932 has none (U+0000 is 0).
+    bool Append(std::string& out, char16_t unit) const
+    {
+        const std::uint16_t code = codes_[unit];
+        if (code == 0 && unit != 0) return false;
+        if (code > 0xFF) out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
+        return true;
+    }
+
+private:
+    std::array<std::uint16_t, 0x10000> codes_{};
+};
+
+const Cp932Encoder& Encoder()
+{
+    static const std::unique_ptr<const Cp932Encoder> encoder = std::make_unique<Cp932Encoder>();
+    return *encoder;
+}
+
+// Decodes CP932 into `out` (UTF-16). A byte or pair that stands for no
+// character becomes '?' when lenient (a lead byte with its trail byte is one
+// character) and stops the decoding otherwise; false then.
+bool DecodeCp932(std::string_view cp932, std::u16string& out, bool lenient)
+{
+    out.reserve(out.size() + cp932.size());
+    for (std::size_t pos = 0; pos < cp932.size();) {
+        const unsigned char byte = static_cast<unsigned char>(cp932[pos]);
+        const std::size_t len = Cp932CharLength(cp932, pos);
+        char16_t unit = 0;
+        if (byte < 0x80) {
+            unit = byte;
+        } else if (byte >= 0xA1 && byte <= 0xDF) {
+            unit = static_cast<char16_t>(0xFF61 + byte - 0xA1);
+        } else if (len == 2) {
+            unit = DecodeCp932Pair(byte, static_cast<unsigned char>(cp932[pos + 1]));
+        }
+        if (unit == 0 && byte != 0) {
+            if (!lenient) return false;
+            unit = u'?';
+        }
+        out += unit;
+        pos += len;
+    }
+    return true;
+}
+
+// Encodes UTF-16 as CP932 into `out`. A character CP932 lacks (a surrogate
+// pair is one character, a lone surrogate another) becomes '?' when lenient
+// and stops the encoding otherwise; false then.
+bool EncodeCp932(std::u16string_view utf16, std::string& out, bool lenient)
+{
+    const Cp932Encoder& encoder = Encoder();
+    out.reserve(out.size() + utf16.size() * 2);
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t unit = utf16[i];
+        if (unit < 0xD800 || unit > 0xDFFF) {
+            if (encoder.Append(out, unit)) continue;
+        } else if (unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            ++i;  // CP932 has no character beyond U+FFFF
+        }
+        if (!lenient) return false;
+        out += '?';
+    }
+    return true;
+}
+
+// Encodes UTF-8 as CP932, leniently: as from UTF-16, and each byte that
+// starts no UTF-8 sequence becomes '?' too.
+void EncodeCp932FromUtf8(std::string_view utf8, std::string& out)
+{
+    const Cp932Encoder& encoder = Encoder();
+    out.reserve(out.size() + utf8.size());
+    WalkUtf8(
+        utf8,
+        [&](char32_t cp, std::string_view) {
+            if (cp >= 0x10000 || !encoder.Append(out, static_cast<char16_t>(cp))) out += '?';
+        },
+        [&] {
+            out += '?';
+            return true;
+        });
+}
+
 }  // namespace
 
 bool IsUtf8Name(std::string_view encoding)
@@ -332,6 +265,24 @@ bool IsUtf8Name(std::string_view encoding)
         folded += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     }
     return folded == "UTF8";
+}
+
+std::string AsciiFallback(std::u16string_view utf16)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t unit = utf16[i];
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+        } else {
+            out += '?';
+            if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() &&
+                utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+                ++i;
+            }
+        }
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------- CP932
@@ -358,44 +309,48 @@ std::size_t Cp932CharLength(std::string_view text, std::size_t pos)
 
 std::u16string Cp932ToUtf16(std::string_view cp932)
 {
-    if (AllAscii(cp932) && Cp932KeepsAscii()) return WidenAscii(cp932);
-    auto bytes = Iconv(cp932, Cp932Name(), "UTF-16LE", true, SkipCp932);
-    return bytes ? FromUtf16LeBytes(*bytes) : std::u16string();
+    if (AllAscii(cp932)) return WidenAscii(cp932);
+    std::u16string out;
+    DecodeCp932(cp932, out, true);
+    return out;
 }
 
 std::optional<std::u16string> Cp932ToUtf16Strict(std::string_view cp932)
 {
-    if (AllAscii(cp932) && Cp932KeepsAscii()) return WidenAscii(cp932);
-    auto bytes = Iconv(cp932, Cp932Name(), "UTF-16LE", false, SkipCp932);
-    if (!bytes) return std::nullopt;
-    return FromUtf16LeBytes(*bytes);
+    if (AllAscii(cp932)) return WidenAscii(cp932);
+    std::u16string out;
+    if (!DecodeCp932(cp932, out, false)) return std::nullopt;
+    return out;
 }
 
 std::string Utf16ToCp932(std::u16string_view utf16)
 {
-    if (AllAscii(utf16) && Cp932KeepsAscii()) return NarrowAscii(utf16);
-    auto bytes = Iconv(ToUtf16LeBytes(utf16), "UTF-16LE", Cp932Name(), true, SkipUtf16Le);
-    return bytes ? *bytes : AsciiFallback(utf16);
+    if (AllAscii(utf16)) return NarrowAscii(utf16);
+    std::string out;
+    EncodeCp932(utf16, out, true);
+    return out;
 }
 
 std::optional<std::string> Utf16ToCp932Strict(std::u16string_view utf16)
 {
-    if (AllAscii(utf16) && Cp932KeepsAscii()) return NarrowAscii(utf16);
-    return Iconv(ToUtf16LeBytes(utf16), "UTF-16LE", Cp932Name(), false, SkipUtf16Le);
+    if (AllAscii(utf16)) return NarrowAscii(utf16);
+    std::string out;
+    if (!EncodeCp932(utf16, out, false)) return std::nullopt;
+    return out;
 }
 
 std::string Utf8ToCp932(std::string_view utf8)
 {
-    if (AllAscii(utf8) && Cp932KeepsAscii()) return std::string(utf8);
-    auto bytes = Iconv(utf8, "UTF-8", Cp932Name(), true, SkipUtf8);
-    return bytes ? *bytes : AsciiFallback(Utf8ToUtf16Lenient(utf8));
+    if (AllAscii(utf8)) return std::string(utf8);
+    std::string out;
+    EncodeCp932FromUtf8(utf8, out);
+    return out;
 }
 
 std::string Cp932ToUtf8(std::string_view cp932)
 {
-    if (AllAscii(cp932) && Cp932KeepsAscii()) return std::string(cp932);
-    auto bytes = Iconv(cp932, Cp932Name(), "UTF-8", true, SkipCp932);
-    return bytes ? *bytes : std::string();
+    if (AllAscii(cp932)) return std::string(cp932);
+    return Utf16ToUtf8(Cp932ToUtf16(cp932));
 }
 
 // ---------------------------------------------------------------- UTF-8 / UTF-16
@@ -486,28 +441,28 @@ std::size_t CompleteUtf8Length(std::string_view text)
     return text.size();
 }
 
+
 // ---------------------------------------------------------------- other encodings
 
 std::string Utf16ToEncoding(std::u16string_view utf16, const std::string& encoding)
 {
     if (IsUtf8Name(encoding)) return Utf16ToUtf8(utf16);
-    auto bytes = Iconv(ToUtf16LeBytes(utf16), "UTF-16LE", encoding, true, SkipUtf16Le);
+    auto bytes = SystemFromUtf16(utf16, encoding);
     return bytes ? *bytes : AsciiFallback(utf16);
 }
 
 std::string Utf8ToEncoding(std::string_view utf8, const std::string& encoding)
 {
     if (IsUtf8Name(encoding)) return SanitizeUtf8(utf8);
-    auto bytes = Iconv(utf8, "UTF-8", encoding, true, SkipUtf8);
+    auto bytes = SystemFromUtf8(utf8, encoding);
     return bytes ? *bytes : AsciiFallback(Utf8ToUtf16Lenient(utf8));
 }
 
 std::u16string EncodingToUtf16(std::string_view bytes, const std::string& encoding)
 {
     if (IsUtf8Name(encoding)) return Utf8ToUtf16Lenient(bytes);
-    const bool cp932 = encoding == Cp932Name();
-    auto utf16 = Iconv(bytes, encoding, "UTF-16LE", true, cp932 ? SkipCp932 : SkipOneByte);
-    if (utf16) return FromUtf16LeBytes(*utf16);
+    auto utf16 = SystemToUtf16(bytes, encoding, true);
+    if (utf16) return *utf16;
     std::u16string out;  // no converter: keep ASCII
     for (char c : bytes) out += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'?';
     return out;
@@ -517,17 +472,12 @@ std::optional<std::u16string> EncodingToUtf16Strict(std::string_view bytes,
                                                     const std::string& encoding)
 {
     if (IsUtf8Name(encoding)) return Utf8ToUtf16(bytes);
-    auto utf16 = Iconv(bytes, encoding, "UTF-16LE", false, SkipOneByte);
-    if (!utf16) return std::nullopt;
-    return FromUtf16LeBytes(*utf16);
+    return SystemToUtf16(bytes, encoding, false);
 }
 
 bool IsKnownEncoding(const std::string& encoding)
 {
-    if (IsUtf8Name(encoding)) return true;
-    std::lock_guard<std::mutex> hold(CacheLock());
-    return Cache().Get("UTF-8", encoding) != IconvCache::Invalid() &&
-           Cache().Get(encoding, "UTF-8") != IconvCache::Invalid();
+    return IsUtf8Name(encoding) || SystemKnowsEncoding(encoding);
 }
 
 }  // namespace platform

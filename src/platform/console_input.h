@@ -94,8 +94,9 @@ private:
     StopSignal stop_;
 };
 
-// Console bytes read with read(2) from a file descriptor: standard input (0),
-// or a pipe in tests.
+// Console bytes from a file descriptor: standard input (0), or a pipe in
+// tests. A Windows console window is read as UTF-16 and handed on as UTF-8;
+// there Ctrl+Z at the start of a line, then Enter, ends the input.
 std::unique_ptr<InputSource> DescriptorSource(int fd);
 
 ConsoleInput& Input();

@@ -1,31 +1,17 @@
 #include "platform/console_sink.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <locale>
 
 #include "platform/codecs.h"
+#include "platform/console_device.h"
 
 namespace platform {
 namespace {
 
 // Pending text beyond this size is written before the line ends.
 constexpr std::size_t kFlushThreshold = 64 * 1024;
-
-void WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return;  // nowhere left to report it
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 std::string FirstSet(const char* a, const char* b, const char* c)
 {
@@ -79,8 +65,7 @@ std::string TerminalEncodingFor(const char* lc_all, const char* lc_ctype, const 
 }
 
 ConsoleSink::ConsoleSink()
-    : ConsoleSink(1, TerminalEncodingFor(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
-                                         std::getenv("LANG")))
+    : ConsoleSink(1, StartupTerminalEncoding())
 {
 }
 
@@ -272,7 +257,7 @@ void ConsoleSink::Deliver(std::string_view utf8)
 
 void ConsoleSink::WriteOut(std::string_view utf8)
 {
-    WriteAll(fd_, Utf8ToEncoding(utf8, terminal_encoding_));
+    WriteConsoleText(fd_, utf8, terminal_encoding_);
 }
 
 const std::string& ConsoleSink::TerminalEncoding() const { return terminal_encoding_; }
@@ -321,7 +306,7 @@ void WriteError(std::string_view utf8)
     if (ErrorWriter()) {
         ErrorWriter()(SanitizeUtf8(utf8));
     } else {
-        WriteAll(2, Utf8ToEncoding(utf8, Console().TerminalEncoding()));
+        WriteConsoleText(2, utf8, Console().TerminalEncoding());
     }
 }
 

@@ -18,14 +18,15 @@ int RunAndWait(const std::vector<std::string>& argv);
 bool StartDetached(const std::vector<std::string>& argv);
 
 // The editor that stands for the default editor: $VISUAL, then $EDITOR,
-// then "vi".
+// then the system's own: "vi", on Windows Notepad.
 std::string DefaultEditor();
 
 // The default editor as an argument list: DefaultEditor() split at blanks
 // (as in EDITOR="emacs -nw"); nothing else in it is interpreted.
 std::vector<std::string> DefaultEditorCommand();
 
-// Opens a document with the desktop's handler (xdg-open) without waiting.
+// Opens a document with the desktop's handler (xdg-open; on Windows the
+// program the file type is associated with) without waiting.
 // False when the document is not a readable file or no handler could be
 // started.
 bool OpenWithDesktop(const std::string& path);

@@ -1,6 +1,5 @@
 #include "platform/user_language.h"
 
-#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -12,11 +11,6 @@ int UserDefaultUILanguageFor(const char* lc_all, const char* lc_messages, const 
         return std::string_view(value).substr(0, 2) == "ja" ? 1041 : 1033;
     }
     return 1033;
-}
-
-int UserDefaultUILanguage()
-{
-    return UserDefaultUILanguageFor(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 }  // namespace platform

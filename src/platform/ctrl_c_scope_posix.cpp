@@ -1,0 +1,43 @@
+#include <signal.h>
+
+#include "platform/ctrl_c_scope.h"
+
+namespace platform {
+namespace {
+
+volatile std::sig_atomic_t* volatile g_flag = nullptr;
+
+void OnCtrlC(int)
+{
+    if (g_flag != nullptr) *g_flag = 1;
+}
+
+}  // namespace
+
+struct CtrlCScope::Saved {
+    struct sigaction action {};
+    bool installed = false;
+    volatile std::sig_atomic_t* flag = nullptr;
+};
+
+CtrlCScope::CtrlCScope(volatile std::sig_atomic_t* flag) : flag_(flag), saved_(std::make_unique<Saved>())
+{
+    *flag_ = 0;
+    saved_->flag = g_flag;
+    g_flag = flag_;
+    struct sigaction action {};
+    action.sa_handler = OnCtrlC;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a read that waits for the keyboard may return early.
+    action.sa_flags = 0;
+    saved_->installed = sigaction(SIGINT, &action, &saved_->action) == 0;
+}
+
+CtrlCScope::~CtrlCScope()
+{
+    if (saved_->installed) sigaction(SIGINT, &saved_->action, nullptr);
+    g_flag = saved_->flag;
+    *flag_ = 0;
+}
+
+}  // namespace platform

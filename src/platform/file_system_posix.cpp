@@ -1,0 +1,193 @@
+// Files and folders on Linux: names are bytes, as the system has them.
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+// The system's text for an error number, in the C locale's English (the
+// program never sets a locale, so no text depends on the user's).
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// What a name that is not a regular file is, for a reason of its own: the
+// system has none, because such a file is refused before it is opened.
+std::string NotRegularReason(mode_t mode)
+{
+    if (S_ISDIR(mode)) return SystemReason(EISDIR);
+    if (S_ISFIFO(mode)) return "Not a regular file (a FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "Not a regular file (a device)";
+    if (S_ISSOCK(mode)) return "Not a regular file (a socket)";
+    return "Not a regular file";
+}
+
+// Opens a regular file for reading; -1 otherwise, with the reason in
+// `problem`. A FIFO or a device is refused before it is opened, so that the
+// open cannot block.
+int OpenRegular(const std::string& native, ReadProblem& problem)
+{
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0) {
+        problem.missing = errno == ENOENT || errno == ENOTDIR;
+        problem.reason = SystemReason(errno);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem.reason = NotRegularReason(info.st_mode);
+        return -1;
+    }
+    int fd = -1;
+    do {
+        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        problem.missing = errno == ENOENT;
+        problem.reason = SystemReason(errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem.reason = NotRegularReason(info.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool IsReadableRegularFile(const std::string& name)
+{
+    ReadProblem ignored;
+    const int fd = OpenRegular(ToNativePath(name), ignored);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool Exists(const std::string& name)
+{
+    struct stat info {};
+    return ::stat(ToNativePath(name).c_str(), &info) == 0;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)
+{
+    problem = ReadProblem{};
+    const int fd = OpenRegular(ToNativePath(name), problem);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            problem.reason = SystemReason(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool WriteWholeFile(const std::string& name, const std::string& bytes)
+{
+    const std::string native = ToNativePath(name);
+    int fd = -1;
+    do {
+        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return ::close(fd) == 0;
+}
+
+bool RemoveFile(const std::string& name)
+{
+    const std::string native = ToNativePath(name);
+    struct stat info {};
+    if (::lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    return ::unlink(native.c_str()) == 0;
+}
+
+std::optional<std::string> MakeTemporaryFolder()
+{
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string pattern = (tmpdir != nullptr && *tmpdir != '\0') ? tmpdir : "/tmp";
+    pattern += "/orvane-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+    return pattern;
+}
+
+bool RemoveFolderTree(const std::string& name)
+{
+    std::error_code ec;
+    std::filesystem::remove_all(ToNativePath(name), ec);
+    return !ec;
+}
+
+std::string CurrentDirectory()
+{
+    std::string buffer(256, '\0');
+    while (true) {
+        if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
+            buffer.resize(buffer.find('\0'));
+            return buffer;
+        }
+        if (errno != ERANGE || buffer.size() > (1u << 20)) return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name)
+{
+    const std::string native = name.empty() ? std::string(".") : ToNativePath(name);
+    DIR* folder = ::opendir(native.c_str());
+    if (folder == nullptr) return std::nullopt;
+    std::vector<FolderEntry> entries;
+    while (const dirent* item = ::readdir(folder)) {
+        const std::string entry_name = item->d_name;
+        if (entry_name == "." || entry_name == "..") continue;
+        FolderEntry entry;
+        entry.name = entry_name;
+        struct stat info {};
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a + "/" + b.
+        std::string path = native;
+        path += '/';
+        path += entry_name;
+        // Follow links to show what they point at; a dangling link is shown
+        // as itself.
+        if (::stat(path.c_str(), &info) == 0 || ::lstat(path.c_str(), &info) == 0) {
+            entry.is_folder = S_ISDIR(info.st_mode);
+            entry.size = entry.is_folder ? 0 : static_cast<unsigned long long>(info.st_size);
+            entry.modified = static_cast<long long>(info.st_mtime);
+        }
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(folder);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+// Files and folders on Windows: names are UTF-8 here and UTF-16 for the
+// system (the wide functions), so that Japanese names work whatever the
+// code page. Files are read and written as bytes, as on Linux.
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
+
+namespace platform {
+namespace {
+
+std::wstring WidePath(const std::string& name) { return ToWide(ToNativePath(name)); }
+
+// The C library's text for the error number that stands for a Windows error,
+// so that the reasons read as on Linux ("No such file or directory").
+std::string SystemReason(DWORD error)
+{
+    int number = EIO;
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+        number = ENOENT;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        number = EACCES;
+        break;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        number = ENOMEM;
+        break;
+    default:
+        break;
+    }
+    return std::strerror(number);
+}
+
+bool IsMissing(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
+           error == ERROR_BAD_NETPATH;
+}
+
+// Opens a regular file for reading; INVALID_HANDLE_VALUE otherwise, with the
+// reason in `problem`. A folder is refused before it is opened, a device
+// (CON, NUL, COM1 ...) after, before anything is read from it.
+HANDLE OpenRegular(const std::wstring& wide, ReadProblem& problem)
+{
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        problem.missing = IsMissing(error);
+        problem.reason = SystemReason(error);
+        return INVALID_HANDLE_VALUE;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        problem.reason = std::strerror(EISDIR);
+        return INVALID_HANDLE_VALUE;
+    }
+    const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        problem.missing = IsMissing(error);
+        problem.reason = SystemReason(error);
+        return INVALID_HANDLE_VALUE;
+    }
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+        problem.reason = "Not a regular file (a device)";
+        ::CloseHandle(file);
+        return INVALID_HANDLE_VALUE;
+    }
+    return file;
+}
+
+// Seconds since 1970 of a file time (100-nanosecond steps since 1601).
+long long UnixSeconds(const FILETIME& time)
+{
+    const unsigned long long ticks = (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return static_cast<long long>(ticks / 10'000'000ULL) - 11'644'473'600LL;
+}
+
+}  // namespace
+
+bool IsReadableRegularFile(const std::string& name)
+{
+    ReadProblem ignored;
+    const HANDLE file = OpenRegular(WidePath(name), ignored);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(file);
+    return true;
+}
+
+bool Exists(const std::string& name)
+{
+    return ::GetFileAttributesW(WidePath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)
+{
+    problem = ReadProblem{};
+    const HANDLE file = OpenRegular(WidePath(name), problem);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        DWORD got = 0;
+        if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+            problem.reason = SystemReason(::GetLastError());
+            ::CloseHandle(file);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, got);
+    }
+    ::CloseHandle(file);
+    return bytes;
+}
+
+bool WriteWholeFile(const std::string& name, const std::string& bytes)
+{
+    const HANDLE file = ::CreateFileW(WidePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        DWORD written = 0;
+        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        ok = ::WriteFile(file, bytes.data() + done, count, &written, nullptr) && written > 0;
+        done += written;
+    }
+    return ::CloseHandle(file) && ok;
+}
+
+bool RemoveFile(const std::string& name)
+{
+    const std::wstring wide = WidePath(name);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+    return ::DeleteFileW(wide.c_str()) != 0;
+}
+
+std::optional<std::string> MakeTemporaryFolder()
+{
+    // The user's own temporary folder (%TMP%, %TEMP%, ...), which other users
+    // cannot open.
+    wchar_t base[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, base);
+    if (length == 0 || length > MAX_PATH) return std::nullopt;
+    std::random_device seed;
+    std::mt19937 random(seed() ^ ::GetCurrentProcessId() ^ static_cast<unsigned>(::GetTickCount()));
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "orvane-";
+        for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+        const std::wstring folder = std::wstring(base, length) + ToWide(name);
+        if (::CreateDirectoryW(folder.c_str(), nullptr)) return FromWide(folder);
+        if (::GetLastError() != ERROR_ALREADY_EXISTS) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool RemoveFolderTree(const std::string& name)
+{
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(WidePath(name)), ec);
+    return !ec;
+}
+
+std::string CurrentDirectory()
+{
+    const DWORD size = ::GetCurrentDirectoryW(0, nullptr);
+    if (size == 0) return std::string();
+    std::wstring buffer(size, L'\0');
+    const DWORD length = ::GetCurrentDirectoryW(size, buffer.data());
+    if (length == 0 || length >= size) return std::string();
+    buffer.resize(length);
+    return FromWide(buffer);
+}
+
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name)
+{
+    std::wstring pattern = name.empty() ? std::wstring(L".") : WidePath(name);
+    if (pattern.back() != L'/' && pattern.back() != L'\\') pattern += L'/';
+    pattern += L'*';
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                             nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) {
+        // An empty drive root has no entry at all; anything else is an error.
+        if (::GetLastError() == ERROR_FILE_NOT_FOUND) return std::vector<FolderEntry>{};
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    do {
+        const std::wstring_view entry_name = found.cFileName;
+        if (entry_name == L"." || entry_name == L"..") continue;
+        FolderEntry entry;
+        entry.name = FromWide(entry_name);
+        entry.is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        entry.size = entry.is_folder
+            ? 0
+            : (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+        entry.modified = UnixSeconds(found.ftLastWriteTime);
+        entries.push_back(std::move(entry));
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+}  // namespace platform

@@ -113,7 +113,7 @@ struct RecordLines {
     template <auto member>
     static void Put(const Ctx& c, std::int32_t i, View t)
     {
-        if (Rec* r = Line(c, i)) r->*member = t;
+        if (Rec* r = Line(c, i)) r->SetText(r->*member, t);
     }
 
     static View Work(const Ctx& c, std::int32_t i) { return Get<&Rec::WorkText>(c, i); }
@@ -326,7 +326,7 @@ struct InlineStore : RecordLines<Rec> {
         const std::size_t room = (k == 0 ? Rec::kOprndComAryChars : Rec::kOprndAryChars) - 1;
         const View kept = UpToNul(text).substr(0, room);
         if (k == 0) {
-            r->OprndComAry.assign(kept);
+            r->SetText(r->OprndComAry, kept);
         } else {
             r->SetOprndAry(k, kept);
         }
@@ -410,7 +410,7 @@ struct BufferStore : RecordLines<Rec> {
         Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return;
         if (k == 0) {
-            if (r->OprndComChH) r->OprndComChH->Set(text);
+            if (r->OprndComChH) r->SetText(r->OprndComChH->text, r->OprndComChH->Fit(text));
         } else {
             r->SetOprndChH(k, text);
         }

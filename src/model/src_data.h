@@ -28,6 +28,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,9 +58,14 @@ struct OprndBuffer {
     // Returns the number of characters stored.
     std::size_t Set(View s)
     {
-        const std::size_t room = capacity > 0 ? capacity - 1 : 0;
-        text.assign(UpToNul(s).substr(0, room));
+        text.assign(Fit(s));
         return text.size();
+    }
+    // What Set stores of s.
+    View Fit(View s) const
+    {
+        const std::size_t room = capacity > 0 ? capacity - 1 : 0;
+        return UpToNul(s).substr(0, room);
     }
     // The character at i, NUL at and past the end of the text.
     CharT operator[](std::size_t i) const { return i < text.size() ? text[i] : CharT(0); }
@@ -184,6 +190,18 @@ struct SrcDataT {
     void SetOprndStrN(int k, View text);
     void SetOprndStrP(int k, View text);
     void SetOprndChH(int k, View text);
+
+    // Text member `member` of this record := text. Where the text is a piece
+    // of the line's working, raw or after-label text or of its operand field
+    // (most of a line's texts are), it shares that text's block instead of
+    // taking one of its own.
+    void SetText(FieldText& member, View text)
+    {
+        for (const FieldText* whole : {&WorkText, &RawText, &AfterLabelText, &OprndField}) {
+            if (member.ShareFrom(text, *whole)) return;
+        }
+        member.assign(text);
+    }
 
     // (Re)allocates OprndComChH with OprndComLen + kExtraChars characters,
     // holding the empty text. Returns 0, or -1 when the allocation failed

@@ -3,9 +3,34 @@
 #include "machine/comet2.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
-Tcomet2::Tcomet2() : global_guard_(pComet2, this) { Reset(); }
+namespace {
+
+// Zero tables from calloc: memory the allocator takes fresh from the system
+// is zero already and is not written, so its pages stay untouched.
+void* ZeroTables(std::size_t size)
+{
+    void* p = std::calloc(1, size);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+void Tcomet2::FreeTables::operator()(Tables* t) const noexcept { std::free(t); }
+
+Tcomet2::Tcomet2()
+    : tables_(static_cast<Tables*>(ZeroTables(sizeof(Tables)))),
+      Memory(tables_->Memory),
+      RunKazu(tables_->RunKazu),
+      AdrToLine(tables_->AdrToLine),
+      global_guard_(pComet2, this)
+{
+    Reset();
+}
 
 void Tcomet2::Reset() {
     // The console sink writes numbers in decimal always; nothing to switch.
@@ -14,9 +39,11 @@ void Tcomet2::Reset() {
     PR = 0;
     maxAdr = 0;
     maxStoredAdr = -1;
+    // A word or count that is zero already is not written: most of them
+    // were never touched, and a page the process only reads costs no memory.
     for (int i = 0; i < kResetCount; ++i) {
-        Memory[i] = 0;
-        RunKazu[i] = 0;
+        if (Memory[i] != 0) Memory[i] = 0;
+        if (RunKazu[i] != 0) RunKazu[i] = 0;
         AdrToLine[i] = -1;
     }
     MaxRunKazu = 0;

@@ -14,10 +14,10 @@ namespace {
 // The room is asked of the allocator once, so that a size that cannot be had
 // fails here as it always did, and then given back: the text takes only what
 // it holds.
-template <class Buffer>
-bool Allocate(std::optional<Buffer>& slot, std::uint64_t n)
+template <class Char>
+bool Allocate(OptionalBuffer<Char>& slot, std::uint64_t n)
 {
-    using Char = typename Buffer::Text::value_type;
+    using Buffer = OprndBuffer<Char>;
     try {
         if (n > static_cast<std::uint64_t>(SIZE_MAX) || n > typename Buffer::Text().max_size()) return false;
         std::allocator<Char> room;
@@ -73,6 +73,30 @@ SrcDataT<Traits>::SrcDataT(Text raw_text) : RawText(View(raw_text))
 }
 
 template <class Traits>
+typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndComAry()
+{
+    return inline_slots_.Write().field;
+}
+
+template <class Traits>
+const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndComAry() const
+{
+    return inline_slots_.Read().field;
+}
+
+template <class Traits>
+OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndComChH()
+{
+    return buffer_slots_.Write().field;
+}
+
+template <class Traits>
+const OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndComChH() const
+{
+    return buffer_slots_.Read().field;
+}
+
+template <class Traits>
 typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k)
 {
     return WriteSlot(inline_slots_, &InlineSlots::ary, k, "OprndAry slot");
@@ -85,13 +109,13 @@ const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k) co
 }
 
 template <class Traits>
-std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k)
+OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndChH(int k)
 {
     return WriteSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
 }
 
 template <class Traits>
-const std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k) const
+const OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndChH(int k) const
 {
     return ReadSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
 }
@@ -118,6 +142,13 @@ template <class Traits>
 const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrN(int k) const
 {
     return ReadSlot(inline_slots_, &InlineSlots::strN, k, "OprndStrN slot");
+}
+
+template <class Traits>
+void SrcDataT<Traits>::SetOprndComAry(View text)
+{
+    if (text.empty() && !inline_slots_.Written()) return;
+    SetText(inline_slots_.Write().field, text);
 }
 
 template <class Traits>
@@ -150,10 +181,11 @@ void SrcDataT<Traits>::SetOprndChH(int k, View text)
 template <class Traits>
 int SrcDataT<Traits>::NewOprndComChHP(std::string_view tag)
 {
-    OprndComChH.reset();
+    OptionalBuffer<Char>& field = OprndComChH();
+    field.reset();
     const std::uint64_t n = OprndComLen + kExtraChars;
-    if (OprndComLen <= UINT64_MAX - kExtraChars && Allocate(OprndComChH, n)) return 0;
-    OprndComChH.reset();
+    if (OprndComLen <= UINT64_MAX - kExtraChars && Allocate(field, n)) return 0;
+    field.reset();
     if constexpr (Traits::kWide) {
         platform::OutW() << u"Error of new wchar_t[] for the operand field" << platform::endl;
         platform::OutW() << u"atStrW" << tag << platform::endl;
@@ -167,7 +199,7 @@ int SrcDataT<Traits>::NewOprndComChHP(std::string_view tag)
 template <class Traits>
 std::int64_t SrcDataT<Traits>::NewOprndChHP(int k, std::int64_t n, std::string_view tag)
 {
-    std::optional<Buffer>& slot = OprndChH(k);
+    OptionalBuffer<Char>& slot = OprndChH(k);
     slot.reset();
     if (n == 0) return 0;
     if (n > 0 && Allocate(slot, static_cast<std::uint64_t>(n))) return n;

@@ -19,11 +19,12 @@
 // as a buffer that holds the empty text.
 //
 // A line uses the slots of one family only, and a line without operands none
-// at all, so each family of four slots lives in its own part that the record
-// allocates the first time a slot of it is written. Until then the part
-// reads as it starts: empty texts, and four empty slot buffers of
-// kInitialSlotChars characters. A line record thus costs what its pipeline
-// and its text need, not the room of every storage of every pipeline.
+// at all, so each family (the operand field's copy and four slots) lives in
+// its own part that the record allocates the first time a member of it is
+// written. Until then the part reads as it starts: empty texts, no field
+// buffer, and four empty slot buffers of kInitialSlotChars characters. A
+// line record thus costs what its pipeline and its text need, not the room
+// of every storage of every pipeline.
 
 #include <array>
 #include <cstddef>
@@ -31,6 +32,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,46 @@ struct OprndBuffer {
     CharT operator[](std::size_t i) const { return i < text.size() ? text[i] : CharT(0); }
     // True when the buffer starts with its terminating NUL.
     bool StartsWithNul() const { return text.empty(); }
+};
+
+// An operand buffer that may be absent: std::optional's interface in the
+// room of the buffer alone. An absent buffer is marked by a capacity that no
+// allocation can give (kAbsent characters), so a line's five buffers cost
+// 24 bytes each, not 32.
+template <class CharT>
+class OptionalBuffer {
+public:
+    using Buffer = OprndBuffer<CharT>;
+
+    OptionalBuffer() noexcept { buffer_.capacity = kAbsent; }
+    OptionalBuffer(std::nullopt_t) noexcept : OptionalBuffer() {}  // NOLINT: as std::optional
+    OptionalBuffer(Buffer buffer) noexcept : buffer_(std::move(buffer)) {}  // NOLINT: as std::optional
+    OptionalBuffer& operator=(Buffer buffer) noexcept
+    {
+        buffer_ = std::move(buffer);
+        return *this;
+    }
+    OptionalBuffer& operator=(std::nullopt_t) noexcept
+    {
+        reset();
+        return *this;
+    }
+
+    bool has_value() const noexcept { return buffer_.capacity != kAbsent; }
+    explicit operator bool() const noexcept { return has_value(); }
+    Buffer& operator*() noexcept { return buffer_; }
+    const Buffer& operator*() const noexcept { return buffer_; }
+    Buffer* operator->() noexcept { return &buffer_; }
+    const Buffer* operator->() const noexcept { return &buffer_; }
+    void reset() noexcept
+    {
+        buffer_.text.clear();
+        buffer_.capacity = kAbsent;
+    }
+
+private:
+    static constexpr std::size_t kAbsent = SIZE_MAX;
+    Buffer buffer_;
 };
 
 struct NarrowLineTraits {
@@ -155,9 +197,7 @@ struct SrcDataT {
     FieldText OpText;
     FieldText AfterLabelText;    // the text after the label, left-trimmed
     FieldText OprndField;        // the operand field (and the comment until cut off)
-    FieldText OprndComAry;       // inline copy of the operand field
-    std::optional<Buffer> OprndComChH;  // heap copy of the operand field; absent until allocated
-    std::uint64_t OprndComLen = 0;      // length of the operand field; sizes OprndComChH
+    std::uint64_t OprndComLen = 0;  // length of the operand field; sizes OprndComChH
     FieldText ComText;  // the comment
     std::int32_t OprndKazu = 0;
     std::int32_t word_kazu = 0;  // memory words of the line (0 without code)
@@ -168,6 +208,14 @@ struct SrcDataT {
     CompactVector<typename Traits::LiteConst> vecLiteConst;
     CompactVector<typename Traits::DcOprnd> vecOprndAtDC;
 
+    // The operand field's copy of each family: OprndComAry inline, the
+    // buffer OprndComChH (absent until allocated). They live with their
+    // family's slots, as only the pipelines of that family use them.
+    FieldText& OprndComAry();
+    const FieldText& OprndComAry() const;
+    OptionalBuffer<Char>& OprndComChH();
+    const OptionalBuffer<Char>& OprndComChH() const;
+
     // Slot k (1..4) of each family; any other k throws std::out_of_range.
     // OprndAry: the inline operand slots; OprndStrN: their slot texts.
     // OprndChH: the heap operand slots; OprndStrP: their slot texts. The
@@ -175,17 +223,18 @@ struct SrcDataT {
     // others give it its room first.
     FieldText& OprndAry(int k);
     const FieldText& OprndAry(int k) const;
-    std::optional<Buffer>& OprndChH(int k);
-    const std::optional<Buffer>& OprndChH(int k) const;
+    OptionalBuffer<Char>& OprndChH(int k);
+    const OptionalBuffer<Char>& OprndChH(int k) const;
     FieldText& OprndStrP(int k);
     const FieldText& OprndStrP(int k) const;
     FieldText& OprndStrN(int k);
     const FieldText& OprndStrN(int k) const;
 
-    // Slot k of a family := text (OprndChH: into the buffer, when there is
-    // one, cut to its size). The empty text written into a family that was
+    // Slot k of a family, or OprndComAry, := text (OprndChH: into the
+    // buffer, when there is one, cut to its size). The empty text written into a family that was
     // never written leaves it unallocated, as it reads empty all the same:
     // lines without operands keep costing nothing.
+    void SetOprndComAry(View text);
     void SetOprndAry(int k, View text);
     void SetOprndStrN(int k, View text);
     void SetOprndStrP(int k, View text);
@@ -214,12 +263,14 @@ struct SrcDataT {
 
 private:
     struct InlineSlots {
+        FieldText field;                // OprndComAry
         std::array<FieldText, 4> ary;   // OprndAry(1..4)
         std::array<FieldText, 4> strN;  // OprndStrN(1..4)
     };
     struct BufferSlots {
-        std::array<std::optional<Buffer>, 4> chH{Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars},
-                                                 Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars}};
+        OptionalBuffer<Char> field;     // OprndComChH
+        std::array<OptionalBuffer<Char>, 4> chH{Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars},
+                                                Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars}};
         std::array<FieldText, 4> strP;  // OprndStrP(1..4)
     };
     LazyPart<InlineSlots> inline_slots_;

@@ -131,8 +131,8 @@ private:
         r.LabelText = conv(s.label);
         r.OpText = conv(s.op);
         r.OprndField = field;
-        r.OprndComAry = field;
-        r.OprndComChH = typename Rec::Buffer{field, field.size() + 25};
+        r.OprndComAry() = field;
+        r.OprndComChH() = typename Rec::Buffer{field, field.size() + 25};
         r.word_kazu = s.word_kazu;
         const auto ops = test_support::SplitOperands(s.field);
         r.OprndKazu = static_cast<std::int32_t>(ops.size());

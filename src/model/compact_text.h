@@ -246,8 +246,10 @@ private:
     }
 
     // An inline text in the first characters, or a long text's block as
-    // above. The last byte is the tag.
-    alignas(8) CharT chars_[16 / sizeof(CharT)]{};
+    // above. The last byte is the tag. The value needs no more alignment
+    // than its characters (the block's address is copied in and out), so
+    // that records holding it beside 32-bit numbers need no padding.
+    CharT chars_[16 / sizeof(CharT)]{};
 };
 
 static_assert(sizeof(CompactText<char>) == 16);

@@ -2,7 +2,6 @@
 
 #include "machine/comet2.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -66,10 +65,36 @@ std::int64_t Tcomet2::DetMaxRunKazu() {
     return most;
 }
 
+namespace {
+
+// The least integer above 10^(k + 1/2), for k = 0, 1, ...: a count n > 0
+// whose decimal logarithm rounds to k lies in [kAboveHalfDecade[k - 1],
+// kAboveHalfDecade[k]). No integer lies on 10^(k + 1/2) itself, so there is
+// no tie to break. Worked out in integers, the rounding needs no floating
+// point library (and so the program loads none); in doubles, counts past
+// 10^15 would come near the precision of the logarithm.
+constexpr std::int64_t kAboveHalfDecade[] = {
+    4, 32, 317, 3163, 31623, 316228, 3162278, 31622777, 316227767, 3162277661, 31622776602,
+    316227766017, 3162277660169, 31622776601684, 316227766016838, 3162277660168380,
+    31622776601683794, 316227766016837934, 3162277660168379333,
+};
+
+int RoundedDecimalLog(std::int64_t n)
+{
+    int k = 0;
+    for (const std::int64_t above : kAboveHalfDecade) {
+        if (n < above) break;
+        ++k;
+    }
+    return k;
+}
+
+}  // namespace
+
 int Tcomet2::DetMaxRunKazuDigit() {
     const std::int64_t most = DetMaxRunKazu();
     // log10(0) has no value; a machine that ran nothing gets 0.
-    MaxRunKazuDigit = most > 0 ? static_cast<int>(std::lround(std::log10(static_cast<double>(most)))) : 0;
+    MaxRunKazuDigit = most > 0 ? RoundedDecimalLog(most) : 0;
     return MaxRunKazuDigit;
 }
 

@@ -73,6 +73,12 @@ SrcDataT<Traits>::SrcDataT(Text raw_text) : RawText(View(raw_text))
 }
 
 template <class Traits>
+SrcDataT<Traits>::SrcDataT(View raw_text, const FieldText& file_text)
+{
+    if (!RawText.ShareFrom(raw_text, file_text)) RawText.assign(raw_text);
+}
+
+template <class Traits>
 typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndComAry()
 {
     return inline_slots_.Write().field;

@@ -184,6 +184,9 @@ struct SrcDataT {
 
     SrcDataT();
     explicit SrcDataT(Text raw_text);
+    // A line whose raw text is a piece of `file_text`, the text of all the
+    // lines of its file: the line shares that text's block.
+    SrcDataT(View raw_text, const FieldText& file_text);
 
     FieldText RawText;   // the line as read, without its line end
     FieldText WorkText;  // working copy, normalised in place

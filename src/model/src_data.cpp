@@ -19,10 +19,10 @@ bool Allocate(OptionalBuffer<Char>& slot, std::uint64_t n)
 {
     using Buffer = OprndBuffer<Char>;
     try {
-        if (n > static_cast<std::uint64_t>(SIZE_MAX) || n > typename Buffer::Text().max_size()) return false;
+        if (n >= OptionalBuffer<Char>::kAbsent || n > typename Buffer::Text().max_size()) return false;
         std::allocator<Char> room;
         room.deallocate(room.allocate(static_cast<std::size_t>(n)), static_cast<std::size_t>(n));
-        slot = Buffer{{}, static_cast<std::size_t>(n)};
+        slot = Buffer{{}, static_cast<std::uint32_t>(n)};
         return true;
     } catch (const std::bad_alloc&) {
         return false;

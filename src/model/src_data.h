@@ -54,7 +54,10 @@ struct OprndBuffer {
     // holds, not `capacity`: a buffer sized for a long field that holds a
     // short operand costs the short operand.
     CompactText<CharT> text;
-    std::size_t capacity = 0;  // characters the buffer holds, the NUL included
+    // Characters the buffer holds, the NUL included. Kept in 32 bits: the
+    // allocation refuses a buffer of 2^32 - 1 characters or more, as no line
+    // comes near that.
+    std::uint32_t capacity = 0;
 
     // Stores the text up to its first NUL, cut to what the buffer holds.
     // Returns the number of characters stored.
@@ -66,7 +69,7 @@ struct OprndBuffer {
     // What Set stores of s.
     View Fit(View s) const
     {
-        const std::size_t room = capacity > 0 ? capacity - 1 : 0;
+        const std::size_t room = capacity > 0 ? std::size_t{capacity} - 1 : 0;
         return UpToNul(s).substr(0, room);
     }
     // The character at i, NUL at and past the end of the text.
@@ -77,12 +80,13 @@ struct OprndBuffer {
 
 // An operand buffer that may be absent: std::optional's interface in the
 // room of the buffer alone. An absent buffer is marked by a capacity that no
-// allocation can give (kAbsent characters), so a line's five buffers cost
-// 24 bytes each, not 32.
+// allocation gives (kAbsent characters), so a line's five buffers cost 20
+// bytes each, not 32.
 template <class CharT>
 class OptionalBuffer {
 public:
     using Buffer = OprndBuffer<CharT>;
+    static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
     OptionalBuffer() noexcept { buffer_.capacity = kAbsent; }
     OptionalBuffer(std::nullopt_t) noexcept : OptionalBuffer() {}  // NOLINT: as std::optional
@@ -111,7 +115,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kAbsent = SIZE_MAX;
     Buffer buffer_;
 };
 
@@ -270,10 +273,11 @@ private:
         std::array<FieldText, 4> ary;   // OprndAry(1..4)
         std::array<FieldText, 4> strN;  // OprndStrN(1..4)
     };
+    static constexpr auto kSlotRoom = static_cast<std::uint32_t>(kInitialSlotChars);
     struct BufferSlots {
         OptionalBuffer<Char> field;     // OprndComChH
-        std::array<OptionalBuffer<Char>, 4> chH{Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars},
-                                                Buffer{{}, kInitialSlotChars}, Buffer{{}, kInitialSlotChars}};
+        std::array<OptionalBuffer<Char>, 4> chH{Buffer{{}, kSlotRoom}, Buffer{{}, kSlotRoom}, Buffer{{}, kSlotRoom},
+                                                Buffer{{}, kSlotRoom}};
         std::array<FieldText, 4> strP;  // OprndStrP(1..4)
     };
     LazyPart<InlineSlots> inline_slots_;

@@ -411,8 +411,13 @@ struct BufferStore : RecordLines<Rec> {
         Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return;
         if (k == 0) {
-            const Rec& read = *r;
-            if (read.OprndComChH()) r->SetText(r->OprndComChH()->text, read.OprndComChH()->Fit(text));
+            const Buffer& field = std::as_const(*r).OprndComChH();
+            if (!field) return;
+            const View kept = field->Fit(text);
+            // An empty buffer that stays empty is left as it is (and, when
+            // only marked, unmade).
+            if (kept.empty() && field->StartsWithNul()) return;
+            r->SetText(r->OprndComChH()->text, kept);
         } else {
             r->SetOprndChH(k, text);
         }

@@ -91,14 +91,26 @@ const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndComAry() cons
 }
 
 template <class Traits>
+typename SrcDataT<Traits>::BufferSlots& SrcDataT<Traits>::WriteBuffers()
+{
+    const bool made = buffer_slots_.Written();
+    BufferSlots& part = buffer_slots_.Write();
+    if (!made && empty_field_buffer_) part.field = Buffer{{}, static_cast<std::uint32_t>(kExtraChars)};
+    empty_field_buffer_ = false;
+    return part;
+}
+
+template <class Traits>
 OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndComChH()
 {
-    return buffer_slots_.Write().field;
+    return WriteBuffers().field;
 }
 
 template <class Traits>
 const OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndComChH() const
 {
+    static const OptionalBuffer<Char> empty_field{Buffer{{}, static_cast<std::uint32_t>(kExtraChars)}};
+    if (!buffer_slots_.Written() && empty_field_buffer_) return empty_field;
     return buffer_slots_.Read().field;
 }
 
@@ -117,7 +129,8 @@ const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k) co
 template <class Traits>
 OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndChH(int k)
 {
-    return WriteSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
+    const std::size_t slot = SlotIndex(k, "OprndChH slot");
+    return WriteBuffers().chH[slot];
 }
 
 template <class Traits>
@@ -129,7 +142,8 @@ const OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndCh
 template <class Traits>
 typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrP(int k)
 {
-    return WriteSlot(buffer_slots_, &BufferSlots::strP, k, "OprndStrP slot");
+    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
+    return WriteBuffers().strP[slot];
 }
 
 template <class Traits>
@@ -172,7 +186,9 @@ void SrcDataT<Traits>::SetOprndStrN(int k, View text)
 template <class Traits>
 void SrcDataT<Traits>::SetOprndStrP(int k, View text)
 {
-    SetSlot(buffer_slots_, &BufferSlots::strP, k, text, "OprndStrP slot");
+    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
+    if (text.empty() && !buffer_slots_.Written()) return;
+    WriteBuffers().strP[slot].assign(text);
 }
 
 template <class Traits>
@@ -181,12 +197,17 @@ void SrcDataT<Traits>::SetOprndChH(int k, View text)
     const std::size_t slot = SlotIndex(k, "OprndChH slot");
     if (!buffer_slots_.Read().chH[slot]) return;
     if (UpToNul(text).empty() && !buffer_slots_.Written()) return;
-    buffer_slots_.Write().chH[slot]->Set(text);
+    WriteBuffers().chH[slot]->Set(text);
 }
 
 template <class Traits>
 int SrcDataT<Traits>::NewOprndComChHP(std::string_view tag)
 {
+    if (OprndComLen == 0 && !buffer_slots_.Written()) {
+        // The room of an empty field, which no allocation lacks: marked only.
+        empty_field_buffer_ = true;
+        return 0;
+    }
     OptionalBuffer<Char>& field = OprndComChH();
     field.reset();
     const std::uint64_t n = OprndComLen + kExtraChars;

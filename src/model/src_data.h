@@ -199,6 +199,14 @@ struct SrcDataT {
     std::int32_t PrgNrOfLine = 0;  // program index (0-based)
     // Beside the three numbers, where it fills their last 8 bytes.
     bool LabelUsedFlag = false;  // some operand refers to this line's label
+private:
+    // OprndComChH is the empty buffer of a field without characters, while
+    // the buffer family is not written: most lines without operands (NOP,
+    // RET) get that buffer and nothing else of the family, so it is only
+    // marked here, in the byte after the flag, and made when written.
+    bool empty_field_buffer_ = false;
+
+public:
     FieldText LabelText;
     FieldText OpText;
     FieldText AfterLabelText;    // the text after the label, left-trimmed
@@ -282,6 +290,9 @@ private:
     };
     LazyPart<InlineSlots> inline_slots_;
     LazyPart<BufferSlots> buffer_slots_;
+    // The buffer family to write into, with an empty field buffer that was
+    // only marked made.
+    BufferSlots& WriteBuffers();
 };
 
 // The narrow line record (modes "AP", "NA").

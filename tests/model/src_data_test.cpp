@@ -118,6 +118,37 @@ TEST(SrcData, BufferOperationsFollowTheirSizes)
     EXPECT_FALSE(w.OprndChH(3).has_value());
 }
 
+TEST(SrcData, TheBufferOfAnEmptyFieldReadsAsMadeAndIsMadeWhenWritten)
+{
+    // A NOP line: an empty field gets its buffer of 25 characters.
+    SrcDataW w(std::u16string(u"\tNOP"));
+    ASSERT_EQ(w.NewOprndComChHP_WSD("t"), 0);
+    const SrcDataW& read = w;
+    ASSERT_TRUE(read.OprndComChH().has_value());
+    EXPECT_EQ(read.OprndComChH()->capacity, 25u);
+    EXPECT_TRUE(read.OprndComChH()->StartsWithNul());
+    const SrcDataW copy = w;
+    EXPECT_TRUE(copy.OprndComChH().has_value());
+    EXPECT_EQ(copy.OprndComChH()->capacity, 25u);
+
+    // Writing the family makes the buffer as it read; the copy keeps its own.
+    w.OprndChH(1)->Set(u"GR1");
+    ASSERT_TRUE(read.OprndComChH().has_value());
+    EXPECT_EQ(read.OprndComChH()->capacity, 25u);
+    w.OprndComChH()->Set(u"GR1,X");
+    EXPECT_EQ(read.OprndComChH()->text, u"GR1,X");
+    EXPECT_TRUE(copy.OprndComChH()->StartsWithNul());
+
+    // Made again for a longer field, or taken away, it is an ordinary buffer.
+    SrcDataA a;
+    ASSERT_EQ(a.NewOprndComChHP_ASD("t"), 0);
+    a.OprndComLen = 10;
+    ASSERT_EQ(a.NewOprndComChHP_ASD("t"), 0);
+    EXPECT_EQ(std::as_const(a).OprndComChH()->capacity, 35u);
+    a.OprndComChH().reset();
+    EXPECT_FALSE(std::as_const(a).OprndComChH().has_value());
+}
+
 TEST(SrcData, FailedAllocationIsReportedAndLeavesNoBuffer)
 {
     platform::ScopedConsoleCapture capture;

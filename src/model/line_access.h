@@ -4,10 +4,10 @@
 // The five pipelines keep the same parts of a line in five places:
 //
 //   storage        pipelines    text       operand field and slots
-//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry, OprndAry(1..4)
-//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH, OprndChH(1..4) (may be absent)
-//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry, OprndAry(1..4)
-//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH, OprndChH(1..4) (may be absent)
+//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry(), OprndAry(1..4)
+//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH(), OprndChH(1..4) (may be absent)
+//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry(), OprndAry(1..4)
+//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH(), OprndChH(1..4) (may be absent)
 //   CharTable      "NH"         CP932      TCorrectScode::OprndRowCS cells 0..4 (81 characters)
 //
 // A check family is a template over one of these policies. Every accessor

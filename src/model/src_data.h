@@ -7,14 +7,15 @@
 // Both records have the same members; only the text type and the types of
 // the literal and DC-operand records differ, so one template holds them.
 //
-// Texts are values. A copy of a record (the line vector copies records when
-// it grows) is a full, independent copy: it never shares a buffer with the
-// record it came from.
+// Texts are values. A copy of a record is a full, independent copy: a change
+// of one never shows in the other. Texts that are pieces of one another (the
+// raw lines of a file, the working text, its copy, the operand field) share
+// one block of characters, which never changes while it is shared.
 //
 // The inline pipelines ("NA", "NaW", "NWW") keep the operand field and slots
-// in the members OprndComAry and OprndAry(1..4), texts that the copy step
+// in OprndComAry() and OprndAry(1..4), texts that the copy step
 // limits to kOprndComAryLimit characters. The pointer pipelines ("AP", "WP")
-// keep them in separately allocated buffers (OprndComChH, OprndChH(1..4)),
+// keep them in separately allocated buffers (OprndComChH(), OprndChH(1..4)),
 // modelled as optional buffers: an absent buffer (nullopt) is not the same
 // as a buffer that holds the empty text.
 //

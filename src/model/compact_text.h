@@ -128,9 +128,9 @@ public:
         if (std::less_equal<const CharT*>()(whole.data(), text.data()) &&
             std::less_equal<const CharT*>()(text.data() + text.size(), whole.data() + whole.size())) {
             at = static_cast<std::size_t>(text.data() - whole.data());
-        } else if (whole.substr(0, text.size()) == text) {
+        } else if (SameChars(whole.data(), text)) {
             at = 0;
-        } else if (whole.substr(whole.size() - text.size()) == text) {
+        } else if (SameChars(whole.data() + whole.size() - text.size(), text)) {
             at = whole.size() - text.size();
         } else {
             return false;
@@ -185,6 +185,10 @@ private:
     static constexpr std::size_t kTagByte = 15;
     static constexpr unsigned char kHeapTag = 0xFF;
 
+    static bool SameChars(const CharT* at, View text) noexcept
+    {
+        return std::memcmp(at, text.data(), text.size() * sizeof(CharT)) == 0;
+    }
     static Block* NewBlock(View text)
     {
         if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t)) {

@@ -1,5 +1,6 @@
 #include "driver/source_reading.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "driver/TimeVcl/time_vcl.h"
@@ -31,7 +32,9 @@ int ReadSourceAW(const std::string& name)
     if (OpenFileStrA_TPO(name) < 0) {
         return 1;
     }
-    LineTextStore<SrcDataW> store(0);
+    std::size_t chars = 0;
+    for (const SrcDataA& line : pBasicData->vecSrcA) chars += line.RawText.size();
+    LineTextStore<SrcDataW> store(chars);
     for (const SrcDataA& line : pBasicData->vecSrcA) store.Add(StrAToStrW(line.RawText));
     store.MakeLines(pBasicData->vecSrcW);
     // The narrow lines were only the way in: the wide records carry the

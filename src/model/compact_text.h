@@ -101,8 +101,11 @@ public:
             return *this;
         }
         if (IsHeap()) {
+            // A block this value alone holds takes the text in place, unless
+            // it is far larger (a file's store that this value's piece
+            // outlived): the text then takes a block of its own size.
             Block* own = HeapBlock();
-            if (SoleOwner(own) && own->room >= text.size()) {
+            if (SoleOwner(own) && own->room >= text.size() && own->room / 2 <= text.size()) {
                 std::memmove(own->Chars(), text.data(), text.size() * sizeof(CharT));
                 SetHeap(own, 0, text.size());
                 return *this;

@@ -139,4 +139,26 @@ TYPED_TEST(CompactTextTest, SharesAPieceOfAnotherTextThatNeverChangesUnderIt)
     }
 }
 
+TYPED_TEST(CompactTextTest, ReusesItsOwnBlockOnlyWhenTheTextFillsHalfOfIt)
+{
+    using C = TypeParam;
+    using Text = CompactText<C>;
+    Text t(Letters<C>(40));
+    const C* block = t.data();
+    t = Letters<C>(25);
+    EXPECT_EQ(t.data(), block);  // in place
+    EXPECT_EQ(t, Letters<C>(25));
+
+    // A piece that outlived the large text it came from does not keep that
+    // text's block for a short text of its own.
+    Text store(Letters<C>(400));
+    Text piece;
+    ASSERT_TRUE(piece.ShareFrom(std::basic_string_view<C>(store).substr(0, 30), store));
+    store.clear();
+    block = piece.data();
+    piece = Letters<C>(Text::kInlineChars + 2);
+    EXPECT_NE(piece.data(), block);
+    EXPECT_EQ(piece, Letters<C>(Text::kInlineChars + 2));
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include "driver/source_reading.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "driver/TimeVcl/time_vcl.h"
 #include "model/MoziCode/mozi_code.h"
 #include "model/basic_data.h"
+#include "model/line_text_store.h"
 #include "model/source_readers.h"
 #include "model/text_utils.h"
 
@@ -30,10 +32,11 @@ int ReadSourceAW(const std::string& name)
     if (OpenFileStrA_TPO(name) < 0) {
         return 1;
     }
-    std::vector<SrcDataW>& wide = pBasicData->vecSrcW;
-    wide.clear();
-    wide.reserve(pBasicData->vecSrcA.size());
-    for (const SrcDataA& line : pBasicData->vecSrcA) wide.emplace_back(StrAToStrW(line.RawText));
+    std::size_t chars = 0;
+    for (const SrcDataA& line : pBasicData->vecSrcA) chars += line.RawText.size();
+    LineTextStore<SrcDataW> store(chars);
+    for (const SrcDataA& line : pBasicData->vecSrcA) store.Add(StrAToStrW(line.RawText));
+    store.MakeLines(pBasicData->vecSrcW);
     // The narrow lines were only the way in: the wide records carry the
     // file from here on, so the file is not held twice.
     std::vector<SrcDataA>().swap(pBasicData->vecSrcA);

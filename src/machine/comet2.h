@@ -14,6 +14,7 @@
 // no access leaves Memory or the stack area.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "model/global_pointer.h"
@@ -71,13 +72,28 @@ public:
     int st511NW(int ea); // store check of an indexed ST, bound 65000; 0 or kStoreStop
     int st511(int ea);   // the same for mode "NH", bound 3500 and maxAdr
 
+private:
+    // The large tables, in memory of their own that starts zero and is
+    // written only where a word changes, so that the pages of a table that a
+    // run never touches cost no resident memory.
+    struct Tables {
+        int Memory[kMemorySize];
+        std::int64_t RunKazu[kMemorySize];
+        int AdrToLine[kAdrToLineSize];
+    };
+    struct FreeTables {
+        void operator()(Tables* t) const noexcept;
+    };
+    std::unique_ptr<Tables, FreeTables> tables_;
+
+public:
     // The machine's state: memory with its counts, registers and flags.
     int OS = 0;  // call depth of the virtual OS
-    int Memory[kMemorySize] = {};
-    std::int64_t RunKazu[kMemorySize] = {};  // executions per address
+    int (&Memory)[kMemorySize];
+    std::int64_t (&RunKazu)[kMemorySize];  // executions per address
     std::int64_t MaxRunKazu = 0;
     int MaxRunKazuDigit = 0;
-    int AdrToLine[kAdrToLineSize] = {};      // wide source line per address, -1 none
+    int (&AdrToLine)[kAdrToLineSize];      // wide source line per address, -1 none
     int maxAdr = 0;                          // mode "NH": one past the last loaded word
     int maxStoredAdr = -1;                   // mode "NH": the highest address an indexed ST wrote at or
                                              // past maxAdr in the last run, -1 none

@@ -1,6 +1,7 @@
 #include "model/basic_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/correct_scode.h"
 #include "model/line_access.h"
@@ -193,7 +194,8 @@ void NewOprndsOfPrg(std::vector<Line>& lines, const std::vector<Prg>& prgs, std:
         Line& line = lines[static_cast<std::size_t>(j)];
         if (line.OpText.empty() || line.OpText == dc) continue;
         if (line.OprndField.empty()) continue;
-        if (!line.OprndComChH || line.OprndComChH->StartsWithNul()) continue;
+        const auto& field = std::as_const(line).OprndComChH();
+        if (!field || field->StartsWithNul()) continue;
         const auto n = static_cast<std::int64_t>(line.AfterLabelText.size() + Line::kExtraChars);
         for (int k = 1; k <= 4; ++k) {
             line.NewOprndChHP(k, n, tags[static_cast<std::size_t>(k - 1)]);

@@ -6,13 +6,19 @@
 //
 // A text of up to kInlineChars characters (15 narrow, 7 wide: what a
 // std::basic_string keeps without allocating) lives inside the value; a
-// longer one in a block of its own. Copies are deep: two values never share
-// a block. The text reads as a std::basic_string_view and converts to a
-// std::basic_string where a caller needs one.
+// longer one in a block. The text of a value never changes under it: every
+// change goes through assign, so values may share a block, and copies do.
+// A line's texts are mostly pieces of one another (the working text is the
+// raw text, the copy is the working text, the operand field a piece of it),
+// so ShareFrom lets a value take a piece of another value's block instead of
+// a block of its own. The text reads as a std::basic_string_view and converts
+// to a std::basic_string where a caller needs one.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -37,19 +43,23 @@ public:
     }
     CompactText(const Text& text) : CompactText(View(text)) {}  // NOLINT
     CompactText(const CharT* text) : CompactText(View(text)) {}  // NOLINT
-    CompactText(const CompactText& other)
+    CompactText(const CompactText& other) noexcept
     {
-        SetInlineSize(0);
-        assign(other.view());
+        std::memcpy(chars_, other.chars_, sizeof chars_);
+        if (IsHeap()) Retain(HeapBlock());
     }
     CompactText(CompactText&& other) noexcept
     {
         std::memcpy(chars_, other.chars_, sizeof chars_);
         other.SetInlineSize(0);
     }
-    CompactText& operator=(const CompactText& other)
+    CompactText& operator=(const CompactText& other) noexcept
     {
-        if (this != &other) assign(other.view());
+        if (this != &other) {
+            if (other.IsHeap()) Retain(other.HeapBlock());
+            Release();
+            std::memcpy(chars_, other.chars_, sizeof chars_);
+        }
         return *this;
     }
     CompactText& operator=(CompactText&& other) noexcept
@@ -90,21 +100,56 @@ public:
             SetInlineSize(text.size());
             return *this;
         }
-        if (IsHeap() && HeapRoom() >= text.size()) {
-            std::memmove(HeapChars(), text.data(), text.size() * sizeof(CharT));
-            SetHeap(HeapChars(), text.size(), HeapRoom());
-            return *this;
+        if (IsHeap()) {
+            // A block this value alone holds takes the text in place, unless
+            // it is far larger (a file's store that this value's piece
+            // outlived): the text then takes a block of its own size.
+            Block* own = HeapBlock();
+            if (SoleOwner(own) && own->room >= text.size() && own->room / 2 <= text.size()) {
+                std::memmove(own->Chars(), text.data(), text.size() * sizeof(CharT));
+                SetHeap(own, 0, text.size());
+                return *this;
+            }
         }
-        CharT* block = NewBlock(text);
+        Block* block = NewBlock(text);
         Release();
-        SetHeap(block, text.size(), text.size());
+        SetHeap(block, 0, text.size());
         return *this;
     }
     void clear() { assign(View()); }
 
+    // The text := `text`, sharing the block of `source` when `text` is a
+    // piece of source's text: lying inside it, or equal to its beginning or
+    // its end. Returns false, changing nothing, when it is not (or too short
+    // to need a block); the caller then assigns it.
+    bool ShareFrom(View text, const CompactText& source) noexcept
+    {
+        if (text.size() <= kInlineChars || !source.IsHeap()) return false;
+        const View whole = source.view();
+        if (text.size() > whole.size()) return false;
+        std::size_t at;
+        if (std::less_equal<const CharT*>()(whole.data(), text.data()) &&
+            std::less_equal<const CharT*>()(text.data() + text.size(), whole.data() + whole.size())) {
+            at = static_cast<std::size_t>(text.data() - whole.data());
+        } else if (SameChars(whole.data(), text)) {
+            at = 0;
+        } else if (SameChars(whole.data() + whole.size() - text.size(), text)) {
+            at = whole.size() - text.size();
+        } else {
+            return false;
+        }
+        const std::size_t offset = source.HeapOffset() + at;
+        if (offset > kMaxOffset) return false;
+        Block* block = source.HeapBlock();
+        Retain(block);
+        Release();
+        SetHeap(block, offset, text.size());
+        return true;
+    }
+
     View view() const noexcept
     {
-        if (IsHeap()) return View(HeapChars(), HeapSize());
+        if (IsHeap()) return View(HeapBlock()->Chars() + HeapOffset(), HeapSize());
         return View(chars_, Tag());
     }
     operator View() const noexcept { return view(); }  // NOLINT: reads as a view wherever one is taken
@@ -123,27 +168,43 @@ public:
     friend bool operator==(const CompactText& a, View b) noexcept { return a.view() == b; }
 
 private:
-    // A long text lives in a block of exactly its characters; the value keeps
-    // the block's address (bytes 0..7), the text's size (bytes 8..11) and the
-    // block's room (bytes 12..14, kRoomUnknown when it does not fit: the room
-    // is then taken to be the size). A text past 2^32 - 1 characters is
+    // A long text lives in a block: a count of the values that share it, its
+    // room in characters, and the characters. The value keeps the block's
+    // address (bytes 0..7), the text's size (bytes 8..11) and where the text
+    // starts in the block (bytes 12..14). A text past 2^32 - 1 characters is
     // refused (std::length_error): no source line or message comes near it.
+    // The count is atomic: a value may be copied on the thread that runs the
+    // program while the console thread holds another copy.
+    struct Block {
+        std::atomic<std::uint32_t> owners;
+        std::uint32_t room;
+        CharT* Chars() noexcept { return reinterpret_cast<CharT*>(this + 1); }
+    };
+    static_assert(sizeof(Block) % alignof(CharT) == 0);
+
     static constexpr std::size_t kSizeByte = 8;
-    static constexpr std::size_t kRoomByte = 12;
-    static constexpr std::uint32_t kRoomUnknown = 0xFFFFFF;
+    static constexpr std::size_t kOffsetByte = 12;
+    static constexpr std::size_t kMaxOffset = 0xFFFFFF;
     static constexpr std::size_t kTagByte = 15;
     static constexpr unsigned char kHeapTag = 0xFF;
 
-    static CharT* NewBlock(View text)
+    static bool SameChars(const CharT* at, View text) noexcept
+    {
+        return std::memcmp(at, text.data(), text.size() * sizeof(CharT)) == 0;
+    }
+    static Block* NewBlock(View text)
     {
         if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t)) {
             if (text.size() > UINT32_MAX) throw std::length_error("CompactText");
         }
-        if (text.size() > SIZE_MAX / sizeof(CharT)) throw std::length_error("CompactText");
-        auto* block = static_cast<CharT*>(::operator new(text.size() * sizeof(CharT)));
-        std::memcpy(block, text.data(), text.size() * sizeof(CharT));
+        if (text.size() > (SIZE_MAX - sizeof(Block)) / sizeof(CharT)) throw std::length_error("CompactText");
+        void* raw = ::operator new(sizeof(Block) + text.size() * sizeof(CharT));
+        Block* block = new (raw) Block{{1}, static_cast<std::uint32_t>(text.size())};
+        std::memcpy(block->Chars(), text.data(), text.size() * sizeof(CharT));
         return block;
     }
+    static void Retain(Block* block) noexcept { block->owners.fetch_add(1, std::memory_order_relaxed); }
+    static bool SoleOwner(Block* block) noexcept { return block->owners.load(std::memory_order_acquire) == 1; }
 
     unsigned char* Bytes() noexcept { return reinterpret_cast<unsigned char*>(chars_); }
     const unsigned char* Bytes() const noexcept { return reinterpret_cast<const unsigned char*>(chars_); }
@@ -152,9 +213,9 @@ private:
     unsigned char Tag() const noexcept { return Bytes()[kTagByte]; }
     bool IsHeap() const noexcept { return Tag() == kHeapTag; }
 
-    CharT* HeapChars() const noexcept
+    Block* HeapBlock() const noexcept
     {
-        CharT* block;
+        Block* block;
         std::memcpy(&block, Bytes(), sizeof block);
         return block;
     }
@@ -164,34 +225,38 @@ private:
         std::memcpy(&n, Bytes() + kSizeByte, sizeof n);
         return n;
     }
-    std::size_t HeapRoom() const noexcept
+    std::size_t HeapOffset() const noexcept
     {
-        const unsigned char* b = Bytes() + kRoomByte;
-        const std::uint32_t room = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16;
-        return room == kRoomUnknown ? HeapSize() : room;
+        const unsigned char* b = Bytes() + kOffsetByte;
+        return std::size_t{b[0]} | std::size_t{b[1]} << 8 | std::size_t{b[2]} << 16;
     }
-    void SetHeap(CharT* block, std::size_t size, std::size_t room) noexcept
+    void SetHeap(Block* block, std::size_t offset, std::size_t size) noexcept
     {
         std::memcpy(Bytes(), &block, sizeof block);
         const auto n = static_cast<std::uint32_t>(size);
         std::memcpy(Bytes() + kSizeByte, &n, sizeof n);
-        const std::uint32_t r = room < kRoomUnknown ? static_cast<std::uint32_t>(room) : kRoomUnknown;
-        Bytes()[kRoomByte] = static_cast<unsigned char>(r);
-        Bytes()[kRoomByte + 1] = static_cast<unsigned char>(r >> 8);
-        Bytes()[kRoomByte + 2] = static_cast<unsigned char>(r >> 16);
+        Bytes()[kOffsetByte] = static_cast<unsigned char>(offset);
+        Bytes()[kOffsetByte + 1] = static_cast<unsigned char>(offset >> 8);
+        Bytes()[kOffsetByte + 2] = static_cast<unsigned char>(offset >> 16);
         Tag() = kHeapTag;
     }
     void SetInlineSize(std::size_t n) noexcept { Tag() = static_cast<unsigned char>(n); }
     void Release() noexcept
     {
         if (!IsHeap()) return;
-        ::operator delete(HeapChars());
+        Block* block = HeapBlock();
         SetInlineSize(0);
+        if (block->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            block->~Block();
+            ::operator delete(static_cast<void*>(block));
+        }
     }
 
     // An inline text in the first characters, or a long text's block as
-    // above. The last byte is the tag.
-    alignas(8) CharT chars_[16 / sizeof(CharT)]{};
+    // above. The last byte is the tag. The value needs no more alignment
+    // than its characters (the block's address is copied in and out), so
+    // that records holding it beside 32-bit numbers need no padding.
+    CharT chars_[16 / sizeof(CharT)]{};
 };
 
 static_assert(sizeof(CompactText<char>) == 16);

@@ -6,13 +6,16 @@
 //
 // Every record is a plain value: copying one copies its texts and items.
 // A long DC list makes one record per operand, so the texts are compact
-// values (model/compact_text.h).
+// values (model/compact_text.h), and the characters of a constant a list
+// that costs one pointer on the many operands that are no character
+// constant (model/compact_vector.h).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/compact_text.h"
+#include "model/compact_vector.h"
 
 // One character of a character constant or literal: one memory word.
 struct MoziData {
@@ -31,7 +34,7 @@ struct TLiteConst {
     std::int32_t Value = 0;     // numeric value (a 16-bit word)
     std::int32_t LiteIndex = 0; // literals: running index of the first pool word
     std::int32_t Adr = 0;       // address of its first word
-    std::vector<MoziData> vecMozi;
+    CompactVector<MoziData> vecMozi;
     CompactText<char> DataTypeStrFlag;  // kind tag, e.g. "CharConst", "AdrConst"
 };
 
@@ -43,7 +46,7 @@ struct TLiteConstW {
     std::int32_t LiteIndex = 0;
     std::int32_t Adr = 0;
     CompactText<char> DataTypeStrFlag;  // "LiteHexConst", "LiteDecConst" or empty
-    std::vector<MoziData> vecMozi;
+    CompactVector<MoziData> vecMozi;
 };
 
 // A DC operand of the wide pipelines.
@@ -52,6 +55,6 @@ struct TConstOprndW {
     std::int32_t WordKazu = 0;
     std::int32_t Value = 0;
     std::int32_t Adr = 0;
-    std::vector<MoziData> vecMozi;
+    CompactVector<MoziData> vecMozi;
     CompactText<char16_t> DataTypeStrFlag;  // kind tag, e.g. u"CharConst", u"Const"
 };

@@ -4,10 +4,10 @@
 // The five pipelines keep the same parts of a line in five places:
 //
 //   storage        pipelines    text       operand field and slots
-//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry, OprndAry(1..4)
-//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH, OprndChH(1..4) (may be absent)
-//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry, OprndAry(1..4)
-//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH, OprndChH(1..4) (may be absent)
+//   WideInline     "NaW","NWW"  UTF-16     SrcDataW::OprndComAry(), OprndAry(1..4)
+//   WideBuffer     "WP"         UTF-16     SrcDataW::OprndComChH(), OprndChH(1..4) (may be absent)
+//   NarrowInline   "NA"         CP932      SrcDataA::OprndComAry(), OprndAry(1..4)
+//   NarrowBuffer   "AP"         CP932      SrcDataA::OprndComChH(), OprndChH(1..4) (may be absent)
 //   CharTable      "NH"         CP932      TCorrectScode::OprndRowCS cells 0..4 (81 characters)
 //
 // A check family is a template over one of these policies. Every accessor
@@ -52,6 +52,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/basic_data.h"
@@ -113,7 +114,7 @@ struct RecordLines {
     template <auto member>
     static void Put(const Ctx& c, std::int32_t i, View t)
     {
-        if (Rec* r = Line(c, i)) r->*member = t;
+        if (Rec* r = Line(c, i)) r->SetText(r->*member, t);
     }
 
     static View Work(const Ctx& c, std::int32_t i) { return Get<&Rec::WorkText>(c, i); }
@@ -298,7 +299,7 @@ struct InlineStore : RecordLines<Rec> {
     {
         const Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return nullptr;
-        return k == 0 ? &r->OprndComAry : &r->OprndAry(k);
+        return k == 0 ? &r->OprndComAry() : &r->OprndAry(k);
     }
     // Operand text k, empty when there is none.
     static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
@@ -326,7 +327,7 @@ struct InlineStore : RecordLines<Rec> {
         const std::size_t room = (k == 0 ? Rec::kOprndComAryChars : Rec::kOprndAryChars) - 1;
         const View kept = UpToNul(text).substr(0, room);
         if (k == 0) {
-            r->OprndComAry.assign(kept);
+            r->SetOprndComAry(kept);
         } else {
             r->SetOprndAry(k, kept);
         }
@@ -365,32 +366,32 @@ struct BufferStore : RecordLines<Rec> {
     using Base = RecordLines<Rec>;
     using typename Base::Text;
     using typename Base::View;
-    using Buffer = typename Rec::Buffer;
+    using Buffer = OptionalBuffer<typename Rec::Char>;
 
     static constexpr bool kBuffers = true;
 
     // Buffer k of line i to write into; ReadSlot only reads it, so that a
     // line whose slots were never written keeps them unallocated.
-    static std::optional<Buffer>* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
+    static Buffer* Slot(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return nullptr;
-        return k == 0 ? &r->OprndComChH : &r->OprndChH(k);
+        return k == 0 ? &r->OprndComChH() : &r->OprndChH(k);
     }
-    static const std::optional<Buffer>* ReadSlot(const Ctx& c, std::int32_t i, std::int32_t k)
+    static const Buffer* ReadSlot(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         const Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return nullptr;
-        return k == 0 ? &r->OprndComChH : &r->OprndChH(k);
+        return k == 0 ? &r->OprndComChH() : &r->OprndChH(k);
     }
     static View Oprnd(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const std::optional<Buffer>* b = ReadSlot(c, i, k);
+        const Buffer* b = ReadSlot(c, i, k);
         return (b != nullptr && *b) ? View((*b)->text) : View();
     }
     static bool HasStore(const Ctx& c, std::int32_t i, std::int32_t k)
     {
-        const std::optional<Buffer>* b = ReadSlot(c, i, k);
+        const Buffer* b = ReadSlot(c, i, k);
         return b != nullptr && b->has_value();
     }
     // The presence test of the pointer pipelines: an absent buffer (in the
@@ -399,7 +400,7 @@ struct BufferStore : RecordLines<Rec> {
     static bool Present(const Ctx& c, std::int32_t i, std::int32_t k)
     {
         if (kPresenceNeedsFieldBuffer && !HasStore(c, i, 0)) return false;
-        const std::optional<Buffer>* b = ReadSlot(c, i, k);
+        const Buffer* b = ReadSlot(c, i, k);
         if (b == nullptr || !*b) return false;
         const bool filled = !(*b)->StartsWithNul();
         c.cs.OprndAriFlag = filled ? 1 : 0;
@@ -410,7 +411,13 @@ struct BufferStore : RecordLines<Rec> {
         Rec* r = Base::Line(c, i);
         if (r == nullptr || k < 0 || k > 4) return;
         if (k == 0) {
-            if (r->OprndComChH) r->OprndComChH->Set(text);
+            const Buffer& field = std::as_const(*r).OprndComChH();
+            if (!field) return;
+            const View kept = field->Fit(text);
+            // An empty buffer that stays empty is left as it is (and, when
+            // only marked, unmade).
+            if (kept.empty() && field->StartsWithNul()) return;
+            r->SetText(r->OprndComChH()->text, kept);
         } else {
             r->SetOprndChH(k, text);
         }
@@ -440,7 +447,7 @@ struct BufferStore : RecordLines<Rec> {
         Rec* r = Base::Line(c, i);
         if (r == nullptr) return false;
         r->OprndComLen = length;
-        return r->NewOprndComChHP(tag) == 0 && r->OprndComChH.has_value();
+        return r->NewOprndComChHP(tag) == 0 && std::as_const(*r).OprndComChH().has_value();
     }
 
     static View SlotCopy(const Ctx& c, std::int32_t i, std::int32_t k)

@@ -11,6 +11,7 @@
 #include "model/MoziCode/mozi_code.h"
 #include "model/basic_data.h"
 #include "model/bounded_text.h"
+#include "model/line_text_store.h"
 #include "model/msg_list.h"
 #include "model/session_data.h"
 #include "model/source_readers.h"
@@ -275,14 +276,16 @@ int TSessionData::OpenFileStrA_TPO(const std::string& name)
 
     std::string_view text(*bytes);
     if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-    std::vector<SrcDataA>& lines = pBasicData->vecSrcA;
-    lines.clear();
-    const std::vector<std::string_view> texts = SplitTextLines(text);
-    lines.reserve(texts.size());
-    for (std::string_view line : texts) {
+    LineTextStore<SrcDataA> store(text.size());
+    for (std::string_view line : SplitTextLines(text)) {
         // A line in UTF-8 becomes CP932; any other line is CP932 already.
-        lines.emplace_back(platform::IsValidUtf8(line) ? Utf8ToStrA(line) : std::string(line));
+        if (platform::IsValidUtf8(line)) {
+            store.Add(Utf8ToStrA(line));
+        } else {
+            store.Add(line);
+        }
     }
+    store.MakeLines(pBasicData->vecSrcA);
     return 0;
 }
 
@@ -307,9 +310,8 @@ int TSessionData::OpenFileUTF16toVecW20TPO(const std::string& name)
         units += big_endian ? static_cast<char16_t>(first << 8 | second) : static_cast<char16_t>(second << 8 | first);
     }
 
-    std::vector<SrcDataW>& lines = pBasicData->vecSrcW;
-    lines.clear();
-    lines.reserve(static_cast<std::size_t>(std::count(units.begin(), units.end(), u'\n')) + 1);
+    LineTextStore<SrcDataW> store(units.size());
+    const std::u16string_view all(units);
     std::size_t start = (!units.empty() && units[0] == u'\xFEFF') ? 1 : 0;
     // A line ends at CR LF or at a lone LF; the file ends with its last unit,
     // so the text after the last line end is a line too (empty after a
@@ -318,10 +320,11 @@ int TSessionData::OpenFileUTF16toVecW20TPO(const std::string& name)
         if (units[i] != u'\n') continue;
         std::size_t end = i;
         if (end > start && units[end - 1] == u'\r') --end;
-        lines.emplace_back(units.substr(start, end - start));
+        store.Add(all.substr(start, end - start));
         start = i + 1;
     }
-    lines.emplace_back(units.substr(std::min(start, units.size())));
+    store.Add(all.substr(std::min(start, units.size())));
+    store.MakeLines(pBasicData->vecSrcW);
     return 0;
 }
 
@@ -334,19 +337,18 @@ int TSessionData::OpenFileUTF8toVecW30TPO(const std::string& name)
         return -3;
     }
 
-    std::vector<SrcDataW>& lines = pBasicData->vecSrcW;
-    lines.clear();
+    LineTextStore<SrcDataW> store(bytes->size());
     const std::vector<std::string_view> texts = SplitTextLines(*bytes);
-    lines.reserve(texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k) {
         std::string_view text = texts[k];
         if (k == 0 && !pMoziCode->BomText.empty()) {
             if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-            lines.emplace_back(Utf8ToStrW(text));
+            store.Add(Utf8ToStrW(text));
             continue;
         }
-        lines.emplace_back(pMoziCode->CodePage == TMoziCode::kUtf8 ? Utf8ToStrW(text) : shift_jis_to_utf_16(text));
+        store.Add(pMoziCode->CodePage == TMoziCode::kUtf8 ? Utf8ToStrW(text) : shift_jis_to_utf_16(text));
     }
+    store.MakeLines(pBasicData->vecSrcW);
     return 0;
 }
 

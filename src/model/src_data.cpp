@@ -14,15 +14,15 @@ namespace {
 // The room is asked of the allocator once, so that a size that cannot be had
 // fails here as it always did, and then given back: the text takes only what
 // it holds.
-template <class Buffer>
-bool Allocate(std::optional<Buffer>& slot, std::uint64_t n)
+template <class Char>
+bool Allocate(OptionalBuffer<Char>& slot, std::uint64_t n)
 {
-    using Char = typename Buffer::Text::value_type;
+    using Buffer = OprndBuffer<Char>;
     try {
-        if (n > static_cast<std::uint64_t>(SIZE_MAX) || n > typename Buffer::Text().max_size()) return false;
+        if (n >= OptionalBuffer<Char>::kAbsent || n > typename Buffer::Text().max_size()) return false;
         std::allocator<Char> room;
         room.deallocate(room.allocate(static_cast<std::size_t>(n)), static_cast<std::size_t>(n));
-        slot = Buffer{{}, static_cast<std::size_t>(n)};
+        slot = Buffer{{}, static_cast<std::uint32_t>(n)};
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -73,6 +73,48 @@ SrcDataT<Traits>::SrcDataT(Text raw_text) : RawText(View(raw_text))
 }
 
 template <class Traits>
+SrcDataT<Traits>::SrcDataT(View raw_text, const FieldText& file_text)
+{
+    if (!RawText.ShareFrom(raw_text, file_text)) RawText.assign(raw_text);
+}
+
+template <class Traits>
+typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndComAry()
+{
+    return inline_slots_.Write().field;
+}
+
+template <class Traits>
+const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndComAry() const
+{
+    return inline_slots_.Read().field;
+}
+
+template <class Traits>
+typename SrcDataT<Traits>::BufferSlots& SrcDataT<Traits>::WriteBuffers()
+{
+    const bool made = buffer_slots_.Written();
+    BufferSlots& part = buffer_slots_.Write();
+    if (!made && empty_field_buffer_) part.field = Buffer{{}, static_cast<std::uint32_t>(kExtraChars)};
+    empty_field_buffer_ = false;
+    return part;
+}
+
+template <class Traits>
+OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndComChH()
+{
+    return WriteBuffers().field;
+}
+
+template <class Traits>
+const OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndComChH() const
+{
+    static const OptionalBuffer<Char> empty_field{Buffer{{}, static_cast<std::uint32_t>(kExtraChars)}};
+    if (!buffer_slots_.Written() && empty_field_buffer_) return empty_field;
+    return buffer_slots_.Read().field;
+}
+
+template <class Traits>
 typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k)
 {
     return WriteSlot(inline_slots_, &InlineSlots::ary, k, "OprndAry slot");
@@ -85,13 +127,14 @@ const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndAry(int k) co
 }
 
 template <class Traits>
-std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k)
+OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndChH(int k)
 {
-    return WriteSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
+    const std::size_t slot = SlotIndex(k, "OprndChH slot");
+    return WriteBuffers().chH[slot];
 }
 
 template <class Traits>
-const std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndChH(int k) const
+const OptionalBuffer<typename SrcDataT<Traits>::Char>& SrcDataT<Traits>::OprndChH(int k) const
 {
     return ReadSlot(buffer_slots_, &BufferSlots::chH, k, "OprndChH slot");
 }
@@ -99,7 +142,8 @@ const std::optional<typename SrcDataT<Traits>::Buffer>& SrcDataT<Traits>::OprndC
 template <class Traits>
 typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrP(int k)
 {
-    return WriteSlot(buffer_slots_, &BufferSlots::strP, k, "OprndStrP slot");
+    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
+    return WriteBuffers().strP[slot];
 }
 
 template <class Traits>
@@ -121,6 +165,13 @@ const typename SrcDataT<Traits>::FieldText& SrcDataT<Traits>::OprndStrN(int k) c
 }
 
 template <class Traits>
+void SrcDataT<Traits>::SetOprndComAry(View text)
+{
+    if (text.empty() && !inline_slots_.Written()) return;
+    SetText(inline_slots_.Write().field, text);
+}
+
+template <class Traits>
 void SrcDataT<Traits>::SetOprndAry(int k, View text)
 {
     SetSlot(inline_slots_, &InlineSlots::ary, k, text, "OprndAry slot");
@@ -135,7 +186,9 @@ void SrcDataT<Traits>::SetOprndStrN(int k, View text)
 template <class Traits>
 void SrcDataT<Traits>::SetOprndStrP(int k, View text)
 {
-    SetSlot(buffer_slots_, &BufferSlots::strP, k, text, "OprndStrP slot");
+    const std::size_t slot = SlotIndex(k, "OprndStrP slot");
+    if (text.empty() && !buffer_slots_.Written()) return;
+    WriteBuffers().strP[slot].assign(text);
 }
 
 template <class Traits>
@@ -144,16 +197,22 @@ void SrcDataT<Traits>::SetOprndChH(int k, View text)
     const std::size_t slot = SlotIndex(k, "OprndChH slot");
     if (!buffer_slots_.Read().chH[slot]) return;
     if (UpToNul(text).empty() && !buffer_slots_.Written()) return;
-    buffer_slots_.Write().chH[slot]->Set(text);
+    WriteBuffers().chH[slot]->Set(text);
 }
 
 template <class Traits>
 int SrcDataT<Traits>::NewOprndComChHP(std::string_view tag)
 {
-    OprndComChH.reset();
+    if (OprndComLen == 0 && !buffer_slots_.Written()) {
+        // The room of an empty field, which no allocation lacks: marked only.
+        empty_field_buffer_ = true;
+        return 0;
+    }
+    OptionalBuffer<Char>& field = OprndComChH();
+    field.reset();
     const std::uint64_t n = OprndComLen + kExtraChars;
-    if (OprndComLen <= UINT64_MAX - kExtraChars && Allocate(OprndComChH, n)) return 0;
-    OprndComChH.reset();
+    if (OprndComLen <= UINT64_MAX - kExtraChars && Allocate(field, n)) return 0;
+    field.reset();
     if constexpr (Traits::kWide) {
         platform::OutW() << u"Error of new wchar_t[] for the operand field" << platform::endl;
         platform::OutW() << u"atStrW" << tag << platform::endl;
@@ -167,7 +226,7 @@ int SrcDataT<Traits>::NewOprndComChHP(std::string_view tag)
 template <class Traits>
 std::int64_t SrcDataT<Traits>::NewOprndChHP(int k, std::int64_t n, std::string_view tag)
 {
-    std::optional<Buffer>& slot = OprndChH(k);
+    OptionalBuffer<Char>& slot = OprndChH(k);
     slot.reset();
     if (n == 0) return 0;
     if (n > 0 && Allocate(slot, static_cast<std::uint64_t>(n))) return n;

@@ -219,7 +219,7 @@ TEST_F(AddressConstantTest, MissingBuffersAreCountedErrors)
     Reset();
     EXPECT_EQ(Check<line_access::WideBuffer>(3), 2);
     EXPECT_EQ(checker_.ErrorKazu, 1);
-    basic_.vecSrcA[1].OprndComChH.reset();
+    basic_.vecSrcA[1].OprndComChH().reset();
     EXPECT_EQ(Check<line_access::NarrowBuffer>(1), 1);
     EXPECT_EQ(checker_.ErrorKazu, 2);
     EXPECT_EQ(basic_.vecSrcW[1].Word2, 77);

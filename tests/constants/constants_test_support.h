@@ -131,15 +131,15 @@ private:
         r.LabelText = conv(s.label);
         r.OpText = conv(s.op);
         r.OprndField = field;
-        r.OprndComAry = field;
-        r.OprndComChH = typename Rec::Buffer{field, field.size() + 25};
+        r.OprndComAry() = field;
+        r.OprndComChH() = typename Rec::Buffer{field, static_cast<std::uint32_t>(field.size() + 25)};
         r.word_kazu = s.word_kazu;
         const auto ops = test_support::SplitOperands(s.field);
         r.OprndKazu = static_cast<std::int32_t>(ops.size());
         for (int k = 1; k <= 4; ++k) {
             const auto t = k <= static_cast<int>(ops.size()) ? conv(ops[static_cast<std::size_t>(k - 1)]) : typename Rec::Text();
             r.OprndAry(k) = t;
-            r.OprndChH(k) = typename Rec::Buffer{t, t.size() + 25};
+            r.OprndChH(k) = typename Rec::Buffer{t, static_cast<std::uint32_t>(t.size() + 25)};
             r.OprndStrN(k) = t;
             r.OprndStrP(k) = t;
         }

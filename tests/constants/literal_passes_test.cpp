@@ -90,7 +90,7 @@ TEST_F(LiteralPassesTest, LiteralSyntax)
             EXPECT_EQ(checker_.ErrorKazu, errors);
             // "WP" files M1, M5 and M6 only.
             EXPECT_EQ(msgs_.MsgListW.size(), member == 3 ? static_cast<std::size_t>(c.m1 + c.m5 + c.m6) : 0u);
-            EXPECT_EQ(LineOf<Access>(1).OprndField, LineOf<Access>(1).OprndComAry);  // nothing changes
+            EXPECT_EQ(LineOf<Access>(1).OprndField, LineOf<Access>(1).OprndComAry());  // nothing changes
         });
         SCOPED_TRACE(std::string("NH ") + c.field);
         CharTableRow(std::string(" LD ") + c.field);

@@ -24,7 +24,7 @@ protected:
         EXPECT_EQ(w, a) << text;
         return w;
     }
-    std::vector<int> Codes(const std::vector<MoziData>& items)
+    std::vector<int> Codes(const CompactVector<MoziData>& items)
     {
         std::vector<int> codes;
         for (const MoziData& m : items) codes.push_back(m.MoziCode);

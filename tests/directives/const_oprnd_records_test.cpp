@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<int> Codes(const std::vector<MoziData>& items)
+std::vector<int> Codes(const CompactVector<MoziData>& items)
 {
     std::vector<int> codes;
     for (const MoziData& m : items) {

@@ -149,7 +149,7 @@ TEST(DcListSyntaxRecords, WidePointerRecords)
     r.OpText = u"DC";
     r.OprndComLen = 10;
     r.NewOprndComChHP("test");
-    r.OprndComChH->Set(u"1,,2");
+    r.OprndComChH()->Set(u"1,,2");
     b.vecSrcW.push_back(r);
     directives::CheckDcOperandList<line_access::WideBuffer>({b, cs}, directives::kDcDsWP, 0);
     ASSERT_EQ(msgs.MsgListW.size(), 1u);

@@ -89,13 +89,13 @@ protected:
         if constexpr (A::kBuffers) {
             r.OprndComLen = text.size();
             r.NewOprndComChHP("test");
-            r.OprndComChH->Set(text);
+            r.OprndComChH()->Set(text);
             if (k == 1) {
                 r.NewOprndChHP(1, static_cast<std::int64_t>(text.size() + 25), "test");
                 r.OprndChH(1)->Set(text);
             }
         } else {
-            (k == 0 ? r.OprndComAry : r.OprndAry(1)) = text;
+            (k == 0 ? r.OprndComAry() : r.OprndAry(1)) = text;
         }
         lines.push_back(std::move(r));
         return static_cast<std::int32_t>(lines.size() - 1);

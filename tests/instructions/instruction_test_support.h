@@ -233,13 +233,13 @@ private:
             if (buffers) {
                 r.OprndComLen = conv(field).size();
                 r.NewOprndComChHP("test");
-                r.OprndComChH->Set(conv(field));
+                r.OprndComChH()->Set(conv(field));
                 for (int k = 1; k <= 4; ++k) {
                     r.NewOprndChHP(k, static_cast<std::int64_t>(r.OprndComLen) + 25, "test");
                     r.OprndChH(k)->Set(conv(src.slots[static_cast<std::size_t>(k - 1)]));
                 }
             } else {
-                r.OprndComAry = conv(field);
+                r.OprndComAry() = conv(field);
                 for (int k = 1; k <= 4; ++k) r.OprndAry(k) = conv(src.slots[static_cast<std::size_t>(k - 1)]);
             }
         }

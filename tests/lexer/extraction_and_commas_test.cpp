@@ -114,10 +114,10 @@ class CommaFlags : public LexerTest {};
 TEST_F(CommaFlags, OperandTextsPresent)
 {
     WideLines({" LD GR1,A", " RET", " LD GR1,A"});
-    WLine(0).OprndComAry = u"GR1,A";
+    WLine(0).OprndComAry() = u"GR1,A";
     WLine(0).OprndAry(1) = u"GR1,";
     WLine(0).OprndAry(2) = u"A";
-    WLine(2).OprndComChH = OprndBuffer<char16_t>{u"GR1,A", 30};  // "WP" fills no inline text
+    WLine(2).OprndComChH() = OprndBuffer<char16_t>{u"GR1,A", 30};  // "WP" fills no inline text
     const struct {
         std::int32_t line;
         std::int32_t k;
@@ -140,7 +140,7 @@ TEST_F(CommaFlags, OperandTextsPresent)
     EXPECT_EQ(cs.OprndAriFlag, 7);
 
     NarrowLines({" LD GR1,A"});
-    ALine(0).OprndComAry = "GR1,A";
+    ALine(0).OprndComAry() = "GR1,A";
     EXPECT_TRUE(line_access::NarrowInline::Present(ctx, 0, 0));
     EXPECT_FALSE(line_access::NarrowInline::Present(ctx, 0, 1));
 }

@@ -121,7 +121,7 @@ TEST_F(LineSplit, InlineCutNeverSplitsASurrogatePair)
     WideLines({line.c_str()});
     WideProgram(0, 0);
     lexer::SplitLabelOpOprnd<line_access::WideInline>(ctx, lexer::kPipeNW, 0);
-    EXPECT_EQ(WLine(0).OprndComAry, W(std::string(224, 'A')));
+    EXPECT_EQ(WLine(0).OprndComAry(), W(std::string(224, 'A')));
 }
 
 TEST_F(LineSplit, BufferHoldsTheWholeField)
@@ -132,11 +132,11 @@ TEST_F(LineSplit, BufferHoldsTheWholeField)
     WideProgram(0, 1);
     EXPECT_EQ(lexer::SplitLabelOpOprnd<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0), 0);
     EXPECT_EQ(WLine(0).OprndComLen, 300u);
-    ASSERT_TRUE(WLine(0).OprndComChH.has_value());
-    EXPECT_EQ(WLine(0).OprndComChH->capacity, 325u);
-    EXPECT_EQ(WLine(0).OprndComChH->text, W(field));
-    EXPECT_TRUE(WLine(0).OprndComAry.empty());
-    EXPECT_FALSE(WLine(1).OprndComChH.has_value());  // no text after the label
+    ASSERT_TRUE(WLine(0).OprndComChH().has_value());
+    EXPECT_EQ(WLine(0).OprndComChH()->capacity, 325u);
+    EXPECT_EQ(WLine(0).OprndComChH()->text, W(field));
+    EXPECT_TRUE(WLine(0).OprndComAry().empty());
+    EXPECT_FALSE(WLine(1).OprndComChH().has_value());  // no text after the label
     EXPECT_EQ(Out(), "");
 }
 

@@ -125,11 +125,11 @@ TEST_F(OperandField, InlineCopyOf225And226)
     WLine(3).OprndField = f226 + u"D";
     WLine(5).OprndField = u"E";
     EXPECT_EQ(lexer::CopyOprndComStr<line_access::WideInline>(ctx, lexer::kPipeNW, 0), 0);
-    EXPECT_EQ(WLine(1).OprndComAry, f225);
-    EXPECT_EQ(WLine(2).OprndComAry, f225);
-    EXPECT_EQ(WLine(3).OprndComAry, f225);
-    EXPECT_EQ(WLine(4).OprndComAry, u"");
-    EXPECT_EQ(WLine(5).OprndComAry, u"");  // the END line is not copied
+    EXPECT_EQ(WLine(1).OprndComAry(), f225);
+    EXPECT_EQ(WLine(2).OprndComAry(), f225);
+    EXPECT_EQ(WLine(3).OprndComAry(), f225);
+    EXPECT_EQ(WLine(4).OprndComAry(), u"");
+    EXPECT_EQ(WLine(5).OprndComAry(), u"");  // the END line is not copied
     EXPECT_EQ(Out(),
               "（規定の文字の長さ、文字数）＝（225, 226）\n"
               "Warning: line 3: There are 226 characters in the line. "
@@ -162,7 +162,7 @@ TEST_F(OperandField, InlineCopyOf225And226)
     NarrowProgram(0, 2);
     ALine(1).OprndField = std::string(224, 'A') + "\x82\xa0";
     lexer::CopyOprndComStr<line_access::NarrowInline>(ctx, lexer::kPipeNA, 0);
-    EXPECT_EQ(ALine(1).OprndComAry, std::string(224, 'A'));
+    EXPECT_EQ(ALine(1).OprndComAry(), std::string(224, 'A'));
     EXPECT_EQ(Out(),
               "Warning: line 2: There are 226 characters in the line. "
               "The Spec. of orvane has a length limit in a line. "
@@ -182,23 +182,23 @@ TEST_F(OperandField, BufferCopies)
     WLine(1).OprndField = f300;
     WLine(3).OpText = u"END";
     EXPECT_EQ(lexer::CopyOprndComStr<line_access::WideBuffer>(ctx, lexer::kPipeWP, 0), 0);
-    ASSERT_TRUE(WLine(1).OprndComChH.has_value());
-    EXPECT_EQ(WLine(1).OprndComChH->text, f300);
-    EXPECT_EQ(WLine(1).OprndComChH->capacity, 325u);
+    ASSERT_TRUE(WLine(1).OprndComChH().has_value());
+    EXPECT_EQ(WLine(1).OprndComChH()->text, f300);
+    EXPECT_EQ(WLine(1).OprndComChH()->capacity, 325u);
     EXPECT_EQ(WLine(1).OprndComLen, 300u);
-    ASSERT_TRUE(WLine(0).OprndComChH.has_value());  // an empty field gets 25 characters
-    EXPECT_EQ(WLine(0).OprndComChH->capacity, 25u);
-    EXPECT_FALSE(WLine(2).OprndComChH.has_value());  // no opcode: no buffer in "WP"
-    EXPECT_FALSE(WLine(3).OprndComChH.has_value());  // the END line
+    ASSERT_TRUE(WLine(0).OprndComChH().has_value());  // an empty field gets 25 characters
+    EXPECT_EQ(WLine(0).OprndComChH()->capacity, 25u);
+    EXPECT_FALSE(WLine(2).OprndComChH().has_value());  // no opcode: no buffer in "WP"
+    EXPECT_FALSE(WLine(3).OprndComChH().has_value());  // the END line
     EXPECT_EQ(Out(), "");
 
     // "AP" copies every line, a label alone too.
     NarrowLines({"P START", "LAB", " END"});
     NarrowProgram(0, 2);
     lexer::CopyOprndComStr<line_access::NarrowBuffer>(ctx, lexer::kPipeAP, 0);
-    ASSERT_TRUE(ALine(1).OprndComChH.has_value());
-    EXPECT_EQ(ALine(1).OprndComChH->capacity, 25u);
-    EXPECT_EQ(ALine(1).OprndComChH->text, "");
+    ASSERT_TRUE(ALine(1).OprndComChH().has_value());
+    EXPECT_EQ(ALine(1).OprndComChH()->capacity, 25u);
+    EXPECT_EQ(ALine(1).OprndComChH()->text, "");
 }
 
 }  // namespace

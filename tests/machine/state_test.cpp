@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "machine_fixture.h"
 
@@ -60,6 +62,15 @@ TEST_F(MachineTest, MaxRunKazuIgnoresTheStackWords) {
     EXPECT_EQ(m->MaxRunKazu, 0);
     m->RunKazu[3] = 31;  // log10(31) = 1.49
     EXPECT_EQ(m->DetMaxRunKazuDigit(), 1);
+    // Either side of 10^(k + 1/2), up to the largest count.
+    const std::pair<std::int64_t, int> counts[] = {
+        {1, 0}, {3, 0}, {4, 1}, {31622, 4}, {31623, 5}, {316227766, 8}, {316227767, 9},
+        {316227766016837, 14}, {316227766016838, 15}, {INT64_MAX, 19},
+    };
+    for (const auto& [count, digit] : counts) {
+        m->RunKazu[3] = count;
+        EXPECT_EQ(m->DetMaxRunKazuDigit(), digit) << count;
+    }
 }
 
 TEST_F(MachineTest, FilenameIsCutToItsField) {

@@ -26,13 +26,13 @@ void FillRecord(TBasicData& b, bool buffers)
     if (buffers) {
         r.OprndComLen = field.size();
         r.NewOprndComChHP("test");
-        r.OprndComChH->Set(field);
+        r.OprndComChH()->Set(field);
         for (int k = 1; k <= 4; ++k) r.NewOprndChHP(k, 30, "test");
         r.OprndChH(1)->Set(s1);
         r.OprndChH(2)->Set(s2);
         r.OprndChH(3)->Set(s3);
     } else {
-        r.OprndComAry = field;
+        r.OprndComAry() = field;
         r.OprndAry(1) = s1;
         r.OprndAry(2) = s2;
         r.OprndAry(3) = s3;

@@ -23,8 +23,8 @@ TEST(SrcData, NewRecordHasFourEmptySlotBuffersAndNoFieldBuffer)
 {
     const SrcDataA a;
     const SrcDataW w;
-    EXPECT_FALSE(a.OprndComChH.has_value());
-    EXPECT_FALSE(w.OprndComChH.has_value());
+    EXPECT_FALSE(a.OprndComChH().has_value());
+    EXPECT_FALSE(w.OprndComChH().has_value());
     for (int k = 1; k <= 4; ++k) {
         ASSERT_TRUE(a.OprndChH(k).has_value());
         EXPECT_EQ(a.OprndChH(k)->capacity, 25u);
@@ -45,7 +45,7 @@ TEST(SrcData, CopiesKeepTextsAndBuffersAndShareNothing)
     first.OprndField = "GR1,X";
     first.OprndComLen = first.OprndField.size();
     ASSERT_EQ(first.NewOprndComChHP_ASD("test"), 0);
-    first.OprndComChH->Set(first.OprndField);
+    first.OprndComChH()->Set(first.OprndField);
     ASSERT_EQ(first.NewOprnd1ChHP_ASD(40, "test"), 40);
     first.OprndChH(1)->Set("GR1,");
     first.vecWord.push_back(WordData{0x1010, 0, 0, 0, "DS"});
@@ -55,9 +55,9 @@ TEST(SrcData, CopiesKeepTextsAndBuffersAndShareNothing)
 
     const SrcDataA& copy = lines.front();
     EXPECT_EQ(copy.RawText, "LAB\tLD\tGR1,X");
-    ASSERT_TRUE(copy.OprndComChH.has_value());
-    EXPECT_EQ(copy.OprndComChH->text, "GR1,X");
-    EXPECT_EQ(copy.OprndComChH->capacity, 5u + 25u);
+    ASSERT_TRUE(copy.OprndComChH().has_value());
+    EXPECT_EQ(copy.OprndComChH()->text, "GR1,X");
+    EXPECT_EQ(copy.OprndComChH()->capacity, 5u + 25u);
     ASSERT_TRUE(copy.OprndChH(1).has_value());
     EXPECT_EQ(copy.OprndChH(1)->text, "GR1,");
     EXPECT_EQ(copy.OprndChH(1)->capacity, 40u);
@@ -105,8 +105,8 @@ TEST(SrcData, BufferOperationsFollowTheirSizes)
     SrcDataW w;
     w.OprndComLen = 300;
     EXPECT_EQ(w.NewOprndComChHP_WSD("t"), 0);
-    EXPECT_EQ(w.OprndComChH->capacity, 325u);
-    EXPECT_TRUE(w.OprndComChH->StartsWithNul());
+    EXPECT_EQ(w.OprndComChH()->capacity, 325u);
+    EXPECT_TRUE(w.OprndComChH()->StartsWithNul());
 
     // A buffer never holds more than its size allows.
     EXPECT_EQ(w.NewOprnd2ChHP_WSD(4, "t"), 4);
@@ -116,6 +116,37 @@ TEST(SrcData, BufferOperationsFollowTheirSizes)
     // Size 0 leaves the slot without a buffer.
     EXPECT_EQ(w.NewOprnd3ChHP_WSD(0, "t"), 0);
     EXPECT_FALSE(w.OprndChH(3).has_value());
+}
+
+TEST(SrcData, TheBufferOfAnEmptyFieldReadsAsMadeAndIsMadeWhenWritten)
+{
+    // A NOP line: an empty field gets its buffer of 25 characters.
+    SrcDataW w(std::u16string(u"\tNOP"));
+    ASSERT_EQ(w.NewOprndComChHP_WSD("t"), 0);
+    const SrcDataW& read = w;
+    ASSERT_TRUE(read.OprndComChH().has_value());
+    EXPECT_EQ(read.OprndComChH()->capacity, 25u);
+    EXPECT_TRUE(read.OprndComChH()->StartsWithNul());
+    const SrcDataW copy = w;
+    EXPECT_TRUE(copy.OprndComChH().has_value());
+    EXPECT_EQ(copy.OprndComChH()->capacity, 25u);
+
+    // Writing the family makes the buffer as it read; the copy keeps its own.
+    w.OprndChH(1)->Set(u"GR1");
+    ASSERT_TRUE(read.OprndComChH().has_value());
+    EXPECT_EQ(read.OprndComChH()->capacity, 25u);
+    w.OprndComChH()->Set(u"GR1,X");
+    EXPECT_EQ(read.OprndComChH()->text, u"GR1,X");
+    EXPECT_TRUE(copy.OprndComChH()->StartsWithNul());
+
+    // Made again for a longer field, or taken away, it is an ordinary buffer.
+    SrcDataA a;
+    ASSERT_EQ(a.NewOprndComChHP_ASD("t"), 0);
+    a.OprndComLen = 10;
+    ASSERT_EQ(a.NewOprndComChHP_ASD("t"), 0);
+    EXPECT_EQ(std::as_const(a).OprndComChH()->capacity, 35u);
+    a.OprndComChH().reset();
+    EXPECT_FALSE(std::as_const(a).OprndComChH().has_value());
 }
 
 TEST(SrcData, FailedAllocationIsReportedAndLeavesNoBuffer)
@@ -130,7 +161,7 @@ TEST(SrcData, FailedAllocationIsReportedAndLeavesNoBuffer)
     SrcDataW w;
     w.OprndComLen = UINT64_MAX - 3;
     EXPECT_EQ(w.NewOprndComChHP_WSD("CopyTag"), -1);
-    EXPECT_FALSE(w.OprndComChH.has_value());
+    EXPECT_FALSE(w.OprndComChH().has_value());
     EXPECT_NE(capture.Text().find("Error of new wchar_t[]"), std::string::npos);
     EXPECT_NE(capture.Text().find("atStrWCopyTag\n"), std::string::npos);
 }
@@ -149,7 +180,7 @@ void BuildProgram(std::vector<Line>& lines, std::vector<Prg>& prgs, const Text& 
         if (with_field_buffer) {
             line.OprndComLen = oprnd.size();
             line.NewOprndComChHP("t");
-            if (!empty_buffer) line.OprndComChH->Set(oprnd);
+            if (!empty_buffer) line.OprndComChH()->Set(oprnd);
         }
         lines.push_back(line);
     };
@@ -222,7 +253,7 @@ TEST(IsNonEmptyOprnd, TellsAbsentFromEmptyAndSetsTheFlagOnlyForPresentBuffers)
     EXPECT_TRUE(IsNonEmptyOprndA(cs, 0, 2));
     EXPECT_EQ(cs.OprndAriFlag, 1);
 
-    // Wide: without OprndComChH every text counts as absent.
+    // Wide: without OprndComChH() every text counts as absent.
     w.OprndChH(2)->Set(u"GR1");
     cs.OprndAriFlag = 7;
     EXPECT_FALSE(IsNonEmptyOprndW(cs, 0, 2));

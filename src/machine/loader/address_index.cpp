@@ -55,7 +55,11 @@ AddressIndex<F>::AddressIndex(const TBasicData& b)
             Cover(std::max<std::int64_t>(from, prg.LiteAdrAtStart), std::min<std::int64_t>(to, std::int64_t{prg.PrgEndAdr} + 1), i);
         }
     }
-    // The labels, in file order, while they keep to address order.
+    // The labels, in file order, while they keep to address order. The list
+    // takes its room once: grown step by step it would hold up to twice the
+    // room, and for a moment three times, at the link's peak of memory.
+    labels_.reserve(static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const auto& line) { return HasLabel(line.LabelText); })));
     std::int64_t highest = -1;
     for (const auto& line : lines) {
         if (!HasLabel(line.LabelText)) continue;

@@ -171,13 +171,13 @@ private:
         if (buffers) {
             r.OprndComLen = field.size();
             r.NewOprndComChHP("test");
-            r.OprndComChH->Set(field);
+            r.OprndComChH()->Set(field);
             for (int k = 1; k <= 4; ++k) {
                 r.NewOprndChHP(k, static_cast<std::int64_t>(field.size()) + 25, "test");
                 r.OprndChH(k)->Set(slots[static_cast<std::size_t>(k - 1)]);
             }
         } else {
-            r.OprndComAry = field;
+            r.OprndComAry() = field;
             for (int k = 1; k <= 4; ++k) r.OprndAry(k) = slots[static_cast<std::size_t>(k - 1)];
         }
     }

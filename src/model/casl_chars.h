@@ -215,6 +215,17 @@ bool HoldsKeyword(View<C> text, View<C> keyword)
     return false;
 }
 
+// The text without the blanks and TABs at its ends, in place.
+template <class C>
+View<C> TrimmedView(View<C> text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsWhite(text[begin])) ++begin;
+    while (end > begin && IsWhite(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
 // The text up to its first blank or TAB (the whole text when it has none).
 template <class C>
 View<C> FirstWord(View<C> text)

@@ -215,15 +215,23 @@ bool HoldsKeyword(View<C> text, View<C> keyword)
     return false;
 }
 
+// The text without the blanks and TABs at its start, in place.
+template <class C>
+View<C> TrimmedLeftView(View<C> text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && IsWhite(text[begin])) ++begin;
+    return text.substr(begin);
+}
+
 // The text without the blanks and TABs at its ends, in place.
 template <class C>
 View<C> TrimmedView(View<C> text)
 {
-    std::size_t begin = 0;
+    text = TrimmedLeftView(text);
     std::size_t end = text.size();
-    while (begin < end && IsWhite(text[begin])) ++begin;
-    while (end > begin && IsWhite(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
+    while (end > 0 && IsWhite(text[end - 1])) --end;
+    return text.substr(0, end);
 }
 
 // The text up to its first blank or TAB (the whole text when it has none).

@@ -176,6 +176,18 @@ template <class C>
 std::size_t Find(View<C> text, View<C> pattern, std::size_t from = 0)
 {
     if (pattern.empty()) return from <= text.size() ? from : kNone;
+    // Where every unit starts a character (UTF-16 units, a CP932 text of
+    // ASCII bytes only), the plain search finds the same place.
+    bool units_are_characters = true;
+    if constexpr (sizeof(C) == 1) {
+        for (const C ch : text) {
+            if (static_cast<unsigned char>(ch) >= 0x80) {
+                units_are_characters = false;
+                break;
+            }
+        }
+    }
+    if (units_are_characters) return text.find(pattern, from);
     for (std::size_t pos = 0; pos < text.size();) {
         // The first unit is compared first: most places start no match.
         if (pos >= from && text[pos] == pattern[0] && text.size() - pos >= pattern.size() &&

@@ -65,7 +65,8 @@ int TabToSpaceBeforeApost(const Ctx& c, const LineDesc&)
 {
     using C = typename A::Char;
     for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
-        if (A::Work(c, i).empty()) continue;
+        // The pass turns TABs only: a line without one stays as it is.
+        if (A::Work(c, i).find(C('\t')) == View<C>::npos) continue;
         Text<C> work(A::Work(c, i));
         TabPassOfLine(work);
         A::SetWork(c, i, work);

@@ -91,7 +91,9 @@ int TrimOprndComStr(const Ctx& c, const LineDesc&, std::int32_t i)
 {
     const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        if (!A::Field(c, j).empty()) A::SetField(c, j, Trim(A::Field(c, j)));
+        // Written only where the trim changes it.
+        const auto field = A::Field(c, j);
+        if (TrimmedView(field).size() != field.size()) A::SetField(c, j, Trim(field));
     }
     return 0;
 }

@@ -79,9 +79,8 @@ std::int32_t AddressIndex<F>::LineAt(std::int32_t a) const
 }
 
 template <class F>
-const typename F::Text& AddressIndex<F>::LabelsAt(std::int32_t a) const
+std::size_t AddressIndex<F>::Seek(std::int32_t a) const
 {
-    static const Text kNone;
     // A dump asks for every address in order: from where the last answer
     // was, the next entry is at most a step away; any other order searches.
     std::size_t k = cursor_;
@@ -94,7 +93,22 @@ const typename F::Text& AddressIndex<F>::LabelsAt(std::int32_t a) const
         while (k < labels_.size() && labels_[k].address < a) ++k;
     }
     cursor_ = k;
+    return k;
+}
+
+template <class F>
+const typename F::Text& AddressIndex<F>::LabelsAt(std::int32_t a) const
+{
+    static const Text kNone;
+    const std::size_t k = Seek(a);
     return k < labels_.size() && labels_[k].address == a ? labels_[k].text : kNone;
+}
+
+template <class F>
+std::int32_t AddressIndex<F>::NextLabelled(std::int32_t a) const
+{
+    const std::size_t k = Seek(a);
+    return k < labels_.size() ? labels_[k].address : kAddresses;
 }
 
 template <class F>

@@ -239,11 +239,19 @@ void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& sou
     std::int32_t last_written = -1;
     WordAndCount columns(d, c);
     RowAddress address;
+    const LabelCell no_labels;
+    LabelCell labels;
+    std::int32_t next_labelled = source.NextLabelled(0);
     RowBuffer row(out);
     for (std::int32_t a = 0; a < end; ++a, address.Next()) {
         if (out.size() >= kDrainBytes) drain();
         row.PutHead(address.Hex(), 6);
-        AppendLabelColumn(row, d, c, address, source.LabelsAt(a));
+        const bool labelled = a >= next_labelled;
+        if (labelled) {
+            labels = source.LabelsAt(a);
+            next_labelled = source.NextLabelled(a + 1);
+        }
+        AppendLabelColumn(row, d, c, address, labelled ? labels : no_labels);
         columns.Put(row, m.Memory[a], m.RunKazu[a]);
         const std::int32_t l = source.LineAt(a);
         if (l >= 0 && l != last_written) {

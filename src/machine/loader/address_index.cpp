@@ -20,8 +20,10 @@ void AddressIndex<F>::Cover(std::int64_t from, std::int64_t to, std::int32_t i)
     from = std::max<std::int64_t>(from, 0);
     to = std::min<std::int64_t>(to, kAddresses);
     if (from >= to) return;
-    // The table grows once per range, not once per address.
+    // The table grows once per range, not once per address (and mostly not
+    // at all: it starts at the reserved size).
     if (static_cast<std::size_t>(to) > line_at_.size()) line_at_.resize(static_cast<std::size_t>(to), -1);
+    covered_end_ = std::max(covered_end_, static_cast<std::size_t>(to));
     for (auto at = static_cast<std::size_t>(from); at < static_cast<std::size_t>(to); ++at) {
         if (line_at_[at] < 0) line_at_[at] = i;
     }
@@ -33,7 +35,7 @@ AddressIndex<F>::AddressIndex(const TBasicData& b)
     const auto& lines = F::Lines(b);
     const auto& prgs = F::Prgs(b);
     const auto line_count = static_cast<std::int32_t>(lines.size());
-    line_at_.reserve(static_cast<std::size_t>(std::clamp<std::int32_t>(b.ReservedMrySize, 0, kAddresses)));
+    line_at_.assign(static_cast<std::size_t>(std::clamp<std::int32_t>(b.ReservedMrySize, 0, kAddresses)), -1);
 
     // The words of the lines, the first line in file order winning.
     const std::int32_t first_line = prgs.empty() ? line_count : std::max(prgs.front().StartLine, 0);
@@ -55,6 +57,9 @@ AddressIndex<F>::AddressIndex(const TBasicData& b)
             Cover(std::max<std::int64_t>(from, prg.LiteAdrAtStart), std::min<std::int64_t>(to, std::int64_t{prg.PrgEndAdr} + 1), i);
         }
     }
+    // The table ends at the highest address a line covers.
+    line_at_.resize(covered_end_);
+
     // The labels, in file order, while they keep to address order.
     std::int64_t highest = -1;
     for (const auto& line : lines) {

@@ -51,6 +51,7 @@ private:
     // The line of every address up to the highest one a line covers: a
     // small program keeps a small table.
     std::vector<std::int32_t> line_at_;
+    std::size_t covered_end_ = 0;  // while the table is built: past the highest address covered
     // The label texts of the addresses that have labels, in address order
     // (the labels join in file order, which keeps to address order).
     struct Labels {

@@ -58,28 +58,26 @@ public:
     const char (&Decimal() const)[5] { return decimal_; }
     void Next()
     {
-        for (std::size_t k = 4; k >= 1; --k) {
-            char& digit = hex_[k];
-            if (digit == 'F') {
-                digit = '0';
-                continue;
-            }
-            digit = digit == '9' ? 'A' : static_cast<char>(digit + 1);
-            break;
-        }
-        // Five places hold every address.
-        for (std::size_t k = 5; k-- > 0;) {
-            char& digit = decimal_[k];
-            if (digit == '9') {
-                digit = '0';
-                continue;
-            }
-            digit = digit == ' ' ? '1' : static_cast<char>(digit + 1);
-            break;
-        }
+        CountUp(hex_ + 1, 4, 'F');
+        CountUp(decimal_, 5, '9');  // five places hold every address
     }
 
 private:
+    // Counts the n digits up by one from the last: a digit at `last` turns
+    // to '0' and carries, a blank (a place not reached yet) becomes '1'.
+    static void CountUp(char* digits, std::size_t n, char last)
+    {
+        for (std::size_t k = n; k-- > 0;) {
+            char& digit = digits[k];
+            if (digit == last) {
+                digit = '0';
+                continue;
+            }
+            digit = digit == ' ' ? '1' : digit == '9' ? 'A' : static_cast<char>(digit + 1);
+            return;
+        }
+    }
+
     char hex_[6] = {'#', '0', '0', '0', '0', ':'};
     char decimal_[5] = {' ', ' ', ' ', ' ', '0'};
 };

@@ -61,6 +61,7 @@ public:
     }
     void Put(std::string_view text)
     {
+        if (text.empty()) return;  // most rows have no label text
         if (text.size() > kSize) {
             Flush();
             out_ += text;

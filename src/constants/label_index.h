@@ -16,7 +16,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "model/line_access.h"
 
@@ -38,25 +40,75 @@ public:
     {
         if (prg < 0 || name.empty()) return std::nullopt;
         auto [at, added] = labels_.try_emplace(prg);
-        auto& lines = at->second;
+        Table& table = at->second;
         if (added) {
-            if (const auto span = A::Program(c, prg)) {
-                for (std::int32_t l = span->start; l < span->end; ++l) {
-                    if (!A::HasLine(c, l)) break;
-                    const View label = A::Label(c, l);
-                    if (!label.empty()) lines.try_emplace(label, l);
-                }
-            }
+            if (const auto span = A::Program(c, prg)) table.Build(c, span->start, span->end);
         }
-        const auto it = lines.find(name);
-        if (it == lines.end()) return std::nullopt;
-        return it->second;
+        const std::int32_t line = table.Find(name);
+        if (line < 0) return std::nullopt;
+        return line;
     }
 
 private:
+    // Label to its first line, in one array probed in order from the hash of
+    // the label (FNV-1a over its units): no allocation per label.
+    class Table {
+    public:
+        void Build(const line_access::Ctx& c, std::int32_t start, std::int32_t end)
+        {
+            std::size_t labelled = 0;
+            std::int32_t last = start;
+            for (; last < end && A::HasLine(c, last); ++last) labelled += A::Label(c, last).empty() ? 0 : 1;
+            std::size_t size = 16;
+            while (size < 2 * labelled) size *= 2;  // at most half full
+            slots_.assign(size, Slot{});
+            for (std::int32_t l = start; l < last; ++l) {
+                const View label = A::Label(c, l);
+                if (!label.empty()) Add(label, l);
+            }
+        }
+        std::int32_t Find(View name) const
+        {
+            if (slots_.empty()) return -1;
+            for (std::size_t k = Hash(name) & (slots_.size() - 1);; k = (k + 1) & (slots_.size() - 1)) {
+                const Slot& slot = slots_[k];
+                if (slot.line < 0) return -1;
+                if (slot.label == name) return slot.line;
+            }
+        }
+
+    private:
+        struct Slot {
+            View label;
+            std::int32_t line = -1;
+        };
+        static std::size_t Hash(View text)
+        {
+            std::uint64_t h = 14695981039346656037ull;
+            for (const auto ch : text) {
+                h ^= static_cast<std::make_unsigned_t<typename View::value_type>>(ch);
+                h *= 1099511628211ull;
+            }
+            return static_cast<std::size_t>(h ^ (h >> 32));
+        }
+        // The first line of a label wins: a later one is not added.
+        void Add(View label, std::int32_t line)
+        {
+            for (std::size_t k = Hash(label) & (slots_.size() - 1);; k = (k + 1) & (slots_.size() - 1)) {
+                Slot& slot = slots_[k];
+                if (slot.line < 0) {
+                    slot = Slot{label, line};
+                    return;
+                }
+                if (slot.label == label) return;
+            }
+        }
+        std::vector<Slot> slots_;
+    };
+
     const TBasicData* b_;
-    // Per program asked for (a scope mostly serves one): label to line.
-    std::unordered_map<std::int32_t, std::unordered_map<View, std::int32_t>> labels_;
+    // Per program asked for (a scope mostly serves one).
+    std::unordered_map<std::int32_t, Table> labels_;
 };
 
 // The index of the records `c` leads to while the scope lives; the scopes

@@ -35,6 +35,20 @@ std::optional<std::basic_string<C>>& WorkBuffer(TCorrectScode& cs)
 
 // The blanks beside the commas of the checker's literal text, which the
 // members on the global objects edit.
+// A field without a blank, TAB, ';', NUL or "='" comes out of the steps of
+// CheckLiteralClosing as it went in, and has no literal to check. (None of
+// these bytes is ever the trail byte of a CP932 character.)
+template <class C>
+bool LeftAsItIs(std::basic_string_view<C> field)
+{
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const C ch = field[i];
+        if (ch == C(' ') || ch == C('\t') || ch == C(';') || ch == C(0)) return false;
+        if (ch == C('=') && i + 1 < field.size() && field[i + 1] == C('\'')) return false;
+    }
+    return true;
+}
+
 template <class C>
 void RemoveSpaceAroundComma()
 {
@@ -89,7 +103,7 @@ int CheckLiteralClosing(const line_access::Ctx& c, const LiteralClosingDesc& d, 
     buf.emplace();
     const auto span = A::Program(c, prg);
     for (std::int32_t l = span ? span->start : 0; span && l < span->end; ++l) {
-        if (text::EqualsAscii(A::Opcode(c, l), "DC")) continue;
+        if (text::EqualsAscii(A::Opcode(c, l), "DC") || LeftAsItIs(A::Field(c, l))) continue;
         *buf = text::WithoutBlanksAfterFirstEq(A::Field(c, l));
         const std::size_t apost = text::FindAscii(View(*buf), "='");
         if (apost != text::kNone) {

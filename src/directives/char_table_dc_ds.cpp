@@ -380,7 +380,8 @@ int CkDC33(const line_access::Ctx& c, std::int32_t slot)
         }
         return false;
     };
-    return CheckDcOperandTexts<A>(c, kDcDsNH, row, texts, lookup);
+    const std::vector<string_view> views(texts.begin(), texts.end());
+    return CheckDcOperandTexts<A>(c, kDcDsNH, row, views, lookup);
 }
 
 int ds10(const line_access::Ctx& c, std::int32_t row, std::int32_t column)

@@ -65,7 +65,7 @@ int CheckDcOperands(const Ctx& c, const DcDsPipe& p, std::int32_t line);
 template <class A>
 using NameLookup = std::function<bool(typename A::View name)>;
 template <class A>
-int CheckDcOperandTexts(const Ctx& c, const DcDsPipe& p, std::int32_t line, const std::vector<typename A::Text>& texts,
+int CheckDcOperandTexts(const Ctx& c, const DcDsPipe& p, std::int32_t line, const std::vector<typename A::View>& texts,
                         const NameLookup<A>& lookup);
 
 // word_kazu of a DC line from its operand records. The narrow pipelines

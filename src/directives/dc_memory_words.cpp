@@ -87,13 +87,16 @@ bool LineWords(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     // the record where the walk stops is left as it was.
     auto& recs = *records;
     typename A::Text rebuilt;
+    if (p.rebuilds_operand_field) rebuilt.reserve(A::Oprnd(c, line, 0).size());
     std::int32_t sum = 0;
     std::int32_t looked = static_cast<std::int32_t>(recs.size());
     bool ends_program = false;
     for (std::size_t i = 0; i < recs.size(); ++i) {
         auto& rec = recs[i];
         const auto k = static_cast<std::int32_t>(i);
-        const auto t = TextOf(rec);  // the text as it stood before the steps below
+        // The steps below write the record's value, count and tag, never
+        // its text.
+        const std::basic_string_view<C> t = ViewOf(rec);
         const C first = CharAt(std::basic_string_view<C>(t), 0);
         const bool lone = t.size() == 1;
         const bool sign_digit = IsSign(first) && IsDigit(CharAt(std::basic_string_view<C>(t), 1));

@@ -102,7 +102,7 @@ void ReportNonAlphanumeric(const Ctx& c, const DcDsPipe& p, std::int32_t line, V
 }  // namespace
 
 template <class A>
-int CheckDcOperandTexts(const Ctx& c, const DcDsPipe& p, std::int32_t line, const std::vector<typename A::Text>& texts,
+int CheckDcOperandTexts(const Ctx& c, const DcDsPipe& p, std::int32_t line, const std::vector<typename A::View>& texts,
                         const NameLookup<A>& lookup)
 {
     using C = typename A::Char;
@@ -133,8 +133,9 @@ int CheckDcOperands(const Ctx& c, const DcDsPipe& p, std::int32_t line)
 {
     const auto* records = A::DcOprnds(c, line);
     if (records == nullptr) return 0;
-    std::vector<typename A::Text> texts;
-    for (const auto& rec : *records) texts.push_back(Trim(TextOf(rec)));
+    std::vector<typename A::View> texts;
+    texts.reserve(records->size());
+    for (const auto& rec : *records) texts.push_back(casl::chars::TrimmedView(ViewOf(rec)));
     return CheckDcOperandTexts<A>(c, p, line, texts, [&c, line](typename A::View name) {
         return ResolveDcName<A>(c, line, name).kind != constants::NameTarget::Kind::kNone;
     });
@@ -145,7 +146,7 @@ DIRECTIVES_INSTANTIATE_FOR_RECORDS(CheckDcOperands)
 // The char table checks the operands of its DC operand table with its own
 // label lookup.
 template int CheckDcOperandTexts<line_access::CharTable>(const Ctx&, const DcDsPipe&, std::int32_t,
-                                                         const std::vector<std::string>&,
+                                                         const std::vector<std::string_view>&,
                                                          const NameLookup<line_access::CharTable>&);
 
 }  // namespace directives

@@ -31,6 +31,29 @@ std::basic_string<C> DropBlanksAtCommas(std::basic_string_view<C> s)
     return out;
 }
 
+// True when every step below would leave the text as it is: no blank, TAB
+// or ';' outside character constants, no NUL anywhere, and every constant
+// closed and not empty. So stands nearly every operand text once these
+// steps have run on it (they run on a line more than once).
+template <class C>
+bool PreparedAlready(std::basic_string_view<C> s)
+{
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const C ch = s[i];
+        if (IsApost(ch)) {
+            const std::size_t close = ClosingApost(s, i);
+            if (close == kNone || close == i + 1) return false;
+            for (std::size_t k = i + 1; k < close; ++k) {
+                if (s[k] == C(0)) return false;
+            }
+            i = close;
+        } else if (IsWhite(ch) || ch == C(';') || ch == C(0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 template <class A>
@@ -39,6 +62,7 @@ int PrepareDcDsOperandText(const Ctx& c, const DcDsPipe& p, std::int32_t line)
     using C = typename A::Char;
     using View = typename A::View;
     if (!A::HasStore(c, line, 0)) return 0;
+    if (PreparedAlready(A::Oprnd(c, line, 0))) return 0;
     typename A::Text text(A::Oprnd(c, line, 0));
     lexer::CollapseSpaceOutsideApost(View(text), text);
     lexer::TermAtSemiColnOutsideApost(text);

@@ -21,23 +21,33 @@ int SplitDcOperands(const Ctx& c, const DcDsPipe& p, std::int32_t line)
 
     // Trimmed first, so that a blank the narrow lists keep at their end
     // belongs to no operand.
-    const typename A::Text text = Trim(A::Oprnd(c, line, 0));
-    const View s(text);
-    std::vector<Oprnd> records;
-    for (std::size_t r = 0; r < s.size();) {
-        const bool is_char = IsApost(s[r]);
+    const View s = casl::chars::TrimmedView(A::Oprnd(c, line, 0));
+    // Where operand r ends: its comma, or the end of the text; kNone for an
+    // unclosed constant, which makes no record.
+    auto end_of = [&](std::size_t r) {
         std::size_t from = r;
-        if (is_char) {
+        if (IsApost(s[r])) {
             const std::size_t close = ClosingApost(s, r);
-            if (close == kNone) break;  // an unclosed constant makes no record
-            from = close + 1;          // text behind the constant stays with it
+            if (close == kNone) return kNone;
+            from = close + 1;  // text behind the constant stays with it
         }
-        const std::size_t comma = std::min(s.find(C(','), from), s.size());
+        return std::min(s.find(C(','), from), s.size());
+    };
+    std::size_t count = 0;
+    for (std::size_t r = 0; r < s.size(); ++count) {
+        const std::size_t comma = end_of(r);
+        if (comma == kNone) break;
+        r = comma + 1;  // past the comma; a comma at the end starts no operand
+    }
+    std::vector<Oprnd> records;
+    records.reserve(count);
+    for (std::size_t r = 0; records.size() < count;) {
+        const std::size_t comma = end_of(r);
         Oprnd rec;
         TextOf(rec).assign(s.substr(r, comma - r));
-        SetTag(rec, is_char ? std::string_view("CharConst") : p.split_tag);
+        SetTag(rec, IsApost(s[r]) ? std::string_view("CharConst") : p.split_tag);
         records.push_back(std::move(rec));
-        r = comma + 1;  // past the comma; a comma at the end starts no operand
+        r = comma + 1;
     }
     // A long list keeps no room to grow: the records live until the dumps.
     records.shrink_to_fit();

@@ -5,6 +5,7 @@
 // double-byte character, so narrow text may be scanned byte by byte for them.
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,17 @@ inline const CompactText<char16_t>& TextOf(const TConstOprndW& rec) { return rec
 inline std::string_view ViewOf(const TLiteConst& rec) { return rec.StrA; }
 inline std::u16string_view ViewOf(const TConstOprndW& rec) { return rec.StrW; }
 inline void SetTag(TLiteConst& rec, std::string_view ascii) { rec.DataTypeStrFlag = ascii; }
-inline void SetTag(TConstOprndW& rec, std::string_view ascii) { rec.DataTypeStrFlag = AsciiToStrW(ascii); }
+inline void SetTag(TConstOprndW& rec, std::string_view ascii)
+{
+    // The tags are short words: widened on the stack, not in a string.
+    char16_t wide[16];
+    if (ascii.size() > std::size(wide)) {
+        rec.DataTypeStrFlag = AsciiToStrW(ascii);
+        return;
+    }
+    for (std::size_t i = 0; i < ascii.size(); ++i) wide[i] = static_cast<char16_t>(ascii[i]);
+    rec.DataTypeStrFlag = std::u16string_view(wide, ascii.size());
+}
 
 // Runs fn(line) on each line of program `prg` (its START line up to, not
 // including, its END line) whose opcode is exactly `opcode`, while fn returns

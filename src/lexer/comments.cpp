@@ -95,7 +95,8 @@ template <class A>
 int CopyOprndComStrToWork(const Ctx& c, const LineDesc&, std::int32_t i)
 {
     const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
-    for (std::int32_t j = r.first; j < r.end; ++j) A::SetWork(c, j, Text<typename A::Char>(A::Field(c, j)));
+    // The field is a record apart from the working text: copied straight.
+    for (std::int32_t j = r.first; j < r.end; ++j) A::SetWork(c, j, A::Field(c, j));
     return 0;
 }
 
@@ -127,10 +128,10 @@ int SplitComAtSemicolon(const Ctx& c, const LineDesc& d, std::int32_t i)
     using C = typename A::Char;
     const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
+        if (A::Work(c, j).find(C(';')) == kNone) continue;
         const Text<C> text(A::Work(c, j));
         const View<C> work(text);
         const std::size_t semi = work.find(C(';'));
-        if (semi == kNone) continue;
         const std::size_t first_apost = FirstApost(work);
         if (first_apost == kNone || semi < first_apost) {
             SplitWorkAt<A>(c, j, semi);

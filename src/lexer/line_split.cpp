@@ -41,15 +41,17 @@ int SplitLabelOpOprnd(const Ctx& c, const LineDesc& d, std::int32_t i)
     using C = typename A::Char;
     const LineRange r = ProgramLines<A>(c, i, EndLine::kIncluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        const Text<C> work(A::Work(c, j));
+        // The working text is read in place: the label and the text after
+        // it are records of their own.
+        const View<C> work = A::Work(c, j);
         if (work.empty()) continue;
-        const std::size_t white = FirstWhite(View<C>(work));
+        const std::size_t white = FirstWhite(work);
         if (white == kNone) {
             A::SetLabel(c, j, work);
             A::SetAfterLabel(c, j, {});
         } else {
-            A::SetLabel(c, j, View<C>(work).substr(0, white));
-            A::SetAfterLabel(c, j, TrimLeft(View<C>(work).substr(white + 1)));
+            A::SetLabel(c, j, work.substr(0, white));
+            A::SetAfterLabel(c, j, casl::chars::TrimmedLeftView(work.substr(white + 1)));
         }
     }
     TakeOutOpStr<A>(c, d, i);
@@ -80,7 +82,8 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
         const View<C> after = A::AfterLabel(c, j);
         if (after.empty()) continue;
         const std::size_t white = FirstWhite(after);
-        const Text<C> field = white == kNone ? Text<C>() : TrimLeft(after.substr(white + 1));
+        // Read in place: the field and its store are records of their own.
+        const View<C> field = white == kNone ? View<C>() : casl::chars::TrimmedLeftView(after.substr(white + 1));
         A::SetField(c, j, field);
         if (!d.split_stores_field) continue;
 
@@ -89,7 +92,7 @@ int TakeOutOprndComStr(const Ctx& c, const LineDesc& d, std::int32_t i)
                 warned = true;
                 ReportLongOprndField(d.out, c.b, LongFieldStep::kSplit, j, static_cast<std::int64_t>(field.size()));
             }
-            A::SetOprnd(c, j, 0, CutWholeChars(View<C>(field), kInlineFieldLimit));
+            A::SetOprnd(c, j, 0, CutWholeChars(field, kInlineFieldLimit));
         } else {
             // A buffer that cannot be had has been reported; nothing is
             // copied into a buffer that is not there.

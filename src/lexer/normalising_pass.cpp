@@ -65,7 +65,8 @@ int TabToSpaceBeforeApost(const Ctx& c, const LineDesc&)
 {
     using C = typename A::Char;
     for (std::int32_t i = 0; i < A::LineCount(c); ++i) {
-        if (A::Work(c, i).empty()) continue;
+        // The pass turns TABs only: a line without one stays as it is.
+        if (A::Work(c, i).find(C('\t')) == View<C>::npos) continue;
         Text<C> work(A::Work(c, i));
         TabPassOfLine(work);
         A::SetWork(c, i, work);
@@ -106,31 +107,37 @@ void EditLines(const Ctx& c, const LineDesc& d, std::int32_t count)
     if (d.edit_copies_raw_text) CopySrcStrToWork<A>(c, d);
 
     // Classify: blank line, whole-line comment, or code.
+    // The working text is read in place; it is written only where it changes.
+    auto trimmed_right = [](View<C> t) {
+        while (!t.empty() && IsWhite(t.back())) t.remove_suffix(1);
+        return t;
+    };
     for (std::int32_t i = 0; i < count; ++i) {
-        const Text<C> work(A::Work(c, i));
+        const View<C> work = A::Work(c, i);
         if (work.empty()) continue;
-        const std::size_t first = FirstNonWhite(View<C>(work));
+        const std::size_t first = FirstNonWhite(work);
         if (first == kNone) {
             A::SetRaw(c, i, {});
             A::SetWork(c, i, {});
             A::SetComment(c, i, {});
         } else if (work[first] == C(';')) {
-            A::SetComment(c, i, TrimRight(View<C>(work).substr(first)));
+            A::SetComment(c, i, trimmed_right(work.substr(first)));  // a record apart from the working text
             A::SetWork(c, i, {});
-        } else {
-            A::SetWork(c, i, TrimRight(View<C>(work)));
+        } else if (const View<C> kept = trimmed_right(work); kept.size() != work.size()) {
+            A::SetWork(c, i, Text<C>(kept));
         }
     }
 
     // Indentation: a leading run of two or more white characters becomes one
     // blank; a single blank or TAB stays (the TAB pass turns such a TAB).
     for (std::int32_t i = 0; i < count; ++i) {
-        Text<C> work(A::Work(c, i));
+        const View<C> work = A::Work(c, i);
         if (work.empty()) continue;
-        const std::size_t first = FirstNonWhite(View<C>(work));
+        const std::size_t first = FirstNonWhite(work);
         if (first == kNone || first < 2) continue;
-        work.replace(0, first, 1, C(' '));
-        A::SetWork(c, i, work);
+        Text<C> indented(1, C(' '));
+        indented += work.substr(first);
+        A::SetWork(c, i, indented);
     }
 }
 

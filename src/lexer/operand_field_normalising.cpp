@@ -1,5 +1,8 @@
 #include "lexer/operand_field_normalising.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "model/casl_chars.h"
 #include "lexer/opcode_words.h"
 #include "lexer/operand_text_steps.h"
@@ -19,7 +22,23 @@ namespace {
 template <class C>
 bool NormalisesToItself(View<C> field)
 {
-    for (const C ch : field) {
+    // Eight bytes a step (the step runs over every field once per program):
+    // a unit equal to one of the three shows as a zero unit of the word
+    // XORed with it.
+    constexpr std::uint64_t kOnes = ~std::uint64_t{0} / ((std::uint64_t{1} << (8 * sizeof(C))) - 1);
+    constexpr std::uint64_t kHigh = kOnes << (8 * sizeof(C) - 1);
+    constexpr std::size_t kUnits = sizeof(std::uint64_t) / sizeof(C);
+    auto has_zero_unit = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+    std::size_t i = 0;
+    for (; i + kUnits <= field.size(); i += kUnits) {
+        std::uint64_t v;
+        std::memcpy(&v, field.data() + i, sizeof v);
+        if (has_zero_unit(v ^ (kOnes * ' ')) || has_zero_unit(v ^ (kOnes * '\t')) || has_zero_unit(v ^ (kOnes * ';'))) {
+            return false;
+        }
+    }
+    for (; i < field.size(); ++i) {
+        const C ch = field[i];
         if (ch == C(' ') || ch == C('\t') || ch == C(';')) return false;
     }
     return field.empty() || field.back() != C('=');
@@ -91,7 +110,9 @@ int TrimOprndComStr(const Ctx& c, const LineDesc&, std::int32_t i)
 {
     const LineRange r = ProgramLines<A>(c, i, EndLine::kExcluded);
     for (std::int32_t j = r.first; j < r.end; ++j) {
-        if (!A::Field(c, j).empty()) A::SetField(c, j, Trim(A::Field(c, j)));
+        // Written only where the trim changes it.
+        const auto field = A::Field(c, j);
+        if (TrimmedView(field).size() != field.size()) A::SetField(c, j, Trim(field));
     }
     return 0;
 }

@@ -25,6 +25,18 @@ int ExtractOprnd(const findings::Pipeline& out, TCorrectScode& cs, SplitState<C>
     slot.clear();
     const View<C> src = st.src;
     for (;;) {
+        // A run of characters that neither end an operand nor may open a
+        // literal goes into the slot as it is, in one piece.
+        std::size_t run = st.pos;
+        while (run < src.size()) {
+            const C r = src[run];
+            if (r == C(0) || r == C(',') || r == C('=') || IsWhite(r)) break;
+            ++run;
+        }
+        if (run > st.pos) {
+            slot.append(src.substr(st.pos, run - st.pos));
+            st.pos = run;
+        }
         const C c = CharAt(src, st.pos);
         const C c2 = CharAt(src, st.pos + 1);
         // The end of an operand.

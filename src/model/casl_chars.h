@@ -176,6 +176,18 @@ template <class C>
 std::size_t Find(View<C> text, View<C> pattern, std::size_t from = 0)
 {
     if (pattern.empty()) return from <= text.size() ? from : kNone;
+    // Where every unit starts a character (UTF-16 units, a CP932 text of
+    // ASCII bytes only), the plain search finds the same place.
+    bool units_are_characters = true;
+    if constexpr (sizeof(C) == 1) {
+        for (const C ch : text) {
+            if (static_cast<unsigned char>(ch) >= 0x80) {
+                units_are_characters = false;
+                break;
+            }
+        }
+    }
+    if (units_are_characters) return text.find(pattern, from);
     for (std::size_t pos = 0; pos < text.size();) {
         // The first unit is compared first: most places start no match.
         if (pos >= from && text[pos] == pattern[0] && text.size() - pos >= pattern.size() &&
@@ -213,6 +225,25 @@ bool HoldsKeyword(View<C> text, View<C> keyword)
         if (pos > 0 && IsWhite(text[pos - 1]) && (after == text.size() || IsWhite(text[after]))) return true;
     }
     return false;
+}
+
+// The text without the blanks and TABs at its start, in place.
+template <class C>
+View<C> TrimmedLeftView(View<C> text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && IsWhite(text[begin])) ++begin;
+    return text.substr(begin);
+}
+
+// The text without the blanks and TABs at its ends, in place.
+template <class C>
+View<C> TrimmedView(View<C> text)
+{
+    text = TrimmedLeftView(text);
+    std::size_t end = text.size();
+    while (end > 0 && IsWhite(text[end - 1])) --end;
+    return text.substr(0, end);
 }
 
 // The text up to its first blank or TAB (the whole text when it has none).

@@ -11,17 +11,23 @@
 namespace {
 
 // Gives the buffer room for n characters; false when that cannot be had.
-// The room is asked of the allocator once, so that a size that cannot be had
-// fails here as it always did, and then given back: the text takes only what
-// it holds.
+// A large room is asked of the allocator once, so that a size that cannot be
+// had fails here as it always did, and then given back: the text takes only
+// what it holds.
+constexpr std::uint64_t kTrialFromChars = 4096;
+
 template <class Char>
 bool Allocate(OptionalBuffer<Char>& slot, std::uint64_t n)
 {
     using Buffer = OprndBuffer<Char>;
     try {
         if (n >= OptionalBuffer<Char>::kAbsent || n > typename Buffer::Text().max_size()) return false;
-        std::allocator<Char> room;
-        room.deallocate(room.allocate(static_cast<std::size_t>(n)), static_cast<std::size_t>(n));
+        // A room of a few pages is had whenever anything is: asking for it
+        // on trial only cost every slot of every line an allocation.
+        if (n > kTrialFromChars) {
+            std::allocator<Char> room;
+            room.deallocate(room.allocate(static_cast<std::size_t>(n)), static_cast<std::size_t>(n));
+        }
         slot = Buffer{{}, static_cast<std::uint32_t>(n)};
         return true;
     } catch (const std::bad_alloc&) {

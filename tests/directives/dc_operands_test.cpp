@@ -134,8 +134,9 @@ TEST(DcOperandsCharTable, OperandChecks)
         o.Program(0, 0, 2, 5);
         std::vector<std::string> texts;
         for (const std::string& t : test_support::SplitOperands(c.list)) texts.push_back(platform::Utf8ToCp932(t));
+        const std::vector<std::string_view> views(texts.begin(), texts.end());
         const int r = directives::CheckDcOperandTexts<line_access::CharTable>(
-            o.Ctx(), directives::kDcDsNH, 2, texts, [&o](std::string_view name) {
+            o.Ctx(), directives::kDcDsNH, 2, views, [&o](std::string_view name) {
                 for (std::int32_t i = 0; i < 5; ++i) {
                     if (o.checker.LabelRowCS[static_cast<std::size_t>(i)].view() == name) return true;
                 }

@@ -51,6 +51,10 @@ TEST_F(OperandField, NormalisingByClassInEveryPipeline)
         {"END", "; end", "", ""},
         {"RET", "\t;x", "", ""},
         {"", "whatever ;x", "whatever ;x", "whatever ;x"},  // no opcode: untouched
+        // A blank, TAB or ';' is found wherever it stands in a long field.
+        {"LD", "GR1,LABELX1 ;c", "GR1,LABELX1", "GR1,LABELX1"},
+        {"LD", "GR1,ABCDEFGH;c", "GR1,ABCDEFGH", "GR1,ABCDEFGH"},
+        {"LD", "GR1,ABCDEFGHIJKLMN\t", "GR1,ABCDEFGHIJKLMN", "GR1,ABCDEFGHIJKLMN"},
     };
     for (const auto& c : cases) {
         for (const RecordPipe& p : kRecordPipes) {

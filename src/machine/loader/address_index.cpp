@@ -20,8 +20,10 @@ void AddressIndex<F>::Cover(std::int64_t from, std::int64_t to, std::int32_t i)
     from = std::max<std::int64_t>(from, 0);
     to = std::min<std::int64_t>(to, kAddresses);
     if (from >= to) return;
-    // The table grows once per range, not once per address.
+    // The table grows once per range, not once per address (and mostly not
+    // at all: it starts at the reserved size).
     if (static_cast<std::size_t>(to) > line_at_.size()) line_at_.resize(static_cast<std::size_t>(to), -1);
+    covered_end_ = std::max(covered_end_, static_cast<std::size_t>(to));
     for (auto at = static_cast<std::size_t>(from); at < static_cast<std::size_t>(to); ++at) {
         if (line_at_[at] < 0) line_at_[at] = i;
     }
@@ -33,7 +35,7 @@ AddressIndex<F>::AddressIndex(const TBasicData& b)
     const auto& lines = F::Lines(b);
     const auto& prgs = F::Prgs(b);
     const auto line_count = static_cast<std::int32_t>(lines.size());
-    line_at_.reserve(static_cast<std::size_t>(std::clamp<std::int32_t>(b.ReservedMrySize, 0, kAddresses)));
+    line_at_.assign(static_cast<std::size_t>(std::clamp<std::int32_t>(b.ReservedMrySize, 0, kAddresses)), -1);
 
     // The words of the lines, the first line in file order winning.
     const std::int32_t first_line = prgs.empty() ? line_count : std::max(prgs.front().StartLine, 0);
@@ -55,6 +57,9 @@ AddressIndex<F>::AddressIndex(const TBasicData& b)
             Cover(std::max<std::int64_t>(from, prg.LiteAdrAtStart), std::min<std::int64_t>(to, std::int64_t{prg.PrgEndAdr} + 1), i);
         }
     }
+    // The table ends at the highest address a line covers.
+    line_at_.resize(covered_end_);
+
     // The labels, in file order, while they keep to address order. The list
     // takes its room once: grown step by step it would hold up to twice the
     // room, and for a moment three times, at the link's peak of memory.
@@ -83,9 +88,8 @@ std::int32_t AddressIndex<F>::LineAt(std::int32_t a) const
 }
 
 template <class F>
-const typename F::Text& AddressIndex<F>::LabelsAt(std::int32_t a) const
+std::size_t AddressIndex<F>::Seek(std::int32_t a) const
 {
-    static const Text kNone;
     // A dump asks for every address in order: from where the last answer
     // was, the next entry is at most a step away; any other order searches.
     std::size_t k = cursor_;
@@ -98,7 +102,22 @@ const typename F::Text& AddressIndex<F>::LabelsAt(std::int32_t a) const
         while (k < labels_.size() && labels_[k].address < a) ++k;
     }
     cursor_ = k;
+    return k;
+}
+
+template <class F>
+const typename F::Text& AddressIndex<F>::LabelsAt(std::int32_t a) const
+{
+    static const Text kNone;
+    const std::size_t k = Seek(a);
     return k < labels_.size() && labels_[k].address == a ? labels_[k].text : kNone;
+}
+
+template <class F>
+std::int32_t AddressIndex<F>::NextLabelled(std::int32_t a) const
+{
+    const std::size_t k = Seek(a);
+    return k < labels_.size() ? labels_[k].address : kAddresses;
 }
 
 template <class F>

@@ -35,6 +35,9 @@ public:
     std::int32_t LineAt(std::int32_t a) const;
     // The labels at a joined by blanks; empty when there is none.
     const Text& LabelsAt(std::int32_t a) const;
+    // The lowest address at or above a that has labels; the machine's
+    // address count when there is none.
+    std::int32_t NextLabelled(std::int32_t a) const;
     // The addresses below this one may have a line; none at or above it.
     std::int32_t Extent() const { return static_cast<std::int32_t>(line_at_.size()); }
     // The columns of the longest label text of the addresses [first, end).
@@ -48,6 +51,7 @@ private:
     // The line of every address up to the highest one a line covers: a
     // small program keeps a small table.
     std::vector<std::int32_t> line_at_;
+    std::size_t covered_end_ = 0;  // while the table is built: past the highest address covered
     // The label texts of the addresses that have labels, in address order
     // (the labels join in file order, which keeps to address order).
     struct Labels {
@@ -55,7 +59,9 @@ private:
         Text text;
     };
     std::vector<Labels> labels_;
-    // The entry LabelsAt found last: the first at or above its address.
+    // The first entry at or above address a.
+    std::size_t Seek(std::int32_t a) const;
+    // The entry found last: the first at or above its address.
     mutable std::size_t cursor_ = 0;
 };
 

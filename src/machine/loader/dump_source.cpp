@@ -44,6 +44,12 @@ LabelCell RecordDumpSource<F>::LabelsAt(std::int32_t a) const
 }
 
 template <class F>
+std::int32_t RecordDumpSource<F>::NextLabelled(std::int32_t a) const
+{
+    return index_.NextLabelled(a);
+}
+
+template <class F>
 std::int32_t RecordDumpSource<F>::LineAt(std::int32_t a) const
 {
     // Beyond the programs' memory no word has a source line.

@@ -33,6 +33,9 @@ public:
     virtual std::size_t LongestLabels() const = 0;
     // The labels of address a (empty for none).
     virtual LabelCell LabelsAt(std::int32_t a) const = 0;
+    // The lowest address at or above a that may have labels: the rows in
+    // between ask for none.
+    virtual std::int32_t NextLabelled(std::int32_t a) const { return a; }
     // The source line that produced the word at a, or -1.
     virtual std::int32_t LineAt(std::int32_t a) const = 0;
     // Appends the source text of line l for the row of a. False when the
@@ -53,6 +56,7 @@ public:
     std::int32_t ReservedAreaEnd() const override;
     std::size_t LongestLabels() const override;
     LabelCell LabelsAt(std::int32_t a) const override;
+    std::int32_t NextLabelled(std::int32_t a) const override;
     std::int32_t LineAt(std::int32_t a) const override;
     bool AppendSource(std::string& out, std::int32_t l, std::int32_t a) const override;
 

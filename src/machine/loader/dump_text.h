@@ -4,6 +4,7 @@
 // caller measured (the records' own measure), not UTF-8 bytes.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,35 @@
 namespace loader {
 
 inline void AppendBlanks(std::string& out, std::size_t n) { out.append(n, ' '); }
+
+// "00" to "99": a number is written two digits per step.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the decimal digits of n so that they end just before `end`;
+// returns where they begin (at most 20 characters before `end`).
+inline char* PutDigitsBefore(char* end, std::uint64_t n)
+{
+    while (n >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[pair], 2);
+    }
+    if (n >= 10) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(n) * 2], 2);
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
+}
 
 // A memory row put together in a fixed buffer and appended to the text in
 // pieces: a row is some dozen short parts, and each append to a string costs
@@ -31,6 +61,7 @@ public:
     }
     void Put(std::string_view text)
     {
+        if (text.empty()) return;  // most rows have no label text
         if (text.size() > kSize) {
             Flush();
             out_ += text;
@@ -42,51 +73,31 @@ public:
     }
     void Blanks(std::size_t k)
     {
+        static constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
         while (k > 0) {
-            Room(1);
-            const std::size_t m = std::min(k, kSize - n_);
-            std::memset(buf_ + n_, ' ', m);
-            n_ += m;
+            const std::size_t m = std::min(k, sizeof kBlanks);
+            PutHead(kBlanks, m);
             k -= m;
         }
+    }
+    // The first `used` characters of a block. The whole block is copied (a
+    // copy of a fixed size is a few moves, not a call) and the rest of it
+    // is written over by what comes next.
+    template <std::size_t N>
+    void PutHead(const char (&block)[N], std::size_t used)
+    {
+        static_assert(N <= kSize);
+        Room(N);
+        std::memcpy(buf_ + n_, block, N);
+        n_ += std::min(used, N);
     }
     // The text right-aligned in `width` columns; `columns` is the text's own.
     void Right(std::string_view text, std::size_t width, std::size_t columns)
     {
         if (columns < width) Blanks(width - columns);
         Put(text);
-    }
-    // A non-negative number right-aligned in `width` columns (wider when it
-    // needs more).
-    void NumberRight(std::uint64_t n, std::size_t width)
-    {
-        char digits[20];
-        std::size_t k = sizeof digits;
-        do {
-            digits[--k] = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        Right(std::string_view(digits + k, sizeof digits - k), width, sizeof digits - k);
-    }
-    // Four hexadecimal digits at least.
-    void Hex4(std::uint32_t v)
-    {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        char digits[8];
-        std::size_t k = sizeof digits;
-        do {
-            digits[--k] = kHex[v & 0xFu];
-            v >>= 4;
-        } while (v != 0 || sizeof digits - k < 4);
-        Put(std::string_view(digits + k, sizeof digits - k));
-    }
-    // Room for `k` characters that the caller writes at the place returned.
-    char* Take(std::size_t k)
-    {
-        Room(k);
-        char* at = buf_ + n_;
-        n_ += k;
-        return at;
     }
     void Flush()
     {

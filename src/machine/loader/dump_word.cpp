@@ -1,62 +1,61 @@
 #include "machine/loader/dump_word.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
+
+#include "machine/loader/dump_text.h"
 
 namespace loader {
 
 namespace {
 
-// Writes n right-aligned in the `width` characters that end at `end`
-// (blanks before it); the caller's width holds every digit.
-char* RightAligned(char* end, std::size_t width, unsigned n, char sign)
-{
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    if (sign != 0) *--p = sign;
-    while (p > end - width) *--p = ' ';
-    return end;
-}
+// " 0000 0000" to " 1111 1111": the bits of a word, a byte per step.
+constexpr std::array<std::array<char, 10>, 256> kByteBits = [] {
+    std::array<std::array<char, 10>, 256> bits{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        auto& text = bits[b];
+        text[0] = ' ';
+        text[5] = ' ';
+        for (std::size_t k = 0; k < 8; ++k) text[k < 4 ? 1 + k : 2 + k] = (b >> (7 - k)) & 1u ? '1' : '0';
+    }
+    return bits;
+}();
 
 }  // namespace
 
 // A dump writes one form per memory row: the 45 characters are put in place,
-// without a string per part.
+// without a string per part, the numbers two digits per step and the bits
+// a byte per step.
 char* PutMryWord(char* at, int w)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const unsigned u = static_cast<unsigned>(w) & 0xFFFFu;
     char* p = at;
-    *p++ = ' ';
     if (u >= 32 && u <= 126) {
-        *p++ = '\'';
-        *p++ = static_cast<char>(u);
-        *p++ = '\'';
+        std::memcpy(p, " ' ':#", 6);
+        p[2] = static_cast<char>(u);
     } else {
-        *p++ = ' ';
-        *p++ = ' ';
-        *p++ = ' ';
+        std::memcpy(p, "    :#", 6);
     }
-    *p++ = ':';
-    *p++ = '#';
-    for (int shift = 12; shift >= 0; shift -= 4) *p++ = kHex[(u >> shift) & 0xFu];
-    *p++ = ':';
-    p = RightAligned(p + 5, 5, u, 0);
-    *p++ = ':';
+    p += 6;
+    p[0] = kHex[u >> 12];
+    p[1] = kHex[(u >> 8) & 0xFu];
+    p[2] = kHex[(u >> 4) & 0xFu];
+    p[3] = kHex[u & 0xFu];
+    p[4] = ':';
+    p += 5;
+    // Unsigned in five columns, signed in six: both always fit.
+    std::memcpy(p, "     :      :", 13);
+    PutDigitsBefore(p + 5, u);
     const int s = static_cast<int>(static_cast<short>(static_cast<unsigned short>(u)));
-    p = RightAligned(p + 6, 6, static_cast<unsigned>(s < 0 ? -s : s), s < 0 ? '-' : '+');
-    *p++ = ':';
-    static constexpr char kNibbles[16][5] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
-                                             "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        *p++ = ' ';
-        const char* bits = kNibbles[(u >> shift) & 0xFu];
-        for (int k = 0; k < 4; ++k) *p++ = bits[k];
-    }
-    *p++ = ':';
-    return p;
+    char* const sign = PutDigitsBefore(p + 12, static_cast<unsigned>(s < 0 ? -s : s)) - 1;
+    *sign = s < 0 ? '-' : '+';
+    p += 13;
+    std::memcpy(p, kByteBits[u >> 8].data(), 10);
+    std::memcpy(p + 10, kByteBits[u & 0xFFu].data(), 10);
+    p[20] = ':';
+    return p + 21;
 }
 
 void AppendMryWord(std::string& out, int w)

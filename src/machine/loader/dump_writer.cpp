@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <locale>
@@ -32,7 +33,7 @@ const std::string kLongDashLine = DashLine(35);
 // A piece of the file: the rows written so far, once this size is passed.
 constexpr std::size_t kDrainBytes = 1 << 16;
 
-std::size_t DecimalDigits(std::int64_t n)
+std::size_t DecimalDigits(std::uint64_t n)
 {
     std::size_t digits = 1;
     while (n >= 10) {
@@ -48,12 +49,46 @@ struct Columns {
     std::size_t count;  // the execution-count column, its colon excluded
 };
 
+// The first columns of the memory rows, "#HHHH:" and the address in five
+// columns. The rows run from address 0 up: each row counts the digits of
+// the row before up by one instead of writing the number anew.
+class RowAddress {
+public:
+    const char (&Hex() const)[6] { return hex_; }
+    const char (&Decimal() const)[5] { return decimal_; }
+    void Next()
+    {
+        CountUp(hex_ + 1, 4, 'F');
+        CountUp(decimal_, 5, '9');  // five places hold every address
+    }
+
+private:
+    // Counts the n digits up by one from the last: a digit at `last` turns
+    // to '0' and carries, a blank (a place not reached yet) becomes '1'.
+    static void CountUp(char* digits, std::size_t n, char last)
+    {
+        for (std::size_t k = n; k-- > 0;) {
+            char& digit = digits[k];
+            if (digit == last) {
+                digit = '0';
+                continue;
+            }
+            digit = digit == ' ' ? '1' : digit == '9' ? 'A' : static_cast<char>(digit + 1);
+            return;
+        }
+    }
+
+    char hex_[6] = {'#', '0', '0', '0', '0', ':'};
+    char decimal_[5] = {' ', ' ', ' ', ' ', '0'};
+};
+
 // The second column of a memory row, and the blanks that stand for it in a
 // stack row.
-void AppendLabelColumn(RowBuffer& row, const DumpDesc& d, const Columns& c, std::int32_t a, const LabelCell& labels)
+void AppendLabelColumn(RowBuffer& row, const DumpDesc& d, const Columns& c, const RowAddress& address,
+                       const LabelCell& labels)
 {
     if (d.label_column == LabelColumn::kAddressAndLabels) {
-        row.NumberRight(static_cast<std::uint32_t>(a), 5);
+        row.PutHead(address.Decimal(), 5);
         row.Put(':');
         row.Right(labels.utf8, c.label, labels.columns);
         row.Put(':');
@@ -64,7 +99,7 @@ void AppendLabelColumn(RowBuffer& row, const DumpDesc& d, const Columns& c, std:
         row.Put(':');
         return;
     }
-    row.NumberRight(static_cast<std::uint32_t>(a), 5);
+    row.PutHead(address.Decimal(), 5);
     row.Put(':');
     row.Right(":", c.label < 12 ? 6 : c.label - 4, 1);
 }
@@ -145,6 +180,52 @@ std::string Head(const DumpDesc& d, const Tcomet2& m, const DumpEnv& env, const 
     return os.str();
 }
 
+// The word and count columns of a memory row. Beyond the programs, rows
+// repeat one word and one count (mostly zeros) thousands of times: a row
+// whose word and count are those of the row before copies its columns.
+class WordAndCount {
+public:
+    WordAndCount(const DumpDesc& d, const Columns& c) : d_(d), c_(c) {}
+
+    void Put(RowBuffer& row, int word, std::int64_t count)
+    {
+        const unsigned w = static_cast<unsigned>(word) & 0xFFFFu;
+        if (size_ == 0 || w != word_ || count != count_) Format(w, count);
+        row.PutHead(text_, size_);
+    }
+
+private:
+    void Format(unsigned w, std::int64_t count)
+    {
+        word_ = w;
+        count_ = count;
+        char* p = PutMryWord(text_, static_cast<int>(w));
+        if (d_.count_column) {
+            // Blanks over the widest column first, then the digits from
+            // its right end.
+            std::memcpy(p, "                    ", 20);
+            const std::uint64_t magnitude =
+                count >= 0 ? static_cast<std::uint64_t>(count) : 0 - static_cast<std::uint64_t>(count);
+            const std::size_t width = std::max(c_.count, DecimalDigits(magnitude) + (count < 0 ? 1 : 0));
+            char* const begin = PutDigitsBefore(p + width, magnitude);
+            if (count < 0) begin[-1] = '-';
+            p += width;
+            *p++ = ':';
+        }
+        size_ = static_cast<std::size_t>(p - text_);
+    }
+
+    const DumpDesc& d_;
+    const Columns& c_;
+    // The word's form, a count of at most 20 characters (the sign
+    // included) in a column of at most 20 (the digits of the largest count
+    // and a blank), and its colon.
+    char text_[kMryWordChars + 21 + 1];
+    std::size_t size_ = 0;
+    unsigned word_ = 0;
+    std::int64_t count_ = 0;
+};
+
 // The rows go to `out`, which `drain` empties now and then: the file is
 // written in pieces, never held whole.
 template <class Drain>
@@ -154,24 +235,22 @@ void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& sou
     const std::int32_t end = source.RowEnd();
     const std::int32_t reserved_end = source.ReservedAreaEnd();
     std::int32_t last_written = -1;
+    WordAndCount columns(d, c);
+    RowAddress address;
+    const LabelCell no_labels;
+    LabelCell labels;
+    std::int32_t next_labelled = source.NextLabelled(0);
     RowBuffer row(out);
-    for (std::int32_t a = 0; a < end; ++a) {
+    for (std::int32_t a = 0; a < end; ++a, address.Next()) {
         if (out.size() >= kDrainBytes) drain();
-        row.Put('#');
-        row.Hex4(static_cast<std::uint32_t>(a));
-        row.Put(':');
-        AppendLabelColumn(row, d, c, a, source.LabelsAt(a));
-        PutMryWord(row.Take(kMryWordChars), m.Memory[a]);
-        if (d.count_column) {
-            const std::int64_t count = m.RunKazu[a];
-            if (count >= 0) {
-                row.NumberRight(static_cast<std::uint64_t>(count), c.count);
-            } else {
-                const std::string text = std::to_string(count);
-                row.Right(text, c.count, text.size());
-            }
-            row.Put(':');
+        row.PutHead(address.Hex(), 6);
+        const bool labelled = a >= next_labelled;
+        if (labelled) {
+            labels = source.LabelsAt(a);
+            next_labelled = source.NextLabelled(a + 1);
         }
+        AppendLabelColumn(row, d, c, address, labelled ? labels : no_labels);
+        columns.Put(row, m.Memory[a], m.RunKazu[a]);
         const std::int32_t l = source.LineAt(a);
         if (l >= 0 && l != last_written) {
             row.Flush();
@@ -231,7 +310,7 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
                     const std::string& file_name)
 {
     const Columns c{std::max(d.label_width_floor, source.LongestLabels()) + d.label_width_extra,
-                    DecimalDigits(std::max<std::int64_t>(m.MaxRunKazu, 0)) + 1};
+                    DecimalDigits(static_cast<std::uint64_t>(std::max<std::int64_t>(m.MaxRunKazu, 0))) + 1};
     std::ofstream file(platform::NativeFilePath(file_name), std::ios::binary | std::ios::trunc);
     if (!file) {
         ReportNotWritten(file_name, errno);

@@ -39,25 +39,24 @@ bool HasLabel(const T& label)
     return false;
 }
 
-// Text of ASCII units only, as most source text is.
-template <class C>
-bool IsAsciiText(const std::basic_string<C>& text)
-{
-    for (C c : text) {
-        if (static_cast<std::make_unsigned_t<C>>(c) >= 0x80) return false;
-    }
-    return true;
-}
-
 // Appends the UTF-8 form of a record text. An ASCII unit is its own UTF-8
-// form in both families, so such a text is copied as it is; any other text
-// goes through the codec.
+// form in both families, so the text is copied unit by unit, in place and
+// without a copy of the record; a text that turns out to hold any other unit
+// is taken back and goes through the codec.
 template <class Family>
-void AppendUtf8(std::string& out, const typename Family::Text& text)
+void AppendUtf8(std::string& out, std::basic_string_view<typename Family::Text::value_type> text)
 {
-    if (IsAsciiText(text)) {
-        for (const auto c : text) out += static_cast<char>(c);
-    } else {
+    using Unit = std::make_unsigned_t<typename Family::Text::value_type>;
+    const std::size_t at = out.size();
+    out.resize(at + text.size());
+    char* p = out.data() + at;
+    Unit seen = 0;
+    for (const auto c : text) {
+        seen |= static_cast<Unit>(c);
+        *p++ = static_cast<char>(c);
+    }
+    if (seen >= 0x80) {
+        out.resize(at);
         out += Family::Utf8(text);
     }
 }

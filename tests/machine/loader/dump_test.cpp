@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,24 @@ TEST(DumpWord, FiveNotations)
         std::ostringstream os;
         DspMryWordA(os, w);
         EXPECT_EQ(os.str(), form);
+    }
+}
+
+// Every word, its notations written the slow way: the small tables the
+// form is made from hold every digit pair, nibble and byte.
+TEST(DumpWord, EveryWordMatchesItsNotationsWrittenApart)
+{
+    for (int w = 0; w <= 0xFFFF; ++w) {
+        const std::string chr = w >= 32 && w <= 126 ? std::string{'\'', static_cast<char>(w), '\''} : "   ";
+        std::string bits;
+        for (int k = 15; k >= 0; --k) {
+            if (k % 4 == 3) bits += ' ';
+            bits += (w >> k) & 1 ? '1' : '0';
+        }
+        char expected[64];
+        std::snprintf(expected, sizeof expected, " %s:#%04X:%5d:%+6d:%s:", chr.c_str(), static_cast<unsigned>(w), w,
+                      w >= 0x8000 ? w - 0x10000 : w, bits.c_str());
+        ASSERT_EQ(WordForm(w), expected) << w;
     }
 }
 

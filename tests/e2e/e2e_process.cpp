@@ -98,7 +98,9 @@ RunResult RunProgram(const RunRequest& request)
         }
         if (!request.interrupt_after.empty() && !result.interrupted &&
             FileHolds(request.stdout_path, request.interrupt_after)) {
-            ::kill(pid, SIGINT);
+            // To the whole group, as a terminal sends Ctrl+C: Wine runs a
+            // 32-bit program as a second process of the group.
+            ::kill(-pid, SIGINT);
             result.interrupted = true;
         }
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -15,8 +15,8 @@ struct RunRequest {
     std::string stdout_path;  // written by the program
     std::string stderr_path;
     int timeout_seconds = 20;
-    // When not empty: once standard output holds this text, the program is
-    // sent one SIGINT, as Ctrl+C at the console would.
+    // When not empty: once standard output holds this text, the program's
+    // process group is sent one SIGINT, as Ctrl+C at the console would.
     std::string interrupt_after;
 };
 

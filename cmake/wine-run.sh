@@ -3,8 +3,9 @@
 #   wine-run.sh <prefix file> <program.exe> [arguments...]
 #   wine-run.sh <prefix file> --create   make a fresh prefix, note its folder in the file
 #   wine-run.sh <prefix file> --remove   stop its server, remove it and the file
-# Without a noted prefix, the program gets a fresh prefix of its own, removed
-# when it ends. Wine's messages are off, and no window or add-on installer
+# A WINEPREFIX set by the caller (test.sh makes one per run) is used as it
+# is, and neither made nor removed here. Otherwise, without a noted prefix,
+# the program gets a fresh prefix of its own, removed when it ends. Wine's messages are off, and no window or add-on installer
 # (Mono, Gecko) is started.
 set -u
 prefix_file="$1"
@@ -27,6 +28,13 @@ remove_prefix() {
     */orvane-wine.*) WINEPREFIX="$WINEPREFIX" "$server" -k 2>/dev/null; rm -rf "$WINEPREFIX" ;;
     esac
 }
+
+if [ -n "${WINEPREFIX:-}" ]; then
+    case "${1:-}" in
+    --create | --remove) exit 0 ;;
+    esac
+    exec "$wine" "$@"
+fi
 
 case "${1:-}" in
 --create)

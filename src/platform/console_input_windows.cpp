@@ -1,9 +1,18 @@
 // Console input on Windows: a console window is read in UTF-16 through
 // ReadConsoleW (its code page does not matter) and handed on as UTF-8, the
 // terminal encoding of the Windows builds; a pipe or a file gives its bytes.
+//
+// A read that waits cannot be ended from outside everywhere (a ReadFile on
+// a pipe never; CancelSynchronousIo and PeekNamedPipe not under every
+// Windows-like system), so the reads happen on a reader thread of their
+// own, one read each time it is asked for one, and the waiting side can
+// stop waiting when Ctrl+C sets the stop flag. The read it asked for stays
+// pending and is taken by the next wait, so nothing typed is lost.
 #include <windows.h>
 
 #include <io.h>
+
+#include <memory>
 
 #include "platform/codecs.h"
 #include "platform/console_input.h"
@@ -11,22 +20,100 @@
 namespace platform {
 namespace {
 
+// What the reader thread and the waiting side share. Owned by both: the
+// reader may still be blocked in a read when the source is gone.
+struct Reader {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    bool console = false;
+    HANDLE want = nullptr;   // auto-reset: read once more
+    HANDLE ready = nullptr;  // auto-reset: the read is done
+    volatile LONG quit = 0;
+    // Written by the reader before `ready`, read by the other side after it.
+    std::string bytes;       // empty at the end of input
+    std::u16string held;     // a high surrogate that ended a console read
+    bool at_line_start = true;
+
+    ~Reader()
+    {
+        if (want != nullptr) ::CloseHandle(want);
+        if (ready != nullptr) ::CloseHandle(ready);
+    }
+
+    // One read: what it gave, as UTF-8; empty at the end of input.
+    void ReadOnce()
+    {
+        bytes.clear();
+        if (console) {
+            ReadConsoleText();
+        } else {
+            char buffer[4096];
+            DWORD got = 0;
+            if (::ReadFile(handle, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.assign(buffer, got);
+        }
+    }
+
+    void ReadConsoleText()
+    {
+        wchar_t units[4096];
+        for (;;) {
+            DWORD got = 0;
+            if (!::ReadConsoleW(handle, units, 4096, &got, nullptr) || got == 0) return;
+            std::u16string text = held;
+            held.clear();
+            text.append(reinterpret_cast<const char16_t*>(units), got);
+            // Ctrl+Z typed at the start of a line, then Enter, ends the input.
+            if (at_line_start && text[0] == u'\x1A') return;
+            // The second half of a pair comes with the next read.
+            if (text.back() >= 0xD800 && text.back() <= 0xDBFF) {
+                held = text.back();
+                text.pop_back();
+            }
+            if (text.empty()) continue;
+            at_line_start = text.back() == u'\n';
+            bytes = Utf16ToUtf8(text);
+            return;
+        }
+    }
+
+    static DWORD WINAPI Run(void* parameter)
+    {
+        const auto reader = *static_cast<std::shared_ptr<Reader>*>(parameter);
+        delete static_cast<std::shared_ptr<Reader>*>(parameter);
+        for (;;) {
+            ::WaitForSingleObject(reader->want, INFINITE);
+            if (reader->quit != 0) return 0;
+            reader->ReadOnce();
+            ::SetEvent(reader->ready);
+        }
+    }
+};
+
 class HandleInput : public InputSource {
 public:
-    explicit HandleInput(int fd) : handle_(reinterpret_cast<HANDLE>(::_get_osfhandle(fd)))
+    explicit HandleInput(int fd) : reader_(std::make_shared<Reader>())
     {
+        reader_->handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
         DWORD mode = 0;
-        console_ = ::GetConsoleMode(handle_, &mode) != 0;
-        pipe_ = !console_ && ::GetFileType(handle_) == FILE_TYPE_PIPE;
+        // A console is what GetConsoleMode accepts (NUL, say, is a character
+        // device but no console).
+        reader_->console = ::GetConsoleMode(reader_->handle, &mode) != 0;
+    }
+
+    ~HandleInput() override
+    {
+        if (thread_ == nullptr) return;
+        // An idle reader ends now; a blocked one when its read returns.
+        ::InterlockedExchange(&reader_->quit, 1);
+        if (!pending_) ::SetEvent(reader_->want);
+        ::CloseHandle(thread_);
     }
 
     int Get() override
     {
         if (pos_ == bytes_.size()) {
             if (ended_) return -1;
-            const int filled = console_ ? FillFromConsole() : FillFromFile();
+            const int filled = Fill();
             if (filled != 0) return filled;
-            pos_ = 0;
         }
         return static_cast<unsigned char>(bytes_[pos_++]);
     }
@@ -35,86 +122,67 @@ public:
     {
         bytes_.clear();
         pos_ = 0;
-        if (console_) ::FlushConsoleInputBuffer(handle_);
+        if (reader_->console) ::FlushConsoleInputBuffer(reader_->handle);
     }
 
-    bool IsTerminal() const override { return console_; }
+    bool IsTerminal() const override { return reader_->console; }
 
     void SetStopSignal(StopSignal stop) override { stop_ = stop; }
 
 private:
     bool Stopped() const { return stop_.flag != nullptr && *stop_.flag != 0; }
 
-    // Each Fill puts at least one byte into bytes_ and gives 0, or gives -1
-    // at the end of input or kInterrupted.
-    int End()
+    // Puts the next bytes into bytes_ and gives 0, or gives -1 at the end of
+    // input or kInterrupted.
+    int Fill()
     {
-        ended_ = true;
-        return -1;
-    }
-
-    int FillFromConsole()
-    {
-        wchar_t units[4096];
-        for (;;) {
+        if (!pending_) {
             if (Stopped()) return kInterrupted;
-            DWORD got = 0;
-            const BOOL ok = ::ReadConsoleW(handle_, units, 4096, &got, nullptr);
-            if (!ok || got == 0) {
-                // Ctrl+C ends the read with nothing; the console's handler
-                // runs on a thread of its own and may set the flag a moment
-                // later.
-                if (stop_.flag != nullptr) {
-                    for (int waited = 0; waited < 1000 && !Stopped(); ++waited) ::Sleep(1);
-                    if (Stopped()) return kInterrupted;
-                }
-                return End();
+            if (!StartReader()) {
+                ended_ = true;
+                return -1;
             }
-            std::u16string text = held_;
-            held_.clear();
-            text.append(reinterpret_cast<const char16_t*>(units), got);
-            // Ctrl+Z typed at the start of a line ends the input.
-            if (at_line_start_ && !text.empty() && text[0] == u'\x1A') return End();
-            // The second half of a pair comes with the next read.
-            if (text.back() >= 0xD800 && text.back() <= 0xDBFF) {
-                held_ = text.back();
-                text.pop_back();
-            }
-            if (text.empty()) continue;
-            at_line_start_ = text.back() == u'\n';
-            bytes_ = Utf16ToUtf8(text);
-            return 0;
+            pending_ = true;
+            ::SetEvent(reader_->want);
         }
-    }
-
-    int FillFromFile()
-    {
-        if (pipe_ && stop_.flag != nullptr) {
-            // A read from a pipe cannot be ended from outside: wait until
-            // there is something to read, the writer has gone, or Ctrl+C.
-            for (;;) {
-                if (Stopped()) return kInterrupted;
-                DWORD available = 0;
-                if (!::PeekNamedPipe(handle_, nullptr, 0, nullptr, &available, nullptr) || available > 0) break;
-                ::Sleep(5);
-            }
+        // The stop flag is set by a handler on a thread of its own; a short
+        // wait lets it be seen soon without an event of its own.
+        while (::WaitForSingleObject(reader_->ready, stop_.flag != nullptr ? 10 : INFINITE) != WAIT_OBJECT_0) {
+            if (Stopped()) return kInterrupted;
         }
-        char buffer[4096];
-        DWORD got = 0;
-        if (!::ReadFile(handle_, buffer, sizeof buffer, &got, nullptr) || got == 0) return End();
-        bytes_.assign(buffer, got);
+        pending_ = false;
+        bytes_ = std::move(reader_->bytes);
+        reader_->bytes.clear();
+        pos_ = 0;
+        if (bytes_.empty()) {
+            ended_ = true;
+            return -1;
+        }
         return 0;
     }
 
-    HANDLE handle_;
-    bool console_ = false;
-    bool pipe_ = false;
+    bool StartReader()
+    {
+        if (thread_ != nullptr) return true;
+        reader_->want = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        reader_->ready = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        if (reader_->want == nullptr || reader_->ready == nullptr) return false;
+        auto* shared = new std::shared_ptr<Reader>(reader_);
+        thread_ = ::CreateThread(nullptr, 0, &Reader::Run, shared, 0, nullptr);
+        if (thread_ == nullptr) {
+            delete shared;
+            return false;
+        }
+        return true;
+    }
+
+    std::shared_ptr<Reader> reader_;
+    HANDLE thread_ = nullptr;
+    bool pending_ = false;   // a read was asked for and not yet taken
     bool ended_ = false;
-    bool at_line_start_ = true;
     StopSignal stop_;
     std::string bytes_;      // read but not yet handed on
     std::size_t pos_ = 0;
-    std::u16string held_;    // a high surrogate that ended a console read
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "driver/mode_selector.h"
 #include "driver/source_file_choice.h"
 #include "driver_test_support.h"
+#include "support/set_env.h"
 #include "platform/console_input.h"
 
 namespace {
@@ -32,8 +33,8 @@ public:
             const char* value = std::getenv(name);
             saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
         }
-        ::unsetenv("VISUAL");
-        ::setenv("EDITOR", script.c_str(), 1);
+        test_support::UnsetEnv("VISUAL");
+        test_support::SetEnv("EDITOR", script.c_str());
         path_ = script;
     }
     ~FakeEditor()
@@ -41,9 +42,9 @@ public:
         const char* names[] = {"VISUAL", "EDITOR"};
         for (int i = 0; i < 2; ++i) {
             if (saved_[i]) {
-                ::setenv(names[i], saved_[i]->c_str(), 1);
+                test_support::SetEnv(names[i], saved_[i]->c_str());
             } else {
-                ::unsetenv(names[i]);
+                test_support::UnsetEnv(names[i]);
             }
         }
     }

@@ -10,6 +10,7 @@
 
 #include "driver/settings_file.h"
 #include "driver_test_support.h"
+#include "support/set_env.h"
 
 namespace {
 
@@ -33,18 +34,18 @@ public:
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
             const char* value = std::getenv(name);
             saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-            ::unsetenv(name);
+            test_support::UnsetEnv(name);
         }
-        ::setenv("LANG", lang, 1);
+        test_support::SetEnv("LANG", lang);
     }
     ~ScopedUiLanguage()
     {
         const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
         for (std::size_t i = 0; i < saved_.size(); ++i) {
             if (saved_[i]) {
-                ::setenv(names[i], saved_[i]->c_str(), 1);
+                test_support::SetEnv(names[i], saved_[i]->c_str());
             } else {
-                ::unsetenv(names[i]);
+                test_support::UnsetEnv(names[i]);
             }
         }
     }

@@ -285,6 +285,9 @@ TEST_F(Readers, CharTableReaderReportsAFileThatDoesNotOpen)
 // as root, so a folder and a FIFO stand for a file without permission.)
 TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs are Linux's";
+#else
     test_support::TempDir dir;
     const std::string folder = dir.Path("folder.txt");
     const std::string fifo = dir.Path("fifo.txt");
@@ -343,6 +346,7 @@ TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
             EXPECT_EQ(capture_.Text(), reader.text(c.name, c.reason));
         }
     }
+#endif
 }
 
 TEST_F(Readers, CharTableReaderOnAnEmptyFile)

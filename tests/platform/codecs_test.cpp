@@ -113,6 +113,9 @@ TEST(Codecs, Utf16ToUtf8)
 
 TEST(Codecs, OtherEncodings)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a terminal in another encoding (here EUC-JP, through iconv) is Linux's";
+#endif
     EXPECT_EQ(Utf16ToEncoding(u"A\u3042", "EUC-JP"), "A\xA4\xA2");
     EXPECT_EQ(EncodingToUtf16("A\xA4\xA2", "EUC-JP"), u"A\u3042");
     EXPECT_EQ(Utf8ToEncoding("\xE3\x81\x82\xF0\x9F\x98\x80", "EUC-JP"), "\xA4\xA2?");

@@ -103,7 +103,7 @@ TEST(ConsoleInput, TheStopFlagEndsAWaitOnAPipeThatStaysOpen)
     test_support::OpenPipe pipe;
     auto previous = Input().SetSource(DescriptorSource(pipe.ReadEnd()));
     volatile std::sig_atomic_t stop = 1;  // set before the wait began
-    Input().SetStopSignal({&stop, SIGUSR1});
+    Input().SetStopSignal({&stop, SIGINT});  // set before the wait: nothing is raised
     EXPECT_EQ(Input().GetChar(), ConsoleInput::kInterrupted);
     EXPECT_FALSE(Input().AtEnd());  // the input has not ended
     // Once the flag is down again, the input goes on where it was.

@@ -5,7 +5,11 @@
 // sees the end of input) and records that it had to.
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <condition_variable>
@@ -19,7 +23,11 @@ class OpenPipe {
 public:
     explicit OpenPipe(std::chrono::milliseconds limit = std::chrono::seconds(5))
     {
+#ifdef _WIN32
+        if (::_pipe(fds_, 4096, O_BINARY | O_NOINHERIT) != 0) {
+#else
         if (::pipe2(fds_, O_CLOEXEC) != 0) {
+#endif
             fds_[0] = fds_[1] = -1;
             return;
         }

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -17,11 +16,16 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::random_device seed;
+        std::mt19937 random(seed());
+        for (int attempt = 0; attempt < 100 && dir_.empty(); ++attempt) {
+            std::string name = "orvane-test-";
+            for (int i = 0; i < 6; ++i) name += "abcdefghijklmnopqrstuvwxyz0123456789"[random() % 36];
+            std::error_code ec;
+            if (std::filesystem::create_directory(base / name, ec)) dir_ = base / name;
         }
-        dir_ = pattern;
+        if (dir_.empty()) ADD_FAILURE() << "cannot create a temporary folder in " << base;
     }
     ~TempDir()
     {

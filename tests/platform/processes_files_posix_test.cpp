@@ -1,0 +1,170 @@
+// Processes and files on Linux: programs on PATH, zombies, FIFOs, devices
+// and permissions.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/file_system.h"
+#include "platform/processes.h"
+#include "support/set_env.h"
+#include "support/temp_dir.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return temp_.Path(name); }
+    test_support::TempDir temp_;
+};
+
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            test_support::SetEnv(name, value);
+        } else {
+            test_support::UnsetEnv(name);
+        }
+    }
+    ~EnvVar()
+    {
+        if (old_) {
+            test_support::SetEnv(name_, old_->c_str());
+        } else {
+            test_support::UnsetEnv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+bool WaitForFile(const std::string& path)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (fs::exists(path)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+}  // namespace
+
+using Processes = TempFolder;
+using Files = TempFolder;
+
+TEST_F(Processes, RunAndWaitPassesArgumentsLiterallyAndReturnsTheStatus)
+{
+    const std::string odd = Path("a b;c $(x) `y` 'z'");
+    EXPECT_EQ(RunAndWait({"touch", odd}), 0);
+    EXPECT_TRUE(fs::exists(odd));
+    EXPECT_EQ(RunAndWait({"sh", "-c", "exit 3"}), 3);
+    EXPECT_EQ(RunAndWait({"no-such-program-orvane"}), -1);
+    EXPECT_EQ(RunAndWait({}), -1);
+}
+
+TEST_F(Processes, StartDetachedLeavesNoChildBehind)
+{
+    const std::string marker = Path("started");
+    EXPECT_TRUE(StartDetached({"touch", marker}));
+    EXPECT_TRUE(WaitForFile(marker));
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    EXPECT_FALSE(StartDetached({"no-such-program-orvane"}));
+    EXPECT_FALSE(OpenWithDesktop(Path("Orvane JPN Help.chm")));  // no such file
+}
+
+TEST(DefaultEditor, VisualThenEditorThenVi)
+{
+    {
+        EnvVar visual("VISUAL", "nano");
+        EnvVar editor("EDITOR", "emacs -nw");
+        EXPECT_EQ(DefaultEditor(), "nano");
+    }
+    {
+        EnvVar visual("VISUAL", "");
+        EnvVar editor("EDITOR", " emacs  -nw ");
+        EXPECT_EQ(DefaultEditor(), " emacs  -nw ");
+        EXPECT_EQ(DefaultEditorCommand(), (std::vector<std::string>{"emacs", "-nw"}));
+    }
+    {
+        EnvVar visual("VISUAL", nullptr);
+        EnvVar editor("EDITOR", nullptr);
+        EXPECT_EQ(DefaultEditor(), "vi");
+        EXPECT_EQ(DefaultEditorCommand(), std::vector<std::string>{"vi"});
+    }
+}
+
+TEST_F(Files, OnlyReadableRegularFilesCount)
+{
+    ASSERT_TRUE(WriteWholeFile(Path("file.txt"), std::string("a\0b", 3)));
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    EXPECT_TRUE(IsReadableRegularFile(Path("file.txt")));
+    EXPECT_FALSE(IsReadableRegularFile(temp_.Dir().string()));
+    EXPECT_FALSE(IsReadableRegularFile(Path("missing")));
+    EXPECT_FALSE(IsReadableRegularFile(Path("fifo")));  // and does not block
+    EXPECT_EQ(ReadWholeFile(Path("fifo")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Path("file.txt")), std::string("a\0b", 3));
+    EXPECT_EQ(ReadWholeFile(Path("missing")), std::nullopt);
+    EXPECT_FALSE(WriteWholeFile(Path("missing/x"), "x"));
+}
+
+TEST_F(Files, AFileThatCannotBeReadSaysWhetherItIsThereAndWhy)
+{
+    ASSERT_TRUE(WriteWholeFile(Path("file.txt"), "x"));
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string name;
+        bool there;
+        bool missing;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Path("missing"), false, true, "No such file or directory"},
+        {Path("file.txt") + "/x", false, true, "Not a directory"},
+        {temp_.Dir().string(), true, false, "Is a directory"},
+        {Path("fifo"), true, false, "Not a regular file (a FIFO)"},
+        {"/dev/null", true, false, "Not a regular file (a device)"},
+    };
+    for (const Case& c : cases) {
+        ReadProblem problem;
+        EXPECT_EQ(ReadWholeFile(c.name, problem), std::nullopt) << c.name;
+        EXPECT_EQ(Exists(c.name), c.there) << c.name;
+        EXPECT_EQ(problem.missing, c.missing) << c.name;
+        EXPECT_EQ(problem.reason, c.reason) << c.name;
+    }
+    ReadProblem problem{true, "old"};
+    EXPECT_EQ(ReadWholeFile(Path("file.txt"), problem), "x");
+    EXPECT_FALSE(problem.missing);  // a read that succeeds leaves no problem behind
+    EXPECT_EQ(problem.reason, "");
+}
+
+TEST_F(Files, TemporaryFolderIsFreshPrivateAndRemovedWithItsContent)
+{
+    const std::optional<std::string> first = MakeTemporaryFolder();
+    const std::optional<std::string> second = MakeTemporaryFolder();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(fs::status(*first).permissions() & fs::perms::all, fs::perms::owner_all);
+    fs::create_directory(*first + "/sub");
+    ASSERT_TRUE(WriteWholeFile(*first + "/sub/source.txt", "DATA"));
+    EXPECT_TRUE(RemoveFolderTree(*first));
+    EXPECT_TRUE(RemoveFolderTree(*second));
+    EXPECT_FALSE(fs::exists(*first));
+    EXPECT_FALSE(fs::exists(*second));
+}

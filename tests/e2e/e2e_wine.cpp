@@ -95,9 +95,9 @@ std::vector<std::string> WineEnvironment()
     static std::vector<std::string> env;
     std::call_once(once, [] {
         std::string prefix = EnvText("WINEPREFIX");
-        if (prefix.empty()) prefix = EnvText("HOME") + "/.wine";
-        env = {"WINEPREFIX=" + prefix, "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml=",
-               "LOCPATH=" + LocalesFolder()};
+        if (prefix.empty() && EnvText("ORVANE_E2E_EMULATOR").empty()) prefix = EnvText("HOME") + "/.wine";
+        env = {"WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml=", "LOCPATH=" + LocalesFolder()};
+        if (!prefix.empty()) env.push_back("WINEPREFIX=" + prefix);
     });
     return env;
 }

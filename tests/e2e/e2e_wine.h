@@ -21,9 +21,9 @@ struct ProgramKind {
 ProgramKind KindOfProgram(const std::string& path);
 
 // KEY=VALUE lines for a Windows program: the Wine prefix the tests share
-// (WINEPREFIX of the harness, else ~/.wine: the case's HOME is its own
-// folder, where Wine would build a prefix for every run), Wine's messages
-// off, and LOCPATH naming the locales C.UTF-8 and ja_JP.UTF-8. Wine takes
+// (WINEPREFIX of the harness; else the emulator named by ORVANE_E2E_EMULATOR
+// chooses one; else ~/.wine: the case's HOME is its own folder, where Wine
+// would build a prefix for every run), Wine's messages off, and LOCPATH naming the locales C.UTF-8 and ja_JP.UTF-8. Wine takes
 // the user's language and the encoding of file names from the Unix locale
 // and falls back to English and ASCII where the system has no such locale;
 // they are built once into the folder ORVANE_E2E_LOCALES names (else one in

@@ -18,6 +18,11 @@ struct RunRequest {
     // When not empty: once standard output holds this text, the program's
     // process group is sent one SIGINT, as Ctrl+C at the console would.
     std::string interrupt_after;
+    // When not empty: standard input is a pipe that gets the bytes of
+    // stdin_path and stays open, as a console where nobody types, until
+    // standard output holds this text (and the SIGINT above has been sent);
+    // then it is closed, and the input ends.
+    std::string close_stdin_after;
 };
 
 struct RunResult {

@@ -233,6 +233,8 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     request.timeout_seconds = TimeoutSeconds();
     const auto interrupt = e2e::ReadFile(test_case.dir / "interrupt");
     if (interrupt) request.interrupt_after = *interrupt;
+    const auto stdin_open_until = e2e::ReadFile(test_case.dir / "stdin_open_until");
+    if (stdin_open_until) request.close_stdin_after = *stdin_open_until;
 
     const e2e::RunResult result = e2e::RunProgram(request);
     const std::string stdout_text = mask("stdout", e2e::ReadFile(out / "stdout").value_or(""));

@@ -28,4 +28,10 @@ private:
     std::unique_ptr<Saved> saved_;
 };
 
+// What pressing Ctrl+C does, for tests: on Linux SIGINT raised in the
+// calling thread; on Windows the console's Ctrl+C event handed to the
+// handlers on a thread of its own, as Windows does (without a CtrlCScope
+// the program then ends, as by Windows' own handler).
+void SimulateCtrlC();
+
 }  // namespace platform

@@ -40,4 +40,6 @@ CtrlCScope::~CtrlCScope()
     *flag_ = 0;
 }
 
+void SimulateCtrlC() { raise(SIGINT); }
+
 }  // namespace platform

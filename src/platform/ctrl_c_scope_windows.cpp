@@ -39,4 +39,22 @@ CtrlCScope::~CtrlCScope()
     *flag_ = 0;
 }
 
+namespace {
+
+DWORD WINAPI DeliverCtrlC(void*)
+{
+    if (!OnCtrlC(CTRL_C_EVENT)) ::ExitProcess(STATUS_CONTROL_C_EXIT);
+    return 0;
+}
+
+}  // namespace
+
+void SimulateCtrlC()
+{
+    const HANDLE thread = ::CreateThread(nullptr, 0, DeliverCtrlC, nullptr, 0, nullptr);
+    if (thread == nullptr) return;
+    ::WaitForSingleObject(thread, INFINITE);
+    ::CloseHandle(thread);
+}
+
 }  // namespace platform

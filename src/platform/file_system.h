@@ -2,6 +2,7 @@
 // File-system services: names are UTF-8 byte strings as the file system has
 // them. Every operation takes the name through ToNativePath first.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@ namespace platform {
 
 // Backslashes typed or stored in a name are taken as '/' when opening.
 std::string ToNativePath(const std::string& name);
+
+// The name (after ToNativePath) as the standard library's file streams take
+// it: on Windows in UTF-16, so that a Japanese name is not read in the ANSI
+// code page.
+std::filesystem::path NativeFilePath(const std::string& name);
 
 // True when the name (after ToNativePath) is an existing regular file that
 // can be opened for reading.

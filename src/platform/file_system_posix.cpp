@@ -64,6 +64,8 @@ int OpenRegular(const std::string& native, ReadProblem& problem)
 
 }  // namespace
 
+std::filesystem::path NativeFilePath(const std::string& name) { return ToNativePath(name); }
+
 bool IsReadableRegularFile(const std::string& name)
 {
     ReadProblem ignored;

@@ -91,6 +91,8 @@ long long UnixSeconds(const FILETIME& time)
 
 }  // namespace
 
+std::filesystem::path NativeFilePath(const std::string& name) { return WidePath(name); }
+
 bool IsReadableRegularFile(const std::string& name)
 {
     ReadProblem ignored;
@@ -173,7 +175,7 @@ std::optional<std::string> MakeTemporaryFolder()
 bool RemoveFolderTree(const std::string& name)
 {
     std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::path(WidePath(name)), ec);
+    std::filesystem::remove_all(NativeFilePath(name), ec);
     return !ec;
 }
 

@@ -75,6 +75,9 @@ protected:
 
 TEST_F(SettingsFileTest, FirstStartWritesTheDefaultFileInTheUsersLanguage)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the user's language comes from the locale variables on Linux only";
+#endif
     struct Case {
         const char* lang;
         const char* text;

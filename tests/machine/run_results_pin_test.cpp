@@ -21,6 +21,7 @@
 
 #include "machine_fixture.h"
 #include "platform/console_input.h"
+#include "platform/ctrl_c_scope.h"
 
 namespace machine_test {
 namespace {
@@ -246,7 +247,7 @@ protected:
         const bool ctrl_c = prog.ctrl_c_at_out;
         auto previous = platform::Console().SetWriter([&text, ctrl_c](std::string_view bytes) {
             text += bytes;
-            if (ctrl_c && bytes.find("OUT") != std::string_view::npos) std::raise(SIGINT);
+            if (ctrl_c && bytes.find("OUT") != std::string_view::npos) platform::SimulateCtrlC();
         });
         Pinned p{};
         p.result = Run(runner);

@@ -16,18 +16,12 @@
 #include "platform/file_system.h"
 #include "platform/processes.h"
 #include "support/set_env.h"
-#include "support/temp_dir.h"
+#include "temp_folder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder : public ::testing::Test {
-protected:
-    std::string Path(const std::string& name) const { return temp_.Path(name); }
-    test_support::TempDir temp_;
-};
 
 class EnvVar {
 public:
@@ -66,7 +60,6 @@ bool WaitForFile(const std::string& path)
 }  // namespace
 
 using Processes = TempFolder;
-using Files = TempFolder;
 
 TEST_F(Processes, RunAndWaitPassesArgumentsLiterallyAndReturnsTheStatus)
 {

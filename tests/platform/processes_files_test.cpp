@@ -5,22 +5,10 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "support/temp_dir.h"
+#include "temp_folder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
-
-namespace {
-
-class TempFolder : public ::testing::Test {
-protected:
-    std::string Path(const std::string& name) const { return temp_.Path(name); }
-    test_support::TempDir temp_;
-};
-
-}  // namespace
-
-using Files = TempFolder;
 
 TEST_F(Files, BackslashesAreFolderSeparators)
 {

@@ -232,7 +232,7 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
 {
     const Columns c{std::max(d.label_width_floor, source.LongestLabels()) + d.label_width_extra,
                     DecimalDigits(std::max<std::int64_t>(m.MaxRunKazu, 0)) + 1};
-    std::ofstream file(platform::ToNativePath(file_name), std::ios::binary | std::ios::trunc);
+    std::ofstream file(platform::NativeFilePath(file_name), std::ios::binary | std::ios::trunc);
     if (!file) {
         ReportNotWritten(file_name, errno);
         return 1;

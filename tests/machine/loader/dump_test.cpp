@@ -315,7 +315,11 @@ TEST_F(DumpFailureTest, ADumpThatCannotBeWrittenIsReported)
         const int result = WriteAssembled(wide);
         EXPECT_EQ(result, 1);
         EXPECT_EQ(console.Text(), "aaAssembledRegMry.txt does not open.\n");
+#ifdef _WIN32
+        EXPECT_EQ(errors.Text(), "Msg: Permission denied\n");  // Windows' reason for a folder
+#else
         EXPECT_EQ(errors.Text(), "Msg: Is a directory\n");
+#endif
         EXPECT_TRUE(std::filesystem::is_directory("aaAssembledRegMry.txt"));  // left as it was
     }
 }

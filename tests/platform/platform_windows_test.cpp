@@ -1,0 +1,173 @@
+// The Windows side of the platform layer: bytes on pipes as on Linux,
+// Japanese names through the wide functions, programs started from an
+// argument list.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/console_input.h"
+#include "platform/console_sink.h"
+#include "platform/file_system.h"
+#include "platform/processes.h"
+#include "platform/wide_text.h"
+#include "platform/windows_command_line.h"
+#include "support/set_env.h"
+
+using namespace platform;
+
+namespace {
+
+// A pipe as two C descriptors, in binary mode.
+struct Pipe {
+    int fds[2] = {-1, -1};
+    Pipe() { EXPECT_EQ(::_pipe(fds, 65536, _O_BINARY | _O_NOINHERIT), 0); }
+    ~Pipe()
+    {
+        for (int fd : fds) {
+            if (fd >= 0) ::_close(fd);
+        }
+    }
+    void CloseWriteEnd()
+    {
+        ::_close(fds[1]);
+        fds[1] = -1;
+    }
+    std::string Drain()
+    {
+        std::string bytes;
+        char buffer[256];
+        int got = 0;
+        while ((got = ::_read(fds[0], buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(got));
+        return bytes;
+    }
+};
+
+// "日本語" in UTF-8: a folder and file name no ANSI code page but 932 has.
+const std::string kJapanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+
+}  // namespace
+
+TEST(WindowsConsole, APipeGetsUtf8WithBareLineFeeds)
+{
+    Pipe pipe;
+    {
+        ConsoleSink sink(pipe.fds[1], "UTF-8");
+        sink << Cp932("\x83\x47\x83\x89\x81\x5B") << u"\u3042" << "A" << platform::endl << "B\n";
+    }
+    pipe.CloseWriteEnd();
+    EXPECT_EQ(pipe.Drain(), "\xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC\xE3\x81\x82" "A\nB\n");
+    EXPECT_EQ(Console().TerminalEncoding(), "UTF-8");
+}
+
+TEST(WindowsConsole, LinesFromAPipeKeepTheirBytesAndEnd)
+{
+    Pipe pipe;
+    const std::string typed = "1\r\n" + kJapanese + "\nlast";
+    ASSERT_EQ(::_write(pipe.fds[1], typed.data(), static_cast<unsigned>(typed.size())), static_cast<int>(typed.size()));
+    pipe.CloseWriteEnd();
+    auto previous = Input().SetSource(DescriptorSource(pipe.fds[0]));
+    EXPECT_EQ(Input().ReadLine(80), "1");
+    EXPECT_EQ(Input().ReadLine(80), kJapanese);
+    EXPECT_EQ(TerminalTextToUtf16(kJapanese), u"\u65E5\u672C\u8A9E");
+    EXPECT_EQ(Input().ReadLine(80), "last");
+    EXPECT_EQ(Input().ReadLine(80), std::nullopt);
+    EXPECT_TRUE(Input().AtEnd());
+    Input().SetSource(std::move(previous));
+}
+
+TEST(WindowsFiles, JapaneseFolderAndFileNames)
+{
+    const auto temp = MakeTemporaryFolder();
+    ASSERT_TRUE(temp.has_value());
+    ASSERT_TRUE(Exists(*temp));
+    const std::string folder = *temp + "/" + kJapanese;
+    ASSERT_TRUE(::CreateDirectoryW(ToWide(folder).c_str(), nullptr));
+    const std::string file = folder + "\\" + kJapanese + ".txt";
+    ASSERT_TRUE(WriteWholeFile(file, "A\r\nB\n\x1A" "C"));
+    EXPECT_TRUE(IsReadableRegularFile(file));
+    EXPECT_EQ(ReadWholeFile(file), std::string("A\r\nB\n\x1A" "C"));  // bytes, no text mode
+    {
+        std::ofstream out(NativeFilePath(folder + "/dump.txt"), std::ios::binary);
+        out << "x\n";
+    }
+    EXPECT_EQ(ReadWholeFile(folder + "/dump.txt"), "x\n");
+    const auto entries = ListFolder(folder);
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[0].name, "dump.txt");
+    EXPECT_EQ((*entries)[1].name, kJapanese + ".txt");
+    EXPECT_EQ((*entries)[1].size, 7u);
+    EXPECT_GT((*entries)[1].modified, 1'600'000'000);
+    EXPECT_TRUE(RemoveFile(file));
+    EXPECT_FALSE(Exists(file));
+    EXPECT_TRUE(RemoveFolderTree(*temp));
+    EXPECT_FALSE(Exists(*temp));
+}
+
+TEST(WindowsFiles, WhyAFileCannotBeRead)
+{
+    const auto temp = MakeTemporaryFolder();
+    ASSERT_TRUE(temp.has_value());
+    struct Case {
+        std::string name;
+        bool missing;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {*temp + "/missing.txt", true, "No such file or directory"},
+        {*temp + "/missing/x.txt", true, "No such file or directory"},
+        {*temp, false, "Is a directory"},
+        {"NUL", false, "Not a regular file (a device)"},
+    };
+    for (const Case& c : cases) {
+        ReadProblem problem;
+        EXPECT_EQ(ReadWholeFile(c.name, problem), std::nullopt) << c.name;
+        EXPECT_EQ(problem.missing, c.missing) << c.name;
+        EXPECT_EQ(problem.reason, c.reason) << c.name;
+    }
+    EXPECT_TRUE(RemoveFolderTree(*temp));
+}
+
+TEST(WindowsProcesses, TheCommandLineSplitsBackIntoTheArguments)
+{
+    const std::vector<std::string> argv = {"C:\\Program Files\\ed.exe", "a b", "", "say \"hi\"", "C:\\a b\\",
+                                           "a\\\\\"b", kJapanese + ".txt", "%PATH%", "a&b|c>d"};
+    int count = 0;
+    wchar_t** split = ::CommandLineToArgvW(ToWide(WindowsCommandLine(argv)).c_str(), &count);
+    ASSERT_NE(split, nullptr);
+    std::vector<std::string> back;
+    for (int i = 0; i < count; ++i) back.push_back(FromWide(split[i]));
+    ::LocalFree(split);
+    EXPECT_EQ(back, argv);
+}
+
+TEST(WindowsProcesses, RunAndWaitGivesTheExitStatus)
+{
+    EXPECT_EQ(RunAndWait({"cmd.exe", "/c", "exit 3"}), 3);
+    EXPECT_EQ(RunAndWait({"no-such-program-orvane.exe"}), -1);
+    EXPECT_EQ(RunAndWait({}), -1);
+    EXPECT_FALSE(StartDetached({"no-such-program-orvane.exe"}));
+    EXPECT_FALSE(OpenWithDesktop("no-such-help-file.chm"));
+}
+
+TEST(WindowsProcesses, NotepadIsTheDefaultEditor)
+{
+    const char* saved_visual = std::getenv("VISUAL");
+    const char* saved_editor = std::getenv("EDITOR");
+    ASSERT_EQ(saved_visual, nullptr);
+    ASSERT_EQ(saved_editor, nullptr);
+    EXPECT_EQ(DefaultEditorCommand(), std::vector<std::string>{"notepad.exe"});
+    test_support::SetEnv("EDITOR", "ed -x");
+    EXPECT_EQ(DefaultEditorCommand(), (std::vector<std::string>{"ed", "-x"}));
+    test_support::UnsetEnv("EDITOR");
+}

@@ -35,19 +35,13 @@ const fs::path kE2eDir = ORVANE_E2E_DIR;
 
 bool EnvFlag(const char* name)
 {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' && std::string(value) != "0";
-}
-
-std::string EnvText(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
+    const std::string value = e2e::EnvText(name);
+    return !value.empty() && value != "0";
 }
 
 std::string ProgramPath()
 {
-    const std::string program = EnvText("ORVANE_E2E_PROGRAM");
+    const std::string program = e2e::EnvText("ORVANE_E2E_PROGRAM");
     return program.empty() ? ORVANE_EXE_PATH : program;
 }
 
@@ -59,7 +53,7 @@ const e2e::ProgramKind& Kind()
 
 std::vector<std::string> EmulatorWords()
 {
-    std::string list = EnvText("ORVANE_E2E_EMULATOR");
+    std::string list = e2e::EnvText("ORVANE_E2E_EMULATOR");
     if (list.empty()) list = Kind().windows ? std::string(e2e::kWine64) : std::string(ORVANE_EXE_EMULATOR);
     std::vector<std::string> words;
     std::string word;

@@ -10,18 +10,13 @@
 #include <fstream>
 #include <mutex>
 
+#include "e2e_case.h"
 #include "e2e_process.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string EnvText(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 std::uint32_t Little(const unsigned char* bytes, int count)
 {

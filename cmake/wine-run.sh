@@ -62,7 +62,7 @@ if [ -f "$prefix_file" ] && [ -d "$(cat "$prefix_file")" ]; then
 fi
 make_prefix
 trap remove_prefix EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT TERM HUP
 "$wine" "$@"
 status=$?
 exit $status

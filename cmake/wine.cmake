@@ -7,10 +7,20 @@
 find_program(ORVANE_WINE64 wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 set(ORVANE_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh)
 set(ORVANE_WINE_PREFIX_FILE ${CMAKE_BINARY_DIR}/wine-prefix.path)
-if(ORVANE_WINE64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVANE_WINE_RUN} ${ORVANE_WINE_PREFIX_FILE})
+# wine64 runs a 32-bit program only with Wine's 32-bit half (Debian's
+# wine32), whose loader is /usr/lib/wine/wine; a kernel that runs no 32-bit
+# programs cannot have it.
+set(ORVANE_WINE_RUNS_TESTS OFF)
+if(NOT ORVANE_WINE64)
+  message(STATUS "wine64 not found: the Windows program is built, its tests are not")
+elseif(CMAKE_SIZEOF_VOID_P EQUAL 4 AND NOT EXISTS /usr/lib/wine/wine)
+  message(STATUS "No 32-bit Wine (wine32): the 32-bit Windows program is built, its tests are not")
 else()
-  message(STATUS "wine64 not found: the Windows programs are built but their tests cannot run")
+  set(ORVANE_WINE_RUNS_TESTS ON)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVANE_WINE_RUN} ${ORVANE_WINE_PREFIX_FILE})
+endif()
+if(NOT ORVANE_WINE_RUNS_TESTS)
+  set(ORVANE_TESTS OFF CACHE BOOL "" FORCE)
 endif()
 
 # Registers the fixture; tests that run a Windows program name it in

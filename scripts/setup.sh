@@ -10,7 +10,11 @@ if [ "${1:-}" = "--tests" ]; then
   # on kernels that cannot run 32-bit programs; libgtest-dev serves the
   # 64-bit builds and googletest's sources the 32-bit one; ccache serves
   # objects compiled before by another build of the same sources.
+  # mingw-w64 (its POSIX-thread compilers) builds the two Windows programs
+  # and wine64 runs their tests (/usr/lib/wine/wine64; it needs no
+  # recommended package for that).
   packages+=(g++-multilib googletest libgtest-dev libbenchmark-dev qemu-user ccache)
+  packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64)
 fi
 # One query for all of them: the names of those installed.
 installed="$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" {print $2}')" || true

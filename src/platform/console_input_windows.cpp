@@ -83,6 +83,7 @@ struct Reader {
             ::WaitForSingleObject(reader->want, INFINITE);
             if (reader->quit != 0) return 0;
             reader->ReadOnce();
+            if (reader->quit != 0) return 0;  // the source went while the read waited
             ::SetEvent(reader->ready);
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
-// File-system services: names are UTF-8 byte strings as the file system has
-// them. Every operation takes the name through ToNativePath first.
+// File-system services: names are UTF-8 byte strings, as the file system has
+// them on Linux; on Windows they are handed to the wide (UTF-16) functions.
+// Every operation takes the name through ToNativePath first. Files are read
+// and written as bytes, with no line-end translation.
 
 #include <filesystem>
 #include <optional>
@@ -42,8 +44,9 @@ bool WriteWholeFile(const std::string& name, const std::string& bytes);
 // Removes a file (not a folder); false on failure.
 bool RemoveFile(const std::string& name);
 
-// A fresh folder in the system's temporary folder ($TMPDIR, else /tmp), open
-// to its owner only; nullopt when none can be made.
+// A fresh folder in the system's temporary folder ($TMPDIR, else /tmp; on
+// Windows the user's own, GetTempPath), open to its owner only; nullopt when
+// none can be made.
 std::optional<std::string> MakeTemporaryFolder();
 
 // Removes a folder and everything in it; false when something remains.

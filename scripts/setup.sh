@@ -15,6 +15,9 @@ if [ "${1:-}" = "--tests" ]; then
   # recommended package for that).
   packages+=(g++-multilib googletest libgtest-dev libbenchmark-dev qemu-user ccache)
   packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64)
+  # locales holds the sources from which the end-to-end cases build the
+  # locale ja_JP.UTF-8 for Wine, which takes the user's language from it.
+  packages+=(locales)
 fi
 # One query for all of them: the names of those installed.
 installed="$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" {print $2}')" || true

@@ -108,6 +108,10 @@ std::vector<std::string> Environment(const fs::path& case_dir, const std::string
             continue;
         }
         env[line.substr(0, eq)] = Replace(line.substr(eq + 1), "@WORKDIR@", work);
+        if (Kind().windows && line.find("=ja_JP") != std::string::npos && !e2e::WineHasLocales()) {
+            ADD_FAILURE() << "Wine runs this case in English: the locale ja_JP.UTF-8 could not be built with "
+                             "localedef (is Debian's package locales installed?)";
+        }
     }
     std::vector<std::string> result;
     for (const auto& [key, value] : env) result.push_back(key + "=" + value);

@@ -41,23 +41,28 @@ bool BuildLocale(const fs::path& folder, const std::string& source, const std::s
 }
 
 // The locales folder, built once: into a folder of its own first and then
-// renamed, so that cases started in parallel never see half of it.
+// renamed, so that cases started in parallel never see half of it. Empty
+// when it cannot be built.
 std::string LocalesFolder()
 {
     std::string folder = EnvText("ORVANE_E2E_LOCALES");
     if (folder.empty()) folder = (fs::temp_directory_path() / ("orvane-e2e-locales-" + std::to_string(::getuid()))).string();
+    const auto built = [&] {
+        std::error_code ignored;
+        return fs::exists(fs::path(folder) / "ja_JP.UTF-8" / "LC_CTYPE", ignored);
+    };
+    if (built()) return folder;
     std::error_code ignored;
-    if (fs::exists(fs::path(folder) / "ja_JP.UTF-8" / "LC_CTYPE", ignored)) return folder;
     fs::create_directories(fs::path(folder).parent_path(), ignored);
     std::string building = folder + ".XXXXXX";
-    if (::mkdtemp(building.data()) == nullptr) return folder;
+    if (::mkdtemp(building.data()) == nullptr) return "";
     if (BuildLocale(building, "C", "C.UTF-8") && BuildLocale(building, "ja_JP", "ja_JP.UTF-8")) {
         fs::remove(fs::path(building) / "localedef.out", ignored);
         fs::remove(fs::path(building) / "localedef.out.err", ignored);
         fs::rename(building, folder, ignored);  // fails when another case was faster
     }
     fs::remove_all(building, ignored);
-    return folder;
+    return built() ? folder : "";
 }
 
 }  // namespace
@@ -91,10 +96,20 @@ std::vector<std::string> WineEnvironment()
     std::call_once(once, [] {
         std::string prefix = EnvText("WINEPREFIX");
         if (prefix.empty() && EnvText("ORVANE_E2E_EMULATOR").empty()) prefix = EnvText("HOME") + "/.wine";
-        env = {"WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml=", "LOCPATH=" + LocalesFolder()};
+        env = {"WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
         if (!prefix.empty()) env.push_back("WINEPREFIX=" + prefix);
+        const std::string locales = LocalesFolder();
+        if (!locales.empty()) env.push_back("LOCPATH=" + locales);
     });
     return env;
+}
+
+bool WineHasLocales()
+{
+    for (const std::string& line : WineEnvironment()) {
+        if (line.rfind("LOCPATH=", 0) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace e2e

@@ -27,7 +27,11 @@ ProgramKind KindOfProgram(const std::string& path);
 // the user's language and the encoding of file names from the Unix locale
 // and falls back to English and ASCII where the system has no such locale;
 // they are built once into the folder ORVANE_E2E_LOCALES names (else one in
-// the temporary folder).
+// the temporary folder). Without localedef's sources (Debian's package
+// locales) there is no LOCPATH, and a case in Japanese fails.
 std::vector<std::string> WineEnvironment();
+
+// True when WineEnvironment() names the locales.
+bool WineHasLocales();
 
 }  // namespace e2e

@@ -68,6 +68,12 @@ make_wine_prefix() {
   env -u WINEPREFIX cmake/wine-run.sh "$wine_prefix_file" --create
   WINEPREFIX="$(cat "$wine_prefix_file")"
   export WINEPREFIX
+  # A Wine server that stays until the removal above: one that a program
+  # starts ends with the last program, and a program that connects just then
+  # fails ("recvmsg: Connection reset by peer").
+  local server=/usr/lib/wine/wineserver64
+  [ -x "$server" ] || server=/usr/lib/wine/wineserver
+  "$server" -p
   phase "wine prefix"
 }
 

@@ -70,10 +70,14 @@ make_wine_prefix() {
   export WINEPREFIX
   # A Wine server that stays until the removal above: one that a program
   # starts ends with the last program, and a program that connects just then
-  # fails ("recvmsg: Connection reset by peer").
+  # fails ("recvmsg: Connection reset by peer"). Its system processes
+  # (services.exe, explorer.exe ...) then stay too; they are started here,
+  # with no output to hold: started by a test, they would keep its output
+  # pipe open, and ctest would wait for them until its time limit.
   local server=/usr/lib/wine/wineserver64
   [ -x "$server" ] || server=/usr/lib/wine/wineserver
   "$server" -p
+  cmake/wine-run.sh "$wine_prefix_file" cmd /c exit </dev/null >/dev/null 2>&1 || true
   phase "wine prefix"
 }
 

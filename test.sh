@@ -4,6 +4,13 @@
 #                end-to-end cases against that program
 #   build-32/    the 32-bit program (release), the unit tests, asm and e2e cases
 #   build-asan/  AddressSanitizer/UBSan (debug), the unit tests, asm and e2e cases
+#   build-win64/ Orvane.exe for 64-bit Windows (mingw-w64), its unit tests, asm
+#                cases and, through the harness of build/, the e2e cases, all
+#                under Wine
+#   build-win32/ OrvaneWin32.exe for 32-bit Windows, the same; its tests run
+#                only where 32-bit Wine is installed (scripts/setup.sh installs
+#                it where the kernel runs 32-bit programs), else the build
+#                happens and its tests are reported as not run
 # The unit tests run in the two builds that catch faults the release build
 # cannot show (32-bit sizes, memory and undefined behaviour), not a third
 # time. ORVANE_FORCE_QEMU=1 runs the 32-bit tests under qemu-i386 even where
@@ -42,10 +49,40 @@ configure() {  # build-dir, options...
 configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF
 configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu"
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON
+harness="$here/build/tests/e2e/test_e2e"
+configure build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
+configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
 phase configure
 
+# One Wine prefix serves the tests of both Windows builds (cmake/wine-run.sh
+# uses an exported WINEPREFIX as it is): made before their first test and
+# removed at exit, with its Wine server, also when this script is cut short.
+wine_prefix_file="$(mktemp)"
+remove_wine_prefix() {
+  env -u WINEPREFIX cmake/wine-run.sh "$wine_prefix_file" --remove
+  rm -f "$wine_prefix_file"
+}
+trap remove_wine_prefix EXIT
+make_wine_prefix() {
+  [ ! -s "$wine_prefix_file" ] || return 0
+  env -u WINEPREFIX cmake/wine-run.sh "$wine_prefix_file" --create
+  WINEPREFIX="$(cat "$wine_prefix_file")"
+  export WINEPREFIX
+  # A Wine server that stays until the removal above: one that a program
+  # starts ends with the last program, and a program that connects just then
+  # fails ("recvmsg: Connection reset by peer"). Its system processes
+  # (services.exe, explorer.exe ...) then stay too; they are started here,
+  # with no output to hold: started by a test, they would keep its output
+  # pipe open, and ctest would wait for them until its time limit.
+  local server=/usr/lib/wine/wineserver64
+  [ -x "$server" ] || server=/usr/lib/wine/wineserver
+  "$server" -p
+  cmake/wine-run.sh "$wine_prefix_file" cmd /c exit </dev/null >/dev/null 2>&1 || true
+  phase "wine prefix"
+}
+
 status=0
-for dir in build build-32 build-asan; do
+for dir in build build-32 build-asan build-win64 build-win32; do
   echo "=== $dir"
   if ! ninja -C "$dir" -j"$jobs" >"$dir/build.log" 2>&1; then
     tail -n 60 "$dir/build.log"
@@ -56,6 +93,16 @@ for dir in build build-32 build-asan; do
   fi
   grep -E 'warning:' "$dir/build.log" || true
   phase "$dir compile"
+  case "$dir" in
+  build-win32)
+    if [ ! -x /usr/lib/wine/wine ]; then
+      echo "build-win32: tests not run: no 32-bit Wine (/usr/lib/wine/wine); scripts/setup.sh installs it only where the kernel runs 32-bit programs"
+      phase "$dir tests (not run)"
+      continue
+    fi
+    make_wine_prefix ;;
+  build-win64) make_wine_prefix ;;
+  esac
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 || status=1
   phase "$dir tests"

@@ -1,6 +1,7 @@
 #include "e2e_case.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,12 @@ std::vector<std::string> ReadListFile(const std::filesystem::path& path)
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string EnvText(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path)

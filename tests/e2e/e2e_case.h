@@ -25,6 +25,9 @@ std::vector<Case> FindCases(const std::filesystem::path& cases_dir);
 std::vector<std::string> ReadListFile(const std::filesystem::path& path);
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// The value of an environment variable; empty when it is not set.
+std::string EnvText(const char* name);
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 // A readable report of the first difference between two texts.

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "e2e_masks.h"
@@ -59,6 +61,32 @@ TEST(E2eHarness, CtrlCIsSentOnceTheConsoleHoldsTheText)
     EXPECT_TRUE(result.interrupted);
     EXPECT_FALSE(result.timed_out);
     EXPECT_EQ(result.exit_status, 5);
+    fs::remove_all(dir);
+}
+
+TEST(E2eHarness, StdinStaysOpenUntilTheConsoleHoldsTheText)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    {
+        FILE* in = std::fopen((dir + "/in").c_str(), "w");
+        std::fputs("first\n", in);
+        std::fclose(in);
+    }
+    // The second read waits for the end of the input: it comes when the
+    // console holds the text, and never when the text never comes.
+    e2e::RunRequest request = ShellRequest(dir, "read a; echo got $a; read b; echo ended", 1);
+    request.stdin_path = dir + "/in";
+    request.close_stdin_after = "no such text";
+    EXPECT_TRUE(e2e::RunProgram(request).timed_out);
+
+    request.close_stdin_after = "got first";
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_status, 0);
+    std::ifstream out(dir + "/out");
+    const std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "got first\nended\n");
     fs::remove_all(dir);
 }
 

@@ -56,19 +56,46 @@ RunResult RunProgram(const RunRequest& request)
     }
     std::vector<char*> argv = Pointers(request.argv);
     std::vector<char*> envp = Pointers(request.env);
+    // Standard input through a pipe that this side keeps open: its bytes,
+    // written as the program reads them.
+    int feed[2] = {-1, -1};
+    std::string pending;
+    if (!request.close_stdin_after.empty()) {
+        const auto bytes = [&] {
+            std::ifstream in(request.stdin_path, std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        };
+        pending = bytes();
+        if (::pipe2(feed, O_CLOEXEC) != 0) {
+            result.error = "pipe failed";
+            ::close(report[0]);
+            ::close(report[1]);
+            return result;
+        }
+        ::fcntl(feed[1], F_SETFL, O_NONBLOCK);
+        // A program that ends without reading all of it must not end the
+        // harness with SIGPIPE; the child restores the default.
+        ::signal(SIGPIPE, SIG_IGN);
+    }
+    const auto close_feed = [&] {
+        if (feed[1] >= 0) ::close(feed[1]);
+        feed[1] = -1;
+    };
 
     const pid_t pid = ::fork();
     if (pid < 0) {
         result.error = "fork failed";
         ::close(report[0]);
         ::close(report[1]);
+        if (feed[0] >= 0) ::close(feed[0]);
+        close_feed();
         return result;
     }
     if (pid == 0) {
         ::close(report[0]);
         ::setpgid(0, 0);  // one group, so that a timeout ends everything it started
         if (::chdir(request.working_dir.c_str()) != 0) ChildFail(report[1], "chdir");
-        const int in = ::open(request.stdin_path.c_str(), O_RDONLY);
+        const int in = feed[0] >= 0 ? feed[0] : ::open(request.stdin_path.c_str(), O_RDONLY);
         const int out = ::open(request.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(request.stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0) ChildFail(report[1], "open");
@@ -82,6 +109,7 @@ RunResult RunProgram(const RunRequest& request)
     }
     ::setpgid(pid, pid);
     ::close(report[1]);
+    if (feed[0] >= 0) ::close(feed[0]);
     char buffer[512];
     const ssize_t got = ::read(report[0], buffer, sizeof buffer);
     ::close(report[0]);
@@ -94,11 +122,26 @@ RunResult RunProgram(const RunRequest& request)
         if (done == pid) break;
         if (done < 0 && errno != EINTR) {
             result.error = "waitpid failed";
+            close_feed();
             return result;
+        }
+        while (feed[1] >= 0 && !pending.empty()) {
+            const ssize_t put = ::write(feed[1], pending.data(), pending.size());
+            if (put <= 0) {
+                if (put < 0 && errno != EAGAIN && errno != EINTR) close_feed();  // the program closed it
+                break;
+            }
+            pending.erase(0, static_cast<std::size_t>(put));
+        }
+        if (feed[1] >= 0 && (request.interrupt_after.empty() || result.interrupted) &&
+            FileHolds(request.stdout_path, request.close_stdin_after)) {
+            close_feed();
         }
         if (!request.interrupt_after.empty() && !result.interrupted &&
             FileHolds(request.stdout_path, request.interrupt_after)) {
-            ::kill(pid, SIGINT);
+            // To the whole group, as a terminal sends Ctrl+C: Wine runs a
+            // 32-bit program as a second process of the group.
+            ::kill(-pid, SIGINT);
             result.interrupted = true;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
@@ -111,6 +154,7 @@ RunResult RunProgram(const RunRequest& request)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    close_feed();
     ::kill(-pid, SIGKILL);  // whatever it left running in its group
     result.started = result.error.empty();
     if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);

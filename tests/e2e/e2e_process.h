@@ -15,9 +15,14 @@ struct RunRequest {
     std::string stdout_path;  // written by the program
     std::string stderr_path;
     int timeout_seconds = 20;
-    // When not empty: once standard output holds this text, the program is
-    // sent one SIGINT, as Ctrl+C at the console would.
+    // When not empty: once standard output holds this text, the program's
+    // process group is sent one SIGINT, as Ctrl+C at the console would.
     std::string interrupt_after;
+    // When not empty: standard input is a pipe that gets the bytes of
+    // stdin_path and stays open, as a console where nobody types, until
+    // standard output holds this text (and the SIGINT above has been sent);
+    // then it is closed, and the input ends.
+    std::string close_stdin_after;
 };
 
 struct RunResult {

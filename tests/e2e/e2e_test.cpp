@@ -6,6 +6,11 @@
 //   ORVANE_E2E_KEEP=1     keep the temporary folders
 //   ORVANE_E2E_TIMEOUT=n  seconds before a run is killed (default 20, three
 //                         times as long under an emulator)
+//   ORVANE_E2E_PROGRAM=p  the program to run instead of the one of this
+//                         build: the Windows builds name their .exe here
+//   ORVANE_E2E_EMULATOR=w the program that runs it and its first arguments,
+//                         separated by '|' (default: this build's emulator;
+//                         /usr/lib/wine/wine64 for a Windows program)
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -20,6 +25,7 @@
 #include "e2e_case.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
+#include "e2e_wine.h"
 
 namespace fs = std::filesystem;
 
@@ -29,15 +35,29 @@ const fs::path kE2eDir = ORVANE_E2E_DIR;
 
 bool EnvFlag(const char* name)
 {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' && std::string(value) != "0";
+    const std::string value = e2e::EnvText(name);
+    return !value.empty() && value != "0";
+}
+
+std::string ProgramPath()
+{
+    const std::string program = e2e::EnvText("ORVANE_E2E_PROGRAM");
+    return program.empty() ? ORVANE_EXE_PATH : program;
+}
+
+const e2e::ProgramKind& Kind()
+{
+    static const e2e::ProgramKind kind = e2e::KindOfProgram(ProgramPath());
+    return kind;
 }
 
 std::vector<std::string> EmulatorWords()
 {
+    std::string list = e2e::EnvText("ORVANE_E2E_EMULATOR");
+    if (list.empty()) list = Kind().windows ? std::string(e2e::kWine64) : std::string(ORVANE_EXE_EMULATOR);
     std::vector<std::string> words;
     std::string word;
-    for (char c : std::string(ORVANE_EXE_EMULATOR) + "|") {
+    for (char c : list + "|") {
         if (c == '|') {
             if (!word.empty()) words.push_back(word);
             word.clear();
@@ -66,14 +86,21 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-// A clean environment: PATH, HOME (the case's folder), then the case's own
-// KEY=VALUE lines, in which @WORKDIR@ stands for the case's folder.
+// A clean environment: PATH, HOME (the case's folder), what Wine needs to
+// run a Windows program, then the case's own KEY=VALUE lines, in which
+// @WORKDIR@ stands for the case's folder.
 std::vector<std::string> Environment(const fs::path& case_dir, const std::string& work)
 {
     std::map<std::string, std::string> env;
     const char* path = std::getenv("PATH");
     env["PATH"] = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
     env["HOME"] = work;
+    if (Kind().windows) {
+        for (const std::string& line : e2e::WineEnvironment()) {
+            const std::size_t eq = line.find('=');
+            env[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
     for (const std::string& line : e2e::ReadListFile(case_dir / "env")) {
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos || eq == 0) {
@@ -81,6 +108,10 @@ std::vector<std::string> Environment(const fs::path& case_dir, const std::string
             continue;
         }
         env[line.substr(0, eq)] = Replace(line.substr(eq + 1), "@WORKDIR@", work);
+        if (Kind().windows && line.find("=ja_JP") != std::string::npos && !e2e::WineHasLocales()) {
+            ADD_FAILURE() << "Wine runs this case in English: the locale ja_JP.UTF-8 could not be built with "
+                             "localedef (is Debian's package locales installed?)";
+        }
     }
     std::vector<std::string> result;
     for (const auto& [key, value] : env) result.push_back(key + "=" + value);
@@ -190,7 +221,7 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
 
     e2e::RunRequest request;
     request.argv = EmulatorWords();
-    request.argv.push_back(ORVANE_EXE_PATH);
+    request.argv.push_back(ProgramPath());
     request.env = Environment(test_case.dir, work.string());
     request.working_dir = work.string();
     const fs::path stdin_file = test_case.dir / "stdin.txt";
@@ -200,6 +231,8 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     request.timeout_seconds = TimeoutSeconds();
     const auto interrupt = e2e::ReadFile(test_case.dir / "interrupt");
     if (interrupt) request.interrupt_after = *interrupt;
+    const auto stdin_open_until = e2e::ReadFile(test_case.dir / "stdin_open_until");
+    if (stdin_open_until) request.close_stdin_after = *stdin_open_until;
 
     const e2e::RunResult result = e2e::RunProgram(request);
     const std::string stdout_text = mask("stdout", e2e::ReadFile(out / "stdout").value_or(""));
@@ -261,6 +294,13 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
 
 TEST_P(E2e, Case)
 {
+    // A case that shows a behaviour of the Linux program only names the
+    // reason in its "linux_only" file.
+    if (Kind().windows) {
+        const auto reason = e2e::ReadFile(GetParam().dir / "linux_only");
+        if (reason) GTEST_SKIP() << "Linux only: " << *reason;
+    }
+    if (!Kind().runnable) GTEST_SKIP() << Kind().why_not_runnable;
     // A case with a "modes" file runs once per mode named there.
     const std::vector<std::string> modes = e2e::ReadListFile(GetParam().dir / "modes");
     if (modes.empty()) {

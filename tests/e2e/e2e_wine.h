@@ -1,0 +1,37 @@
+#pragma once
+// Running the Windows programs under Wine: which program a file holds, and
+// the environment Wine needs beside the case's own.
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+inline constexpr const char* kWine64 = "/usr/lib/wine/wine64";
+// The loader of 32-bit programs, present only with 32-bit Wine (wine32).
+inline constexpr const char* kWine32Loader = "/usr/lib/wine/wine";
+
+struct ProgramKind {
+    bool windows = false;   // a PE program: it runs under Wine
+    bool runnable = true;   // this machine can run it
+    std::string why_not_runnable;
+};
+
+// Looks at the file's header: "MZ" and the PE header's machine field.
+ProgramKind KindOfProgram(const std::string& path);
+
+// KEY=VALUE lines for a Windows program: the Wine prefix the tests share
+// (WINEPREFIX of the harness; else the emulator named by ORVANE_E2E_EMULATOR
+// chooses one; else ~/.wine: the case's HOME is its own folder, where Wine
+// would build a prefix for every run), Wine's messages off, and LOCPATH naming the locales C.UTF-8 and ja_JP.UTF-8. Wine takes
+// the user's language and the encoding of file names from the Unix locale
+// and falls back to English and ASCII where the system has no such locale;
+// they are built once into the folder ORVANE_E2E_LOCALES names (else one in
+// the temporary folder). Without localedef's sources (Debian's package
+// locales) there is no LOCPATH, and a case in Japanese fails.
+std::vector<std::string> WineEnvironment();
+
+// True when WineEnvironment() names the locales.
+bool WineHasLocales();
+
+}  // namespace e2e

@@ -29,6 +29,20 @@ remove_prefix() {
     esac
 }
 
+# Listing a test program's tests is retried: now and then Wine fails to
+# start a program at all (status 1, no output), and a failed listing would
+# fail every test of the program.
+# The last try is the plain run below.
+case "${ORVANE_WINE_RETRYING:-} $* " in
+" "*" --gtest_list_tests "*)
+    for try in 1 2; do
+        out="$(ORVANE_WINE_RETRYING=1 "$0" "$prefix_file" "$@")" && { printf '%s\n' "$out"; exit 0; }
+        echo "wine-run.sh: listing failed (try $try), trying again" >&2
+        sleep 1
+    done
+    ;;
+esac
+
 if [ -n "${WINEPREFIX:-}" ]; then
     case "${1:-}" in
     --create | --remove) exit 0 ;;

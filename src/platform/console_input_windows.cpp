@@ -103,9 +103,14 @@ public:
     ~HandleInput() override
     {
         if (thread_ == nullptr) return;
-        // An idle reader ends now; a blocked one when its read returns.
+        // An idle reader ends now, and is waited for, so that it is not
+        // still ending while the process exits; a blocked one ends when its
+        // read returns. The wait is bounded: a source goes away at exit too.
         ::InterlockedExchange(&reader_->quit, 1);
-        if (!pending_) ::SetEvent(reader_->want);
+        if (!pending_) {
+            ::SetEvent(reader_->want);
+            ::WaitForSingleObject(thread_, 2000);
+        }
         ::CloseHandle(thread_);
     }
 

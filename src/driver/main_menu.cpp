@@ -129,11 +129,11 @@ Choice ListFolder()
         OutA() << "Input a folder name.  eg1:  src     eg2:  src/example";
     }
     OutA() << platform::endl;
-    const std::string folder = GetFilenameStrA_TPO();
-    if (platform::Input().AtEnd()) {
+    const std::optional<std::string> folder = GetFilenameStrA_TPO();
+    if (!folder || platform::Input().AtEnd()) {
         return Again();
     }
-    ListFolderOnConsole(folder);
+    ListFolderOnConsole(*folder);
     return Done(kDoneFolderListed);
 }
 

@@ -7,6 +7,7 @@
 #include "model/basic_data.h"
 #include "model/session_data.h"
 #include "model/text_utils.h"
+#include "model/unreadable_reason.h"
 #include "platform/console_input.h"
 #include "platform/console_sink.h"
 #include "platform/file_system.h"
@@ -75,12 +76,17 @@ void OpenInDefaultEditor(const std::string& file_name)
 void ListFolderOnConsole(const std::string& folder)
 {
     const std::string shown = folder.empty() ? std::string(".") : OpenableFileName(folder);
-    const auto entries = platform::ListFolder(shown);
+    platform::ReadProblem problem;
+    const auto entries = platform::ListFolder(shown, problem);
     if (!entries) {
+        // A folder that is there (a link that loops, a file) says why.
+        const std::string reason = problem.missing ? std::string() : UnreadableReason(problem, Japanese());
         if (Japanese()) {
-            OutA() << "フォルダ " << shown << " の中を表示できません。" << platform::endl;
+            OutA() << "フォルダ " << shown << " の中を表示できません"
+                   << (reason.empty() ? std::string() : "（" + reason + "）") << "。" << platform::endl;
         } else {
-            OutA() << "The folder " << shown << " cannot be listed." << platform::endl;
+            OutA() << "The folder " << shown << " cannot be listed" << (reason.empty() ? "" : ": ") << reason << "."
+                   << platform::endl;
         }
         return;
     }

@@ -47,16 +47,23 @@ std::optional<std::string> InputSrcFilename(UnreadableFile unreadable)
     // Typed names are UTF-8, so the full-width blank is trimmed by that
     // rule, at both ends, before an ending is added.
     const std::string base = TrimZenFileNameA(*line);
+    if (RefuseNameWithNul(base)) {
+        return std::nullopt;
+    }
     std::string there_but_unreadable;
     for (const char* ext : kExtTable) {
         // The name tested is the name returned: normalising it once more
         // could test another file than the one the reader then opens.
         const std::string candidate = OpenableFileName(base + ext);
-        if (!candidate.empty() && platform::IsReadableRegularFile(candidate)) {
+        if (candidate.empty()) {
+            continue;
+        }
+        platform::ReadProblem problem;
+        if (platform::IsReadableRegularFile(candidate, problem)) {
             pSessionData->SetLastSrcFile(candidate);
             return candidate;
         }
-        if (there_but_unreadable.empty() && !candidate.empty() && platform::Exists(candidate)) {
+        if (there_but_unreadable.empty() && !problem.missing) {
             there_but_unreadable = candidate;
         }
     }

@@ -5,7 +5,8 @@
 #include <string>
 
 // What the file-name input does when no candidate opens but one is there
-// (a folder, a FIFO, a file without read permission).
+// (a folder, a FIFO, a file without read permission, a link that loops or
+// leads nowhere).
 enum class UnreadableFile {
     kNotFound,  // as if it were missing (a text file to edit)
     kPassOn,    // returned, so that the reader says why it cannot be read
@@ -15,7 +16,9 @@ enum class UnreadableFile {
 // it as typed, then with ".txt", ".asl", ".asm", ".cas" and ".casl". The
 // first that opens becomes the last source file and is returned in its
 // normalised form. When none opens: with kPassOn the first that is there,
-// else "" (after a notice). nullopt when the console input has ended.
+// else "" (after a notice). nullopt when nothing is chosen, so that the
+// menu comes back: the console input has ended, or the name was refused
+// (RefuseNameWithNul).
 std::optional<std::string> InputSrcFilename(UnreadableFile unreadable = UnreadableFile::kNotFound);
 
 // Whether the named file, trimmed and normalised, is a regular file that

@@ -17,6 +17,7 @@
 #include "model/source_readers.h"
 #include "model/text_utils_convert.h"
 #include "model/text_utils_trim.h"
+#include "model/unreadable_reason.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
 #include "platform/file_system.h"
@@ -114,8 +115,9 @@ std::string_view CutLineEnd(std::string_view text)
 
 // What a reader says, after the file's name, about a file that is there
 // but cannot be read (a missing one keeps the wording about a misspelling).
-std::string CannotReadSentence(bool japanese, const std::string& reason)
+std::string CannotReadSentence(bool japanese, const platform::ReadProblem& problem)
 {
+    const std::string reason = UnreadableReason(problem, japanese);
     return japanese ? "ファイルはありますが読み込めません（" + reason + "）。"
                     : "It exists but cannot be read: " + reason + ".";
 }
@@ -132,11 +134,11 @@ void ReportWideOpenFailure(const std::string& name, int lang_index, const platfo
     if (lang_index == 0) {
         rec.MsgLines[0] = subject + u" (binary mode)を開くことができません。 ";
         rec.MsgLines[1] = problem.missing ? u"ミススペル あるいは ファイルが存在しない。 *"
-                                          : Utf8ToStrW(CannotReadSentence(true, problem.reason)) + u" *";
+                                          : Utf8ToStrW(CannotReadSentence(true, problem)) + u" *";
     } else {
         rec.MsgLines[0] = u"The file " + subject + u" does not open on binary mode. \n";
         rec.MsgLines[1] = problem.missing ? u"Misspellings?  \nOr the file does not exist there. *"
-                                          : Utf8ToStrW(CannotReadSentence(false, problem.reason)) + u" *";
+                                          : Utf8ToStrW(CannotReadSentence(false, problem)) + u" *";
     }
     OutW() << endl << rec.MsgLines[0].view() << rec.MsgLines[1].view() << endl;
     pMsgList->MsgListW.push_back(std::move(rec));
@@ -185,13 +187,13 @@ int TSessionData::OpenFileChH_TPO(const std::string& name)
         if (japanese) {
             OutA() << endl << "'" << name << "' を開くことができません。 "
                    << (problem.missing ? "ミススペル あるいは ファイルが存在しない。"
-                                       : CannotReadSentence(true, problem.reason))
+                                       : CannotReadSentence(true, problem))
                    << endl;
         } else if (problem.missing) {
             OutA() << endl << "The file " << name << " does not open. " << "Misspellings?" << endl
                    << "Or the file does not exist there." << endl;
         } else {
-            OutA() << endl << "The file " << name << " does not open. " << CannotReadSentence(false, problem.reason)
+            OutA() << endl << "The file " << name << " does not open. " << CannotReadSentence(false, problem)
                    << endl;
         }
         return 1;
@@ -262,13 +264,13 @@ int TSessionData::OpenFileStrA_TPO(const std::string& name)
         if (japanese) {
             OutA() << endl << "'" << name << "' を開くことができません。 "
                    << (problem.missing ? "ミススペル あるいは ファイルが存在しない。 *"
-                                       : CannotReadSentence(true, problem.reason) + " *")
+                                       : CannotReadSentence(true, problem) + " *")
                    << endl;
         } else if (problem.missing) {
             OutA() << endl << "The file " << name << " does not open. " << "Misspellings?" << endl
                    << "Or the file does not exist there. * " << endl;
         } else {
-            OutA() << endl << "The file " << name << " does not open. " << CannotReadSentence(false, problem.reason)
+            OutA() << endl << "The file " << name << " does not open. " << CannotReadSentence(false, problem)
                    << " * " << endl;
         }
         return -1;

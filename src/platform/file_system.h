@@ -19,24 +19,25 @@ std::string ToNativePath(const std::string& name);
 // code page.
 std::filesystem::path NativeFilePath(const std::string& name);
 
+// Why a file or folder could not be read. Everything that is there counts
+// as there: a link that loops or leads nowhere too, so that the user hears
+// why it cannot be read rather than that it is missing.
+struct ReadProblem {
+    bool missing = false;        // nothing of that name is there
+    bool dangling_link = false;  // a link to something that is missing
+    std::string reason;          // the system's reason ("Permission denied", "Is a directory", ...)
+};
+
 // True when the name (after ToNativePath) is an existing regular file that
 // can be opened for reading.
 bool IsReadableRegularFile(const std::string& name);
+// The same, saying why when it cannot be read.
+bool IsReadableRegularFile(const std::string& name, ReadProblem& problem);
 
 // The whole content of a regular file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name);
-
-// Why a file could not be read.
-struct ReadProblem {
-    bool missing = false;  // nothing of that name is there
-    std::string reason;    // the system's reason ("Permission denied", "Is a directory", ...)
-};
 // The same, saying why when the file cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem);
-
-// True when something of that name is there: a file, a folder, a FIFO ...
-// (a link to nothing is not).
-bool Exists(const std::string& name);
 
 // Writes (replaces) a file; false on failure.
 bool WriteWholeFile(const std::string& name, const std::string& bytes);
@@ -65,5 +66,7 @@ struct FolderEntry {
 // The entries of a folder without "." and "..", sorted by name (bytewise);
 // nullopt when it cannot be listed. An empty name lists the working folder.
 std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name);
+// The same, saying why when the folder cannot be listed.
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name, ReadProblem& problem);
 
 }  // namespace platform

@@ -30,15 +30,38 @@ std::string NotRegularReason(mode_t mode)
     return "Not a regular file";
 }
 
+// Why the name could not be opened, from the system's error. Only a name
+// that is not there at all is missing: a link that loops or leads nowhere is
+// there (the system says ENOENT for the latter, which would read as "not
+// found").
+void DescribeFailure(const std::string& native, int error, ReadProblem& problem)
+{
+    struct stat own {};
+    const bool there = ::lstat(native.c_str(), &own) == 0;
+    problem.dangling_link = there && S_ISLNK(own.st_mode) && (error == ENOENT || error == ENOTDIR);
+    problem.missing = !there && (error == ENOENT || error == ENOTDIR);
+    problem.reason = SystemReason(error);
+}
+
+// A name holding a NUL byte would reach the system cut short at it, naming
+// another file: it names none.
+bool HoldsNul(const std::string& native, ReadProblem& problem)
+{
+    if (native.find('\0') == std::string::npos) return false;
+    problem.missing = true;
+    problem.reason = SystemReason(EINVAL);
+    return true;
+}
+
 // Opens a regular file for reading; -1 otherwise, with the reason in
 // `problem`. A FIFO or a device is refused before it is opened, so that the
 // open cannot block.
 int OpenRegular(const std::string& native, ReadProblem& problem)
 {
+    if (HoldsNul(native, problem)) return -1;
     struct stat info {};
     if (::stat(native.c_str(), &info) != 0) {
-        problem.missing = errno == ENOENT || errno == ENOTDIR;
-        problem.reason = SystemReason(errno);
+        DescribeFailure(native, errno, problem);
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -50,8 +73,7 @@ int OpenRegular(const std::string& native, ReadProblem& problem)
         fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        problem.missing = errno == ENOENT;
-        problem.reason = SystemReason(errno);
+        DescribeFailure(native, errno, problem);
         return -1;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -66,19 +88,13 @@ int OpenRegular(const std::string& native, ReadProblem& problem)
 
 std::filesystem::path NativeFilePath(const std::string& name) { return ToNativePath(name); }
 
-bool IsReadableRegularFile(const std::string& name)
+bool IsReadableRegularFile(const std::string& name, ReadProblem& problem)
 {
-    ReadProblem ignored;
-    const int fd = OpenRegular(ToNativePath(name), ignored);
+    problem = ReadProblem{};
+    const int fd = OpenRegular(ToNativePath(name), problem);
     if (fd < 0) return false;
     ::close(fd);
     return true;
-}
-
-bool Exists(const std::string& name)
-{
-    struct stat info {};
-    return ::stat(ToNativePath(name).c_str(), &info) == 0;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)
@@ -161,11 +177,16 @@ std::string CurrentDirectory()
     }
 }
 
-std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name)
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name, ReadProblem& problem)
 {
+    problem = ReadProblem{};
     const std::string native = name.empty() ? std::string(".") : ToNativePath(name);
+    if (HoldsNul(native, problem)) return std::nullopt;
     DIR* folder = ::opendir(native.c_str());
-    if (folder == nullptr) return std::nullopt;
+    if (folder == nullptr) {
+        DescribeFailure(native, errno, problem);
+        return std::nullopt;
+    }
     std::vector<FolderEntry> entries;
     while (const dirent* item = ::readdir(folder)) {
         const std::string entry_name = item->d_name;

@@ -21,6 +21,8 @@ std::wstring WidePath(const std::string& name) { return ToWide(ToNativePath(name
 // so that the reasons read as on Linux ("No such file or directory").
 std::string SystemReason(DWORD error)
 {
+    // The C library of Windows has no text for ELOOP: Linux's own words.
+    if (error == ERROR_CANT_RESOLVE_FILENAME) return "Too many levels of symbolic links";
     int number = EIO;
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -50,16 +52,37 @@ bool IsMissing(DWORD error)
            error == ERROR_BAD_NETPATH;
 }
 
+// Why the name could not be opened, from the system's error. Only a name
+// that is not there at all is missing: a link (a reparse point, whose own
+// attributes GetFileAttributesW gives) that leads nowhere is there.
+void DescribeFailure(const std::wstring& wide, DWORD error, ReadProblem& problem)
+{
+    const DWORD own = ::GetFileAttributesW(wide.c_str());
+    const bool there = own != INVALID_FILE_ATTRIBUTES;
+    problem.dangling_link = there && (own & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsMissing(error);
+    problem.missing = !there && IsMissing(error);
+    problem.reason = SystemReason(error);
+}
+
+// A name holding a NUL character would reach the system cut short at it,
+// naming another file: it names none.
+bool HoldsNul(const std::wstring& wide, ReadProblem& problem)
+{
+    if (wide.find(L'\0') == std::wstring::npos) return false;
+    problem.missing = true;
+    problem.reason = std::strerror(EINVAL);
+    return true;
+}
+
 // Opens a regular file for reading; INVALID_HANDLE_VALUE otherwise, with the
 // reason in `problem`. A folder is refused before it is opened, a device
 // (CON, NUL, COM1 ...) after, before anything is read from it.
 HANDLE OpenRegular(const std::wstring& wide, ReadProblem& problem)
 {
+    if (HoldsNul(wide, problem)) return INVALID_HANDLE_VALUE;
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = ::GetLastError();
-        problem.missing = IsMissing(error);
-        problem.reason = SystemReason(error);
+        DescribeFailure(wide, ::GetLastError(), problem);
         return INVALID_HANDLE_VALUE;
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -69,9 +92,7 @@ HANDLE OpenRegular(const std::wstring& wide, ReadProblem& problem)
     const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = ::GetLastError();
-        problem.missing = IsMissing(error);
-        problem.reason = SystemReason(error);
+        DescribeFailure(wide, ::GetLastError(), problem);
         return INVALID_HANDLE_VALUE;
     }
     if (::GetFileType(file) != FILE_TYPE_DISK) {
@@ -93,18 +114,13 @@ long long UnixSeconds(const FILETIME& time)
 
 std::filesystem::path NativeFilePath(const std::string& name) { return WidePath(name); }
 
-bool IsReadableRegularFile(const std::string& name)
+bool IsReadableRegularFile(const std::string& name, ReadProblem& problem)
 {
-    ReadProblem ignored;
-    const HANDLE file = OpenRegular(WidePath(name), ignored);
+    problem = ReadProblem{};
+    const HANDLE file = OpenRegular(WidePath(name), problem);
     if (file == INVALID_HANDLE_VALUE) return false;
     ::CloseHandle(file);
     return true;
-}
-
-bool Exists(const std::string& name)
-{
-    return ::GetFileAttributesW(WidePath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)
@@ -190,9 +206,20 @@ std::string CurrentDirectory()
     return FromWide(buffer);
 }
 
-std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name)
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name, ReadProblem& problem)
 {
-    std::wstring pattern = name.empty() ? std::wstring(L".") : WidePath(name);
+    problem = ReadProblem{};
+    const std::wstring folder = name.empty() ? std::wstring(L".") : WidePath(name);
+    if (HoldsNul(folder, problem)) return std::nullopt;
+    // A file is there but is no folder, as Linux says (a link is left to the
+    // search, which says whether it leads anywhere).
+    const DWORD attributes = ::GetFileAttributesW(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0) {
+        problem.reason = std::strerror(ENOTDIR);
+        return std::nullopt;
+    }
+    std::wstring pattern = folder;
     if (pattern.back() != L'/' && pattern.back() != L'\\') pattern += L'/';
     pattern += L'*';
     WIN32_FIND_DATAW found{};
@@ -200,7 +227,9 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name)
                                              nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         // An empty drive root has no entry at all; anything else is an error.
-        if (::GetLastError() == ERROR_FILE_NOT_FOUND) return std::vector<FolderEntry>{};
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) return std::vector<FolderEntry>{};
+        DescribeFailure(folder, error, problem);
         return std::nullopt;
     }
     std::vector<FolderEntry> entries;

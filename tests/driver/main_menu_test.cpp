@@ -261,6 +261,43 @@ TEST_F(MainMenuTest, AFileThatIsThereButCannotBeReadGoesToTheReader)
     EXPECT_EQ(name_, dir_.Path("dir.asm"));
 }
 
+// Ctrl+@ puts a NUL byte into a typed name; every item that takes a name
+// refuses it before trying it, names it visibly, and shows the menu again.
+TEST_F(MainMenuTest, ANameHoldingNulIsRefusedAndTheMenuComesBack)
+{
+    FakeEditor editor(dir_);
+    std::filesystem::create_directory(dir_.Path("src"));  // what the name cut at its NUL would list
+    dir_.Write("src/pn.txt", "x");
+    pSessionData->SetLastSrcFile("src/old.txt");
+    const std::string typed = " " + dir_.Path("src") + '\0' + "/example ";
+    const std::string shown = dir_.Path("src") + "^@/example";
+    for (const int lang : {1, 0}) {
+        pSessionData->LangIndex = lang;
+        const std::string refusal = lang == 0
+            ? "名前 \"" + shown + "\" には NUL 文字 (^@) があるので使えません。\n"
+            : "The name \"" + shown + "\" holds a NUL character (^@) and cannot be used.\n";
+        const std::string menu_again = lang == 0 ? "メニュー番号を入力してください。\n" : "Input a menu number.\n";
+        for (const char* item : {"1", "4", "5"}) {
+            EXPECT_EQ(Menu(std::string("\n") + item + "\n" + typed + "\n"), kMenuExit) << item;
+            const std::string text = out_.Text();
+            EXPECT_NE(text.find(refusal + "\n"), std::string::npos) << item << text;
+            EXPECT_EQ(Count(menu_again), 2) << item;  // shown again at once, then the input ends
+            EXPECT_EQ(text.find('\0'), std::string::npos) << item;
+            EXPECT_EQ(text.find("pn.txt"), std::string::npos) << item;  // no folder listed
+            EXPECT_EQ(name_, "");
+            EXPECT_EQ(pSessionData->LastSrcFile, "src/old.txt");
+        }
+        platform::ScopedConsoleInput in("\n1\n" + typed + "\n123\n");
+        out_.Clear();
+        EXPECT_EQ(MainMenuNH(), kMenuExit);
+        EXPECT_NE(out_.Text().find(refusal), std::string::npos);
+        EXPECT_EQ(out_.Text().find('\0'), std::string::npos);
+    }
+#ifndef _WIN32
+    EXPECT_EQ(editor.Log(), "");  // item 5 started no editor
+#endif
+}
+
 TEST_F(MainMenuTest, EndOfInputAtTheFileNameGoesBackToTheMenu)
 {
     EXPECT_EQ(Menu("\n1\n"), kMenuExit);
@@ -315,6 +352,53 @@ TEST_F(MainMenuTest, FolderListing)
         << text;
     Menu("\n4\n" + dir_.Path("missing") + "\n");
     EXPECT_NE(out_.Text().find("The folder " + dir_.Path("missing") + " cannot be listed.\n"), std::string::npos);
+    // What is there but cannot be listed says why.
+    Menu("\n4\n" + dir_.Path("a.txt") + "\n");
+    EXPECT_NE(out_.Text().find("The folder " + dir_.Path("a.txt") + " cannot be listed: Not a directory.\n"),
+              std::string::npos);
+    pSessionData->LangIndex = 0;
+    Menu("\n4\n" + dir_.Path("missing") + "\n");
+    EXPECT_NE(out_.Text().find("フォルダ " + dir_.Path("missing") + " の中を表示できません。\n"), std::string::npos);
+}
+
+// A link that loops or leads nowhere is there: item 1 passes it on to the
+// reader (which says why it cannot be read), and item 4 says why it cannot
+// be listed.
+TEST_F(MainMenuTest, LinksThatLoopOrLeadNowhere)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "links are Linux's";
+#else
+    std::filesystem::create_symlink("b.cas", dir_.Path("a.cas"));
+    std::filesystem::create_symlink("a.cas", dir_.Path("b.cas"));
+    std::filesystem::create_symlink("nothing.asm", dir_.Path("d.asm"));
+    pSessionData->SetLastSrcFile("src/old.txt");
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("a") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, dir_.Path("a.cas"));
+    EXPECT_EQ(Menu("\n1\n" + dir_.Path("d") + "\n"), kMenuFileRead);
+    EXPECT_EQ(name_, dir_.Path("d.asm"));
+    EXPECT_EQ(out_.Text().find("not found"), std::string::npos);
+    EXPECT_EQ(pSessionData->LastSrcFile, "src/old.txt");  // only a file that opens is recorded
+
+    const std::string loop = dir_.Path("a.cas");
+    const std::string dangling = dir_.Path("d.asm");
+    struct Case {
+        int lang;
+        std::string name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1, loop, "The folder " + loop + " cannot be listed: Too many levels of symbolic links.\n"},
+        {1, dangling, "The folder " + dangling + " cannot be listed: The link points to a missing file.\n"},
+        {0, loop, "フォルダ " + loop + " の中を表示できません（Too many levels of symbolic links）。\n"},
+        {0, dangling, "フォルダ " + dangling + " の中を表示できません（リンク先のファイルがありません）。\n"},
+    };
+    for (const Case& c : cases) {
+        pSessionData->LangIndex = c.lang;
+        EXPECT_EQ(Menu("\n4\n" + c.name + "\n"), 4);
+        EXPECT_NE(out_.Text().find(c.text), std::string::npos) << out_.Text();
+    }
+#endif
 }
 
 TEST_F(MainMenuTest, HelpFileNamedWhenItCannotBeOpened)

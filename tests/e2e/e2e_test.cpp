@@ -186,6 +186,22 @@ void CopyRepoFiles(const fs::path& case_dir, const fs::path& work)
     }
 }
 
+// Makes the links the case names (lines "name target", the name relative to
+// the working folder, the target as the link holds it): a link that loops
+// or leads nowhere cannot be copied from files/.
+void MakeLinks(const fs::path& case_dir, const fs::path& work)
+{
+    for (const std::string& line : e2e::ReadListFile(case_dir / "links")) {
+        const std::size_t blank = line.find(' ');
+        ASSERT_NE(blank, std::string::npos) << "a line of links without a target: " << line;
+        const fs::path link = work / line.substr(0, blank);
+        std::error_code error;
+        fs::create_directories(link.parent_path(), error);
+        fs::create_symlink(line.substr(blank + 1), link, error);
+        ASSERT_FALSE(error) << "cannot make the link " << line << ": " << error.message();
+    }
+}
+
 // One run of the program; `mode` is empty for a case of one run, else the
 // mode that replaces @MODE@ in its orvane.ini.
 void RunCase(const e2e::Case& test_case, const std::string& mode)
@@ -206,6 +222,8 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     if (fs::exists(test_case.dir / "files")) {
         fs::copy(test_case.dir / "files", work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
+    MakeLinks(test_case.dir, work);
+    if (::testing::Test::HasFatalFailure()) return;
     if (!mode.empty()) {
         const auto ini = e2e::ReadFile(work / "orvane.ini");
         ASSERT_TRUE(ini.has_value()) << "a case run in several modes needs files/orvane.ini with @MODE@";

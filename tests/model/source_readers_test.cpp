@@ -282,20 +282,27 @@ TEST_F(Readers, CharTableReaderReportsAFileThatDoesNotOpen)
 
 // A file that is there but cannot be read is told from a missing one, with
 // its name and the reason, by every reader in both languages. (The tests run
-// as root, so a folder and a FIFO stand for a file without permission.)
+// as root, so a folder and a FIFO stand for a file without permission.) A
+// link that loops or leads nowhere is such a file too.
 TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "FIFOs are Linux's";
+    GTEST_SKIP() << "FIFOs and links are Linux's";
 #else
     test_support::TempDir dir;
     const std::string folder = dir.Path("folder.txt");
     const std::string fifo = dir.Path("fifo.txt");
+    const std::string loop = dir.Path("a.cas");
+    const std::string dangling = dir.Path("dangling.cas");
     ASSERT_TRUE(std::filesystem::create_directory(folder));
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("b.cas", loop);
+    std::filesystem::create_symlink("a.cas", dir.Path("b.cas"));
+    std::filesystem::create_symlink("nothing.cas", dangling);
     struct Case {
         const std::string& name;
-        const char* reason;
+        const char* reason;     // in English
+        const char* reason_ja;  // in Japanese
     };
     // Per reader and language: the reader, its result, and its text for the
     // name n and the reason r.
@@ -338,12 +345,18 @@ TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
                     "）。 *\n";
          }},
     };
-    for (const Case& c : {Case{folder, "Is a directory"}, Case{fifo, "Not a regular file (a FIFO)"}}) {
+    const Case cases[] = {
+        {folder, "Is a directory", "Is a directory"},
+        {fifo, "Not a regular file (a FIFO)", "Not a regular file (a FIFO)"},
+        {loop, "Too many levels of symbolic links", "Too many levels of symbolic links"},
+        {dangling, "The link points to a missing file", "リンク先のファイルがありません"},
+    };
+    for (const Case& c : cases) {
         for (const Reader& reader : readers) {
             objects_->session.LangIndex = reader.lang;
             capture_.Clear();
             EXPECT_EQ(reader.read(c.name), reader.result) << c.name;
-            EXPECT_EQ(capture_.Text(), reader.text(c.name, c.reason));
+            EXPECT_EQ(capture_.Text(), reader.text(c.name, reader.lang == 0 ? c.reason_ja : c.reason));
         }
     }
 #endif

@@ -89,7 +89,7 @@ TEST(WindowsFiles, JapaneseFolderAndFileNames)
 {
     const auto temp = MakeTemporaryFolder();
     ASSERT_TRUE(temp.has_value());
-    ASSERT_TRUE(Exists(*temp));
+    ASSERT_TRUE(std::filesystem::exists(NativeFilePath(*temp)));
     const std::string folder = *temp + "/" + kJapanese;
     ASSERT_TRUE(::CreateDirectoryW(ToWide(folder).c_str(), nullptr));
     const std::string file = folder + "\\" + kJapanese + ".txt";
@@ -109,9 +109,9 @@ TEST(WindowsFiles, JapaneseFolderAndFileNames)
     EXPECT_EQ((*entries)[1].size, 7u);
     EXPECT_GT((*entries)[1].modified, 1'600'000'000);
     EXPECT_TRUE(RemoveFile(file));
-    EXPECT_FALSE(Exists(file));
+    EXPECT_FALSE(std::filesystem::exists(NativeFilePath(file)));
     EXPECT_TRUE(RemoveFolderTree(*temp));
-    EXPECT_FALSE(Exists(*temp));
+    EXPECT_FALSE(std::filesystem::exists(NativeFilePath(*temp)));
 }
 
 TEST(WindowsFiles, WhyAFileCannotBeRead)
@@ -126,6 +126,7 @@ TEST(WindowsFiles, WhyAFileCannotBeRead)
     const Case cases[] = {
         {*temp + "/missing.txt", true, "No such file or directory"},
         {*temp + "/missing/x.txt", true, "No such file or directory"},
+        {*temp + std::string(1, '\0') + "/x.txt", true, "Invalid argument"},  // not the folder cut short
         {*temp, false, "Is a directory"},
         {"NUL", false, "Not a regular file (a device)"},
     };

@@ -117,34 +117,74 @@ TEST_F(Files, OnlyReadableRegularFilesCount)
     EXPECT_FALSE(WriteWholeFile(Path("missing/x"), "x"));
 }
 
-TEST_F(Files, AFileThatCannotBeReadSaysWhetherItIsThereAndWhy)
+// A file that cannot be read, or a folder that cannot be listed, says
+// whether it is there and why. Links that loop or lead nowhere are there,
+// though nothing can be read through them.
+TEST_F(Files, WhatCannotBeReadOrListedSaysWhetherItIsThereAndWhy)
 {
     ASSERT_TRUE(WriteWholeFile(Path("file.txt"), "x"));
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    fs::create_directory(Path("sub"));
+    ASSERT_TRUE(WriteWholeFile(Path("sub/in.txt"), "x"));
+    fs::create_symlink("b.cas", Path("a.cas"));
+    fs::create_symlink("a.cas", Path("b.cas"));
+    fs::create_symlink("nothing.cas", Path("dangling.cas"));
+    fs::create_symlink("file.txt/x", Path("through-a-file"));
     struct Case {
         std::string name;
-        bool there;
         bool missing;
+        bool dangling_link;
         const char* reason;
     };
-    const Case cases[] = {
-        {Path("missing"), false, true, "No such file or directory"},
-        {Path("file.txt") + "/x", false, true, "Not a directory"},
-        {temp_.Dir().string(), true, false, "Is a directory"},
-        {Path("fifo"), true, false, "Not a regular file (a FIFO)"},
-        {"/dev/null", true, false, "Not a regular file (a device)"},
+    const Case files[] = {
+        {Path("missing"), true, false, "No such file or directory"},
+        {Path("file.txt") + "/x", true, false, "Not a directory"},
+        {Path("missing") + '\0' + "/file.txt", true, false, "Invalid argument"},  // not "missing" cut short
+        {temp_.Dir().string(), false, false, "Is a directory"},
+        {Path("fifo"), false, false, "Not a regular file (a FIFO)"},
+        {"/dev/null", false, false, "Not a regular file (a device)"},
+        {Path("a.cas"), false, false, "Too many levels of symbolic links"},
+        {Path("dangling.cas"), false, true, "No such file or directory"},
+        {Path("through-a-file"), false, true, "Not a directory"},
+        {Path("dangling.cas") + "/x", true, false, "No such file or directory"},  // the link is not the name
     };
-    for (const Case& c : cases) {
+    const Case folders[] = {
+        {Path("missing"), true, false, "No such file or directory"},
+        {Path("file.txt"), false, false, "Not a directory"},
+        {Path("a.cas"), false, false, "Too many levels of symbolic links"},
+        {Path("dangling.cas"), false, true, "No such file or directory"},
+        {Path("sub") + '\0' + "/example", true, false, "Invalid argument"},  // "sub" is not listed
+    };
+    const auto expect = [](const Case& c, const ReadProblem& problem) {
+        EXPECT_EQ(problem.missing, c.missing) << c.name;
+        EXPECT_EQ(problem.dangling_link, c.dangling_link) << c.name;
+        EXPECT_EQ(problem.reason, c.reason) << c.name;
+    };
+    for (const Case& c : files) {
         ReadProblem problem;
         EXPECT_EQ(ReadWholeFile(c.name, problem), std::nullopt) << c.name;
-        EXPECT_EQ(Exists(c.name), c.there) << c.name;
-        EXPECT_EQ(problem.missing, c.missing) << c.name;
-        EXPECT_EQ(problem.reason, c.reason) << c.name;
+        expect(c, problem);
+        EXPECT_FALSE(IsReadableRegularFile(c.name, problem)) << c.name;
+        expect(c, problem);
     }
-    ReadProblem problem{true, "old"};
+    for (const Case& c : folders) {
+        ReadProblem problem;
+        EXPECT_EQ(ListFolder(c.name, problem), std::nullopt) << c.name;
+        expect(c, problem);
+    }
+    // What succeeds leaves no problem behind.
+    const Case none{"", false, false, ""};
+    ReadProblem problem{true, true, "old"};
     EXPECT_EQ(ReadWholeFile(Path("file.txt"), problem), "x");
-    EXPECT_FALSE(problem.missing);  // a read that succeeds leaves no problem behind
-    EXPECT_EQ(problem.reason, "");
+    expect(none, problem);
+    problem = ReadProblem{true, true, "old"};
+    EXPECT_TRUE(IsReadableRegularFile(Path("file.txt"), problem));
+    expect(none, problem);
+    problem = ReadProblem{true, true, "old"};
+    const auto entries = ListFolder(Path("sub"), problem);
+    ASSERT_TRUE(entries.has_value());
+    EXPECT_EQ(entries->size(), 1u);
+    expect(none, problem);
 }
 
 TEST_F(Files, TemporaryFolderIsFreshPrivateAndRemovedWithItsContent)

@@ -27,7 +27,7 @@ std::string GetFilenameStrA_TPO()
     platform::Input().DiscardPending();
     const std::optional<std::string> line = platform::Input().ReadLine(kFileNameLineChars);
     std::string name;
-    if (line) NormFilePathA(name, *line);
+    if (line) NormFilePathA(name, platform::TypedFileName(*line));
     if (!name.empty()) return name;
     platform::OutA() << "No Input Error!" << platform::endl;
     return std::string();

@@ -27,7 +27,7 @@ bool Japanese()
 void StartEditor(std::vector<std::string> argv, const std::string& file_name)
 {
     const std::string program = argv.empty() ? std::string() : argv.front();
-    const std::string file = platform::ToNativePath(OpenableFileName(file_name));
+    const std::string file = platform::PathForProgram(OpenableFileName(file_name));
     if (!file.empty()) {
         argv.push_back(file);
     }
@@ -60,7 +60,7 @@ std::vector<std::string> MenuEditorCommand()
         return platform::DefaultEditorCommand();
     }
     // One program path, never split: a path may hold blanks.
-    return {platform::ToNativePath(path)};
+    return {platform::PathForProgram(path)};
 }
 
 void OpenInMenuEditor(const std::string& file_name)

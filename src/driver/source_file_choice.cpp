@@ -44,9 +44,10 @@ std::optional<std::string> InputSrcFilename(UnreadableFile unreadable)
     if (!line) {
         return std::nullopt;
     }
-    // Typed names are UTF-8, so the full-width blank is trimmed by that
-    // rule, at both ends, before an ending is added.
-    const std::string base = TrimZenFileNameA(*line);
+    // Typed names are UTF-8 (on Windows also when redirected in the ANSI
+    // code page), so the full-width blank is trimmed by that rule, at both
+    // ends, before an ending is added.
+    const std::string base = TrimZenFileNameA(platform::TypedFileName(*line));
     if (RefuseNameWithNul(base)) {
         return std::nullopt;
     }

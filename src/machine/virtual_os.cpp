@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "machine/comet2.h"
-#include "platform/codecs.h"
 #include "platform/console_input.h"
 #include "platform/console_sink.h"
 
@@ -26,20 +25,6 @@ constexpr const char* kEndKeyJ = "CTRL + D";
 int U16Of(int v) { return v & 0xFFFF; }
 
 int Address(int base, int k) { return static_cast<int>((static_cast<unsigned>(base) + static_cast<unsigned>(k)) & 0xFFFFu); }
-
-// Length of the longest prefix of bytes that ends on a character boundary
-// of the encoding, for a line that was cut after its first bytes.
-std::size_t CharacterBoundary(const std::string& bytes, const std::string& encoding) {
-    if (platform::IsUtf8Name(encoding)) return platform::CompleteUtf8Length(bytes);
-    const std::size_t size = bytes.size();
-    // Other multibyte codes: the longest prefix (at most 3 bytes shorter)
-    // that converts and converts back unchanged.
-    for (std::size_t cut = size; cut > 0 && cut + 4 > size; --cut) {
-        const std::string prefix = bytes.substr(0, cut);
-        if (platform::Utf16ToEncoding(platform::EncodingToUtf16(prefix, encoding), encoding) == prefix) return cut;
-    }
-    return size;
-}
 
 }  // namespace
 
@@ -115,14 +100,15 @@ int Tcomet2::SvcIn(int) {
     if (line_feed && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
     in.DiscardPending();
 
-    const std::string& encoding = platform::Console().TerminalEncoding();
-    if (longer) bytes.resize(CharacterBoundary(bytes, encoding));
+    const std::string encoding = platform::TerminalTextEncodings();
     // A stopped IN ends with no text; the run loop then stops the run.
     if (interrupted) bytes.clear();
-    // Bytes that are no text in the terminal's encoding give no text at all:
-    // a program that reads them gets length 0, and the user is told why.
+    // Bytes that are no text in the terminal's encoding (nor, on Windows, in
+    // the ANSI code page) give no text at all: a program that reads them
+    // gets length 0, and the user is told why. A line cut at the limit
+    // loses the character the cut split.
     std::u16string text;
-    if (std::optional<std::u16string> converted = platform::TerminalTextToUtf16(bytes)) {
+    if (std::optional<std::u16string> converted = platform::TerminalTextToUtf16(bytes, longer)) {
         text = std::move(*converted);
     } else if (English()) {
         out << "OS: IN: the input is not text in the terminal's encoding (" << encoding

@@ -58,7 +58,7 @@ std::optional<std::string> GetFilenameStrA_TPO()
     platform::Input().DiscardPending();
     const std::optional<std::string> line = platform::Input().ReadLine(kFileNameLineChars);
     std::string name;
-    if (line) NormFilePathA(name, *line);
+    if (line) NormFilePathA(name, platform::TypedFileName(*line));
     if (RefuseNameWithNul(name)) return std::nullopt;
     if (!name.empty()) return name;
     platform::OutA() << "No Input Error!" << platform::endl;

@@ -475,6 +475,17 @@ std::optional<std::u16string> EncodingToUtf16Strict(std::string_view bytes,
     return SystemToUtf16(bytes, encoding, false);
 }
 
+std::size_t CompleteEncodingLength(std::string_view text, const std::string& encoding)
+{
+    if (IsUtf8Name(encoding)) return CompleteUtf8Length(text);
+    const std::size_t size = text.size();
+    for (std::size_t cut = size; cut > 0 && cut + 4 > size; --cut) {
+        const std::string_view prefix = text.substr(0, cut);
+        if (Utf16ToEncoding(EncodingToUtf16(prefix, encoding), encoding) == prefix) return cut;
+    }
+    return size;
+}
+
 bool IsKnownEncoding(const std::string& encoding)
 {
     return IsUtf8Name(encoding) || SystemKnowsEncoding(encoding);

@@ -53,6 +53,10 @@ std::string SanitizeUtf8(std::string_view text);
 // number of bytes, so that the rest of a character is not taken for bad
 // bytes.
 std::size_t CompleteUtf8Length(std::string_view text);
+// The same in an encoding (a terminal's): for UTF-8 as above; otherwise the
+// longest prefix, at most three bytes shorter, that converts and converts
+// back unchanged (the whole length when none does).
+std::size_t CompleteEncodingLength(std::string_view text, const std::string& encoding);
 // True for a name of UTF-8 ("UTF-8", "utf8", "UTF_8" ...).
 bool IsUtf8Name(std::string_view encoding);
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/code_pages.h"
 #include "platform/codecs.h"
 #include "platform/codecs_system.h"
 
@@ -188,5 +189,12 @@ bool SystemKnowsEncoding(const std::string& encoding)
     return Cache().Get("UTF-8", encoding) != IconvCache::Invalid() &&
            Cache().Get(encoding, "UTF-8") != IconvCache::Invalid();
 }
+
+// Linux has no ANSI code page: text is read in the terminal's encoding only.
+unsigned AnsiCodePage() { return 0; }
+
+std::optional<std::u16string> SystemCodePageToUtf16(std::string_view, unsigned, bool) { return std::nullopt; }
+
+bool SystemIsLeadByte(unsigned, unsigned char) { return false; }
 
 }  // namespace platform

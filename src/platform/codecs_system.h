@@ -1,7 +1,8 @@
 #pragma once
 // What the codecs share between their common part and the part each system
 // builds: conversions to and from the encodings other than UTF-8 that the
-// system offers (on Linux those of iconv, for a terminal's encoding).
+// system offers (on Linux those of iconv, for a terminal's encoding; on
+// Windows its code pages).
 
 #include <cstddef>
 #include <optional>
@@ -24,5 +25,10 @@ std::optional<std::string> SystemFromUtf8(std::string_view utf8, const std::stri
 // too); nullopt when the system does not know the encoding.
 std::optional<std::u16string> SystemToUtf16(std::string_view bytes, const std::string& encoding, bool lenient);
 bool SystemKnowsEncoding(const std::string& encoding);
+
+// Windows code pages other than 932 (see code_pages.h): nullopt where the
+// system has none or does not know this one.
+std::optional<std::u16string> SystemCodePageToUtf16(std::string_view bytes, unsigned code_page, bool lenient);
+bool SystemIsLeadByte(unsigned code_page, unsigned char byte);
 
 }  // namespace platform

@@ -10,7 +10,9 @@
 namespace platform {
 
 // A console window takes UTF-16 through WriteConsoleW, whatever its code
-// page; a file or a pipe gets UTF-8 bytes, as on Linux.
+// page; a file or a pipe gets UTF-8 bytes, as on Linux. Redirected input
+// that is not UTF-8 is read in the ANSI code page (console_input.h), but
+// the output stays UTF-8 all the same: it reads alike on every system.
 std::string StartupTerminalEncoding() { return "UTF-8"; }
 
 namespace {

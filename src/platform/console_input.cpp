@@ -1,5 +1,6 @@
 #include "platform/console_input.h"
 
+#include "platform/code_pages.h"
 #include "platform/codecs.h"
 #include "platform/console_sink.h"
 
@@ -146,16 +147,41 @@ ScopedConsoleInput::ScopedConsoleInput(std::string_view text)
 
 ScopedConsoleInput::~ScopedConsoleInput() { Input().SetSource(std::move(previous_)); }
 
+std::optional<std::u16string> DecodeTypedText(std::string_view typed, const std::string& encoding,
+                                              unsigned fallback_code_page, bool cut_short)
+{
+    const std::string_view text = cut_short ? typed.substr(0, CompleteEncodingLength(typed, encoding)) : typed;
+    if (std::optional<std::u16string> decoded = EncodingToUtf16Strict(text, encoding)) return decoded;
+    if (fallback_code_page == 0) return std::nullopt;
+    const std::string_view in_code_page =
+        cut_short ? typed.substr(0, CompleteCodePageLength(typed, fallback_code_page)) : typed;
+    return CodePageToUtf16(in_code_page, fallback_code_page, false);
+}
+
+std::optional<std::u16string> TerminalTextToUtf16(std::string_view typed, bool cut_short)
+{
+    return DecodeTypedText(typed, Console().TerminalEncoding(), AnsiCodePage(), cut_short);
+}
+
 std::string TerminalTextToUtf8(std::string_view typed)
 {
+    if (std::optional<std::u16string> decoded = TerminalTextToUtf16(typed)) return Utf16ToUtf8(*decoded);
     const std::string& encoding = Console().TerminalEncoding();
     if (encoding == "UTF-8") return SanitizeUtf8(typed);
     return Utf16ToUtf8(EncodingToUtf16(typed, encoding));
 }
 
-std::optional<std::u16string> TerminalTextToUtf16(std::string_view typed)
+std::string TerminalTextEncodings()
 {
-    return EncodingToUtf16Strict(typed, Console().TerminalEncoding());
+    std::string names = Console().TerminalEncoding();
+    if (const unsigned code_page = AnsiCodePage(); code_page != 0) names += " / CP" + std::to_string(code_page);
+    return names;
+}
+
+std::string TypedFileName(std::string_view typed)
+{
+    if (AnsiCodePage() == 0) return std::string(typed);
+    return TerminalTextToUtf8(typed);
 }
 
 }  // namespace platform

@@ -114,9 +114,31 @@ private:
 };
 
 // Typed text arrives in the terminal's encoding (that of the console sink).
-// As UTF-8 (file names), lenient: undecodable characters become '?'.
+// On Windows, text redirected from a file or a pipe may come from a file
+// saved in the system's ANSI code page (Shift-JIS on a Japanese system):
+// text that is not valid in the terminal's encoding (UTF-8 there) is read
+// in that code page. Each call decides for the whole text it is given. A
+// console's text is always valid UTF-8 (read as UTF-16), and Linux has no
+// ANSI code page: both are read in the terminal's encoding alone.
+//
+// The rule with its two encodings named: text valid in `encoding` is read
+// in it, other text in `fallback_code_page` (0: none); nullopt when neither
+// reads it. `cut_short`: the text was cut off after a number of bytes, and
+// a character that the cut left incomplete at its end is dropped.
+std::optional<std::u16string> DecodeTypedText(std::string_view typed, const std::string& encoding,
+                                              unsigned fallback_code_page, bool cut_short);
+// As UTF-16 (SVC IN); nullopt when the bytes are not text.
+std::optional<std::u16string> TerminalTextToUtf16(std::string_view typed, bool cut_short = false);
+// As UTF-8, lenient: when the bytes are not text, each undecodable character
+// in the terminal's encoding becomes '?'.
 std::string TerminalTextToUtf8(std::string_view typed);
-// As UTF-16 (SVC IN); nullopt when the bytes are not valid in that encoding.
-std::optional<std::u16string> TerminalTextToUtf16(std::string_view typed);
+// The encodings that typed text is read in, for a message: "UTF-8"; on
+// Windows "UTF-8 / CP932" (with the ANSI code page's number).
+std::string TerminalTextEncodings();
+
+// A typed file or folder name as the file functions take it: on Linux its
+// bytes as typed (names there are bytes, whatever their encoding); on
+// Windows the name as UTF-8.
+std::string TypedFileName(std::string_view typed);
 
 }  // namespace platform

@@ -17,6 +17,12 @@ int RunAndWait(const std::vector<std::string>& argv);
 // nor writes into it. False when it could not start.
 bool StartDetached(const std::vector<std::string>& argv);
 
+// A file or folder name as another program takes it in its arguments, with
+// the system's folder separator: on Linux '/' (a typed backslash stands for
+// one), on Windows a backslash. Only for arguments that are names: a slash
+// in any other argument may mean something else.
+std::string PathForProgram(const std::string& name);
+
 // The editor that stands for the default editor: $VISUAL, then $EDITOR,
 // then the system's own: "vi", on Windows Notepad.
 std::string DefaultEditor();

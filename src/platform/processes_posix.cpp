@@ -136,6 +136,8 @@ bool StartDetached(const std::vector<std::string>& argv)
 
 const char* FallbackEditor() { return "vi"; }
 
+std::string PathForProgram(const std::string& name) { return ToNativePath(name); }
+
 bool OpenWithDesktop(const std::string& path)
 {
     if (!IsReadableRegularFile(path)) return false;

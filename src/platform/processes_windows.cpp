@@ -81,6 +81,8 @@ bool StartDetached(const std::vector<std::string>& argv)
 
 const char* FallbackEditor() { return "notepad.exe"; }
 
+std::string PathForProgram(const std::string& name) { return WindowsPath(name); }
+
 bool OpenWithDesktop(const std::string& path)
 {
     if (!IsReadableRegularFile(path)) return false;

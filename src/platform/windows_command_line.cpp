@@ -32,13 +32,22 @@ void AppendQuoted(std::string& line, const std::string& argument)
 
 }  // namespace
 
+std::string WindowsPath(std::string_view path)
+{
+    std::string native(path);
+    for (char& c : native) {
+        if (c == '/') c = '\\';
+    }
+    return native;
+}
+
 std::string WindowsCommandLine(const std::vector<std::string>& argv)
 {
     std::string line;
     if (argv.empty()) return line;
     // The program's name ends at the first blank unless quoted, and knows no
     // escapes (a file name holds no quote).
-    const std::string& program = argv.front();
+    const std::string program = WindowsPath(argv.front());
     if (program.empty() || program.find_first_of(" \t") != std::string::npos) {
         line += '"' + program + '"';
     } else {

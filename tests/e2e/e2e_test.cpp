@@ -313,10 +313,14 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
 TEST_P(E2e, Case)
 {
     // A case that shows a behaviour of the Linux program only names the
-    // reason in its "linux_only" file.
+    // reason in its "linux_only" file, one of the Windows program only in
+    // its "windows_only" file.
     if (Kind().windows) {
         const auto reason = e2e::ReadFile(GetParam().dir / "linux_only");
         if (reason) GTEST_SKIP() << "Linux only: " << *reason;
+    } else {
+        const auto reason = e2e::ReadFile(GetParam().dir / "windows_only");
+        if (reason) GTEST_SKIP() << "Windows only: " << *reason;
     }
     if (!Kind().runnable) GTEST_SKIP() << Kind().why_not_runnable;
     // A case with a "modes" file runs once per mode named there.

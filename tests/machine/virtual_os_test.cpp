@@ -94,7 +94,10 @@ TEST_F(VirtualOsTest, InLines) {
 
 TEST_F(VirtualOsTest, InWithBytesThatAreNoTextGivesAnEmptyTextAndSaysWhy) {
     // #FF is no byte of UTF-8 text (nor of the other encodings a terminal
-    // here may use); no part of the line is stored.
+    // here may use, nor of CP932); no part of the line is stored.
+    if (platform::TerminalTextToUtf16("AB\xFF" "C")) {
+        GTEST_SKIP() << "the system's ANSI code page (Windows) reads every byte";
+    }
     const std::string prompt_e =
         "\nOS: Input some letters from your keyboard. \n(Input Requirement by a Macro Instruction of IN) \nPress "
         "Enter key or Ctrl + D Keys at the end of your input. \n";
@@ -110,7 +113,7 @@ TEST_F(VirtualOsTest, InWithBytesThatAreNoTextGivesAnEmptyTextAndSaysWhy) {
         EXPECT_EQ(m->Memory[100], 0);
         EXPECT_EQ(m->Memory[200], 7);
         EXPECT_EQ(m->RunKazu[6], 1);  // the run goes on to its EXIT
-        const std::string encoding = platform::Console().TerminalEncoding();
+        const std::string encoding = platform::TerminalTextEncodings();
         if (lang == 1) {
             EXPECT_EQ(text, kStartE + prompt_e + "OS: IN: the input is not text in the terminal's encoding (" +
                                 encoding + "); MbChToWCsH could not convert it to UTF-16, so the input is empty. " +

@@ -94,8 +94,41 @@ TEST(ConsoleInput, SvcInStyleReadingWithGetChar)
 TEST(ConsoleInput, TypedTextFromAUtf8Terminal)
 {
     EXPECT_EQ(TerminalTextToUtf16("A\xE3\x81\x82"), std::u16string(u"A\u3042"));
-    EXPECT_EQ(TerminalTextToUtf16("A\xE3"), std::nullopt);
     EXPECT_EQ(TerminalTextToUtf8("src/\xE3\x81\x82.txt"), "src/\xE3\x81\x82.txt");
+}
+
+TEST(ConsoleInput, TextThatIsNotInTheTerminalsEncodingIsReadInTheAnsiCodePage)
+{
+    const std::string nihon = "\x93\xFA\x96\x7B";  // Shift-JIS
+    struct Case {
+        const char* name;
+        std::string typed;
+        unsigned code_page;  // the ANSI code page, 0 for none (Linux)
+        bool cut_short;
+        std::optional<std::u16string> text;
+    };
+    const Case cases[] = {
+        {"UTF-8", "A\xE3\x81\x82", 0, false, u"A\u3042"},
+        {"UTF-8 first (the bytes are CP932 too)", "\xE3\x81\x82\xE3\x81\x84", 932, false, u"\u3042\u3044"},
+        {"no ANSI code page", "A" + nihon, 0, false, std::nullopt},
+        {"no ANSI code page, a character cut", "A\xE3", 0, false, std::nullopt},
+        {"Shift-JIS", "A" + nihon, 932, false, u"A\u65E5\u672C"},
+        {"a trail byte 0x5C is no backslash", "\x95\x5C", 932, false, u"\u8868"},
+        {"neither", "AB\xFF", 932, false, std::nullopt},
+        {"a lead byte at the end", "A" + nihon + "\x8C", 932, false, std::nullopt},
+        // Cut off after a number of bytes: the split character goes, and
+        // UTF-8 cut inside a character stays UTF-8 (E3 81 is CP932 too).
+        {"UTF-8 cut short", "A\xE3\x81", 0, true, u"A"},
+        {"UTF-8 cut short, not read as CP932", "A\xE3\x81", 932, true, u"A"},
+        {"the same not cut", "A\xE3\x81", 932, false, u"A\u7E3A"},
+        {"Shift-JIS cut short", "A" + nihon + "\x8C", 932, true, u"A\u65E5\u672C"},
+        {"a cut that split nothing", "A" + nihon, 932, true, u"A\u65E5\u672C"},
+        {"a trail byte that is a lead byte too", "\x93\x93\x93", 932, true, u"\u6D9B"},
+        {"a cut keeps bad bytes bad", "A\xFF\x8C", 932, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecodeTypedText(c.typed, "UTF-8", c.code_page, c.cut_short), c.text) << c.name;
+    }
 }
 
 TEST(ConsoleInput, TheStopFlagEndsAWaitOnAPipeThatStaysOpen)

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_pages.h"
+#include "platform/codecs.h"
 #include "platform/console_input.h"
 #include "platform/console_sink.h"
 #include "platform/file_system.h"
@@ -85,6 +87,31 @@ TEST(WindowsConsole, LinesFromAPipeKeepTheirBytesAndEnd)
     Input().SetSource(std::move(previous));
 }
 
+TEST(WindowsConsole, RedirectedTextNotInUtf8IsReadInTheAnsiCodePage)
+{
+    // The rule itself is tested on every system with code page 932; here
+    // the system's own code pages and the one the system has.
+    EXPECT_EQ(AnsiCodePage(), ::GetACP());
+    EXPECT_EQ(CodePageToUtf16("caf\xE9", 1252, false), u"caf\u00E9");
+    // Korean (949) has double-byte characters too: a lead byte alone at the
+    // end is no text, and a cut drops it.
+    EXPECT_EQ(CodePageToUtf16("\xB0\xA1", 949, false), u"\uAC00");
+    EXPECT_EQ(CodePageToUtf16("\xB0\xA1\xB0", 949, false), std::nullopt);
+    EXPECT_EQ(CompleteCodePageLength("\xB0\xA1\xB0", 949), 2u);
+    EXPECT_EQ(DecodeTypedText("\xB0\xA1\xB0", "UTF-8", 949, true), u"\uAC00");
+    EXPECT_EQ(CodePageToUtf16("x", 12345, true), std::nullopt);  // no such code page
+
+    // Typed names become UTF-8, whatever the code page.
+    const std::string nihon = "\x93\xFA\x96\x7B";  // Shift-JIS
+    EXPECT_EQ(TypedFileName(kJapanese), kJapanese);
+    EXPECT_TRUE(IsValidUtf8(TypedFileName(nihon)));
+    if (::GetACP() == 932) {
+        EXPECT_EQ(TypedFileName(nihon), kJapanese.substr(0, 6));
+        EXPECT_EQ(TerminalTextToUtf16(nihon), u"\u65E5\u672C");
+        EXPECT_EQ(TerminalTextEncodings(), "UTF-8 / CP932");
+    }
+}
+
 TEST(WindowsFiles, JapaneseFolderAndFileNames)
 {
     const auto temp = MakeTemporaryFolder();
@@ -150,6 +177,15 @@ TEST(WindowsProcesses, TheCommandLineSplitsBackIntoTheArguments)
     for (int i = 0; i < count; ++i) back.push_back(FromWide(split[i]));
     ::LocalFree(split);
     EXPECT_EQ(back, argv);
+}
+
+TEST(WindowsProcesses, NamesForOtherProgramsHaveBackslashes)
+{
+    EXPECT_EQ(PathForProgram("src/my file.txt"), "src\\my file.txt");
+    EXPECT_EQ(PathForProgram("src\\my file.txt"), "src\\my file.txt");
+    EXPECT_EQ(PathForProgram("Z:/tools/edit.exe"), "Z:\\tools\\edit.exe");
+    // A program named with slashes starts as with backslashes.
+    EXPECT_EQ(RunAndWait({"C:/windows/system32/cmd.exe", "/c", "exit 5"}), 5);
 }
 
 TEST(WindowsProcesses, RunAndWaitGivesTheExitStatus)

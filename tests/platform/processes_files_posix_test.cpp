@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/code_pages.h"
+#include "platform/console_input.h"
 #include "platform/file_system.h"
 #include "platform/processes.h"
 #include "support/set_env.h"
@@ -101,6 +103,17 @@ TEST(DefaultEditor, VisualThenEditorThenVi)
         EXPECT_EQ(DefaultEditor(), "vi");
         EXPECT_EQ(DefaultEditorCommand(), std::vector<std::string>{"vi"});
     }
+}
+
+TEST(NamesForOtherPrograms, SlashesSeparateAndTypedNamesKeepTheirBytes)
+{
+    // A typed backslash separates folders as '/' does.
+    EXPECT_EQ(PathForProgram("src\\my file.txt"), "src/my file.txt");
+    EXPECT_EQ(PathForProgram("/usr/bin/ed"), "/usr/bin/ed");
+    // Names are bytes here, whatever their encoding, and no ANSI code page
+    // reads them another way.
+    EXPECT_EQ(AnsiCodePage(), 0u);
+    EXPECT_EQ(TypedFileName("src/\x93\xFA\xFF.txt"), "src/\x93\xFA\xFF.txt");
 }
 
 TEST_F(Files, OnlyReadableRegularFilesCount)

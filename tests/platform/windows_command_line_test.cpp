@@ -25,6 +25,10 @@ TEST(WindowsCommandLine, QuotesOnlyWhatNeedsIt)
         {{"ed", "a\\\\\"b"}, "ed \"a\\\\\\\\\\\"b\""},
         {{"ed", "tab\there"}, "ed \"tab\there\""},
         {{"ed", "\xE6\x97\xA5\xE6\x9C\xAC.txt"}, "ed \xE6\x97\xA5\xE6\x9C\xAC.txt"},
+        // The program is a path, named with backslashes; other arguments
+        // keep their slashes (an option such as /c among them).
+        {{"Z:/tools/ed.exe", "/c", "src/a.txt"}, "Z:\\tools\\ed.exe /c src/a.txt"},
+        {{"C:/Program Files/ed.exe"}, "\"C:\\Program Files\\ed.exe\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WindowsCommandLine(c.argv), c.line) << c.line;

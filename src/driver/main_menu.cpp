@@ -222,9 +222,11 @@ Choice Act(int item, std::string& name, bool nh)
 int RunMainMenu(std::string& name, bool nh)
 {
     // End of input (Ctrl+D) at the menu is the user's way out as much as
-    // item 123, so it keeps the settings the same way.
+    // item 123, so it keeps the settings the same way. At the Enter prompt
+    // the end key at a terminal goes next as Enter does; only the end of
+    // all input exits there.
     PrintEnterPrompt(nh);
-    if (!platform::Input().ReadLine(kEnterLineLimit)) {
+    if (!platform::Input().ReadLine(kEnterLineLimit) && platform::Input().AtEnd()) {
         return Exit(nh).result;
     }
     for (;;) {

@@ -16,6 +16,18 @@ namespace {
 constexpr std::size_t kFileNameLineLimit = 246;
 constexpr std::array<const char*, 6> kExtTable = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
 
+// Tells the user that no file was found, and gives the empty name.
+std::string FileNotFound()
+{
+    if (pSessionData->LangIndex != 0) {
+        OutA() << "The file is not found there. *";
+        OutA().Flush();
+    } else {
+        OutA() << "ファイルが見つかりませんでした。" << platform::endl;
+    }
+    return std::string();
+}
+
 }  // namespace
 
 std::string OpenableFileName(const std::string& name)
@@ -37,12 +49,18 @@ bool CanOpenFile(const std::string& name)
 std::optional<std::string> InputSrcFilename(UnreadableFile unreadable)
 {
     platform::ConsoleInput& input = platform::Input();
-    if (!input.SkipWhitespace()) {
-        return std::nullopt;
+    std::optional<std::string> line;
+    if (input.SkipWhitespace()) {
+        line = input.ReadLine(kFileNameLineLimit);
     }
-    const std::optional<std::string> line = input.ReadLine(kFileNameLineLimit);
     if (!line) {
-        return std::nullopt;
+        // The end key at a terminal (Ctrl+D) gives no name, and the user,
+        // who has no other way out here, is told that no file is found; the
+        // end of all input gives nothing.
+        if (input.AtEnd()) {
+            return std::nullopt;
+        }
+        return FileNotFound();
     }
     // Typed names are UTF-8 (on Windows also when redirected in the ANSI
     // code page), so the full-width blank is trimmed by that rule, at both
@@ -73,11 +91,5 @@ std::optional<std::string> InputSrcFilename(UnreadableFile unreadable)
     if (unreadable == UnreadableFile::kPassOn && !there_but_unreadable.empty()) {
         return there_but_unreadable;
     }
-    if (pSessionData->LangIndex != 0) {
-        OutA() << "The file is not found there. *";
-        OutA().Flush();
-    } else {
-        OutA() << "ファイルが見つかりませんでした。" << platform::endl;
-    }
-    return std::string();
+    return FileNotFound();
 }

@@ -16,8 +16,9 @@ enum class UnreadableFile {
 // it as typed, then with ".txt", ".asl", ".asm", ".cas" and ".casl". The
 // first that opens becomes the last source file and is returned in its
 // normalised form. When none opens: with kPassOn the first that is there,
-// else "" (after a notice). nullopt when nothing is chosen, so that the
-// menu comes back: the console input has ended, or the name was refused
+// else "" (after a notice), as also when the user ends the answer with the
+// end key at a terminal. nullopt when nothing is chosen, so that the menu
+// comes back: the console input has ended for good, or the name was refused
 // (RefuseNameWithNul).
 std::optional<std::string> InputSrcFilename(UnreadableFile unreadable = UnreadableFile::kNotFound);
 

@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::size_t kInLimit = 256;  // bytes read and code units stored by IN
 
-// The key that ends input at a terminal. On Linux it is Ctrl+D; Ctrl+Z would
-// suspend the program.
-constexpr const char* kEndKeyE = "Ctrl + D";
-constexpr const char* kEndKeyJ = "CTRL + D";
-
 int U16Of(int v) { return v & 0xFFFF; }
 
 int Address(int base, int k) { return static_cast<int>((static_cast<unsigned>(base) + static_cast<unsigned>(k)) & 0xFFFFu); }
@@ -68,10 +63,12 @@ int Tcomet2::SvcIn(int) {
     if (English()) {
         out << "OS: Input some letters from your keyboard. " << platform::endl
             << "(Input Requirement by a Macro Instruction of IN) " << platform::endl
-            << "Press Enter key or " << kEndKeyE << " Keys " << "at the end of your input. " << platform::endl;
+            << "Press Enter key or Ctrl + " << platform::EndOfAnswerKeyLetter() << " Keys "
+            << "at the end of your input. " << platform::endl;
     } else {
         out << "OS: 文字を入力してください。 " << platform::endl << "マクロ命令( IN )による入力要求。" << platform::endl
-            << "Enter キイ を押す 又は " << kEndKeyJ << " を押す と 入力終了。 " << platform::endl;
+            << "Enter キイ を押す 又は CTRL + " << platform::EndOfAnswerKeyLetter() << " を押す と 入力終了。 "
+            << platform::endl;
     }
 
     auto& in = platform::Input();
@@ -86,6 +83,8 @@ int Tcomet2::SvcIn(int) {
             interrupted = true;
             break;
         }
+        // The end of the input, or the end key at a terminal: IN takes what
+        // came before it (maybe nothing), and the run goes on.
         if (c < 0) break;
         if (c == '\n') {
             line_feed = true;

@@ -34,11 +34,11 @@ int ConsoleInput::Peek(std::size_t offset)
         Console().Flush();  // the prompt must be visible before we wait
         const int c = source_->Get();
         if (c == kInterrupted) return kInterrupted;  // the input goes on
-        if (c < 0) {
+        if (c < 0 && c != InputSource::kEndOfAnswer) {
             at_end_ = true;
             return -1;
         }
-        ahead_.push_back(c);
+        ahead_.push_back(c);  // an end of answer waits here for the read that meets it
     }
     return ahead_[offset];
 }
@@ -48,6 +48,9 @@ int ConsoleInput::Next()
     const int c = Peek();
     if (c == kInterrupted) return c;
     if (c < 0) {
+        // The end key ends the line too, so that nothing waits for the rest
+        // of a line the user has ended.
+        if (c == InputSource::kEndOfAnswer) ahead_.pop_front();
         mid_line_ = false;
         return -1;
     }
@@ -56,9 +59,16 @@ int ConsoleInput::Next()
     return c;
 }
 
+bool ConsoleInput::TakeEndOfAnswer()
+{
+    if (Peek() != InputSource::kEndOfAnswer) return false;
+    Next();
+    return true;
+}
+
 std::optional<std::string> ConsoleInput::ReadLine(std::size_t max_chars)
 {
-    if (Peek() < 0) return std::nullopt;
+    if (TakeEndOfAnswer() || Peek() < 0) return std::nullopt;
     std::string line;
     while (line.size() < max_chars) {
         const int c = Next();
@@ -69,7 +79,9 @@ std::optional<std::string> ConsoleInput::ReadLine(std::size_t max_chars)
         }
         line += static_cast<char>(c);
     }
-    // The limit is reached: a line end right here still belongs to this line.
+    // The limit is reached: a line end or an end key right here still
+    // belongs to this line.
+    if (TakeEndOfAnswer()) return line;
     if (Peek() == '\n') {
         Next();
     } else if (Peek() == '\r' && Peek(1) == '\n') {
@@ -82,7 +94,7 @@ std::optional<std::string> ConsoleInput::ReadLine(std::size_t max_chars)
 bool ConsoleInput::SkipWhitespace()
 {
     while (IsWhite(Peek())) Next();
-    return Peek() >= 0;
+    return !TakeEndOfAnswer() && Peek() >= 0;
 }
 
 std::optional<std::string> ConsoleInput::ReadWord(std::size_t max_chars)
@@ -94,6 +106,9 @@ std::optional<std::string> ConsoleInput::ReadWord(std::size_t max_chars)
         if (c < 0 || IsWhite(c)) break;
         word += static_cast<char>(Next());
     }
+    // An end key typed right after the word ends this answer (a word cut at
+    // its width has more to come, and is not waited for here).
+    if (word.size() < max_chars) TakeEndOfAnswer();
     return word;
 }
 

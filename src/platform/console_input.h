@@ -1,7 +1,11 @@
 #pragma once
 // Console input: one reader for the menus, the file-name prompts and SVC IN.
-// End of input is an explicit result, never a loop: once the input has
-// ended, every later read reports the end at once.
+// End of input is an explicit result, never a loop. At a terminal the end
+// key (Ctrl+D on Linux, Ctrl+Z then Enter on Windows) ends only the answer
+// it is typed in: the read that meets it ends there, and the next read waits
+// for the user again. On a pipe or a file, and at a terminal that can no
+// longer be read, the input ends for good: every later read reports the end
+// at once, so a caller that reads again cannot loop.
 
 #include <csignal>
 #include <cstddef>
@@ -25,9 +29,13 @@ class InputSource {
 public:
     // What Get returns when a wait was ended by the stop signal.
     static constexpr int kInterrupted = -2;
+    // What a terminal's Get returns when the user typed the end key: this
+    // answer has ended, and the next Get waits for more.
+    static constexpr int kEndOfAnswer = -3;
 
     virtual ~InputSource() = default;
-    // Next byte, or -1 at end of input, or kInterrupted.
+    // Next byte, or -1 when the input has ended for good, or kEndOfAnswer,
+    // or kInterrupted.
     virtual int Get() = 0;
     // While a stop flag is named, a source that waits for input ends the wait
     // with kInterrupted once the flag is set (also when it was set before).
@@ -44,19 +52,26 @@ public:
 
     ConsoleInput();
 
+    // Every read below that meets the end of an answer (the end key at a
+    // terminal) consumes it and stops there, as at the end of input; the
+    // end key also ends the line. AtEnd() tells the two apart.
+
     // Reads up to max_chars bytes of one line. The line feed that ends the
     // line is consumed and not returned; a CR before it is dropped. A line
     // longer than max_chars leaves its rest for the next read (a line of
-    // exactly max_chars bytes is read whole, its line end included). nullopt
-    // when input ended before any byte of the line was read.
+    // exactly max_chars bytes is read whole, its line end or end key
+    // included). nullopt when the input or the answer ended before any byte
+    // of the line was read; the bytes typed before the end key otherwise.
     std::optional<std::string> ReadLine(std::size_t max_chars);
 
     // Skips white space (blanks, TABs, line ends) and reads one word of at
     // most max_chars bytes; the rest of a longer word and the white space
-    // after the word stay. nullopt at end of input.
+    // after the word stay, an end key right after it goes with the word.
+    // nullopt at the end of the input or of the answer.
     std::optional<std::string> ReadWord(std::size_t max_chars);
 
-    // Skips white space, line ends included; false at end of input.
+    // Skips white space, line ends included; false at the end of the input
+    // or of the answer.
     bool SkipWhitespace();
 
     // Drops the rest of the line already partly read, its line end included,
@@ -64,16 +79,19 @@ public:
     // next question. Nothing is dropped at the start of a line.
     void DropRestOfLine();
 
-    // Next byte or -1 at end of input (getchar); kInterrupted when the stop
-    // signal ended the wait (the input has not ended then).
+    // Next byte or -1 at the end of the input or of the answer (getchar);
+    // kInterrupted when the stop signal ended the wait (the input has not
+    // ended then).
     int GetChar();
 
-    // Discards pending input: on a terminal what was typed ahead; on a pipe
-    // or a file only the rest of a line already partly read (never more, so
-    // a script is never read twice).
+    // Discards pending input: on a terminal what was typed ahead, end keys
+    // included; on a pipe or a file only the rest of a line already partly
+    // read (never more, so a script is never read twice).
     void DiscardPending();
 
-    // True once the input has ended and nothing read ahead is left.
+    // True once the input has ended for good and nothing read ahead is
+    // left: a read that gave no answer while this is false was ended by the
+    // user at a terminal, and the next read waits for the user again.
     bool AtEnd() const { return at_end_ && ahead_.empty(); }
 
     // Replaces the source (tests) and starts afresh at the beginning of a
@@ -85,10 +103,14 @@ public:
 
 private:
     int Peek(std::size_t offset = 0);
-    int Next();
+    int Next();  // -1 also where it consumes an end of answer
+    // Consumes an end of answer that comes next; false when none does.
+    bool TakeEndOfAnswer();
 
     std::unique_ptr<InputSource> source_;
-    std::deque<int> ahead_;  // bytes read from the source but not consumed
+    // Bytes read from the source but not consumed, and kEndOfAnswer where
+    // the user ended an answer, in the order they came.
+    std::deque<int> ahead_;
     bool mid_line_ = false;  // part of a line has been consumed
     bool at_end_ = false;    // the source has reported the end
     StopSignal stop_;
@@ -96,8 +118,13 @@ private:
 
 // Console bytes from a file descriptor: standard input (0), or a pipe in
 // tests. A Windows console window is read as UTF-16 and handed on as UTF-8;
-// there Ctrl+Z at the start of a line, then Enter, ends the input.
+// there Ctrl+Z at the start of a line, then Enter, ends the answer.
 std::unique_ptr<InputSource> DescriptorSource(int fd);
+
+// The letter of the key that, held with Ctrl, ends an answer at this
+// system's terminal: 'D' on Linux, 'Z' on Windows (on Linux Ctrl+Z would
+// suspend the program).
+char EndOfAnswerKeyLetter();
 
 ConsoleInput& Input();
 

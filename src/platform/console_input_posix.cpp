@@ -1,5 +1,7 @@
 // Console input on Linux: the bytes of a file descriptor as read(2) gives
-// them; a terminal in its canonical mode hands over whole lines.
+// them; a terminal in its canonical mode hands over whole lines, and Ctrl+D
+// makes read(2) give what was typed on the line so far, or nothing at the
+// start of a line.
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -27,7 +29,11 @@ public:
                 if (!WaitForInput()) return kInterrupted;
                 got = ::read(fd_, buffer_, sizeof buffer_);
             } while (got < 0 && errno == EINTR);
-            if (got <= 0) return -1;  // end of input, or an error that ends it
+            // Nothing read from a terminal is Ctrl+D at the start of a line:
+            // the user ended an answer, and may type on. Elsewhere it is the
+            // end of the input, and so is an error.
+            if (got == 0 && terminal_ && !HungUp()) return kEndOfAnswer;
+            if (got <= 0) return -1;
             pos_ = 0;
             size_ = static_cast<std::size_t>(got);
         }
@@ -45,6 +51,15 @@ public:
     void SetStopSignal(StopSignal stop) override { stop_ = stop; }
 
 private:
+    // A terminal that hung up (its window closed, the other side of a
+    // pseudo-terminal gone) reads as nothing for ever, as if Ctrl+D were
+    // typed again and again; poll tells it apart, so its end is final.
+    bool HungUp() const
+    {
+        pollfd state{fd_, POLLIN, 0};
+        return ::poll(&state, 1, 0) > 0 && (state.revents & POLLHUP) != 0;
+    }
+
     // Waits until a read would not block; false when the stop flag is set.
     // The flag is tested with its signal blocked, and ppoll lets the signal
     // in only while it waits, so a signal that comes just before the wait
@@ -82,5 +97,7 @@ private:
 }  // namespace
 
 std::unique_ptr<InputSource> DescriptorSource(int fd) { return std::make_unique<DescriptorInput>(fd); }
+
+char EndOfAnswerKeyLetter() { return 'D'; }
 
 }  // namespace platform

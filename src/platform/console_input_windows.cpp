@@ -16,6 +16,7 @@
 
 #include "platform/codecs.h"
 #include "platform/console_input.h"
+#include "platform/console_read_windows.h"
 
 namespace platform {
 namespace {
@@ -29,9 +30,9 @@ struct Reader {
     HANDLE ready = nullptr;  // auto-reset: the read is done
     volatile LONG quit = 0;
     // Written by the reader before `ready`, read by the other side after it.
-    std::string bytes;       // empty at the end of input
-    std::u16string held;     // a high surrogate that ended a console read
-    bool at_line_start = true;
+    std::string bytes;           // empty at the end of input or of an answer
+    bool answer_ended = false;   // the end key at the console
+    ConsoleReadState console_state;
 
     ~Reader()
     {
@@ -57,21 +58,21 @@ struct Reader {
         wchar_t units[4096];
         for (;;) {
             DWORD got = 0;
-            if (!::ReadConsoleW(handle, units, 4096, &got, nullptr) || got == 0) return;
-            std::u16string text = held;
-            held.clear();
-            text.append(reinterpret_cast<const char16_t*>(units), got);
-            // Ctrl+Z typed at the start of a line, then Enter, ends the input.
-            if (at_line_start && text[0] == u'\x1A') return;
-            // The second half of a pair comes with the next read.
-            if (text.back() >= 0xD800 && text.back() <= 0xDBFF) {
-                held = text.back();
-                text.pop_back();
+            const bool read_ok = ::ReadConsoleW(handle, units, 4096, &got, nullptr) != 0;
+            ConsoleReading reading = console_state.Take(
+                read_ok, std::u16string_view(reinterpret_cast<const char16_t*>(units), read_ok ? got : 0));
+            switch (reading.kind) {
+            case ConsoleReading::Kind::kReadAgain:
+                continue;
+            case ConsoleReading::Kind::kText:
+                bytes = Utf16ToUtf8(reading.text);
+                return;
+            case ConsoleReading::Kind::kEndOfAnswer:
+                answer_ended = true;
+                return;
+            case ConsoleReading::Kind::kEnded:
+                return;
             }
-            if (text.empty()) continue;
-            at_line_start = text.back() == u'\n';
-            bytes = Utf16ToUtf8(text);
-            return;
         }
     }
 
@@ -139,7 +140,7 @@ private:
     bool Stopped() const { return stop_.flag != nullptr && *stop_.flag != 0; }
 
     // Puts the next bytes into bytes_ and gives 0, or gives -1 at the end of
-    // input or kInterrupted.
+    // input, kEndOfAnswer or kInterrupted.
     int Fill()
     {
         if (!pending_) {
@@ -160,6 +161,10 @@ private:
         bytes_ = std::move(reader_->bytes);
         reader_->bytes.clear();
         pos_ = 0;
+        if (reader_->answer_ended) {
+            reader_->answer_ended = false;
+            return kEndOfAnswer;  // the next Get reads the console again
+        }
         if (bytes_.empty()) {
             ended_ = true;
             return -1;
@@ -194,5 +199,7 @@ private:
 }  // namespace
 
 std::unique_ptr<InputSource> DescriptorSource(int fd) { return std::make_unique<HandleInput>(fd); }
+
+char EndOfAnswerKeyLetter() { return 'Z'; }
 
 }  // namespace platform

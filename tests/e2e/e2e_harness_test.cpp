@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "e2e_case.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
 
@@ -121,5 +122,35 @@ TEST(E2eHarness, MasksApplyToTheirTargetLineByLine)
         std::fclose(out);
     }
     EXPECT_FALSE(e2e::LoadMasks(file, masks, error));
+    fs::remove_all(dir);
+}
+
+TEST(E2eHarness, ATerminalTypesEachLineWhenTheProgramWaitsAndTheEndKeyEndsOneRead)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    ASSERT_TRUE(e2e::WriteFile(dir + "/in", "first\nabc^D\n^D\nlast\n"));
+    // "abc" then the end key gives the read "abc" and no line end; the end
+    // key at the start of a line makes the shell's read give up there, and
+    // the terminal goes on.
+    e2e::RunRequest request = ShellRequest(
+        dir,
+        "test -t 0 && test -t 1 && echo on a terminal; read a; echo \"got [$a]\"; "
+        "if read b; then echo \"line [$b]\"; else echo \"end [$b]\"; fi; "
+        "read c; echo \"after [$c]\"",
+        10);
+    request.stdin_path = dir + "/in";
+    request.terminal = true;
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_TRUE(result.started) << result.error;
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_status, 0);
+    // No echo of what was typed, and bare line feeds.
+    EXPECT_EQ(e2e::ReadFile(dir + "/out"), "on a terminal\ngot [first]\nend [abc]\nafter [last]\n");
+
+    // A program on a terminal is held to the time limit too.
+    request.argv = {"sh", "-c", "read a; sleep 30"};
+    request.timeout_seconds = 1;
+    EXPECT_TRUE(e2e::RunProgram(request).timed_out);
     fs::remove_all(dir);
 }

@@ -1,8 +1,11 @@
 #include "e2e_process.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -23,11 +27,15 @@ namespace {
     ::_exit(127);
 }
 
-bool FileHolds(const std::string& path, const std::string& text)
+std::string FileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return content.find(text) != std::string::npos;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool FileHolds(const std::string& path, const std::string& text)
+{
+    return FileText(path).find(text) != std::string::npos;
 }
 
 std::vector<char*> Pointers(const std::vector<std::string>& words)
@@ -37,6 +45,127 @@ std::vector<char*> Pointers(const std::vector<std::string>& words)
     pointers.push_back(nullptr);
     return pointers;
 }
+
+// What /proc tells of a process's main thread: its state ('S' asleep, 'R'
+// running ...; 0 when unknown) and how often it has gone to sleep by itself.
+struct TaskState {
+    char state = 0;
+    long long sleeps = -1;
+};
+
+TaskState ReadTaskState(pid_t pid)
+{
+    TaskState task;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const std::string stat = FileText(proc + "/stat");
+    const std::size_t name_end = stat.rfind(')');  // the name may hold blanks and parentheses
+    if (name_end == std::string::npos || name_end + 2 >= stat.size()) return task;
+    std::istringstream status(FileText(proc + "/status"));
+    std::string key;
+    while (status >> key) {
+        if (key == "voluntary_ctxt_switches:" && status >> task.sleeps) {
+            task.state = stat[name_end + 2];
+            break;
+        }
+    }
+    return task;
+}
+
+// The harness's side of a pseudo-terminal: the script is typed a line at a
+// time, each once the program waits for input again, and what the terminal
+// shows is copied to the console file.
+//
+// "Waits for input" is seen from outside: the program has gone to sleep
+// since the last line was typed (so it took that line), and stays asleep,
+// printing nothing, for a while. Typing earlier could lose a line: the
+// program drops what was typed ahead before some reads (SVC IN).
+class TypingTerminal {
+public:
+    ~TypingTerminal()
+    {
+        CloseSlave();
+        if (master_ >= 0) ::close(master_);
+    }
+
+    // Opens the terminal, with echo off and bare line feeds, and reads the
+    // script; false with a reason when it cannot.
+    bool Open(const std::string& script_path, std::string& error)
+    {
+        if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+            error = std::string("openpty: ") + std::strerror(errno);
+            return false;
+        }
+        ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+        ::fcntl(master_, F_SETFL, O_NONBLOCK);
+        termios modes{};
+        ::tcgetattr(slave_, &modes);
+        modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+        ::tcsetattr(slave_, TCSANOW, &modes);
+        const std::string end_key(1, static_cast<char>(modes.c_cc[VEOF]));
+        std::istringstream script(FileText(script_path));
+        std::string line;
+        while (std::getline(script, line)) {
+            const bool ended = line.size() >= 2 && line.compare(line.size() - 2, 2, "^D") == 0;
+            lines_.push_back(ended ? line.substr(0, line.size() - 2) + end_key : line + "\n");
+        }
+        return true;
+    }
+
+    int Slave() const { return slave_; }
+
+    void CloseSlave()
+    {
+        if (slave_ >= 0) ::close(slave_);
+        slave_ = -1;
+    }
+
+    // Copies what the terminal shows to `out`, and types the next line when
+    // the program waits for it.
+    void Serve(pid_t pid, int out)
+    {
+        CopyOutput(out);
+        if (next_ >= lines_.size()) return;
+        const TaskState task = ReadTaskState(pid);
+        const auto now = std::chrono::steady_clock::now();
+        const bool waits = task.state == 'S' && task.sleeps > sleeps_when_typed_;
+        if (!waits || task.sleeps != seen_sleeps_ || shown_ != seen_shown_) {
+            seen_sleeps_ = waits ? task.sleeps : -1;
+            seen_shown_ = shown_;
+            seen_at_ = now;
+            return;
+        }
+        if (now - seen_at_ < std::chrono::milliseconds(30)) return;
+        const std::string& typed = lines_[next_++];
+        (void)!::write(master_, typed.data(), typed.size());
+        sleeps_when_typed_ = task.sleeps;
+        seen_sleeps_ = -1;
+    }
+
+    // What the terminal still holds once the program has ended.
+    void CopyOutput(int out)
+    {
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(master_, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+            if (got <= 0) continue;
+            (void)!::write(out, buffer, static_cast<std::size_t>(got));
+            shown_ += static_cast<std::size_t>(got);
+        }
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    std::size_t shown_ = 0;  // bytes the terminal has shown
+    long long sleeps_when_typed_ = -1;
+    // The program asleep, as last seen: since when, and what had happened.
+    long long seen_sleeps_ = -1;
+    std::size_t seen_shown_ = 0;
+    std::chrono::steady_clock::time_point seen_at_;
+};
 
 }  // namespace
 
@@ -56,16 +185,24 @@ RunResult RunProgram(const RunRequest& request)
     }
     std::vector<char*> argv = Pointers(request.argv);
     std::vector<char*> envp = Pointers(request.env);
+    TypingTerminal terminal;
+    int shown = -1;  // the console file, which the harness writes for a terminal
+    if (request.terminal) {
+        shown = ::open(request.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (shown < 0 || !terminal.Open(request.stdin_path, result.error)) {
+            if (result.error.empty()) result.error = "cannot write " + request.stdout_path;
+            if (shown >= 0) ::close(shown);
+            ::close(report[0]);
+            ::close(report[1]);
+            return result;
+        }
+    }
     // Standard input through a pipe that this side keeps open: its bytes,
     // written as the program reads them.
     int feed[2] = {-1, -1};
     std::string pending;
-    if (!request.close_stdin_after.empty()) {
-        const auto bytes = [&] {
-            std::ifstream in(request.stdin_path, std::ios::binary);
-            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        };
-        pending = bytes();
+    if (!request.close_stdin_after.empty() && !request.terminal) {
+        pending = FileText(request.stdin_path);
         if (::pipe2(feed, O_CLOEXEC) != 0) {
             result.error = "pipe failed";
             ::close(report[0]);
@@ -88,27 +225,40 @@ RunResult RunProgram(const RunRequest& request)
         ::close(report[0]);
         ::close(report[1]);
         if (feed[0] >= 0) ::close(feed[0]);
+        if (shown >= 0) ::close(shown);
         close_feed();
         return result;
     }
     if (pid == 0) {
         ::close(report[0]);
-        ::setpgid(0, 0);  // one group, so that a timeout ends everything it started
+        if (request.terminal) {
+            // A session of its own, led by the program, with the terminal
+            // as its controlling terminal: also one group, as below.
+            if (::setsid() < 0 || ::ioctl(terminal.Slave(), TIOCSCTTY, 0) != 0) ChildFail(report[1], "setsid");
+        } else {
+            ::setpgid(0, 0);  // one group, so that a timeout ends everything it started
+        }
         if (::chdir(request.working_dir.c_str()) != 0) ChildFail(report[1], "chdir");
-        const int in = feed[0] >= 0 ? feed[0] : ::open(request.stdin_path.c_str(), O_RDONLY);
-        const int out = ::open(request.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const auto open_in = [&] { return feed[0] >= 0 ? feed[0] : ::open(request.stdin_path.c_str(), O_RDONLY); };
+        const int in = request.terminal ? ::dup(terminal.Slave()) : open_in();
+        const int out = request.terminal ? ::dup(terminal.Slave())
+                                         : ::open(request.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(request.stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0) ChildFail(report[1], "open");
         if (::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ChildFail(report[1], "dup2");
         ::close(in);
         ::close(out);
         ::close(err);
+        terminal.CloseSlave();
         signal(SIGPIPE, SIG_DFL);
         ::execvpe(argv[0], argv.data(), envp.data());
         ChildFail(report[1], "exec");
     }
-    ::setpgid(pid, pid);
+    // A session leader's group is its own already; setting it here could
+    // come before the child's setsid and make that fail.
+    if (!request.terminal) ::setpgid(pid, pid);
     ::close(report[1]);
+    terminal.CloseSlave();  // the program's end then closes the terminal
     if (feed[0] >= 0) ::close(feed[0]);
     char buffer[512];
     const ssize_t got = ::read(report[0], buffer, sizeof buffer);
@@ -123,8 +273,10 @@ RunResult RunProgram(const RunRequest& request)
         if (done < 0 && errno != EINTR) {
             result.error = "waitpid failed";
             close_feed();
+            if (shown >= 0) ::close(shown);
             return result;
         }
+        if (request.terminal) terminal.Serve(pid, shown);
         while (feed[1] >= 0 && !pending.empty()) {
             const ssize_t put = ::write(feed[1], pending.data(), pending.size());
             if (put <= 0) {
@@ -155,6 +307,10 @@ RunResult RunProgram(const RunRequest& request)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     close_feed();
+    if (request.terminal) {
+        terminal.CopyOutput(shown);
+        ::close(shown);
+    }
     ::kill(-pid, SIGKILL);  // whatever it left running in its group
     result.started = result.error.empty();
     if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);

@@ -23,6 +23,13 @@ struct RunRequest {
     // standard output holds this text (and the SIGINT above has been sent);
     // then it is closed, and the input ends.
     std::string close_stdin_after;
+    // True: the program runs on a pseudo-terminal that is its controlling
+    // terminal, with echo off and bare line feeds. Its standard output is
+    // what the terminal shows (written to stdout_path); stdin_path holds
+    // what is typed, one line at a time, each once the program waits for
+    // input again; a line that ends in "^D" is sent with the end key (VEOF)
+    // in place of Enter. close_stdin_after does not apply.
+    bool terminal = false;
 };
 
 struct RunResult {

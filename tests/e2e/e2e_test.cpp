@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,15 +142,59 @@ private:
 
 class E2e : public ::testing::TestWithParam<e2e::Case> {};
 
-// Compares (or, in update mode, rewrites) one output.
-void Check(const fs::path& expected_path, const std::string& actual, bool update, const std::string& what)
+// A text of the console that the Windows programs print otherwise than the
+// Linux program, as a pair: the Linux text, the Windows text.
+struct SystemText {
+    std::string linux_text;
+    std::string windows_text;
+};
+
+// The pairs of tests/e2e/windows_texts when the program is a Windows one,
+// else none: expected console texts are written as the Linux program
+// prints them, and the pairs turn them into what a Windows program prints.
+const std::vector<SystemText>& SystemTexts()
+{
+    static const std::vector<SystemText> texts = [] {
+        std::vector<SystemText> pairs;
+        if (!Kind().windows) return pairs;
+        for (const std::string& line : e2e::ReadListFile(kE2eDir / "windows_texts")) {
+            const std::size_t tab = line.find('\t');
+            if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) {
+                ADD_FAILURE() << "windows_texts: a line without \"Linux text <TAB> Windows text\": " << line;
+                continue;
+            }
+            pairs.push_back({line.substr(0, tab), line.substr(tab + 1)});
+        }
+        return pairs;
+    }();
+    return texts;
+}
+
+// An expected console text as the program of this run prints it, and back.
+std::string ForThisSystem(std::string text)
+{
+    for (const SystemText& pair : SystemTexts()) text = Replace(text, pair.linux_text, pair.windows_text);
+    return text;
+}
+std::string AsLinuxPrintsIt(std::string text)
+{
+    for (const SystemText& pair : SystemTexts()) text = Replace(text, pair.windows_text, pair.linux_text);
+    return text;
+}
+
+// Compares (or, in update mode, rewrites) one output. A console text is
+// compared as this system prints it.
+void Check(const fs::path& expected_path, const std::string& actual, bool update, const std::string& what,
+           bool console_text = false)
 {
     if (update) {
-        EXPECT_TRUE(e2e::WriteFile(expected_path, actual)) << "cannot write " << expected_path;
+        EXPECT_TRUE(e2e::WriteFile(expected_path, console_text ? AsLinuxPrintsIt(actual) : actual))
+            << "cannot write " << expected_path;
         return;
     }
-    const auto expected = e2e::ReadFile(expected_path);
+    std::optional<std::string> expected = e2e::ReadFile(expected_path);
     ASSERT_TRUE(expected.has_value()) << "missing " << expected_path;
+    if (console_text) expected = ForThisSystem(*expected);
     if (*expected != actual) {
         ADD_FAILURE() << what << " differs from " << expected_path << "\n"
                       << e2e::DescribeDifference(*expected, actual);
@@ -248,9 +293,13 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     request.stderr_path = (out / "stderr").string();
     request.timeout_seconds = TimeoutSeconds();
     const auto interrupt = e2e::ReadFile(test_case.dir / "interrupt");
-    if (interrupt) request.interrupt_after = *interrupt;
+    if (interrupt) request.interrupt_after = ForThisSystem(*interrupt);
     const auto stdin_open_until = e2e::ReadFile(test_case.dir / "stdin_open_until");
-    if (stdin_open_until) request.close_stdin_after = *stdin_open_until;
+    if (stdin_open_until) request.close_stdin_after = ForThisSystem(*stdin_open_until);
+    request.terminal = fs::exists(test_case.dir / "terminal");
+    if (request.terminal) {
+        ASSERT_TRUE(fs::exists(stdin_file)) << "a case on a terminal types its stdin.txt";
+    }
 
     const e2e::RunResult result = e2e::RunProgram(request);
     const std::string stdout_text = mask("stdout", e2e::ReadFile(out / "stdout").value_or(""));
@@ -270,7 +319,7 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     }
 
     // Console and error stream.
-    Check(run_expected_dir / "stdout.txt", stdout_text, update, "the console text");
+    Check(run_expected_dir / "stdout.txt", stdout_text, update, "the console text", true);
     if (fs::exists(run_expected_dir / "stderr.txt") || (update && !stderr_text.empty())) {
         Check(run_expected_dir / "stderr.txt", stderr_text, update, "the error stream");
     }

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "machine_fixture.h"
 #include "platform/codecs.h"
 #include "platform/console_input.h"
+#include "support/fake_terminal.h"
 
 namespace machine_test {
 namespace {
 
 constexpr int kExit = 0x8800;
+
+// The IN prompt names the key that ends input at this system's terminal
+// (Ctrl + D on Linux, Ctrl + Z on Windows).
+const std::string kEndKey(1, platform::EndOfAnswerKeyLetter());
 
 class VirtualOsTest : public MachineTest {
 protected:
@@ -46,7 +52,7 @@ TEST_F(VirtualOsTest, InStoresLengthAndCodeUnits) {
     EXPECT_EQ(m->Memory[203], 0);
     EXPECT_EQ(text, kStartE +
                         "\nOS: Input some letters from your keyboard. \n(Input Requirement by a Macro Instruction of "
-                        "IN) \nPress Enter key or Ctrl + D Keys at the end of your input. \n" +
+                        "IN) \nPress Enter key or Ctrl + " + kEndKey + " Keys at the end of your input. \n" +
                         kEndE);
 }
 
@@ -56,7 +62,7 @@ TEST_F(VirtualOsTest, InPromptInJapanese) {
     platform::ScopedConsoleInput input("x\n");
     EXPECT_EQ(RunText(kNW), kStartJ +
                                 "\nOS: 文字を入力してください。 \nマクロ命令( IN )による入力要求。\nEnter キイ を押す 又は "
-                                "CTRL + D を押す と 入力終了。 \n" +
+                                "CTRL + " + kEndKey + " を押す と 入力終了。 \n" +
                                 kEndJ);
 }
 
@@ -92,6 +98,27 @@ TEST_F(VirtualOsTest, InLines) {
     }
 }
 
+TEST_F(VirtualOsTest, CtrlDAtATerminalEndsOnlyThatIn) {
+    // "abc", Ctrl+D, Ctrl+D; and Ctrl+D alone. IN takes what came before
+    // it, the run goes on to its end, and the console input goes on too.
+    const struct {
+        std::vector<std::string> reads;
+        std::string stored;
+    } cases[] = {{{"abc", "", "next\n"}, "abc"}, {{"", "next\n"}, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        m->Reset();
+        LoadSvc(1);
+        test_support::ScopedFakeTerminal terminal(c.reads);
+        const std::string text = RunText(kNW);
+        EXPECT_EQ(m->Memory[100], static_cast<int>(c.stored.size()));
+        EXPECT_EQ(Word16(200, static_cast<int>(c.stored.size())), c.stored);
+        EXPECT_EQ(text.substr(text.size() - kEndE.size()), kEndE);
+        EXPECT_FALSE(platform::Input().AtEnd());
+        EXPECT_EQ(platform::Input().ReadLine(40), "next");
+    }
+}
+
 TEST_F(VirtualOsTest, InWithBytesThatAreNoTextGivesAnEmptyTextAndSaysWhy) {
     // #FF is no byte of UTF-8 text (nor of the other encodings a terminal
     // here may use, nor of CP932); no part of the line is stored.
@@ -100,7 +127,7 @@ TEST_F(VirtualOsTest, InWithBytesThatAreNoTextGivesAnEmptyTextAndSaysWhy) {
     }
     const std::string prompt_e =
         "\nOS: Input some letters from your keyboard. \n(Input Requirement by a Macro Instruction of IN) \nPress "
-        "Enter key or Ctrl + D Keys at the end of your input. \n";
+        "Enter key or Ctrl + " + kEndKey + " Keys at the end of your input. \n";
     for (int lang : {1, 0}) {
         SCOPED_TRACE(lang);
         m->Reset();

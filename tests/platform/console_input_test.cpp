@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/console_input.h"
+#include "support/fake_terminal.h"
 #include "support/open_pipe.h"
 
 using namespace platform;
@@ -147,4 +151,78 @@ TEST(ConsoleInput, TheStopFlagEndsAWaitOnAPipeThatStaysOpen)
     EXPECT_EQ(Input().GetChar(), 'b');
     EXPECT_FALSE(pipe.Finish()) << "the read waited until the pipe was closed";
     Input().SetSource(std::move(previous));
+}
+
+namespace {
+
+// One call on the console input, written "ReadLine 40" and the like, and
+// what it gave, written as text: a line or word in quotes, "none", a byte,
+// "-1", "true" or "false", "" for the calls that give nothing.
+std::string Call(const std::string& call)
+{
+    const std::size_t blank = call.find(' ');
+    const std::string name = call.substr(0, blank);
+    const std::size_t width = blank == std::string::npos ? 0 : std::stoul(call.substr(blank + 1));
+    const auto shown = [](const std::optional<std::string>& text) {
+        return text ? "\"" + *text + "\"" : std::string("none");
+    };
+    if (name == "ReadLine") return shown(Input().ReadLine(width));
+    if (name == "ReadWord") return shown(Input().ReadWord(width));
+    if (name == "SkipWhitespace") return Input().SkipWhitespace() ? "true" : "false";
+    if (name == "AtEnd") return Input().AtEnd() ? "true" : "false";
+    if (name == "GetChar") {
+        const int c = Input().GetChar();
+        return c < 0 ? std::to_string(c) : std::string(1, static_cast<char>(c));
+    }
+    if (name == "DropRestOfLine") Input().DropRestOfLine();
+    if (name == "DiscardPending") Input().DiscardPending();
+    return "";
+}
+
+struct TerminalCase {
+    const char* what;
+    std::vector<std::string> reads;
+    std::vector<std::pair<std::string, std::string>> calls;  // call, what it gives
+};
+
+}  // namespace
+
+TEST(ConsoleInput, TheEndKeyAtATerminalEndsOnlyTheAnswerItIsTypedIn)
+{
+    const std::vector<TerminalCase> cases = {
+        {"an answer ended at once, then one ended after its text, then a line",
+         {"", "abc", "", "next\n"},
+         {{"ReadLine 40", "none"}, {"AtEnd", "false"}, {"ReadLine 40", "\"abc\""}, {"ReadLine 40", "\"next\""},
+          {"ReadLine 40", "none"}, {"AtEnd", "true"}, {"ReadLine 40", "none"}}},
+        {"the end key right after a line cut at its limit belongs to that line",
+         {"abc", "", "x\n"},
+         {{"ReadLine 3", "\"abc\""}, {"ReadLine 40", "\"x\""}}},
+        {"a word, and the end key after it",
+         {" 12", "", "", "7\n"},
+         {{"ReadWord 23", "\"12\""}, {"ReadWord 23", "none"}, {"AtEnd", "false"}, {"ReadWord 23", "\"7\""}}},
+        {"skipping white space stops at the end key",
+         {"  \n", "", "x\n"},
+         {{"SkipWhitespace", "false"}, {"AtEnd", "false"}, {"SkipWhitespace", "true"}, {"GetChar", "x"}}},
+        {"byte by byte, as SVC IN reads",
+         {"ab", "", "c\n"},
+         {{"GetChar", "a"}, {"GetChar", "b"}, {"GetChar", "-1"}, {"AtEnd", "false"}, {"GetChar", "c"}}},
+        {"the rest of a line the end key ended is not waited for",
+         {"1 more", "", "next\n"},
+         {{"ReadWord 23", "\"1\""}, {"DropRestOfLine", ""}, {"ReadLine 40", "\"next\""}}},
+        {"the end key taken with a word leaves no line to drop",
+         {"1", "", "next\n"},
+         {{"ReadWord 23", "\"1\""}, {"DropRestOfLine", ""}, {"ReadLine 40", "\"next\""}}},
+        {"an end key read ahead goes with what was typed ahead",
+         {"abc\r", "", "next\n"},
+         {{"ReadLine 3", "\"abc\""}, {"DiscardPending", ""}, {"ReadLine 40", "\"next\""}}},
+        {"a terminal that hangs up ends the input for good",
+         {"abc"},
+         {{"ReadLine 40", "\"abc\""}, {"AtEnd", "true"}, {"SkipWhitespace", "false"}, {"GetChar", "-1"},
+          {"DropRestOfLine", ""}, {"ReadWord 5", "none"}}},
+    };
+    for (const TerminalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::ScopedFakeTerminal terminal(c.reads);
+        for (const auto& [call, gives] : c.calls) EXPECT_EQ(Call(call), gives) << call;
+    }
 }

@@ -13,46 +13,37 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <thread>
 
 namespace test_support {
 
-class OpenPipe {
+// The writing end of a pipe or a terminal, owned: written until Finish, or
+// until a watchdog closes it after a time limit.
+class GuardedWriter {
 public:
-    explicit OpenPipe(std::chrono::milliseconds limit = std::chrono::seconds(5))
+    GuardedWriter(int fd, std::chrono::milliseconds limit) : fd_(fd)
     {
-#ifdef _WIN32
-        if (::_pipe(fds_, 4096, O_BINARY | O_NOINHERIT) != 0) {
-#else
-        if (::pipe2(fds_, O_CLOEXEC) != 0) {
-#endif
-            fds_[0] = fds_[1] = -1;
-            return;
-        }
         watchdog_ = std::thread([this, limit] {
             std::unique_lock<std::mutex> hold(lock_);
             if (!done_changed_.wait_for(hold, limit, [this] { return done_; })) fired_ = true;
-            ::close(fds_[1]);
+            ::close(fd_);
+            closed_ = true;
         });
     }
-    ~OpenPipe()
-    {
-        Finish();
-        if (fds_[0] >= 0) ::close(fds_[0]);
-    }
-    OpenPipe(const OpenPipe&) = delete;
-    OpenPipe& operator=(const OpenPipe&) = delete;
+    ~GuardedWriter() { Finish(); }
+    GuardedWriter(const GuardedWriter&) = delete;
+    GuardedWriter& operator=(const GuardedWriter&) = delete;
 
-    int ReadEnd() const { return fds_[0]; }
     void Write(std::string_view bytes)
     {
         std::lock_guard<std::mutex> hold(lock_);
-        if (!done_ && !fired_ && fds_[1] >= 0) (void)!::write(fds_[1], bytes.data(), bytes.size());
+        if (!done_ && !closed_) (void)!::write(fd_, bytes.data(), bytes.size());
     }
-    // Ends the watchdog (which closes the writing end) and tells whether it
-    // had to act before.
+    // Closes the writing end (the watchdog does, now) and tells whether the
+    // watchdog had to act before.
     bool Finish()
     {
         {
@@ -65,12 +56,49 @@ public:
     }
 
 private:
-    int fds_[2] = {-1, -1};
+    int fd_;
     std::mutex lock_;
     std::condition_variable done_changed_;
     bool done_ = false;
+    bool closed_ = false;
     bool fired_ = false;
     std::thread watchdog_;
+};
+
+class OpenPipe {
+public:
+    explicit OpenPipe(std::chrono::milliseconds limit = std::chrono::seconds(5))
+    {
+#ifdef _WIN32
+        if (::_pipe(fds_, 4096, O_BINARY | O_NOINHERIT) != 0) {
+#else
+        if (::pipe2(fds_, O_CLOEXEC) != 0) {
+#endif
+            fds_[0] = -1;
+            return;
+        }
+        writer_ = std::make_unique<GuardedWriter>(fds_[1], limit);
+    }
+    ~OpenPipe()
+    {
+        Finish();
+        if (fds_[0] >= 0) ::close(fds_[0]);
+    }
+    OpenPipe(const OpenPipe&) = delete;
+    OpenPipe& operator=(const OpenPipe&) = delete;
+
+    int ReadEnd() const { return fds_[0]; }
+    void Write(std::string_view bytes)
+    {
+        if (writer_) writer_->Write(bytes);
+    }
+    // Ends the watchdog (which closes the writing end) and tells whether it
+    // had to act before.
+    bool Finish() { return writer_ && writer_->Finish(); }
+
+private:
+    int fds_[2] = {-1, -1};
+    std::unique_ptr<GuardedWriter> writer_;
 };
 
 }  // namespace test_support

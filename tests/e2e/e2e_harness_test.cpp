@@ -56,11 +56,52 @@ TEST(E2eHarness, CtrlCIsSentOnceTheConsoleHoldsTheText)
     ASSERT_NE(::mkdtemp(dir.data()), nullptr);
     e2e::RunRequest request =
         ShellRequest(dir, "trap 'echo stopped; exit 5' INT; echo running; while :; do sleep 0.05; done", 10);
-    request.interrupt_after = "running";
+    request.interrupt_after = {"running"};
     const e2e::RunResult result = e2e::RunProgram(request);
-    EXPECT_TRUE(result.interrupted);
+    EXPECT_EQ(result.interrupts_sent, 1u);
     EXPECT_FALSE(result.timed_out);
     EXPECT_EQ(result.exit_status, 5);
+    fs::remove_all(dir);
+}
+
+TEST(E2eHarness, EachCtrlCWaitsForItsOwnText)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    // The second Ctrl+C is sent only once the first has been caught.
+    e2e::RunRequest request = ShellRequest(
+        dir, "n=0; trap 'n=$((n+1)); echo caught $n; [ $n = 2 ] && exit 5' INT; echo running; while :; do sleep 0.05; done",
+        10);
+    request.interrupt_after = {"running", "caught 1"};
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_EQ(result.interrupts_sent, 2u);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_status, 5);
+    fs::remove_all(dir);
+}
+
+TEST(E2eHarness, AFifoIsReadOnlyAfterEveryCtrlC)
+{
+    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    // Writing the file waits for its reader, which comes only after the
+    // Ctrl+C; the text that never comes leaves it waiting until the limit.
+    e2e::RunRequest request = ShellRequest(dir, "trap '' INT; echo go; echo written > dump.txt; echo done", 1);
+    request.fifo = "dump.txt";
+    request.interrupt_after = {"no such text"};
+    EXPECT_TRUE(e2e::RunProgram(request).timed_out);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir + "/dump.txt")));  // nothing written, nothing left
+
+    request.timeout_seconds = 10;
+    request.interrupt_after = {"go", "go"};
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.interrupts_sent, 2u);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_TRUE(fs::is_regular_file(dir + "/dump.txt"));
+    std::ifstream in(dir + "/dump.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "written\n");
     fs::remove_all(dir);
 }
 

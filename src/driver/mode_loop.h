@@ -86,7 +86,7 @@ struct ModeLoop {
 
     bool go_on_prompt = false;  // ask before running an assembly with warnings
     // Writes a dump file (the assembled or the resultant one): 0 when it was
-    // written whole, and then it calls `written` first (see DumpWrite in
+    // written whole, after calling `written` (see DumpWrite in
     // driver/dump_notices.h); absent: none.
     std::function<int(TGame&, const std::string& file_name, const std::function<void()>& written)> dump;
     // Runs the loaded programs; absent: nothing runs.

@@ -25,11 +25,15 @@ namespace {
     ::_exit(127);
 }
 
-bool FileHolds(const std::string& path, const std::string& text)
+std::string FileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return content.find(text) != std::string::npos;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool FileHolds(const std::string& path, const std::string& text)
+{
+    return FileText(path).find(text) != std::string::npos;
 }
 
 // The reading end of RunRequest::fifo: opened when asked, then read as
@@ -104,6 +108,14 @@ RunResult RunProgram(const RunRequest& request)
         result.error = "no program";
         return result;
     }
+    std::unique_ptr<FifoReader> fifo;
+    if (!request.fifo.empty()) {
+        fifo = std::make_unique<FifoReader>(request.working_dir + "/" + request.fifo);
+        if (!fifo->Make()) {
+            result.error = "mkfifo failed";
+            return result;
+        }
+    }
     // The child reports a failure before exec through this pipe; a
     // successful exec closes it.
     int report[2];
@@ -118,11 +130,7 @@ RunResult RunProgram(const RunRequest& request)
     int feed[2] = {-1, -1};
     std::string pending;
     if (!request.close_stdin_after.empty()) {
-        const auto bytes = [&] {
-            std::ifstream in(request.stdin_path, std::ios::binary);
-            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        };
-        pending = bytes();
+        pending = FileText(request.stdin_path);
         if (::pipe2(feed, O_CLOEXEC) != 0) {
             result.error = "pipe failed";
             ::close(report[0]);
@@ -138,18 +146,6 @@ RunResult RunProgram(const RunRequest& request)
         if (feed[1] >= 0) ::close(feed[1]);
         feed[1] = -1;
     };
-    std::unique_ptr<FifoReader> fifo;
-    if (!request.fifo.empty()) {
-        fifo = std::make_unique<FifoReader>(request.working_dir + "/" + request.fifo);
-        if (!fifo->Make()) {
-            result.error = "mkfifo failed";
-            ::close(report[0]);
-            ::close(report[1]);
-            if (feed[0] >= 0) ::close(feed[0]);
-            close_feed();
-            return result;
-        }
-    }
     const auto all_sent = [&] { return result.interrupts_sent == request.interrupt_after.size(); };
 
     const pid_t pid = ::fork();
@@ -206,11 +202,16 @@ RunResult RunProgram(const RunRequest& request)
         if (feed[1] >= 0 && all_sent() && FileHolds(request.stdout_path, request.close_stdin_after)) {
             close_feed();
         }
-        while (!all_sent() && FileHolds(request.stdout_path, request.interrupt_after[result.interrupts_sent])) {
-            // To the whole group, as a terminal sends Ctrl+C: Wine runs a
-            // 32-bit program as a second process of the group.
-            ::kill(-pid, SIGINT);
-            ++result.interrupts_sent;
+        if (!all_sent()) {
+            // The output is read once, so that Ctrl+C pressed twice is sent
+            // twice in a row.
+            const std::string output = FileText(request.stdout_path);
+            while (!all_sent() && output.find(request.interrupt_after[result.interrupts_sent]) != std::string::npos) {
+                // To the whole group, as a terminal sends Ctrl+C: Wine runs a
+                // 32-bit program as a second process of the group.
+                ::kill(-pid, SIGINT);
+                ++result.interrupts_sent;
+            }
         }
         if (fifo && all_sent()) {
             fifo->Open();

@@ -141,8 +141,8 @@ void BM_BothDumps(benchmark::State& state, const char* mode)
     // The narrow time line ends a console line at every dump.
     platform::ScopedConsoleCapture console;
     for (auto _ : state) {
-        loop->dump(game, pDspFileNames->AssembledFileName);
-        loop->dump(game, pDspFileNames->ResultantFileName);
+        loop->dump(game, pDspFileNames->AssembledFileName, [] {});
+        loop->dump(game, pDspFileNames->ResultantFileName, [] {});
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pDspFileNames->ResultantFileName));
     std::filesystem::current_path(previous);

@@ -11,6 +11,7 @@
 #include "driver/loop_state.h"
 #include "driver/TimeVcl/time_vcl.h"
 #include "machine/comet2.h"
+#include "machine/run_interrupt.h"
 #include "model/basic_data.h"
 #include "model/msg_list.h"
 #include "model/session_data.h"
@@ -145,21 +146,27 @@ Linked LinkAssembly(TGame& game, const ModeLoop& mode)
 
 void DumpAndRun(TGame& game, const ModeLoop& mode)
 {
-    DspAssembledMrySaved(game.AssembledFileName);
-    if (mode.dump) {
-        mode.dump(game, game.AssembledFileName);
-    }
+    const DumpWrite write = [&](const std::string& file_name, const std::function<void()>& written) {
+        if (!mode.dump) {
+            written();
+            return 0;
+        }
+        return mode.dump(game, file_name, written);
+    };
+    DspAssembledMrySaved(game.AssembledFileName, write);
     const int go_on = mode.go_on_prompt ? game.GoOnMenu() : 0;
     if (go_on == 0) {
+        // From the run's start until its dump is written whole, Ctrl+C only
+        // stops the run: pressed twice, its second press would otherwise end
+        // the program between the run and its dump. Before (the question
+        // whether to go on) and after, Ctrl+C keeps its usual effect.
+        const machine::RunAndDumpInterruptScope ctrl_c_held;
         if (mode.run) {
             mode.run(game);
         }
         pComet2->DetMaxRunKazu();
         pComet2->DetMaxRunKazuDigit();
-        DspResultantMrySaved(game.ResultantFileName);
-        if (mode.dump) {
-            mode.dump(game, game.ResultantFileName);
-        }
+        DspResultantMrySaved(game.ResultantFileName, write);
     }
 }
 

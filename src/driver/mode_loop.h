@@ -85,8 +85,10 @@ struct ModeLoop {
     std::function<void(TGame&)> after_link;
 
     bool go_on_prompt = false;  // ask before running an assembly with warnings
-    // Writes a dump file (the assembled or the resultant one); absent: none.
-    std::function<void(TGame&, const std::string& file_name)> dump;
+    // Writes a dump file (the assembled or the resultant one): 0 when it was
+    // written whole, after calling `written` (see DumpWrite in
+    // driver/dump_notices.h); absent: none.
+    std::function<int(TGame&, const std::string& file_name, const std::function<void()>& written)> dump;
     // Runs the loaded programs; absent: nothing runs.
     FileStep run;
 

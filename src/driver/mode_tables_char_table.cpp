@@ -222,7 +222,9 @@ ModeLoop MakeModeLoopNH()
         pLabelSpace->CopyLabel();
     };
     m.go_on_prompt = true;
-    m.dump = [](TGame&, const std::string& file_name) { DspRegMry68NH(file_name); };
+    m.dump = [](TGame&, const std::string& file_name, const std::function<void()>& written) {
+        return DspRegMry68NH(file_name, written);
+    };
     m.run = [](TGame&) { return pComet2->Run3(); };
     m.clean_up = [] {
         pLabelSpace->FreeLabelSpace();

@@ -27,4 +27,20 @@ private:
     platform::CtrlCScope ctrl_c_;
 };
 
+// Held by the caller of a run from just before the run until the run's dump
+// has been written whole: Ctrl+C pressed again (or late) while the run comes
+// to its end, or while the dump is written, only sets the run's flag, so it
+// can neither end the program before the dump nor cut the dump short (the
+// file's system calls go on after it). The run's own scope nests inside; a
+// Ctrl+C caught before the run began stops it at its first instruction.
+class RunAndDumpInterruptScope {
+public:
+    RunAndDumpInterruptScope();
+    RunAndDumpInterruptScope(const RunAndDumpInterruptScope&) = delete;
+    RunAndDumpInterruptScope& operator=(const RunAndDumpInterruptScope&) = delete;
+
+private:
+    platform::CtrlCScope ctrl_c_;
+};
+
 }  // namespace machine

@@ -9,12 +9,20 @@ namespace platform {
 
 // While a CtrlCScope lives, Ctrl+C only sets *flag (to 1); the flag is
 // cleared when the scope starts and when it ends, and what Ctrl+C did
-// before is back when it ends. On Linux a read that waits for the keyboard
-// returns early; pair the scope with ConsoleInput::SetStopSignal to end
-// such a wait.
+// before is back when it ends. Scopes nest: an inner scope hands Ctrl+C back
+// to the outer one when it ends, and one on the flag of the scope around it
+// leaves that flag as it is (a Ctrl+C the outer scope caught still counts
+// inside, and one caught inside is still seen outside).
 class CtrlCScope {
 public:
-    explicit CtrlCScope(volatile std::sig_atomic_t* flag);
+    // What Ctrl+C does to a system call under way on Linux. kInterrupted: a
+    // read that waits for the keyboard returns early (pair the scope with
+    // ConsoleInput::SetStopSignal to end such a wait); kResumed: the call
+    // goes on, so that a file being written is not cut short. On Windows
+    // the handler runs on a thread of its own and breaks no call.
+    enum class Calls { kInterrupted, kResumed };
+
+    explicit CtrlCScope(volatile std::sig_atomic_t* flag, Calls calls = Calls::kInterrupted);
     ~CtrlCScope();
     CtrlCScope(const CtrlCScope&) = delete;
     CtrlCScope& operator=(const CtrlCScope&) = delete;

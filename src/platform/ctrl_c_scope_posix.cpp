@@ -20,16 +20,18 @@ struct CtrlCScope::Saved {
     volatile std::sig_atomic_t* flag = nullptr;
 };
 
-CtrlCScope::CtrlCScope(volatile std::sig_atomic_t* flag) : flag_(flag), saved_(std::make_unique<Saved>())
+CtrlCScope::CtrlCScope(volatile std::sig_atomic_t* flag, Calls calls)
+    : flag_(flag), saved_(std::make_unique<Saved>())
 {
-    *flag_ = 0;
+    if (g_flag != flag_) *flag_ = 0;
     saved_->flag = g_flag;
     g_flag = flag_;
     struct sigaction action {};
     action.sa_handler = OnCtrlC;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a read that waits for the keyboard may return early.
-    action.sa_flags = 0;
+    action.sa_flags = calls == Calls::kResumed ? SA_RESTART : 0;
+    // The handler before is saved and put back whole: an outer scope's
+    // handler is never dropped in between.
     saved_->installed = sigaction(SIGINT, &action, &saved_->action) == 0;
 }
 
@@ -37,7 +39,7 @@ CtrlCScope::~CtrlCScope()
 {
     if (saved_->installed) sigaction(SIGINT, &saved_->action, nullptr);
     g_flag = saved_->flag;
-    *flag_ = 0;
+    if (saved_->flag != flag_) *flag_ = 0;
 }
 
 void SimulateCtrlC() { raise(SIGINT); }

@@ -7,6 +7,12 @@ namespace {
 
 volatile std::sig_atomic_t* volatile g_flag = nullptr;
 
+// The scopes alive. The handler is in Windows' list from the first until the
+// last has ended, once, so that an inner scope that ends never takes it from
+// an outer one, whatever Windows does with a handler added twice.
+int g_scopes = 0;
+bool g_installed = false;
+
 // Called on a thread of its own that Windows starts for the event. Ctrl+C
 // is taken; anything else (Ctrl+Break, the window closing) goes on to the
 // next handler, as on Linux every signal but SIGINT keeps its effect.
@@ -20,23 +26,27 @@ BOOL WINAPI OnCtrlC(DWORD event)
 }  // namespace
 
 struct CtrlCScope::Saved {
-    bool installed = false;
     volatile std::sig_atomic_t* flag = nullptr;
 };
 
-CtrlCScope::CtrlCScope(volatile std::sig_atomic_t* flag) : flag_(flag), saved_(std::make_unique<Saved>())
+// `calls` has no meaning here: the handler runs on a thread of its own and
+// breaks no call of the program.
+CtrlCScope::CtrlCScope(volatile std::sig_atomic_t* flag, Calls) : flag_(flag), saved_(std::make_unique<Saved>())
 {
-    *flag_ = 0;
+    if (g_flag != flag_) *flag_ = 0;
     saved_->flag = g_flag;
     g_flag = flag_;
-    saved_->installed = ::SetConsoleCtrlHandler(OnCtrlC, TRUE) != 0;
+    if (g_scopes++ == 0) g_installed = ::SetConsoleCtrlHandler(OnCtrlC, TRUE) != 0;
 }
 
 CtrlCScope::~CtrlCScope()
 {
-    if (saved_->installed) ::SetConsoleCtrlHandler(OnCtrlC, FALSE);
+    if (--g_scopes == 0 && g_installed) {
+        ::SetConsoleCtrlHandler(OnCtrlC, FALSE);
+        g_installed = false;
+    }
     g_flag = saved_->flag;
-    *flag_ = 0;
+    if (saved_->flag != flag_) *flag_ = 0;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/dump_notices.h"
 #include "driver/mode_loop.h"
 #include "driver_test_support.h"
 #include "platform/console_input.h"
@@ -58,7 +59,10 @@ protected:
             log_.push_back("run");
             return 0;
         };
-        m.dump = [this](TGame&, const std::string& file) { log_.push_back("dump " + file); };
+        m.dump = [this](TGame&, const std::string& file, const std::function<void()>& written) {
+            log_.push_back("dump " + file);
+            return FakeDump(file, written);
+        };
         return m;
     }
 
@@ -75,6 +79,20 @@ protected:
         };
     }
 
+    // A dump that is written, or one of `failing_dumps_` that is not: the
+    // writer's report then starts a line of its own.
+    int FakeDump(const std::string& file, const std::function<void()>& written)
+    {
+        if (failing_dumps_ > 0) {
+            --failing_dumps_;
+            platform::OutA() << "\n" << file << " does not open." << platform::endl;
+            return 1;
+        }
+        written();
+        return 0;
+    }
+
+    int failing_dumps_ = 0;
     std::deque<std::function<int()>> script_;
     std::vector<std::string> log_;
     int programs_ = 0;
@@ -298,6 +316,46 @@ TEST_F(ModeLoopTest, JapaneseSuccessAndDumpNotices)
     const std::string second = "アセンブル成功 ---> aaAssembledRegMry.txt ---> aaResultantRegMry.txt ";
     EXPECT_NE(text.find(second, at + first.size()), std::string::npos) << text;
     EXPECT_EQ(pComet2->LangIndex, 0);
+}
+
+TEST_F(ModeLoopTest, ADumpNotWrittenIsNeverAnnouncedAsSaved)
+{
+    // Three clean assemblies: both dumps fail in the first; the second
+    // saves them and shows the Japanese notes, which a failure did not use
+    // up; the third shows only the file names. English is as ever.
+    const std::vector<std::string> japanese{
+        "アセンブル成功 ---> aaAssembledRegMry.txt \naaAssembledRegMry.txt does not open.\n"
+        "---> aaResultantRegMry.txt \naaResultantRegMry.txt does not open.\n",
+        "アセンブル成功 ---> aaAssembledRegMry.txt \nアセンブルされたメモリの全容が保存してあります。"
+        "---> aaResultantRegMry.txt \n実行後のメモリの全容が保存してあります。",
+        "アセンブル成功 ---> aaAssembledRegMry.txt ---> aaResultantRegMry.txt ",
+    };
+    const std::vector<std::string> english{
+        "Successfully Assembled! ---> aaAssembledRegMry.txt \naaAssembledRegMry.txt does not open.\n"
+        "---> aaResultantRegMry.txt \naaResultantRegMry.txt does not open.\n",
+        "Successfully Assembled! ---> aaAssembledRegMry.txt \n---> aaResultantRegMry.txt \n",
+        "Successfully Assembled! ---> aaAssembledRegMry.txt \n---> aaResultantRegMry.txt \n",
+    };
+    for (const int lang : {0, 1}) {
+        out_.Clear();
+        ResetDumpNoticeCountsForTests();
+        pSessionData->LangIndex = lang;
+        pModeIndex->LangIndex = lang;
+        pBasicData->LangIndex = lang;
+        Script({Answer(kMenuFileRead), Answer(kMenuFileRead), Answer(kMenuFileRead)});
+        failing_dumps_ = 2;
+        ModeLoop m = Loop();
+        m.chain = {WholeFileStep("ok", Step("ok"), kStopErrors)};
+        RunModeLoop(game_, m);
+        const std::string text = out_.Text();
+        std::size_t at = 0;
+        for (const std::string& cycle : lang == 0 ? japanese : english) {
+            at = text.find(cycle, at);
+            ASSERT_NE(at, std::string::npos) << "lang " << lang << ": " << cycle << "\nin:\n" << text;
+            at += cycle.size();
+        }
+        EXPECT_EQ(text.find("保存してあります", at), std::string::npos) << text;
+    }
 }
 
 TEST_F(ModeLoopTest, LanguageSwitchedInTheMenuReachesTheNextSummary)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "e2e_case.h"
 #include "e2e_masks.h"
@@ -16,6 +17,23 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A fresh folder, removed at the end of the test.
+struct SelfTestFolder {
+    SelfTestFolder()
+    {
+        std::string name = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
+        if (::mkdtemp(name.data()) != nullptr) path = name;
+    }
+    ~SelfTestFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+    }
+    SelfTestFolder(const SelfTestFolder&) = delete;
+    SelfTestFolder& operator=(const SelfTestFolder&) = delete;
+    std::string path;
+};
 
 // A shell command run in a fresh folder with a time limit.
 e2e::RunRequest ShellRequest(const std::string& dir, const std::string& command, int timeout_seconds)
@@ -35,8 +53,9 @@ e2e::RunRequest ShellRequest(const std::string& dir, const std::string& command,
 
 TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
 {
-    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& dir = folder.path;
     e2e::RunRequest request = ShellRequest(dir, "echo started; sleep 30 & sleep 30", 1);
     const auto start = std::chrono::steady_clock::now();
     const e2e::RunResult result = e2e::RunProgram(request);
@@ -48,27 +67,63 @@ TEST(E2eHarness, AHangingProgramIsKilledAtTheTimeLimit)
     EXPECT_EQ(e2e::RunProgram(request).exit_status, 7);
     request.argv = {"no-such-program-orvane"};
     EXPECT_FALSE(e2e::RunProgram(request).started);
-    fs::remove_all(dir);
 }
 
-TEST(E2eHarness, CtrlCIsSentOnceTheConsoleHoldsTheText)
+TEST(E2eHarness, EachCtrlCIsSentOnceTheConsoleHoldsItsText)
 {
-    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-    e2e::RunRequest request =
-        ShellRequest(dir, "trap 'echo stopped; exit 5' INT; echo running; while :; do sleep 0.05; done", 10);
-    request.interrupt_after = "running";
+    struct Case {
+        const char* script;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"trap 'echo stopped; exit 5' INT; echo running; while :; do sleep 0.05; done", {"running"}},
+        // The second Ctrl+C is sent only once the first has been caught.
+        {"n=0; trap 'n=$((n+1)); echo caught $n; [ $n = 2 ] && exit 5' INT; echo running; "
+         "while :; do sleep 0.05; done",
+         {"running", "caught 1"}},
+    };
+    for (const Case& c : cases) {
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        e2e::RunRequest request = ShellRequest(folder.path, c.script, 10);
+        request.interrupt_after = c.texts;
+        const e2e::RunResult result = e2e::RunProgram(request);
+        EXPECT_EQ(result.interrupts_sent, c.texts.size()) << c.script;
+        EXPECT_FALSE(result.timed_out) << c.script;
+        EXPECT_EQ(result.exit_status, 5) << c.script;
+    }
+}
+
+TEST(E2eHarness, AFifoIsReadOnlyAfterEveryCtrlC)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& dir = folder.path;
+    // Writing the file waits for its reader, which comes only after the
+    // Ctrl+C; the text that never comes leaves it waiting until the limit.
+    e2e::RunRequest request = ShellRequest(dir, "trap '' INT; echo go; echo written > dump.txt; echo done", 1);
+    request.fifo = "dump.txt";
+    request.interrupt_after = {"no such text"};
+    EXPECT_TRUE(e2e::RunProgram(request).timed_out);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir + "/dump.txt")));  // nothing written, nothing left
+
+    request.timeout_seconds = 10;
+    request.interrupt_after = {"go", "go"};
     const e2e::RunResult result = e2e::RunProgram(request);
-    EXPECT_TRUE(result.interrupted);
     EXPECT_FALSE(result.timed_out);
-    EXPECT_EQ(result.exit_status, 5);
-    fs::remove_all(dir);
+    EXPECT_EQ(result.interrupts_sent, 2u);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_TRUE(fs::is_regular_file(dir + "/dump.txt"));
+    std::ifstream in(dir + "/dump.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "written\n");
 }
 
 TEST(E2eHarness, StdinStaysOpenUntilTheConsoleHoldsTheText)
 {
-    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& dir = folder.path;
     {
         FILE* in = std::fopen((dir + "/in").c_str(), "w");
         std::fputs("first\n", in);
@@ -88,13 +143,13 @@ TEST(E2eHarness, StdinStaysOpenUntilTheConsoleHoldsTheText)
     std::ifstream out(dir + "/out");
     const std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "got first\nended\n");
-    fs::remove_all(dir);
 }
 
 TEST(E2eHarness, MasksApplyToTheirTargetLineByLine)
 {
-    std::string dir = (fs::temp_directory_path() / "orvane-e2e-self-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& dir = folder.path;
     const std::string file = dir + "/masks";
     {
         FILE* out = std::fopen(file.c_str(), "w");
@@ -122,7 +177,6 @@ TEST(E2eHarness, MasksApplyToTheirTargetLineByLine)
         std::fclose(out);
     }
     EXPECT_FALSE(e2e::LoadMasks(file, masks, error));
-    fs::remove_all(dir);
 }
 
 TEST(E2eHarness, ATerminalTypesEachLineWhenTheProgramWaitsAndTheEndKeyEndsOneRead)

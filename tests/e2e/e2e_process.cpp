@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -37,6 +39,61 @@ bool FileHolds(const std::string& path, const std::string& text)
 {
     return FileText(path).find(text) != std::string::npos;
 }
+
+// The reading end of RunRequest::fifo: opened when asked, then read as
+// the program writes, until the program has closed its end.
+class FifoReader {
+public:
+    explicit FifoReader(std::string path) : path_(std::move(path)) {}
+    ~FifoReader()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+
+    bool Make() { return ::mkfifo(path_.c_str(), 0644) == 0; }
+    void Open()
+    {
+        if (fd_ < 0 && !done_) fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    // Reads what is there. Without a writer a read gives 0 at once, before
+    // the program has opened the file as after it has closed it: only 0
+    // after some bytes means the end.
+    void Drain()
+    {
+        if (fd_ < 0) return;
+        char buffer[4096];
+        while (true) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got > 0) {
+                bytes_.append(buffer, static_cast<std::size_t>(got));
+                continue;
+            }
+            if (got == 0 && !bytes_.empty()) {
+                ::close(fd_);
+                fd_ = -1;
+                done_ = true;
+            }
+            return;
+        }
+    }
+    // The pipe's place: what was written, as a plain file, or nothing.
+    void Leave()
+    {
+        Drain();
+        ::unlink(path_.c_str());
+        if (bytes_.empty()) return;
+        std::ofstream out(path_, std::ios::binary);
+        out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool done_ = false;
+    std::string bytes_;
+};
 
 std::vector<char*> Pointers(const std::vector<std::string>& words)
 {
@@ -176,6 +233,14 @@ RunResult RunProgram(const RunRequest& request)
         result.error = "no program";
         return result;
     }
+    std::unique_ptr<FifoReader> fifo;
+    if (!request.fifo.empty()) {
+        fifo = std::make_unique<FifoReader>(request.working_dir + "/" + request.fifo);
+        if (!fifo->Make()) {
+            result.error = "mkfifo failed";
+            return result;
+        }
+    }
     // The child reports a failure before exec through this pipe; a
     // successful exec closes it.
     int report[2];
@@ -218,6 +283,7 @@ RunResult RunProgram(const RunRequest& request)
         if (feed[1] >= 0) ::close(feed[1]);
         feed[1] = -1;
     };
+    const auto all_sent = [&] { return result.interrupts_sent == request.interrupt_after.size(); };
 
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -285,16 +351,23 @@ RunResult RunProgram(const RunRequest& request)
             }
             pending.erase(0, static_cast<std::size_t>(put));
         }
-        if (feed[1] >= 0 && (request.interrupt_after.empty() || result.interrupted) &&
-            FileHolds(request.stdout_path, request.close_stdin_after)) {
+        if (feed[1] >= 0 && all_sent() && FileHolds(request.stdout_path, request.close_stdin_after)) {
             close_feed();
         }
-        if (!request.interrupt_after.empty() && !result.interrupted &&
-            FileHolds(request.stdout_path, request.interrupt_after)) {
-            // To the whole group, as a terminal sends Ctrl+C: Wine runs a
-            // 32-bit program as a second process of the group.
-            ::kill(-pid, SIGINT);
-            result.interrupted = true;
+        if (!all_sent()) {
+            // The output is read once, so that Ctrl+C pressed twice is sent
+            // twice in a row.
+            const std::string output = FileText(request.stdout_path);
+            while (!all_sent() && output.find(request.interrupt_after[result.interrupts_sent]) != std::string::npos) {
+                // To the whole group, as a terminal sends Ctrl+C: Wine runs a
+                // 32-bit program as a second process of the group.
+                ::kill(-pid, SIGINT);
+                ++result.interrupts_sent;
+            }
+        }
+        if (fifo && all_sent()) {
+            fifo->Open();
+            fifo->Drain();
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             result.timed_out = true;
@@ -312,6 +385,7 @@ RunResult RunProgram(const RunRequest& request)
         ::close(shown);
     }
     ::kill(-pid, SIGKILL);  // whatever it left running in its group
+    if (fifo) fifo->Leave();
     result.started = result.error.empty();
     if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.exit_status = 128 + WTERMSIG(status);

@@ -15,13 +15,16 @@ struct RunRequest {
     std::string stdout_path;  // written by the program
     std::string stderr_path;
     int timeout_seconds = 20;
-    // When not empty: once standard output holds this text, the program's
-    // process group is sent one SIGINT, as Ctrl+C at the console would.
-    std::string interrupt_after;
+    // Texts, in order: once standard output holds the first, the program's
+    // process group is sent one SIGINT, as Ctrl+C at the console would; then
+    // the next text is waited for, and so on. A text the output holds
+    // already (the same text again) sends its SIGINT right after the one
+    // before.
+    std::vector<std::string> interrupt_after;
     // When not empty: standard input is a pipe that gets the bytes of
     // stdin_path and stays open, as a console where nobody types, until
-    // standard output holds this text (and the SIGINT above has been sent);
-    // then it is closed, and the input ends.
+    // standard output holds this text (and every SIGINT above has been
+    // sent); then it is closed, and the input ends.
     std::string close_stdin_after;
     // True: the program runs on a pseudo-terminal that is its controlling
     // terminal, with echo off and bare line feeds. Its standard output is
@@ -30,12 +33,18 @@ struct RunRequest {
     // input again; a line that ends in "^D" is sent with the end key (VEOF)
     // in place of Enter. close_stdin_after does not apply.
     bool terminal = false;
+    // When not empty: a file of the working folder that is made a named pipe
+    // (FIFO) before the program starts. Its reading end is opened only once
+    // every SIGINT above has been sent, so the program that opens the file
+    // to write it waits there until then; what it wrote is then left in the
+    // pipe's place as a plain file (no file when it wrote nothing).
+    std::string fifo;
 };
 
 struct RunResult {
     bool started = false;
     bool timed_out = false;
-    bool interrupted = false;  // the SIGINT of interrupt_after was sent
+    std::size_t interrupts_sent = 0;  // the SIGINTs of interrupt_after sent
     int exit_status = -1;  // 128 + signal when a signal ended it
     std::string error;     // why it did not start
 };

@@ -292,14 +292,17 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     request.stdout_path = (out / "stdout").string();
     request.stderr_path = (out / "stderr").string();
     request.timeout_seconds = TimeoutSeconds();
-    const auto interrupt = e2e::ReadFile(test_case.dir / "interrupt");
-    if (interrupt) request.interrupt_after = ForThisSystem(*interrupt);
+    for (const std::string& text : e2e::ReadListFile(test_case.dir / "interrupt")) {
+        request.interrupt_after.push_back(ForThisSystem(text));
+    }
     const auto stdin_open_until = e2e::ReadFile(test_case.dir / "stdin_open_until");
     if (stdin_open_until) request.close_stdin_after = ForThisSystem(*stdin_open_until);
     request.terminal = fs::exists(test_case.dir / "terminal");
     if (request.terminal) {
         ASSERT_TRUE(fs::exists(stdin_file)) << "a case on a terminal types its stdin.txt";
     }
+    const std::vector<std::string> fifo = e2e::ReadListFile(test_case.dir / "fifo");
+    if (!fifo.empty()) request.fifo = fifo[0];
 
     const e2e::RunResult result = e2e::RunProgram(request);
     const std::string stdout_text = mask("stdout", e2e::ReadFile(out / "stdout").value_or(""));
@@ -307,7 +310,10 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     ASSERT_TRUE(result.started) << "the program did not start: " << result.error;
     ASSERT_FALSE(result.timed_out) << "killed after " << request.timeout_seconds << " s; console so far:\n"
                                    << stdout_text << "\nerror stream:\n" << stderr_text;
-    EXPECT_EQ(result.interrupted, !request.interrupt_after.empty()) << "the text to interrupt after never came";
+    EXPECT_EQ(result.interrupts_sent, request.interrupt_after.size())
+        << "the text to interrupt after never came: "
+        << (result.interrupts_sent < request.interrupt_after.size() ? request.interrupt_after[result.interrupts_sent]
+                                                                    : std::string());
 
     // Exit status.
     const auto status_lines = e2e::ReadListFile(run_expected_dir / "exit_status");

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ctrl_c_cases.h"
+#include "machine/run_interrupt.h"
 
 namespace machine_test {
 namespace {
@@ -75,6 +76,27 @@ TEST_F(InterruptTest, CtrlCFromAnotherThreadInJapanese) {
     presser.join();
     EXPECT_EQ(text, kStartJ + "\nCtrl+C により COMET2 の実行を中止しました。 \n" + kEndJ);
     EXPECT_EQ(g_test_handler_calls, 0);
+}
+
+TEST_F(InterruptTest, CtrlCIsHeldFromBeforeTheRunUntilItsDumpIsWritten) {
+    Load(0, {Word(0x64), 0});  // JUMP 0 for ever
+    {
+        const machine::RunAndDumpInterruptScope held;
+        // Pressed before the run: the run stops at its first instruction.
+        std::raise(SIGINT);
+        const std::string text = RunText(kNW);
+        EXPECT_EQ(text, kStartE + "\nCtrl+C: the run of the comet2 has been stopped. \n" + kEndE);
+        EXPECT_EQ(m->RunKazu[0], 0);
+        // Pressed again after the run, while its dump would be written: caught.
+        std::raise(SIGINT);
+        std::raise(SIGINT);
+        EXPECT_EQ(g_test_handler_calls, 0);
+        EXPECT_TRUE(machine::RunInterrupted());
+    }
+    EXPECT_FALSE(machine::RunInterrupted());
+    // Then the handler of the program is back.
+    std::raise(SIGINT);
+    EXPECT_EQ(g_test_handler_calls, 1);
 }
 
 TEST_F(InterruptTest, CtrlCWhileInWaitsEndsTheInAndTheRunAtOnce) {

@@ -72,8 +72,9 @@ public:
     void DspTimeReadAsmA();
     void DspTimeReadAsmLinkA();
     // Time lines of the dump files. PutTimeLine leaves the file's line open
-    // (its writer continues it) and ends the current console line;
-    // PutTimeLine2 ends the file's line.
+    // (its writer continues it; a dump with this line also ends the console's
+    // line, once the file is written, see the dump writer); PutTimeLine2 ends
+    // the file's line.
     void PutTimeLine(std::ostream& os);
     void PutTimeLine2(std::ostream& os);
 

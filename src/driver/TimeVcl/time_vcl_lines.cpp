@@ -36,7 +36,6 @@ void TTimeVcl::DspTimeReadAsmLinkA() {
 
 void TTimeVcl::PutTimeLine(std::ostream& os) {
     os << "(" << ThreeMilliSecs() << ") msec =(ReadFile, Assemble, Link)Time " << TimeFuncStr << "  ";
-    platform::OutA() << platform::endl;
 }
 
 void TTimeVcl::PutTimeLine2(std::ostream& os) {

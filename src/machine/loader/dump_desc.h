@@ -20,7 +20,8 @@ struct TipRule {
 // How the time line of the phases is written.
 enum class TimeLine {
     kReadFileAssembleLink2,  // PutTimeLine2, which ends the line
-    kReadFileAssembleLink,   // PutTimeLine, which leaves the line to the writer
+    kReadFileAssembleLink,   // PutTimeLine, which leaves the line to the writer;
+                             // the console's line ends after the dump
 };
 
 // The second column of a memory row and the head above it.

@@ -282,9 +282,11 @@ void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Co
 }
 
 // A dump that could not be written, in every mode with the system's reason.
+// The console line is still the caller's notice: the report starts a line
+// of its own.
 void ReportNotWritten(const std::string& file_name, int error)
 {
-    platform::OutA() << file_name << " does not open." << platform::endl;
+    platform::OutA() << '\n' << file_name << " does not open." << platform::endl;
     platform::PrintSystemError("Msg", error);
 }
 
@@ -307,7 +309,7 @@ int LastStackSlotShown(const Tcomet2& m)
 }
 
 int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
-                    const std::string& file_name)
+                    const std::string& file_name, const DumpWritten& written)
 {
     const Columns c{std::max(d.label_width_floor, source.LongestLabels()) + d.label_width_extra,
                     DecimalDigits(static_cast<std::uint64_t>(std::max<std::int64_t>(m.MaxRunKazu, 0))) + 1};
@@ -345,6 +347,10 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
         ReportNotWritten(file_name, error);
         return 1;
     }
+    if (written) written();
+    // The narrow time line ends the console's line, after the notice that
+    // the file was saved.
+    if (d.time_line == TimeLine::kReadFileAssembleLink) platform::OutA() << platform::endl;
     return 0;
 }
 

@@ -9,6 +9,7 @@
 // line where that area ends, a note on the reserved area, and the stack
 // rows from the top of the stack down to where it is used.
 
+#include <functional>
 #include <string>
 
 #include "driver/TimeVcl/time_vcl.h"
@@ -26,11 +27,19 @@ struct DumpEnv {
     const std::string& assembled_name;  // the dump written before the run has no run time
 };
 
+// Called once a dump file has been written whole: the caller's notice that
+// it was saved goes there.
+using DumpWritten = std::function<void()>;
+
 // Writes the dump of m to the file `file_name`. 0 when written; 1 when the
-// file could not be written (reported on the console with the system's
-// reason; a file cut short is removed).
+// file could not be written (a file cut short is removed).
+//
+// The console line before the dump is the caller's notice, left open: a
+// dump that was written calls `written` (when given), and a dump with the
+// narrow time line then ends the console's line; a dump that was not
+// written starts its report on a line of its own, with the system's reason.
 int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
-                    const std::string& file_name);
+                    const std::string& file_name, const DumpWritten& written = {});
 
 // The stack slots the dump shows: slots 0..k, k returned. The scan from
 // slot 1 stops at the fourth zero slot in a row; the rows always reach the
@@ -40,7 +49,7 @@ int LastStackSlotShown(const Tcomet2& m);
 }  // namespace loader
 
 // The writers on the global objects: modes "NaW", "NWW", "WP"; "AP", "NA";
-// and "NH".
-int DspRegMry70NW(const std::string& file_name);
-int DspRegMry68NA(const std::string& file_name);
-int DspRegMry68NH(const std::string& file_name);
+// and "NH". As WriteRegMryDump.
+int DspRegMry70NW(const std::string& file_name, const loader::DumpWritten& written = {});
+int DspRegMry68NA(const std::string& file_name, const loader::DumpWritten& written = {});
+int DspRegMry68NH(const std::string& file_name, const loader::DumpWritten& written = {});

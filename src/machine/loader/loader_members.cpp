@@ -49,24 +49,26 @@ LINK_MEMBER(LinkNarrowNA, loader::kLinkNA)
 // The dump writers.
 namespace {
 
-int WriteDump(const loader::DumpDesc& d, const loader::DumpSource& source, const std::string& file_name)
+int WriteDump(const loader::DumpDesc& d, const loader::DumpSource& source, const std::string& file_name,
+              const loader::DumpWritten& written)
 {
     return loader::WriteRegMryDump(d, source, *pComet2, {*pBasicData, *pTimeVcl, pDspFileNames->AssembledFileName},
-                                   file_name);
+                                   file_name, written);
 }
 
 }  // namespace
 
-#define DUMP_MEMBER(name, family, desc)                                                                   \
-    int name(const std::string& file_name)                                                                \
-    {                                                                                                     \
-        return WriteDump(desc, loader::RecordDumpSource<family>(*pBasicData, *pComet2, desc), file_name); \
+#define DUMP_MEMBER(name, family, desc)                                                                            \
+    int name(const std::string& file_name, const loader::DumpWritten& written)                                     \
+    {                                                                                                              \
+        return WriteDump(desc, loader::RecordDumpSource<family>(*pBasicData, *pComet2, desc), file_name, written); \
     }
 DUMP_MEMBER(DspRegMry70NW, WideImage, loader::kDumpNW)
 DUMP_MEMBER(DspRegMry68NA, NarrowImage, loader::kDumpNA)
 #undef DUMP_MEMBER
 
-int DspRegMry68NH(const std::string& file_name)
+int DspRegMry68NH(const std::string& file_name, const loader::DumpWritten& written)
 {
-    return WriteDump(loader::kDumpNH, loader::CharTableDumpSource(*pBasicData, *pLabelSpace, *pComet2), file_name);
+    return WriteDump(loader::kDumpNH, loader::CharTableDumpSource(*pBasicData, *pLabelSpace, *pComet2), file_name,
+                     written);
 }

@@ -162,9 +162,9 @@ TEST_F(TimeVclTest, DumpFileTimeLines) {
 
     std::ostringstream narrow_dump;
     timer_.PutTimeLine(narrow_dump);
-    // The dump writer continues the line; the console line is ended.
+    // The dump writer continues the line.
     EXPECT_EQ(narrow_dump.str(), "(4, 30, 2) msec =(ReadFile, Assemble, Link)Time Clock  ");
-    EXPECT_EQ(capture.Text(), "\n");
+    EXPECT_EQ(capture.Text(), "");
 
     capture.Clear();
     std::ostringstream wide_dump;

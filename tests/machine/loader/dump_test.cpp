@@ -187,6 +187,7 @@ TEST_P(DumpGolden, WholeFile)
     platform::ScopedConsoleCapture console;
     const std::string name = c.resultant ? kResultant : kAssembled;
     const loader::DumpEnv env{o->basic, *pTimeVcl, kAssembled};
+    const auto saved = [] { platform::OutA() << "<saved>"; };
     int result = -1;
     if (c.wide) {
         BuildGoldenProgram<WideImage>(o->basic);
@@ -196,7 +197,7 @@ TEST_P(DumpGolden, WholeFile)
         loader::FillAdrToLine(loader::AddressIndex<WideImage>(o->basic), *m);
         SetRunState(*m);
         const loader::RecordDumpSource<WideImage> source(o->basic, *m, loader::kDumpNW);
-        result = loader::WriteRegMryDump(loader::kDumpNW, source, *m, env, name);
+        result = loader::WriteRegMryDump(loader::kDumpNW, source, *m, env, name, saved);
     } else {
         BuildGoldenProgram<NarrowImage>(o->basic);
         const loader::ImageCtx ctx{o->basic, *m, findings::kNA};
@@ -204,11 +205,12 @@ TEST_P(DumpGolden, WholeFile)
         ASSERT_EQ(loader::LayProgram<NarrowImage>(ctx, loader::kImageNarrow, 1), 0);
         SetRunState(*m);
         const loader::RecordDumpSource<NarrowImage> source(o->basic, *m, loader::kDumpNA);
-        result = loader::WriteRegMryDump(loader::kDumpNA, source, *m, env, name);
+        result = loader::WriteRegMryDump(loader::kDumpNA, source, *m, env, name, saved);
     }
     EXPECT_EQ(result, 0);
-    // The narrow time line ends the console's line.
-    EXPECT_EQ(console.Text(), c.wide ? "" : "\n");
+    // The caller's notice once the file is whole; then the narrow time line
+    // ends the console's line.
+    EXPECT_EQ(console.Text(), c.wide ? "<saved>" : "<saved>\n");
 
     const std::string actual = folder.Read(name);
     const std::string path = std::string(ORVANE_TEST_DATA_DIR) + "/machine/loader/golden/" + c.golden;
@@ -311,16 +313,18 @@ TEST_F(LoaderTest, ColumnWidthsFollowTheLongestLabelsAndTheLargestCount)
 // A dump that cannot be written, in the working folder.
 class DumpFailureTest : public LoaderTest {
 protected:
-    // The assembled dump of the wide or the narrow writer.
+    // The assembled dump of the wide or the narrow writer; a notice that it
+    // was saved would show as "<saved>".
     int WriteAssembled(bool wide)
     {
         const loader::DumpEnv env{o->basic, *pTimeVcl, kAssembled};
+        const auto saved = [] { platform::OutA() << "<saved>"; };
         return wide ? loader::WriteRegMryDump(loader::kDumpNW,
                                               loader::RecordDumpSource<WideImage>(o->basic, *m, loader::kDumpNW), *m,
-                                              env, kAssembled)
+                                              env, kAssembled, saved)
                     : loader::WriteRegMryDump(loader::kDumpNA,
                                               loader::RecordDumpSource<NarrowImage>(o->basic, *m, loader::kDumpNA),
-                                              *m, env, kAssembled);
+                                              *m, env, kAssembled, saved);
     }
 };
 
@@ -333,7 +337,8 @@ TEST_F(DumpFailureTest, ADumpThatCannotBeWrittenIsReported)
         platform::ScopedErrorCapture errors;
         const int result = WriteAssembled(wide);
         EXPECT_EQ(result, 1);
-        EXPECT_EQ(console.Text(), "aaAssembledRegMry.txt does not open.\n");
+        // The caller's notice before it stays open: the report starts a line.
+        EXPECT_EQ(console.Text(), "\naaAssembledRegMry.txt does not open.\n");
 #ifdef _WIN32
         EXPECT_EQ(errors.Text(), "Msg: Permission denied\n");  // Windows' reason for a folder
 #else
@@ -355,8 +360,7 @@ TEST_F(DumpFailureTest, ADumpCutShortIsRemoved)
         platform::ScopedErrorCapture errors;
         const int result = WriteAssembled(wide);
         EXPECT_EQ(result, 1);
-        // The narrow time line ends the console's line on every dump.
-        EXPECT_EQ(console.Text(), std::string(wide ? "" : "\n") + "aaAssembledRegMry.txt does not open.\n");
+        EXPECT_EQ(console.Text(), "\naaAssembledRegMry.txt does not open.\n");
         EXPECT_EQ(errors.Text(), "Msg: No space left on device\n");
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(kAssembled)));
     }

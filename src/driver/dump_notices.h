@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "machine/loader/dump_written.h"
+
 class TGame;
 
 // Writes a dump file (`file_name`): 0 when it was written whole. It calls
 // `written` once the file is whole, before anything else it prints then; a
 // dump that was not written reports that on a line of its own.
-using DumpWrite = std::function<int(const std::string& file_name, const std::function<void()>& written)>;
+using DumpWrite = std::function<int(const std::string& file_name, const loader::DumpWritten& written)>;
 
 // "---> ", the file name and a blank, then the dump is written by `write`.
 // When it was written: a line end in English, or on the first Japanese save

@@ -146,14 +146,9 @@ Linked LinkAssembly(TGame& game, const ModeLoop& mode)
 
 void DumpAndRun(TGame& game, const ModeLoop& mode)
 {
-    const DumpWrite write = [&](const std::string& file_name, const std::function<void()>& written) {
-        if (!mode.dump) {
-            written();
-            return 0;
-        }
-        return mode.dump(game, file_name, written);
-    };
-    DspAssembledMrySaved(game.AssembledFileName, write);
+    if (mode.dump) {
+        DspAssembledMrySaved(game.AssembledFileName, mode.dump);
+    }
     const int go_on = mode.go_on_prompt ? game.GoOnMenu() : 0;
     if (go_on == 0) {
         // From the run's start until its dump is written whole, Ctrl+C only
@@ -166,7 +161,9 @@ void DumpAndRun(TGame& game, const ModeLoop& mode)
         }
         pComet2->DetMaxRunKazu();
         pComet2->DetMaxRunKazuDigit();
-        DspResultantMrySaved(game.ResultantFileName, write);
+        if (mode.dump) {
+            DspResultantMrySaved(game.ResultantFileName, mode.dump);
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/dump_notices.h"
+
 class TGame;
 
 using FileStep = std::function<int(TGame&)>;
@@ -87,8 +89,8 @@ struct ModeLoop {
     bool go_on_prompt = false;  // ask before running an assembly with warnings
     // Writes a dump file (the assembled or the resultant one): 0 when it was
     // written whole, after calling `written` (see DumpWrite in
-    // driver/dump_notices.h); absent: none.
-    std::function<int(TGame&, const std::string& file_name, const std::function<void()>& written)> dump;
+    // driver/dump_notices.h); absent: none, and no dump is announced.
+    DumpWrite dump;
     // Runs the loaded programs; absent: nothing runs.
     FileStep run;
 

@@ -222,9 +222,7 @@ ModeLoop MakeModeLoopNH()
         pLabelSpace->CopyLabel();
     };
     m.go_on_prompt = true;
-    m.dump = [](TGame&, const std::string& file_name, const std::function<void()>& written) {
-        return DspRegMry68NH(file_name, written);
-    };
+    m.dump = DspRegMry68NH;
     m.run = [](TGame&) { return pComet2->Run3(); };
     m.clean_up = [] {
         pLabelSpace->FreeLabelSpace();

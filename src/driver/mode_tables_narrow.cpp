@@ -220,9 +220,7 @@ ModeLoop MakeNarrowModeLoop(const char* name, const char* driver_name, FileStep 
     m.link = std::move(link);
     m.link_stop = LinkStop::kAfterTimeLineAndCleanUp;
     m.go_on_prompt = false;
-    m.dump = [](TGame&, const std::string& file_name, const std::function<void()>& written) {
-        return DspRegMry68NA(file_name, written);
-    };
+    m.dump = DspRegMry68NA;
     m.run = RunNarrow;
     m.clean_up = CleanUpNarrow;
     m.leave = LeaveNarrow;

@@ -231,9 +231,7 @@ ModeLoop MakeModeLoopWP()
     m.link = [](TGame& g) { return Link31NWPGM(LinkGameOf(g)); };
     m.link_stop = LinkStop::kBeforeTimeLine;
     m.go_on_prompt = true;
-    m.dump = [](TGame&, const std::string& file_name, const std::function<void()>& written) {
-        return DspRegMry70NW(file_name, written);
-    };
+    m.dump = DspRegMry70NW;
     m.run = RunWide;
     m.clean_up = CleanUpWide;
     m.leave = LeaveWide;

@@ -69,7 +69,7 @@ std::optional<std::string> InputSrcFilename(UnreadableFile unreadable)
     if (RefuseNameWithNul(base)) {
         return std::nullopt;
     }
-    std::string there_but_unreadable;
+    std::string unreadable_found;
     for (const char* ext : kExtTable) {
         // The name tested is the name returned: normalising it once more
         // could test another file than the one the reader then opens.
@@ -82,14 +82,14 @@ std::optional<std::string> InputSrcFilename(UnreadableFile unreadable)
             pSessionData->SetLastSrcFile(candidate);
             return candidate;
         }
-        if (there_but_unreadable.empty() && !problem.missing) {
-            there_but_unreadable = candidate;
+        if (unreadable_found.empty() && !problem.missing) {
+            unreadable_found = candidate;
         }
     }
-    // "Not found" would be wrong for a file that is there: the reader says
-    // why it cannot be read.
-    if (unreadable == UnreadableFile::kPassOn && !there_but_unreadable.empty()) {
-        return there_but_unreadable;
+    // "Not found" would be wrong for a file that is there, or that a folder
+    // on the way hides: the reader says why it cannot be read.
+    if (unreadable == UnreadableFile::kPassOn && !unreadable_found.empty()) {
+        return unreadable_found;
     }
     return FileNotFound();
 }

@@ -114,10 +114,15 @@ std::string_view CutLineEnd(std::string_view text)
 }
 
 // What a reader says, after the file's name, about a file that is there
-// but cannot be read (a missing one keeps the wording about a misspelling).
+// but cannot be read, or that cannot be reached to tell (a missing one keeps
+// the wording about a misspelling).
 std::string CannotReadSentence(bool japanese, const platform::ReadProblem& problem)
 {
     const std::string reason = UnreadableReason(problem, japanese);
+    if (problem.unreachable) {
+        return japanese ? "ファイルまでたどり着けません（" + reason + "）。"
+                        : "It cannot be reached: " + reason + ".";
+    }
     return japanese ? "ファイルはありますが読み込めません（" + reason + "）。"
                     : "It exists but cannot be read: " + reason + ".";
 }

@@ -38,9 +38,22 @@ int ConsoleInput::Peek(std::size_t offset)
             at_end_ = true;
             return -1;
         }
+        if (c == InputSource::kEndOfAnswer) {
+            StartOutputOnANewLine();
+        } else {
+            typed_line_open_ = c != '\n';
+        }
         ahead_.push_back(c);  // an end of answer waits here for the read that meets it
     }
     return ahead_[offset];
+}
+
+void ConsoleInput::StartOutputOnANewLine()
+{
+    // The end key typed after text on a line leaves the cursor behind that
+    // text; what the program prints next would be glued to it.
+    if (typed_line_open_ && !source_->EndKeyEndsItsLine()) Console() << endl;
+    typed_line_open_ = false;
 }
 
 int ConsoleInput::Next()
@@ -140,6 +153,7 @@ std::unique_ptr<InputSource> ConsoleInput::SetSource(std::unique_ptr<InputSource
     ahead_.clear();
     mid_line_ = false;
     at_end_ = false;
+    typed_line_open_ = false;
     return previous;
 }
 

@@ -44,6 +44,10 @@ public:
     virtual void FlushTypeAhead() {}
     // True when the bytes come from a terminal.
     virtual bool IsTerminal() const { return false; }
+    // True when the terminal's end key also ends the line on the screen, as
+    // in a Windows console (Ctrl+Z, then Enter). At a Linux terminal Ctrl+D
+    // leaves the text typed before it, and the cursor, on its line.
+    virtual bool EndKeyEndsItsLine() const { return false; }
 };
 
 class ConsoleInput {
@@ -106,6 +110,8 @@ private:
     int Next();  // -1 also where it consumes an end of answer
     // Consumes an end of answer that comes next; false when none does.
     bool TakeEndOfAnswer();
+    // Where the end key has come: moves the cursor off a line of typed text.
+    void StartOutputOnANewLine();
 
     std::unique_ptr<InputSource> source_;
     // Bytes read from the source but not consumed, and kEndOfAnswer where
@@ -113,6 +119,9 @@ private:
     std::deque<int> ahead_;
     bool mid_line_ = false;  // part of a line has been consumed
     bool at_end_ = false;    // the source has reported the end
+    // The source has given bytes since its last line end: at a terminal,
+    // text the user typed stands on the screen with the cursor behind it.
+    bool typed_line_open_ = false;
     StopSignal stop_;
 };
 

@@ -134,6 +134,9 @@ public:
 
     bool IsTerminal() const override { return reader_->console; }
 
+    // Ctrl+Z counts once Enter has been pressed after it.
+    bool EndKeyEndsItsLine() const override { return reader_->console; }
+
     void SetStopSignal(StopSignal stop) override { stop_ = stop; }
 
 private:

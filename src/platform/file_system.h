@@ -19,11 +19,14 @@ std::string ToNativePath(const std::string& name);
 // code page.
 std::filesystem::path NativeFilePath(const std::string& name);
 
-// Why a file or folder could not be read. Everything that is there counts
-// as there: a link that loops or leads nowhere too, so that the user hears
-// why it cannot be read rather than that it is missing.
+// Why a file or folder could not be read. A name is there when its own
+// entry can be looked at: a link that loops or leads nowhere is there too,
+// so that the user hears why it cannot be read rather than that it is
+// missing. A name that cannot even be looked up (a folder on the way loops
+// or cannot be searched) is neither: whether it is there cannot be told.
 struct ReadProblem {
     bool missing = false;        // nothing of that name is there
+    bool unreachable = false;    // the name cannot be looked up; `reason` says why
     bool dangling_link = false;  // a link to something that is missing
     std::string reason;          // the system's reason ("Permission denied", "Is a directory", ...)
 };

@@ -31,24 +31,30 @@ std::string NotRegularReason(mode_t mode)
 }
 
 // Why the name could not be opened, from the system's error. Only a name
-// that is not there at all is missing: a link that loops or leads nowhere is
-// there (the system says ENOENT for the latter, which would read as "not
-// found").
+// whose own entry is not there is missing; a link that loops or leads
+// nowhere is there (the system says ENOENT for the latter, which would read
+// as "not found"). A name that cannot be looked up at all, because a folder
+// on the way loops or cannot be searched, is neither: lstat says why.
 void DescribeFailure(const std::string& native, int error, ReadProblem& problem)
 {
     struct stat own {};
-    const bool there = ::lstat(native.c_str(), &own) == 0;
-    problem.dangling_link = there && S_ISLNK(own.st_mode) && (error == ENOENT || error == ENOTDIR);
-    problem.missing = !there && (error == ENOENT || error == ENOTDIR);
-    problem.reason = SystemReason(error);
+    if (::lstat(native.c_str(), &own) == 0) {
+        problem.dangling_link = S_ISLNK(own.st_mode) && (error == ENOENT || error == ENOTDIR);
+        problem.reason = SystemReason(error);
+        return;
+    }
+    const int lookup = errno;
+    problem.missing = lookup == ENOENT || lookup == ENOTDIR;
+    problem.unreachable = !problem.missing;
+    problem.reason = SystemReason(lookup);
 }
 
 // A name holding a NUL byte would reach the system cut short at it, naming
-// another file: it names none.
+// another file: the system cannot be asked about it at all.
 bool HoldsNul(const std::string& native, ReadProblem& problem)
 {
     if (native.find('\0') == std::string::npos) return false;
-    problem.missing = true;
+    problem.unreachable = true;
     problem.reason = SystemReason(EINVAL);
     return true;
 }

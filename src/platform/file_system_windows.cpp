@@ -53,23 +53,30 @@ bool IsMissing(DWORD error)
 }
 
 // Why the name could not be opened, from the system's error. Only a name
-// that is not there at all is missing: a link (a reparse point, whose own
-// attributes GetFileAttributesW gives) that leads nowhere is there.
+// whose own entry is not there is missing: a link (a reparse point, whose
+// own attributes GetFileAttributesW gives) that leads nowhere is there. A
+// name that cannot be looked up at all (a folder on the way cannot be
+// searched, a link on the way loops) is neither.
 void DescribeFailure(const std::wstring& wide, DWORD error, ReadProblem& problem)
 {
     const DWORD own = ::GetFileAttributesW(wide.c_str());
-    const bool there = own != INVALID_FILE_ATTRIBUTES;
-    problem.dangling_link = there && (own & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsMissing(error);
-    problem.missing = !there && IsMissing(error);
-    problem.reason = SystemReason(error);
+    if (own != INVALID_FILE_ATTRIBUTES) {
+        problem.dangling_link = (own & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsMissing(error);
+        problem.reason = SystemReason(error);
+        return;
+    }
+    const DWORD lookup = ::GetLastError();
+    problem.missing = IsMissing(lookup);
+    problem.unreachable = !problem.missing;
+    problem.reason = SystemReason(lookup);
 }
 
 // A name holding a NUL character would reach the system cut short at it,
-// naming another file: it names none.
+// naming another file: the system cannot be asked about it at all.
 bool HoldsNul(const std::wstring& wide, ReadProblem& problem)
 {
     if (wide.find(L'\0') == std::wstring::npos) return false;
-    problem.missing = true;
+    problem.unreachable = true;
     problem.reason = std::strerror(EINVAL);
     return true;
 }

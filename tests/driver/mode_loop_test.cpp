@@ -59,7 +59,7 @@ protected:
             log_.push_back("run");
             return 0;
         };
-        m.dump = [this](TGame&, const std::string& file, const std::function<void()>& written) {
+        m.dump = [this](const std::string& file, const loader::DumpWritten& written) {
             log_.push_back("dump " + file);
             return FakeDump(file, written);
         };
@@ -81,7 +81,7 @@ protected:
 
     // A dump that is written, or one of `failing_dumps_` that is not: the
     // writer's report then starts a line of its own.
-    int FakeDump(const std::string& file, const std::function<void()>& written)
+    int FakeDump(const std::string& file, const loader::DumpWritten& written)
     {
         if (failing_dumps_ > 0) {
             --failing_dumps_;
@@ -356,6 +356,19 @@ TEST_F(ModeLoopTest, ADumpNotWrittenIsNeverAnnouncedAsSaved)
         }
         EXPECT_EQ(text.find("保存してあります", at), std::string::npos) << text;
     }
+}
+
+TEST_F(ModeLoopTest, AModeWithoutADumpWriterAnnouncesNoDump)
+{
+    Script({Answer(kMenuFileRead)});
+    ModeLoop m = Loop();
+    m.dump = {};
+    m.chain = {WholeFileStep("ok", Step("ok"), kStopErrors)};
+    RunModeLoop(game_, m);
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "run"), log_.end());
+    const std::string text = out_.Text();
+    EXPECT_NE(text.find("Successfully Assembled! "), std::string::npos) << text;
+    EXPECT_EQ(text.find("--->"), std::string::npos) << text;
 }
 
 TEST_F(ModeLoopTest, LanguageSwitchedInTheMenuReachesTheNextSummary)

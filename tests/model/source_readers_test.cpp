@@ -283,7 +283,8 @@ TEST_F(Readers, CharTableReaderReportsAFileThatDoesNotOpen)
 // A file that is there but cannot be read is told from a missing one, with
 // its name and the reason, by every reader in both languages. (The tests run
 // as root, so a folder and a FIFO stand for a file without permission.) A
-// link that loops or leads nowhere is such a file too.
+// link that loops or leads nowhere is such a file too. A name behind a
+// folder that loops is not said to be there.
 TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
 {
 #ifdef _WIN32
@@ -294,18 +295,16 @@ TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
     const std::string fifo = dir.Path("fifo.txt");
     const std::string loop = dir.Path("a.cas");
     const std::string dangling = dir.Path("dangling.cas");
+    const std::string behind_a_loop = dir.Path("lp/x.cas");
     ASSERT_TRUE(std::filesystem::create_directory(folder));
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_symlink("b.cas", loop);
     std::filesystem::create_symlink("a.cas", dir.Path("b.cas"));
     std::filesystem::create_symlink("nothing.cas", dangling);
-    struct Case {
-        const std::string& name;
-        const char* reason;     // in English
-        const char* reason_ja;  // in Japanese
-    };
+    std::filesystem::create_symlink("loopdir", dir.Path("lp"));
+    std::filesystem::create_symlink("lp", dir.Path("loopdir"));
     // Per reader and language: the reader, its result, and its text for the
-    // name n and the reason r.
+    // name n and the sentence w that says why.
     using Text = std::function<std::string(const std::string&, const std::string&)>;
     struct Reader {
         int lang;
@@ -313,50 +312,52 @@ TEST_F(Readers, EveryReaderSaysWhyAFileThatIsThereCannotBeRead)
         int result;
         Text text;
     };
-    const std::string ja_why = "' を開くことができません。 ファイルはありますが読み込めません（";
     const Reader readers[] = {
         {1, OpenFileChH_TPO, 1,
-         [](const std::string& n, const std::string& r) {
+         [](const std::string& n, const std::string& w) {
              return "\nReading " + n + ".\n5BD36104: Fail to open " + n + "\n5BD32222: Fail to open " + n +
-                    "\n\nThe file " + n + " does not open. It exists but cannot be read: " + r + ".\n";
+                    "\n\nThe file " + n + " does not open. " + w + "\n";
          }},
         {1, OpenFileStrA_TPO, -1,
-         [](const std::string& n, const std::string& r) {
-             return "\nReading " + n + ". \n\nThe file " + n + " does not open. It exists but cannot be read: " + r +
-                    ". * \n";
+         [](const std::string& n, const std::string& w) {
+             return "\nReading " + n + ". \n\nThe file " + n + " does not open. " + w + " * \n";
          }},
         {1, OpenFileUTF8toVecW30TPO, -3,
-         [](const std::string& n, const std::string& r) {
-             return "\nThe file  \"" + n + "\"  does not open on binary mode. \nIt exists but cannot be read: " + r +
-                    ". *\n";
+         [](const std::string& n, const std::string& w) {
+             return "\nThe file  \"" + n + "\"  does not open on binary mode. \n" + w + " *\n";
          }},
         {0, OpenFileChH_TPO, 1,
-         [&](const std::string& n, const std::string& r) {
+         [](const std::string& n, const std::string& w) {
              return "\n'" + n + "' を読み込みます。\n5BD36104: Fail to open " + n + "\n5BD32222: Fail to open " + n +
-                    "\n\n'" + n + ja_why + r + "）。\n";
+                    "\n\n'" + n + "' を開くことができません。 " + w + "\n";
          }},
         {0, OpenFileStrA_TPO, -1,
-         [&](const std::string& n, const std::string& r) {
-             return "\n'" + n + "' を読み込みます。 \n\n'" + n + ja_why + r + "）。 *\n";
+         [](const std::string& n, const std::string& w) {
+             return "\n'" + n + "' を読み込みます。 \n\n'" + n + "' を開くことができません。 " + w + " *\n";
          }},
         {0, OpenFileUTF16toVecW20TPO, -4,
-         [](const std::string& n, const std::string& r) {
-             return "\n \"" + n + "\"  (binary mode)を開くことができません。 ファイルはありますが読み込めません（" + r +
-                    "）。 *\n";
+         [](const std::string& n, const std::string& w) {
+             return "\n \"" + n + "\"  (binary mode)を開くことができません。 " + w + " *\n";
          }},
     };
-    const Case cases[] = {
-        {folder, "Is a directory", "Is a directory"},
-        {fifo, "Not a regular file (a FIFO)", "Not a regular file (a FIFO)"},
-        {loop, "Too many levels of symbolic links", "Too many levels of symbolic links"},
-        {dangling, "The link points to a missing file", "リンク先のファイルがありません"},
+    const auto there = [](const std::string& reason, const std::string& reason_ja) {
+        return std::pair{"It exists but cannot be read: " + reason + ".",
+                         "ファイルはありますが読み込めません（" + reason_ja + "）。"};
     };
-    for (const Case& c : cases) {
+    const std::string loops = "Too many levels of symbolic links";
+    const std::pair<const std::string&, std::pair<std::string, std::string>> cases[] = {
+        {folder, there("Is a directory", "Is a directory")},
+        {fifo, there("Not a regular file (a FIFO)", "Not a regular file (a FIFO)")},
+        {loop, there(loops, loops)},
+        {dangling, there("The link points to a missing file", "リンク先のファイルがありません")},
+        {behind_a_loop, {"It cannot be reached: " + loops + ".", "ファイルまでたどり着けません（" + loops + "）。"}},
+    };
+    for (const auto& [name, why] : cases) {
         for (const Reader& reader : readers) {
             objects_->session.LangIndex = reader.lang;
             capture_.Clear();
-            EXPECT_EQ(reader.read(c.name), reader.result) << c.name;
-            EXPECT_EQ(capture_.Text(), reader.text(c.name, reader.lang == 0 ? c.reason_ja : c.reason));
+            EXPECT_EQ(reader.read(name), reader.result) << name;
+            EXPECT_EQ(capture_.Text(), reader.text(name, reader.lang == 0 ? why.second : why.first));
         }
     }
 #endif

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/console_input.h"
+#include "platform/console_sink.h"
 #include "support/fake_terminal.h"
 #include "support/open_pipe.h"
 
@@ -224,5 +225,32 @@ TEST(ConsoleInput, TheEndKeyAtATerminalEndsOnlyTheAnswerItIsTypedIn)
         SCOPED_TRACE(c.what);
         test_support::ScopedFakeTerminal terminal(c.reads);
         for (const auto& [call, gives] : c.calls) EXPECT_EQ(Call(call), gives) << call;
+    }
+}
+
+// The end key at a Linux terminal moves no cursor: after text typed on the
+// line, what the program prints next must start on a line of its own.
+TEST(ConsoleInput, OutputAfterTheEndKeyStartsOnANewLine)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> reads;
+        bool end_key_ends_line;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"text, then the end key", {"abc", "", "x\n"}, false, "\n"},
+        {"text cut at the read's limit, then the end key", {"abcdef", "", "x\n"}, false, "\n"},
+        {"the end key at the start of a line", {"abc\n", "", "x\n"}, false, ""},
+        {"the end key before anything", {"", "x\n"}, false, ""},
+        {"a console where Enter follows the end key", {"abc", "", "x\n"}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::ScopedFakeTerminal terminal(c.reads, c.end_key_ends_line);
+        ScopedConsoleCapture console;
+        Input().ReadLine(4);
+        Input().ReadLine(4);
+        EXPECT_EQ(console.Text(), c.shown);
     }
 }

@@ -153,7 +153,7 @@ TEST(WindowsFiles, WhyAFileCannotBeRead)
     const Case cases[] = {
         {*temp + "/missing.txt", true, "No such file or directory"},
         {*temp + "/missing/x.txt", true, "No such file or directory"},
-        {*temp + std::string(1, '\0') + "/x.txt", true, "Invalid argument"},  // not the folder cut short
+        {*temp + std::string(1, '\0') + "/x.txt", false, "Invalid argument"},  // not the folder cut short
         {*temp, false, "Is a directory"},
         {"NUL", false, "Not a regular file (a device)"},
     };

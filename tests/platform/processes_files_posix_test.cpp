@@ -132,7 +132,8 @@ TEST_F(Files, OnlyReadableRegularFilesCount)
 
 // A file that cannot be read, or a folder that cannot be listed, says
 // whether it is there and why. Links that loop or lead nowhere are there,
-// though nothing can be read through them.
+// though nothing can be read through them; a name behind a folder that
+// loops or cannot be searched is neither there nor missing.
 TEST_F(Files, WhatCannotBeReadOrListedSaysWhetherItIsThereAndWhy)
 {
     ASSERT_TRUE(WriteWholeFile(Path("file.txt"), "x"));
@@ -143,34 +144,40 @@ TEST_F(Files, WhatCannotBeReadOrListedSaysWhetherItIsThereAndWhy)
     fs::create_symlink("a.cas", Path("b.cas"));
     fs::create_symlink("nothing.cas", Path("dangling.cas"));
     fs::create_symlink("file.txt/x", Path("through-a-file"));
+    fs::create_symlink("loopdir", Path("lp"));
+    fs::create_symlink("lp", Path("loopdir"));
+    enum Is { kMissing, kThere, kDangling, kUnreachable };
     struct Case {
         std::string name;
-        bool missing;
-        bool dangling_link;
+        Is is;
         const char* reason;
     };
+    const std::string nul(1, '\0');
     const Case files[] = {
-        {Path("missing"), true, false, "No such file or directory"},
-        {Path("file.txt") + "/x", true, false, "Not a directory"},
-        {Path("missing") + '\0' + "/file.txt", true, false, "Invalid argument"},  // not "missing" cut short
-        {temp_.Dir().string(), false, false, "Is a directory"},
-        {Path("fifo"), false, false, "Not a regular file (a FIFO)"},
-        {"/dev/null", false, false, "Not a regular file (a device)"},
-        {Path("a.cas"), false, false, "Too many levels of symbolic links"},
-        {Path("dangling.cas"), false, true, "No such file or directory"},
-        {Path("through-a-file"), false, true, "Not a directory"},
-        {Path("dangling.cas") + "/x", true, false, "No such file or directory"},  // the link is not the name
+        {Path("missing"), kMissing, "No such file or directory"},
+        {Path("file.txt") + "/x", kMissing, "Not a directory"},
+        {Path("missing") + nul + "/file.txt", kUnreachable, "Invalid argument"},  // not "missing" cut short
+        {temp_.Dir().string(), kThere, "Is a directory"},
+        {Path("fifo"), kThere, "Not a regular file (a FIFO)"},
+        {"/dev/null", kThere, "Not a regular file (a device)"},
+        {Path("a.cas"), kThere, "Too many levels of symbolic links"},
+        {Path("dangling.cas"), kDangling, "No such file or directory"},
+        {Path("through-a-file"), kDangling, "Not a directory"},
+        {Path("dangling.cas") + "/x", kMissing, "No such file or directory"},  // the link is not the name
+        {Path("lp") + "/x", kUnreachable, "Too many levels of symbolic links"},  // there is no x
     };
     const Case folders[] = {
-        {Path("missing"), true, false, "No such file or directory"},
-        {Path("file.txt"), false, false, "Not a directory"},
-        {Path("a.cas"), false, false, "Too many levels of symbolic links"},
-        {Path("dangling.cas"), false, true, "No such file or directory"},
-        {Path("sub") + '\0' + "/example", true, false, "Invalid argument"},  // "sub" is not listed
+        {Path("missing"), kMissing, "No such file or directory"},
+        {Path("file.txt"), kThere, "Not a directory"},
+        {Path("a.cas"), kThere, "Too many levels of symbolic links"},
+        {Path("dangling.cas"), kDangling, "No such file or directory"},
+        {Path("sub") + nul + "/example", kUnreachable, "Invalid argument"},  // "sub" is not listed
+        {Path("lp") + "/sub", kUnreachable, "Too many levels of symbolic links"},
     };
     const auto expect = [](const Case& c, const ReadProblem& problem) {
-        EXPECT_EQ(problem.missing, c.missing) << c.name;
-        EXPECT_EQ(problem.dangling_link, c.dangling_link) << c.name;
+        EXPECT_EQ(problem.missing, c.is == kMissing) << c.name;
+        EXPECT_EQ(problem.unreachable, c.is == kUnreachable) << c.name;
+        EXPECT_EQ(problem.dangling_link, c.is == kDangling) << c.name;
         EXPECT_EQ(problem.reason, c.reason) << c.name;
     };
     for (const Case& c : files) {
@@ -186,18 +193,38 @@ TEST_F(Files, WhatCannotBeReadOrListedSaysWhetherItIsThereAndWhy)
         expect(c, problem);
     }
     // What succeeds leaves no problem behind.
-    const Case none{"", false, false, ""};
-    ReadProblem problem{true, true, "old"};
+    const Case none{"", kThere, ""};
+    const ReadProblem old{true, true, true, "old"};
+    ReadProblem problem = old;
     EXPECT_EQ(ReadWholeFile(Path("file.txt"), problem), "x");
     expect(none, problem);
-    problem = ReadProblem{true, true, "old"};
+    problem = old;
     EXPECT_TRUE(IsReadableRegularFile(Path("file.txt"), problem));
     expect(none, problem);
-    problem = ReadProblem{true, true, "old"};
+    problem = old;
     const auto entries = ListFolder(Path("sub"), problem);
     ASSERT_TRUE(entries.has_value());
     EXPECT_EQ(entries->size(), 1u);
     expect(none, problem);
+}
+
+// A folder that cannot be searched hides what is in it: nothing behind it
+// is said to be there or missing. Root may search any folder, so the test
+// cannot show this as root (as CI runs it).
+TEST_F(Files, ANameBehindAFolderThatCannotBeSearchedIsUnreachable)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root searches every folder";
+    fs::create_directory(Path("locked"));
+    ASSERT_EQ(::chmod(Path("locked").c_str(), 0), 0);
+    ReadProblem problem;
+    EXPECT_EQ(ReadWholeFile(Path("locked/nothing"), problem), std::nullopt);
+    EXPECT_TRUE(problem.unreachable);
+    EXPECT_FALSE(problem.missing);
+    EXPECT_EQ(problem.reason, "Permission denied");
+    EXPECT_EQ(ListFolder(Path("locked/sub"), problem), std::nullopt);
+    EXPECT_TRUE(problem.unreachable);
+    EXPECT_EQ(problem.reason, "Permission denied");
+    ::chmod(Path("locked").c_str(), 0700);  // so that the folder can be removed
 }
 
 TEST_F(Files, TemporaryFolderIsFreshPrivateAndRemovedWithItsContent)

@@ -18,7 +18,11 @@ namespace test_support {
 // can no longer be read (it hung up).
 class FakeTerminal : public platform::InputSource {
 public:
-    explicit FakeTerminal(std::vector<std::string> reads) : reads_(std::move(reads)) {}
+    // `end_key_ends_line`: as a Windows console, where Enter follows the end key.
+    explicit FakeTerminal(std::vector<std::string> reads, bool end_key_ends_line = false)
+        : reads_(std::move(reads)), end_key_ends_line_(end_key_ends_line)
+    {
+    }
     int Get() override
     {
         if (pos_ < current_.size()) return static_cast<unsigned char>(current_[pos_++]);
@@ -31,9 +35,11 @@ public:
     // stand for what the user types after the flush.
     void FlushTypeAhead() override { pos_ = current_.size(); }
     bool IsTerminal() const override { return true; }
+    bool EndKeyEndsItsLine() const override { return end_key_ends_line_; }
 
 private:
     std::vector<std::string> reads_;
+    bool end_key_ends_line_;
     std::string current_;
     std::size_t pos_ = 0;
     std::size_t next_ = 0;
@@ -42,8 +48,8 @@ private:
 // Feeds the console input from a FakeTerminal while alive.
 class ScopedFakeTerminal {
 public:
-    explicit ScopedFakeTerminal(std::vector<std::string> reads)
-        : previous_(platform::Input().SetSource(std::make_unique<FakeTerminal>(std::move(reads))))
+    explicit ScopedFakeTerminal(std::vector<std::string> reads, bool end_key_ends_line = false)
+        : previous_(platform::Input().SetSource(std::make_unique<FakeTerminal>(std::move(reads), end_key_ends_line)))
     {
     }
     ~ScopedFakeTerminal() { platform::Input().SetSource(std::move(previous_)); }

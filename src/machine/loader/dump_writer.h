@@ -9,13 +9,13 @@
 // line where that area ends, a note on the reserved area, and the stack
 // rows from the top of the stack down to where it is used.
 
-#include <functional>
 #include <string>
 
 #include "driver/TimeVcl/time_vcl.h"
 #include "machine/comet2.h"
 #include "machine/loader/dump_desc.h"
 #include "machine/loader/dump_source.h"
+#include "machine/loader/dump_written.h"
 #include "model/basic_data.h"
 
 namespace loader {
@@ -26,10 +26,6 @@ struct DumpEnv {
     TTimeVcl& timer;                 // the phase times
     const std::string& assembled_name;  // the dump written before the run has no run time
 };
-
-// Called once a dump file has been written whole: the caller's notice that
-// it was saved goes there.
-using DumpWritten = std::function<void()>;
 
 // Writes the dump of m to the file `file_name`. 0 when written; 1 when the
 // file could not be written (a file cut short is removed).

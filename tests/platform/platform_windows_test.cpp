@@ -166,6 +166,45 @@ TEST(WindowsFiles, WhyAFileCannotBeRead)
     EXPECT_TRUE(RemoveFolderTree(*temp));
 }
 
+TEST(WindowsFiles, AFolderThatIsALinkIsWhatTheLinkLeadsTo)
+{
+    const auto temp = MakeTemporaryFolder();
+    ASSERT_TRUE(temp.has_value());
+    ASSERT_TRUE(::CreateDirectoryW(ToWide(*temp + "/sub").c_str(), nullptr));
+    ASSERT_TRUE(WriteWholeFile(*temp + "/sub/x.txt", "x"));
+    const auto link = [&](const char* name, const char* target, DWORD flags) {
+        const std::wstring path = ToWide(*temp + "\\" + name);
+        if (!::CreateSymbolicLinkW(path.c_str(), ToWide(*temp + "\\" + target).c_str(),
+                                   flags | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+            return false;
+        }
+        // Wine's CreateSymbolicLinkW says it made the link and makes none.
+        const DWORD own = ::GetFileAttributesW(path.c_str());
+        return own != INVALID_FILE_ATTRIBUTES && (own & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    };
+    if (!link("to-file", "sub\\x.txt", 0) || !link("to-folder", "sub", SYMBOLIC_LINK_FLAG_DIRECTORY) ||
+        !link("to-nothing", "nothing", SYMBOLIC_LINK_FLAG_DIRECTORY)) {
+        EXPECT_TRUE(RemoveFolderTree(*temp));
+        GTEST_SKIP() << "this system makes no symbolic link (Wine's CreateSymbolicLinkW makes none)";
+    }
+
+    ReadProblem problem;
+    EXPECT_EQ(ListFolder(*temp + "/to-file", problem), std::nullopt);
+    EXPECT_FALSE(problem.missing);
+    EXPECT_FALSE(problem.dangling_link);
+    EXPECT_EQ(problem.reason, "Not a directory");
+
+    EXPECT_EQ(ListFolder(*temp + "/to-nothing", problem), std::nullopt);
+    EXPECT_FALSE(problem.missing);
+    EXPECT_TRUE(problem.dangling_link);
+
+    const auto entries = ListFolder(*temp + "/to-folder", problem);
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ((*entries)[0].name, "x.txt");
+    EXPECT_TRUE(RemoveFolderTree(*temp));
+}
+
 TEST(WindowsProcesses, TheCommandLineSplitsBackIntoTheArguments)
 {
     const std::vector<std::string> argv = {"C:\\Program Files\\ed.exe", "a b", "", "say \"hi\"", "C:\\a b\\",

@@ -58,9 +58,16 @@ struct Reader {
         wchar_t units[4096];
         for (;;) {
             DWORD got = 0;
+            // The last error tells a read that Ctrl+C ended from one that
+            // gave nothing for good; a read that succeeds may leave it as
+            // it was, so it starts cleared.
+            ::SetLastError(0);
             const bool read_ok = ::ReadConsoleW(handle, units, 4096, &got, nullptr) != 0;
+            const ConsoleReadResult result = !read_ok ? ConsoleReadResult::kFailed
+                : ::GetLastError() == ERROR_OPERATION_ABORTED ? ConsoleReadResult::kAborted
+                                                              : ConsoleReadResult::kDone;
             ConsoleReading reading = console_state.Take(
-                read_ok, std::u16string_view(reinterpret_cast<const char16_t*>(units), read_ok ? got : 0));
+                result, std::u16string_view(reinterpret_cast<const char16_t*>(units), read_ok ? got : 0));
             switch (reading.kind) {
             case ConsoleReading::Kind::kReadAgain:
                 continue;

@@ -2,12 +2,15 @@
 
 namespace platform {
 
-ConsoleReading ConsoleReadState::Take(bool read_ok, std::u16string_view units)
+ConsoleReading ConsoleReadState::Take(ConsoleReadResult result, std::u16string_view units)
 {
     using Kind = ConsoleReading::Kind;
-    // A read that fails or gives nothing ends the input for good: reading
-    // such a console again could only loop.
-    if (!read_ok || units.empty()) return {Kind::kEnded, {}};
+    // A read that fails, or gives nothing for any reason but Ctrl+C, ends
+    // the input for good: reading such a console again could only loop.
+    // Ctrl+C ends a waiting read with nothing; the stop reaches the run
+    // through its flag, and the console is read again.
+    if (result == ConsoleReadResult::kFailed) return {Kind::kEnded, {}};
+    if (units.empty()) return {result == ConsoleReadResult::kAborted ? Kind::kReadAgain : Kind::kEnded, {}};
     std::u16string text = held_;
     held_.clear();
     text.append(units);

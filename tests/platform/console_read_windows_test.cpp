@@ -1,7 +1,7 @@
 // What the reads of a Windows console window mean to the console input:
-// Ctrl+Z at the start of a line, then Enter, ends one answer; a read that
-// Ctrl+C ends is made again; a read that fails or gives nothing otherwise
-// ends the input.
+// Ctrl+Z, then Enter, ends one answer wherever it stands in the line; a
+// read that Ctrl+C ends is made again; a read that fails or gives nothing
+// otherwise ends the input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +26,7 @@ struct Read {
 
 }  // namespace
 
-TEST(WindowsConsoleReads, CtrlZAtTheStartOfALineEndsOneAnswer)
+TEST(WindowsConsoleReads, EachReadIsTextAnEndOfAnswerOrTheEnd)
 {
     const std::vector<std::pair<const char*, std::vector<Read>>> cases = {
         {"Ctrl+Z alone, then a line",
@@ -37,11 +37,20 @@ TEST(WindowsConsoleReads, CtrlZAtTheStartOfALineEndsOneAnswer)
           {Result::kDone, u"\x1A\r\n", Kind::kEndOfAnswer, u""},
           {Result::kDone, u"\x1Ax\r\n", Kind::kEndOfAnswer, u""},
           {Result::kDone, u"d\r\n", Kind::kText, u"d\r\n"}}},
-        {"Ctrl+Z after text on the line is text",
-         {{Result::kDone, u"ab\x1A\r\n", Kind::kText, u"ab\x1A\r\n"}}},
-        {"Ctrl+Z where a long line goes on is text",
-         {{Result::kDone, u"abc", Kind::kText, u"abc"},
-          {Result::kDone, u"\x1A\r\n", Kind::kText, u"\x1A\r\n"}}},
+        {"text, Ctrl+Z: the text ends the answer, the rest of the line goes",
+         {{Result::kDone, u"ab\x1A" u"cd\x1A\r\n", Kind::kEndOfAnswer, u"ab"},
+          {Result::kDone, u"e\r\n", Kind::kText, u"e\r\n"}}},
+        {"Ctrl+Z where a long line goes on",
+         {{Result::kDone, u"abc", Kind::kText, u"abc"}, {Result::kDone, u"\x1A\r\n", Kind::kEndOfAnswer, u""}}},
+        {"a long line after Ctrl+Z is dropped up to its end",
+         {{Result::kDone, u"ab\x1A" u"cd", Kind::kEndOfAnswer, u"ab"},
+          {Result::kDone, u"efg", Kind::kReadAgain, u""},
+          {Result::kDone, u"h\x1A\r\n", Kind::kReadAgain, u""},
+          {Result::kDone, u"next\r\n", Kind::kText, u"next\r\n"}}},
+        {"a long line after Ctrl+Z at its start is dropped up to its end",
+         {{Result::kDone, u"\x1A" u"ab", Kind::kEndOfAnswer, u""},
+          {Result::kDone, u"cd\r\n", Kind::kReadAgain, u""},
+          {Result::kDone, u"\x1A\r\n", Kind::kEndOfAnswer, u""}}},
         {"a pair split between two reads",
          {{Result::kDone, u"a\xD83D", Kind::kText, u"a"},
           {Result::kDone, u"\xDE00\r\n", Kind::kText, u"\xD83D\xDE00\r\n"},

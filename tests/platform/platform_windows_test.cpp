@@ -74,13 +74,16 @@ TEST(WindowsConsole, APipeGetsUtf8WithBareLineFeeds)
 TEST(WindowsConsole, LinesFromAPipeKeepTheirBytesAndEnd)
 {
     Pipe pipe;
-    const std::string typed = "1\r\n" + kJapanese + "\nlast";
+    // Ctrl+Z ends an answer only at a console: in a pipe it is text.
+    const std::string typed = "1\r\n" + kJapanese + "\nab\x1A" "cd\r\n\x1A\nlast";
     ASSERT_EQ(::_write(pipe.fds[1], typed.data(), static_cast<unsigned>(typed.size())), static_cast<int>(typed.size()));
     pipe.CloseWriteEnd();
     auto previous = Input().SetSource(DescriptorSource(pipe.fds[0]));
     EXPECT_EQ(Input().ReadLine(80), "1");
     EXPECT_EQ(Input().ReadLine(80), kJapanese);
     EXPECT_EQ(TerminalTextToUtf16(kJapanese), u"\u65E5\u672C\u8A9E");
+    EXPECT_EQ(Input().ReadLine(80), "ab\x1A" "cd");
+    EXPECT_EQ(Input().ReadLine(80), "\x1A");
     EXPECT_EQ(Input().ReadLine(80), "last");
     EXPECT_EQ(Input().ReadLine(80), std::nullopt);
     EXPECT_TRUE(Input().AtEnd());

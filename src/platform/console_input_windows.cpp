@@ -30,8 +30,8 @@ struct Reader {
     HANDLE ready = nullptr;  // auto-reset: the read is done
     volatile LONG quit = 0;
     // Written by the reader before `ready`, read by the other side after it.
-    std::string bytes;           // empty at the end of input or of an answer
-    bool answer_ended = false;   // the end key at the console
+    std::string bytes;           // empty at the end of input
+    bool answer_ended = false;   // the end key at the console, after `bytes`
     ConsoleReadState console_state;
 
     ~Reader()
@@ -58,9 +58,16 @@ struct Reader {
         wchar_t units[4096];
         for (;;) {
             DWORD got = 0;
+            // The last error tells a read that Ctrl+C ended from one that
+            // gave nothing for good; a read that succeeds may leave it as
+            // it was, so it starts cleared.
+            ::SetLastError(0);
             const bool read_ok = ::ReadConsoleW(handle, units, 4096, &got, nullptr) != 0;
+            const ConsoleReadResult result = !read_ok ? ConsoleReadResult::kFailed
+                : ::GetLastError() == ERROR_OPERATION_ABORTED ? ConsoleReadResult::kAborted
+                                                              : ConsoleReadResult::kDone;
             ConsoleReading reading = console_state.Take(
-                read_ok, std::u16string_view(reinterpret_cast<const char16_t*>(units), read_ok ? got : 0));
+                result, std::u16string_view(reinterpret_cast<const char16_t*>(units), read_ok ? got : 0));
             switch (reading.kind) {
             case ConsoleReading::Kind::kReadAgain:
                 continue;
@@ -68,6 +75,7 @@ struct Reader {
                 bytes = Utf16ToUtf8(reading.text);
                 return;
             case ConsoleReading::Kind::kEndOfAnswer:
+                bytes = Utf16ToUtf8(reading.text);
                 answer_ended = true;
                 return;
             case ConsoleReading::Kind::kEnded:
@@ -117,7 +125,12 @@ public:
 
     int Get() override
     {
-        if (pos_ == bytes_.size()) {
+        while (pos_ == bytes_.size()) {
+            // The end key comes after the text typed before it.
+            if (answer_ended_) {
+                answer_ended_ = false;
+                return kEndOfAnswer;
+            }
             if (ended_) return -1;
             const int filled = Fill();
             if (filled != 0) return filled;
@@ -129,6 +142,7 @@ public:
     {
         bytes_.clear();
         pos_ = 0;
+        answer_ended_ = false;
         if (reader_->console) ::FlushConsoleInputBuffer(reader_->handle);
     }
 
@@ -142,8 +156,9 @@ public:
 private:
     bool Stopped() const { return stop_.flag != nullptr && *stop_.flag != 0; }
 
-    // Puts the next bytes into bytes_ and gives 0, or gives -1 at the end of
-    // input, kEndOfAnswer or kInterrupted.
+    // Puts the next bytes into bytes_, and the end key after them into
+    // answer_ended_, and gives 0; or gives -1 at the end of input, or
+    // kInterrupted.
     int Fill()
     {
         if (!pending_) {
@@ -164,11 +179,9 @@ private:
         bytes_ = std::move(reader_->bytes);
         reader_->bytes.clear();
         pos_ = 0;
-        if (reader_->answer_ended) {
-            reader_->answer_ended = false;
-            return kEndOfAnswer;  // the next Get reads the console again
-        }
-        if (bytes_.empty()) {
+        answer_ended_ = reader_->answer_ended;  // after it, the next Get reads the console again
+        reader_->answer_ended = false;
+        if (bytes_.empty() && !answer_ended_) {
             ended_ = true;
             return -1;
         }
@@ -197,6 +210,7 @@ private:
     StopSignal stop_;
     std::string bytes_;      // read but not yet handed on
     std::size_t pos_ = 0;
+    bool answer_ended_ = false;  // the end key, handed on after bytes_
 };
 
 }  // namespace

@@ -18,8 +18,11 @@ bool g_installed = false;
 // next handler, as on Linux every signal but SIGINT keeps its effect.
 BOOL WINAPI OnCtrlC(DWORD event)
 {
-    if (event != CTRL_C_EVENT || g_flag == nullptr) return FALSE;
-    *g_flag = 1;
+    // Read once: the last scope may clear g_flag between a test and a
+    // store, since Windows starts this handler some time after the press.
+    volatile std::sig_atomic_t* const flag = g_flag;
+    if (event != CTRL_C_EVENT || flag == nullptr) return FALSE;
+    *flag = 1;
     return TRUE;
 }
 

@@ -117,6 +117,23 @@ long long UnixSeconds(const FILETIME& time)
     return static_cast<long long>(ticks / 10'000'000ULL) - 11'644'473'600LL;
 }
 
+// The attributes of what a link leads to, through every link on the way;
+// INVALID_FILE_ATTRIBUTES when it leads nowhere. A link's own attributes
+// say only that it is a link, and whether it was made for a folder, not
+// what it leads to.
+DWORD LinkTargetAttributes(const std::wstring& link)
+{
+    // No access asked: only the attributes are read. Backup semantics let
+    // a folder be opened too.
+    const HANDLE target = ::CreateFileW(link.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (target == INVALID_HANDLE_VALUE) return INVALID_FILE_ATTRIBUTES;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = ::GetFileInformationByHandle(target, &information) != 0;
+    ::CloseHandle(target);
+    return known ? information.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
+}
+
 }  // namespace
 
 std::filesystem::path NativeFilePath(const std::string& name) { return WidePath(name); }
@@ -218,11 +235,14 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::string& name, Read
     problem = ReadProblem{};
     const std::wstring folder = name.empty() ? std::wstring(L".") : WidePath(name);
     if (HoldsNul(folder, problem)) return std::nullopt;
-    // A file is there but is no folder, as Linux says (a link is left to the
-    // search, which says whether it leads anywhere).
-    const DWORD attributes = ::GetFileAttributesW(folder.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0) {
+    // A file is there but is no folder, as Linux says. A link counts as
+    // what it leads to; one that leads nowhere is left to the search, which
+    // says so.
+    DWORD attributes = ::GetFileAttributesW(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        attributes = LinkTargetAttributes(folder);
+    }
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
         problem.reason = std::strerror(ENOTDIR);
         return std::nullopt;
     }

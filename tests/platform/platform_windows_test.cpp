@@ -74,13 +74,16 @@ TEST(WindowsConsole, APipeGetsUtf8WithBareLineFeeds)
 TEST(WindowsConsole, LinesFromAPipeKeepTheirBytesAndEnd)
 {
     Pipe pipe;
-    const std::string typed = "1\r\n" + kJapanese + "\nlast";
+    // Ctrl+Z ends an answer only at a console: in a pipe it is text.
+    const std::string typed = "1\r\n" + kJapanese + "\nab\x1A" "cd\r\n\x1A\nlast";
     ASSERT_EQ(::_write(pipe.fds[1], typed.data(), static_cast<unsigned>(typed.size())), static_cast<int>(typed.size()));
     pipe.CloseWriteEnd();
     auto previous = Input().SetSource(DescriptorSource(pipe.fds[0]));
     EXPECT_EQ(Input().ReadLine(80), "1");
     EXPECT_EQ(Input().ReadLine(80), kJapanese);
     EXPECT_EQ(TerminalTextToUtf16(kJapanese), u"\u65E5\u672C\u8A9E");
+    EXPECT_EQ(Input().ReadLine(80), "ab\x1A" "cd");
+    EXPECT_EQ(Input().ReadLine(80), "\x1A");
     EXPECT_EQ(Input().ReadLine(80), "last");
     EXPECT_EQ(Input().ReadLine(80), std::nullopt);
     EXPECT_TRUE(Input().AtEnd());
@@ -163,6 +166,45 @@ TEST(WindowsFiles, WhyAFileCannotBeRead)
         EXPECT_EQ(problem.missing, c.missing) << c.name;
         EXPECT_EQ(problem.reason, c.reason) << c.name;
     }
+    EXPECT_TRUE(RemoveFolderTree(*temp));
+}
+
+TEST(WindowsFiles, AFolderThatIsALinkIsWhatTheLinkLeadsTo)
+{
+    const auto temp = MakeTemporaryFolder();
+    ASSERT_TRUE(temp.has_value());
+    ASSERT_TRUE(::CreateDirectoryW(ToWide(*temp + "/sub").c_str(), nullptr));
+    ASSERT_TRUE(WriteWholeFile(*temp + "/sub/x.txt", "x"));
+    const auto link = [&](const char* name, const char* target, DWORD flags) {
+        const std::wstring path = ToWide(*temp + "\\" + name);
+        if (!::CreateSymbolicLinkW(path.c_str(), ToWide(*temp + "\\" + target).c_str(),
+                                   flags | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+            return false;
+        }
+        // Wine's CreateSymbolicLinkW says it made the link and makes none.
+        const DWORD own = ::GetFileAttributesW(path.c_str());
+        return own != INVALID_FILE_ATTRIBUTES && (own & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    };
+    if (!link("to-file", "sub\\x.txt", 0) || !link("to-folder", "sub", SYMBOLIC_LINK_FLAG_DIRECTORY) ||
+        !link("to-nothing", "nothing", SYMBOLIC_LINK_FLAG_DIRECTORY)) {
+        EXPECT_TRUE(RemoveFolderTree(*temp));
+        GTEST_SKIP() << "this system makes no symbolic link (Wine's CreateSymbolicLinkW makes none)";
+    }
+
+    ReadProblem problem;
+    EXPECT_EQ(ListFolder(*temp + "/to-file", problem), std::nullopt);
+    EXPECT_FALSE(problem.missing);
+    EXPECT_FALSE(problem.dangling_link);
+    EXPECT_EQ(problem.reason, "Not a directory");
+
+    EXPECT_EQ(ListFolder(*temp + "/to-nothing", problem), std::nullopt);
+    EXPECT_FALSE(problem.missing);
+    EXPECT_TRUE(problem.dangling_link);
+
+    const auto entries = ListFolder(*temp + "/to-folder", problem);
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ((*entries)[0].name, "x.txt");
     EXPECT_TRUE(RemoveFolderTree(*temp));
 }
 

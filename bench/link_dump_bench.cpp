@@ -31,7 +31,6 @@
 
 #include "driver/assemble_only.h"
 #include "driver/dispatcher.h"
-#include "driver/game.h"
 #include "driver/mode_tables.h"
 #include "constants/address_pass/address_pass.h"
 #include "model/basic_data.h"
@@ -137,12 +136,11 @@ void BM_BothDumps(benchmark::State& state, const char* mode)
     const std::string folder = platform::MakeTemporaryFolder().value_or("");
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    TGame game;
     // The narrow time line ends a console line at every dump.
     platform::ScopedConsoleCapture console;
     for (auto _ : state) {
-        loop->dump(game, pDspFileNames->AssembledFileName, [] {});
-        loop->dump(game, pDspFileNames->ResultantFileName, [] {});
+        loop->dump(pDspFileNames->AssembledFileName, [] {});
+        loop->dump(pDspFileNames->ResultantFileName, [] {});
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pDspFileNames->ResultantFileName));
     std::filesystem::current_path(previous);

@@ -13,6 +13,7 @@
 #include "driver/source_reading.h"
 #include "model/file_name_input.h"
 #include "driver/TimeVcl/time_vcl.h"
+#include "machine/run_interrupt.h"
 #include "model/MoziCode/mozi_code.h"
 #include "model/basic_data.h"
 #include "model/mode_index.h"
@@ -226,7 +227,11 @@ int RunMainMenu(std::string& name, bool nh)
     // the end key at a terminal goes next as Enter does; only the end of
     // all input exits there.
     PrintEnterPrompt(nh);
-    if (!platform::Input().ReadLine(kEnterLineLimit) && platform::Input().AtEnd()) {
+    const bool answered = platform::Input().ReadLine(kEnterLineLimit) || !platform::Input().AtEnd();
+    // Ctrl+C pressed again after it stopped the last run is caught until
+    // this prompt is answered; from the menu on, it ends the program again.
+    machine::EndCtrlCHeldAfterRun();
+    if (!answered) {
         return Exit(nh).result;
     }
     for (;;) {

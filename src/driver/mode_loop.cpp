@@ -3,6 +3,7 @@
 #include "driver/mode_cycle.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "driver/banner.h"
@@ -153,9 +154,11 @@ void DumpAndRun(TGame& game, const ModeLoop& mode)
     if (go_on == 0) {
         // From the run's start until its dump is written whole, Ctrl+C only
         // stops the run: pressed twice, its second press would otherwise end
-        // the program between the run and its dump. Before (the question
-        // whether to go on) and after, Ctrl+C keeps its usual effect.
-        const machine::RunAndDumpInterruptScope ctrl_c_held;
+        // the program between the run and its dump. After a run it stopped,
+        // the hold goes on until the Enter prompt of the menu is answered,
+        // where a quick second press lands. Before (the question whether to
+        // go on) and after, Ctrl+C keeps its usual effect.
+        auto ctrl_c_held = std::make_unique<machine::RunAndDumpInterruptScope>();
         if (mode.run) {
             mode.run(game);
         }
@@ -164,6 +167,7 @@ void DumpAndRun(TGame& game, const ModeLoop& mode)
         if (mode.dump) {
             DspResultantMrySaved(game.ResultantFileName, mode.dump);
         }
+        machine::KeepCtrlCHeldAfterRun(std::move(ctrl_c_held));
     }
 }
 

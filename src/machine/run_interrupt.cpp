@@ -6,6 +6,12 @@ namespace machine {
 
 volatile std::sig_atomic_t g_run_interrupted = 0;
 
+namespace {
+
+std::unique_ptr<RunAndDumpInterruptScope> g_kept;
+
+}  // namespace
+
 RunInterruptScope::RunInterruptScope() : ctrl_c_(&g_run_interrupted, platform::CtrlCScope::Calls::kInterrupted)
 {
     // IN waits for the console; Ctrl+C must end that wait too.
@@ -18,5 +24,15 @@ RunAndDumpInterruptScope::RunAndDumpInterruptScope()
     : ctrl_c_(&g_run_interrupted, platform::CtrlCScope::Calls::kResumed)
 {
 }
+
+void KeepCtrlCHeldAfterRun(std::unique_ptr<RunAndDumpInterruptScope> held)
+{
+    // One kept already is the older, outer scope: the new one ends first,
+    // as scopes must, and the kept one goes on holding.
+    if (!RunInterrupted() || g_kept) return;
+    g_kept = std::move(held);
+}
+
+void EndCtrlCHeldAfterRun() { g_kept.reset(); }
 
 }  // namespace machine

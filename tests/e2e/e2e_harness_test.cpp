@@ -81,6 +81,9 @@ TEST(E2eHarness, EachCtrlCIsSentOnceTheConsoleHoldsItsText)
         {"n=0; trap 'n=$((n+1)); echo caught $n; [ $n = 2 ] && exit 5' INT; echo running; "
          "while :; do sleep 0.05; done",
          {"running", "caught 1"}},
+        {"n=0; trap 'n=$((n+1)); echo caught $n; [ $n = 2 ] && exit 5' INT; echo running; "
+         "while :; do sleep 0.05; done",
+         {"running", "+100"}},
     };
     for (const Case& c : cases) {
         const SelfTestFolder folder;
@@ -207,4 +210,26 @@ TEST(E2eHarness, ATerminalTypesEachLineWhenTheProgramWaitsAndTheEndKeyEndsOneRea
     request.timeout_seconds = 1;
     EXPECT_TRUE(e2e::RunProgram(request).timed_out);
     fs::remove_all(dir);
+}
+
+TEST(E2eHarness, OnATerminalCtrlCIsTypedAndNoLineComesBetweenTwoPresses)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& dir = folder.path;
+    ASSERT_TRUE(e2e::WriteFile(dir + "/in", "x\n"));
+    // Each Ctrl+C ends the read that waits; the line typed too early would
+    // be read between the two presses and end the script before the second.
+    e2e::RunRequest request =
+        ShellRequest(dir, "trap 'echo caught' INT; echo ready; while ! read a; do :; done; echo \"got [$a]\"", 10);
+    request.stdin_path = dir + "/in";
+    request.terminal = true;
+    request.interrupt_after = {"ready", "+300"};
+    const auto start = std::chrono::steady_clock::now();
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.interrupts_sent, 2u);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(e2e::ReadFile(dir + "/out"), "ready\ncaught\ncaught\ngot [x]\n");
 }

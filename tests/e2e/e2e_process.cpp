@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -95,6 +96,15 @@ private:
     std::string bytes_;
 };
 
+// The wait of a timed Ctrl+C ("+50": 50 ms after the one before); none for
+// a text to wait for.
+std::optional<std::chrono::milliseconds> PressDelay(const std::string& entry)
+{
+    if (entry.size() < 2 || entry.size() > 7 || entry[0] != '+') return std::nullopt;
+    if (entry.find_first_not_of("0123456789", 1) != std::string::npos) return std::nullopt;
+    return std::chrono::milliseconds(std::stoi(entry.substr(1)));
+}
+
 std::vector<char*> Pointers(const std::vector<std::string>& words)
 {
     std::vector<char*> pointers;
@@ -159,6 +169,7 @@ public:
         modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
         ::tcsetattr(slave_, TCSANOW, &modes);
+        interrupt_key_ = static_cast<char>(modes.c_cc[VINTR]);
         const std::string end_key(1, static_cast<char>(modes.c_cc[VEOF]));
         std::istringstream script(FileText(script_path));
         std::string line;
@@ -177,11 +188,9 @@ public:
         slave_ = -1;
     }
 
-    // Copies what the terminal shows to `out`, and types the next line when
-    // the program waits for it.
-    void Serve(pid_t pid, int out)
+    // Types the next line when the program waits for it.
+    void Type(pid_t pid)
     {
-        CopyOutput(out);
         if (next_ >= lines_.size()) return;
         const TaskState task = ReadTaskState(pid);
         const auto now = std::chrono::steady_clock::now();
@@ -199,7 +208,16 @@ public:
         seen_sleeps_ = -1;
     }
 
-    // What the terminal still holds once the program has ended.
+    // Ctrl+C as typed: the line discipline sends SIGINT to the foreground
+    // group and drops what was typed ahead (and output it still holds, so
+    // what it shows is copied first).
+    void PressCtrlC(int out)
+    {
+        CopyOutput(out);
+        (void)!::write(master_, &interrupt_key_, 1);
+    }
+
+    // Copies what the terminal shows to `out`.
     void CopyOutput(int out)
     {
         char buffer[4096];
@@ -214,6 +232,7 @@ public:
 private:
     int master_ = -1;
     int slave_ = -1;
+    char interrupt_key_ = 3;
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
     std::size_t shown_ = 0;  // bytes the terminal has shown
@@ -284,6 +303,7 @@ RunResult RunProgram(const RunRequest& request)
         feed[1] = -1;
     };
     const auto all_sent = [&] { return result.interrupts_sent == request.interrupt_after.size(); };
+    auto last_press = std::chrono::steady_clock::now();
 
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -342,7 +362,7 @@ RunResult RunProgram(const RunRequest& request)
             if (shown >= 0) ::close(shown);
             return result;
         }
-        if (request.terminal) terminal.Serve(pid, shown);
+        if (request.terminal) terminal.CopyOutput(shown);
         while (feed[1] >= 0 && !pending.empty()) {
             const ssize_t put = ::write(feed[1], pending.data(), pending.size());
             if (put <= 0) {
@@ -358,12 +378,27 @@ RunResult RunProgram(const RunRequest& request)
             // The output is read once, so that Ctrl+C pressed twice is sent
             // twice in a row.
             const std::string output = FileText(request.stdout_path);
-            while (!all_sent() && output.find(request.interrupt_after[result.interrupts_sent]) != std::string::npos) {
-                // To the whole group, as a terminal sends Ctrl+C: Wine runs a
-                // 32-bit program as a second process of the group.
-                ::kill(-pid, SIGINT);
+            while (!all_sent()) {
+                const std::string& next = request.interrupt_after[result.interrupts_sent];
+                const auto delay = PressDelay(next);
+                const auto now = std::chrono::steady_clock::now();
+                if (delay ? now < last_press + *delay : output.find(next) == std::string::npos) break;
+                if (request.terminal) {
+                    terminal.PressCtrlC(shown);
+                } else {
+                    // To the whole group, as a terminal sends Ctrl+C: Wine runs
+                    // a 32-bit program as a second process of the group.
+                    ::kill(-pid, SIGINT);
+                }
+                last_press = now;
                 ++result.interrupts_sent;
             }
+        }
+        // Not while a timed Ctrl+C is due: the line could answer the prompt
+        // that the press was meant to meet, or be dropped by it. (A press
+        // whose text is shown has just been sent.)
+        if (request.terminal && (all_sent() || !PressDelay(request.interrupt_after[result.interrupts_sent]))) {
+            terminal.Type(pid);
         }
         if (fifo && all_sent()) {
             fifo->Open();

@@ -15,11 +15,14 @@ struct RunRequest {
     std::string stdout_path;  // written by the program
     std::string stderr_path;
     int timeout_seconds = 20;
-    // Texts, in order: once standard output holds the first, the program's
-    // process group is sent one SIGINT, as Ctrl+C at the console would; then
-    // the next text is waited for, and so on. A text the output holds
-    // already (the same text again) sends its SIGINT right after the one
-    // before.
+    // Ctrl+C presses, in order: once standard output holds the first text,
+    // the program's process group is sent one SIGINT, as Ctrl+C at the
+    // console would; then the next text is waited for, and so on. A text the
+    // output holds already (the same text again) sends its SIGINT right
+    // after the one before. An entry "+N" (N a number) is a press N ms after
+    // the one before (after the start, for the first). On a terminal a press
+    // is the terminal's interrupt character typed, and no line is typed
+    // while a timed press is due.
     std::vector<std::string> interrupt_after;
     // When not empty: standard input is a pipe that gets the bytes of
     // stdin_path and stays open, as a console where nobody types, until

@@ -311,7 +311,7 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     ASSERT_FALSE(result.timed_out) << "killed after " << request.timeout_seconds << " s; console so far:\n"
                                    << stdout_text << "\nerror stream:\n" << stderr_text;
     EXPECT_EQ(result.interrupts_sent, request.interrupt_after.size())
-        << "the text to interrupt after never came: "
+        << "a Ctrl+C was never sent (its text never came, or the program ended first): "
         << (result.interrupts_sent < request.interrupt_after.size() ? request.interrupt_after[result.interrupts_sent]
                                                                     : std::string());
 

@@ -155,7 +155,10 @@ public:
     }
 
     // Opens the terminal, with echo off and bare line feeds, and reads the
-    // script; false with a reason when it cannot.
+    // script; false with a reason when it cannot. Ctrl+C flushes nothing
+    // (NOFLSH): by default the line discipline would also drop the output
+    // the program wrote just before the press and the harness has not read
+    // yet, and the console text would depend on the timing.
     bool Open(const std::string& script_path, std::string& error)
     {
         if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
@@ -167,6 +170,7 @@ public:
         termios modes{};
         ::tcgetattr(slave_, &modes);
         modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        modes.c_lflag |= NOFLSH;
         modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
         ::tcsetattr(slave_, TCSANOW, &modes);
         interrupt_key_ = static_cast<char>(modes.c_cc[VINTR]);
@@ -209,13 +213,8 @@ public:
     }
 
     // Ctrl+C as typed: the line discipline sends SIGINT to the foreground
-    // group and drops what was typed ahead (and output it still holds, so
-    // what it shows is copied first).
-    void PressCtrlC(int out)
-    {
-        CopyOutput(out);
-        (void)!::write(master_, &interrupt_key_, 1);
-    }
+    // group.
+    void PressCtrlC() { (void)!::write(master_, &interrupt_key_, 1); }
 
     // Copies what the terminal shows to `out`.
     void CopyOutput(int out)
@@ -384,7 +383,7 @@ RunResult RunProgram(const RunRequest& request)
                 const auto now = std::chrono::steady_clock::now();
                 if (delay ? now < last_press + *delay : output.find(next) == std::string::npos) break;
                 if (request.terminal) {
-                    terminal.PressCtrlC(shown);
+                    terminal.PressCtrlC();
                 } else {
                     // To the whole group, as a terminal sends Ctrl+C: Wine runs
                     // a 32-bit program as a second process of the group.

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
 
 #include <csignal>
 #include <memory>
@@ -14,18 +13,13 @@
 #include "driver_test_support.h"
 #include "machine/run_interrupt.h"
 #include "platform/console_input.h"
+#include "support/counting_sigint.h"
 
 namespace {
 
-volatile std::sig_atomic_t g_before_calls = 0;
-void Before(int) { g_before_calls = g_before_calls + 1; }
+using Before = test_support::CountingSigint;
 
-bool BeforeIsTheHandler()
-{
-    struct sigaction now {};
-    sigaction(SIGINT, nullptr, &now);
-    return now.sa_handler == Before;
-}
+bool BeforeIsTheHandler() { return Before::Installed(); }
 
 // The user at the Enter prompt: presses Ctrl+C while its read waits, then
 // Enter; then answers the menu with 123. Notes whether SIGINT had the
@@ -56,27 +50,13 @@ private:
 
 class ModeLoopCtrlCTest : public driver_test::CapturedDriverTest {
 protected:
-    void SetUp() override
-    {
-        CapturedDriverTest::SetUp();
-        struct sigaction before {};
-        before.sa_handler = Before;
-        sigemptyset(&before.sa_mask);
-        sigaction(SIGINT, &before, &saved_);
-        g_before_calls = 0;
-    }
-    void TearDown() override
-    {
-        sigaction(SIGINT, &saved_, nullptr);
-        CapturedDriverTest::TearDown();
-    }
-    struct sigaction saved_ {};
+    Before before_;  // SIGINT's handler before the run
 };
 
 TEST_F(ModeLoopCtrlCTest, ASecondPressAtTheEnterPromptIsCaughtOnlyAfterARunItStopped)
 {
     for (const bool stopped : {true, false}) {
-        g_before_calls = 0;
+        Before::ResetCalls();
         out_.Clear();
         bool before_at_prompt = false;
         bool before_at_menu = false;
@@ -94,7 +74,7 @@ TEST_F(ModeLoopCtrlCTest, ASecondPressAtTheEnterPromptIsCaughtOnlyAfterARunItSto
         platform::Input().SetSource(std::move(previous));
 
         EXPECT_EQ(before_at_prompt, !stopped);
-        EXPECT_EQ(g_before_calls, stopped ? 0 : 1);
+        EXPECT_EQ(Before::Calls(), stopped ? 0 : 1);
         EXPECT_TRUE(before_at_menu) << stopped;
         EXPECT_FALSE(machine::RunInterrupted());
         EXPECT_EQ(Count("Input a menu number."), 1) << out_.Text();

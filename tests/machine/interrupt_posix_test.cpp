@@ -13,29 +13,17 @@
 
 #include "ctrl_c_cases.h"
 #include "machine/run_interrupt.h"
+#include "support/counting_sigint.h"
 
 namespace machine_test {
 namespace {
 
-volatile std::sig_atomic_t g_test_handler_calls = 0;
-void TestHandler(int) { g_test_handler_calls = g_test_handler_calls + 1; }
-
 class InterruptTest : public CtrlCCases {
 protected:
-    void SetUp() override {
-        CtrlCCases::SetUp();
-        struct sigaction action{};
-        action.sa_handler = TestHandler;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &saved_);
-        g_test_handler_calls = 0;
-    }
-    void TearDown() override {
-        sigaction(SIGINT, &saved_, nullptr);
-        CtrlCCases::TearDown();
-    }
-    struct sigaction saved_{};
+    test_support::CountingSigint sigint_;
 };
+
+int HandlerCalls() { return test_support::CountingSigint::Calls(); }
 
 TEST_F(InterruptTest, CtrlCEndsAnEndlessRun) {
     // SVC 2 prints (GR2 points at a count of 0), then JUMP 2 loops for ever.
@@ -52,7 +40,7 @@ TEST_F(InterruptTest, CtrlCEndsAnEndlessRun) {
     platform::Console().SetWriter(previous);
 
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(g_test_handler_calls, 0);
+    EXPECT_EQ(HandlerCalls(), 0);
     // The run stops before the instruction after the SVC.
     EXPECT_EQ(m->RunKazu[0], 1);
     EXPECT_EQ(m->RunKazu[2], 0);
@@ -62,7 +50,7 @@ TEST_F(InterruptTest, CtrlCEndsAnEndlessRun) {
 
     // After the run the handler of the program is back.
     std::raise(SIGINT);
-    EXPECT_EQ(g_test_handler_calls, 1);
+    EXPECT_EQ(HandlerCalls(), 1);
 }
 
 TEST_F(InterruptTest, CtrlCFromAnotherThreadInJapanese) {
@@ -75,7 +63,7 @@ TEST_F(InterruptTest, CtrlCFromAnotherThreadInJapanese) {
     const std::string text = RunText(kNH);
     presser.join();
     EXPECT_EQ(text, kStartJ + "\nCtrl+C により COMET2 の実行を中止しました。 \n" + kEndJ);
-    EXPECT_EQ(g_test_handler_calls, 0);
+    EXPECT_EQ(HandlerCalls(), 0);
 }
 
 TEST_F(InterruptTest, CtrlCIsHeldFromBeforeTheRunUntilItsDumpIsWritten) {
@@ -90,13 +78,13 @@ TEST_F(InterruptTest, CtrlCIsHeldFromBeforeTheRunUntilItsDumpIsWritten) {
         // Pressed again after the run, while its dump would be written: caught.
         std::raise(SIGINT);
         std::raise(SIGINT);
-        EXPECT_EQ(g_test_handler_calls, 0);
+        EXPECT_EQ(HandlerCalls(), 0);
         EXPECT_TRUE(machine::RunInterrupted());
     }
     EXPECT_FALSE(machine::RunInterrupted());
     // Then the handler of the program is back.
     std::raise(SIGINT);
-    EXPECT_EQ(g_test_handler_calls, 1);
+    EXPECT_EQ(HandlerCalls(), 1);
 }
 
 TEST_F(InterruptTest, CtrlCWhileInWaitsEndsTheInAndTheRunAtOnce) {
@@ -106,7 +94,7 @@ TEST_F(InterruptTest, CtrlCWhileInWaitsEndsTheInAndTheRunAtOnce) {
     // signal, and a thread that took one cannot join (it would be told it
     // joins itself): this thread only sends it and joins.
     ExpectCtrlCEndsAWaitingIn([](std::thread& runner) { ::pthread_kill(runner.native_handle(), SIGINT); });
-    EXPECT_EQ(g_test_handler_calls, 0);
+    EXPECT_EQ(HandlerCalls(), 0);
 }
 
 }  // namespace

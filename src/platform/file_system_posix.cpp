@@ -39,7 +39,12 @@ void DescribeFailure(const std::string& native, int error, ReadProblem& problem)
 {
     struct stat own {};
     if (::lstat(native.c_str(), &own) == 0) {
-        problem.dangling_link = S_ISLNK(own.st_mode) && (error == ENOENT || error == ENOTDIR);
+        // ENOTDIR comes as well from a link that leads to a file where a
+        // folder was wanted: only one whose target cannot be found leads
+        // nowhere.
+        struct stat target {};
+        problem.dangling_link = S_ISLNK(own.st_mode) && (error == ENOENT || error == ENOTDIR) &&
+                                ::stat(native.c_str(), &target) != 0;
         problem.reason = SystemReason(error);
         return;
     }

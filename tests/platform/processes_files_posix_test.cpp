@@ -144,6 +144,7 @@ TEST_F(Files, WhatCannotBeReadOrListedSaysWhetherItIsThereAndWhy)
     fs::create_symlink("a.cas", Path("b.cas"));
     fs::create_symlink("nothing.cas", Path("dangling.cas"));
     fs::create_symlink("file.txt/x", Path("through-a-file"));
+    fs::create_symlink("file.txt", Path("flink"));
     fs::create_symlink("loopdir", Path("lp"));
     fs::create_symlink("lp", Path("loopdir"));
     enum Is { kMissing, kThere, kDangling, kUnreachable };
@@ -169,6 +170,8 @@ TEST_F(Files, WhatCannotBeReadOrListedSaysWhetherItIsThereAndWhy)
     const Case folders[] = {
         {Path("missing"), kMissing, "No such file or directory"},
         {Path("file.txt"), kThere, "Not a directory"},
+        {Path("flink"), kThere, "Not a directory"},  // a link to a file leads somewhere
+        {Path("through-a-file"), kDangling, "Not a directory"},
         {Path("a.cas"), kThere, "Too many levels of symbolic links"},
         {Path("dangling.cas"), kDangling, "No such file or directory"},
         {Path("sub") + nul + "/example", kUnreachable, "Invalid argument"},  // "sub" is not listed

@@ -140,6 +140,9 @@ void ConsoleInput::DiscardPending()
         ahead_.clear();
         source_->FlushTypeAhead();
         mid_line_ = false;
+        // The typed line goes whole, its end included: an end key typed
+        // next stands at the start of a line of its own.
+        typed_line_open_ = false;
         return;
     }
     DropRestOfLine();

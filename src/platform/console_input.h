@@ -127,7 +127,8 @@ private:
 
 // Console bytes from a file descriptor: standard input (0), or a pipe in
 // tests. A Windows console window is read as UTF-16 and handed on as UTF-8;
-// there Ctrl+Z at the start of a line, then Enter, ends the answer.
+// there Ctrl+Z, then Enter, ends the answer wherever it stands in the line:
+// the text before it is the answer, and the rest of the line is dropped.
 std::unique_ptr<InputSource> DescriptorSource(int fd);
 
 // The letter of the key that, held with Ctrl, ends an answer at this

@@ -236,20 +236,24 @@ TEST(ConsoleInput, OutputAfterTheEndKeyStartsOnANewLine)
         const char* what;
         std::vector<std::string> reads;
         bool end_key_ends_line;
+        bool rest_dropped;  // the rest of the first line is dropped, as SVC IN drops an over-long line's
         const char* shown;
     };
     const Case cases[] = {
-        {"text, then the end key", {"abc", "", "x\n"}, false, "\n"},
-        {"text cut at the read's limit, then the end key", {"abcdef", "", "x\n"}, false, "\n"},
-        {"the end key at the start of a line", {"abc\n", "", "x\n"}, false, ""},
-        {"the end key before anything", {"", "x\n"}, false, ""},
-        {"a console where Enter follows the end key", {"abc", "", "x\n"}, true, ""},
+        {"text, then the end key", {"abc", "", "x\n"}, false, false, "\n"},
+        {"text cut at the read's limit, then the end key", {"abcdef", "", "x\n"}, false, false, "\n"},
+        {"the end key at the start of a line", {"abc\n", "", "x\n"}, false, false, ""},
+        {"the end key before anything", {"", "x\n"}, false, false, ""},
+        {"a console where Enter follows the end key", {"abc", "", "x\n"}, true, false, ""},
+        {"the end key at the start of the line after one whose rest was dropped",
+         {"abcdefgh\n", "", "x\n"}, false, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test_support::ScopedFakeTerminal terminal(c.reads, c.end_key_ends_line);
         ScopedConsoleCapture console;
         Input().ReadLine(4);
+        if (c.rest_dropped) Input().DiscardPending();
         Input().ReadLine(4);
         EXPECT_EQ(console.Text(), c.shown);
     }

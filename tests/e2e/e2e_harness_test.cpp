@@ -1,12 +1,14 @@
 // The harness's own pieces: a run that hangs is killed, Ctrl+C comes when
-// asked for, masks apply per line.
+// asked for and finds the program at its default, masks apply per line.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -232,4 +234,72 @@ TEST(E2eHarness, OnATerminalCtrlCIsTypedAndNoLineComesBetweenTwoPresses)
     EXPECT_EQ(result.interrupts_sent, 2u);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(e2e::ReadFile(dir + "/out"), "ready\ncaught\ncaught\ngot [x]\n");
+}
+
+namespace {
+
+// The harness's own SIGINT, SIGQUIT and SIGHUP ignored and signals blocked,
+// as a suite run as a background job of a script finds them, until the end
+// of the test.
+class InheritedSignals {
+public:
+    InheritedSignals()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &ignore, &saved_[i]);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (const int number : kSignals) sigaddset(&blocked, number);
+        sigaddset(&blocked, SIGUSR1);
+        ::sigprocmask(SIG_BLOCK, &blocked, &saved_mask_);
+    }
+    ~InheritedSignals()
+    {
+        ::sigprocmask(SIG_SETMASK, &saved_mask_, nullptr);
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+    InheritedSignals(const InheritedSignals&) = delete;
+    InheritedSignals& operator=(const InheritedSignals&) = delete;
+
+    static constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGHUP};
+
+private:
+    struct sigaction saved_[std::size(kSignals)] {};
+    sigset_t saved_mask_{};
+};
+
+// A signal set of /proc/<pid>/status ("SigIgn:", "SigBlk:"), as its bits.
+unsigned long long StatusSignals(const std::string& status, const std::string& key)
+{
+    std::istringstream lines(status);
+    std::string word;
+    while (lines >> word) {
+        if (word == key && lines >> word) return std::stoull(word, nullptr, 16);
+    }
+    ADD_FAILURE() << "no " << key << " in:\n" << status;
+    return ~0ull;
+}
+
+}  // namespace
+
+TEST(E2eHarness, TheProgramStartsWithCtrlCAtItsDefaultAndNoSignalBlocked)
+{
+    const InheritedSignals inherited;
+    unsigned long long defaults = 0;
+    for (const int number : InheritedSignals::kSignals) defaults |= 1ull << (number - 1);
+    for (const bool terminal : {false, true}) {
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        e2e::RunRequest request = ShellRequest(folder.path, "", 10);
+        request.argv = {"cat", "/proc/self/status"};
+        request.terminal = terminal;
+        const e2e::RunResult result = e2e::RunProgram(request);
+        ASSERT_TRUE(result.started) << result.error;
+        EXPECT_EQ(result.exit_status, 0);
+        const std::string status = e2e::ReadFile(folder.path + "/out").value_or("");
+        EXPECT_EQ(StatusSignals(status, "SigIgn:") & defaults, 0u) << "terminal " << terminal;
+        EXPECT_EQ(StatusSignals(status, "SigBlk:"), 0u) << "terminal " << terminal;
+    }
 }

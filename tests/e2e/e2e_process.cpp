@@ -30,6 +30,23 @@ namespace {
     ::_exit(127);
 }
 
+// The program starts as from an interactive shell, whatever the harness's
+// own parent did: a suite run as a background job (`./test.sh &`) inherits
+// SIGINT and SIGQUIT ignored, and exec keeps what is ignored and blocked. A
+// program whose Ctrl+C scopes put back what they found would then survive
+// every press outside a run, and a case that expects the end by Ctrl+C could
+// not fail. (SIGPIPE: the harness itself ignores it, see the feed below.)
+void StartWithDefaultSignals()
+{
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigemptyset(&usual.sa_mask);
+    for (const int number : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE}) ::sigaction(number, &usual, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 std::string FileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -294,7 +311,7 @@ RunResult RunProgram(const RunRequest& request)
         }
         ::fcntl(feed[1], F_SETFL, O_NONBLOCK);
         // A program that ends without reading all of it must not end the
-        // harness with SIGPIPE; the child restores the default.
+        // harness with SIGPIPE; the child starts with the default again.
         ::signal(SIGPIPE, SIG_IGN);
     }
     const auto close_feed = [&] {
@@ -335,7 +352,7 @@ RunResult RunProgram(const RunRequest& request)
         ::close(out);
         ::close(err);
         terminal.CloseSlave();
-        signal(SIGPIPE, SIG_DFL);
+        StartWithDefaultSignals();
         ::execvpe(argv[0], argv.data(), envp.data());
         ChildFail(report[1], "exec");
     }

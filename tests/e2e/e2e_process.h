@@ -22,7 +22,9 @@ struct RunRequest {
     // after the one before. An entry "+N" (N a number) is a press N ms after
     // the one before (after the start, for the first). On a terminal a press
     // is the terminal's interrupt character typed, and no line is typed
-    // while a timed press is due.
+    // while a timed press is due. The program starts with SIGINT, SIGQUIT
+    // and SIGHUP at their defaults and no signal blocked, whatever the
+    // harness's own parent left it.
     std::vector<std::string> interrupt_after;
     // When not empty: standard input is a pipe that gets the bytes of
     // stdin_path and stays open, as a console where nobody types, until

@@ -86,6 +86,11 @@ TEST(E2eHarness, EachCtrlCIsSentOnceTheConsoleHoldsItsText)
         {"n=0; trap 'n=$((n+1)); echo caught $n; [ $n = 2 ] && exit 5' INT; echo running; "
          "while :; do sleep 0.05; done",
          {"running", "+100"}},
+        // A text counts only where it comes after the text before: the
+        // "menu" shown before "running" does not send the second Ctrl+C.
+        {"n=0; trap 'n=$((n+1)); [ $n = 2 ] && exit 5; echo menu' INT; echo menu; echo running; "
+         "while :; do sleep 0.05; done",
+         {"running", "menu"}},
     };
     for (const Case& c : cases) {
         const SelfTestFolder folder;
@@ -234,6 +239,29 @@ TEST(E2eHarness, OnATerminalCtrlCIsTypedAndNoLineComesBetweenTwoPresses)
     EXPECT_EQ(result.interrupts_sent, 2u);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(e2e::ReadFile(dir + "/out"), "ready\ncaught\ncaught\ngot [x]\n");
+}
+
+TEST(E2eHarness, APressAtThePromptWaitsUntilTheProgramReads)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& dir = folder.path;
+    ASSERT_TRUE(e2e::WriteFile(dir + "/in", "x\n"));
+    // The prompt's text comes well before its read: a press sent once the
+    // text is shown would be caught while the script still works, and the
+    // line typed too early would be read before the press.
+    e2e::RunRequest request = ShellRequest(dir,
+                                           "trap 'echo \"caught at $stage\"' INT; stage=work; echo prompt; i=0; "
+                                           "while [ $i -lt 300000 ]; do i=$((i+1)); done; "
+                                           "stage=read; while ! read a; do :; done; echo \"got [$a]\"",
+                                           20);
+    request.stdin_path = dir + "/in";
+    request.terminal = true;
+    request.interrupt_after = {"at the prompt: prompt"};
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.interrupts_sent, 1u);
+    EXPECT_EQ(e2e::ReadFile(dir + "/out"), "prompt\ncaught at read\ngot [x]\n");
 }
 
 namespace {

@@ -27,9 +27,10 @@ RunAndDumpInterruptScope::RunAndDumpInterruptScope()
 
 void KeepCtrlCHeldAfterRun(std::unique_ptr<RunAndDumpInterruptScope> held)
 {
-    // One kept already is the older, outer scope: the new one ends first,
-    // as scopes must, and the kept one goes on holding.
-    if (!RunInterrupted() || g_kept) return;
+    // None is kept here already: every way to a new run passes the Enter
+    // prompt, whose answer ends the kept scope. (Were one kept, replacing it
+    // would end the older, outer scope before the newer one.)
+    if (!RunInterrupted()) return;
     g_kept = std::move(held);
 }
 

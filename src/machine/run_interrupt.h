@@ -51,7 +51,8 @@ private:
 // a run that Ctrl+C stopped (or a press while its dump was written: the flag
 // is set), the scope that held Ctrl+C is kept alive, unbroken, until
 // EndCtrlCHeldAfterRun(); otherwise it ends here. Call it where the scope
-// would end, with no other Ctrl+C scope alive inside it.
+// would end, with no other Ctrl+C scope alive inside it and none kept: the
+// Enter prompt that ends the kept scope comes before any new run.
 void KeepCtrlCHeldAfterRun(std::unique_ptr<RunAndDumpInterruptScope> held);
 
 // Ends the scope kept above, if any: Ctrl+C has its usual effect again.

@@ -9,7 +9,10 @@ volatile std::sig_atomic_t* volatile g_flag = nullptr;
 
 void OnCtrlC(int)
 {
-    if (g_flag != nullptr) *g_flag = 1;
+    // Read once, as the Windows handler does: a test and a store through
+    // two reads of the volatile pointer could meet two different values.
+    volatile std::sig_atomic_t* const flag = g_flag;
+    if (flag != nullptr) *flag = 1;
 }
 
 }  // namespace

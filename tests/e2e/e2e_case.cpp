@@ -18,15 +18,31 @@ std::vector<Case> FindCases(const std::filesystem::path& cases_dir)
     return cases;
 }
 
-std::vector<std::string> ReadListFile(const std::filesystem::path& path)
+std::vector<std::vector<std::string>> ReadListBlocks(const std::filesystem::path& path)
 {
-    std::vector<std::string> lines;
+    std::vector<std::vector<std::string>> blocks;
+    bool block_ended = true;
     std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        lines.push_back(line);
+        if (line.empty()) {
+            block_ended = true;
+            continue;
+        }
+        if (line[0] == '#') continue;
+        if (block_ended) blocks.emplace_back();
+        block_ended = false;
+        blocks.back().push_back(line);
+    }
+    return blocks;
+}
+
+std::vector<std::string> ReadListFile(const std::filesystem::path& path)
+{
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& block : ReadListBlocks(path)) {
+        lines.insert(lines.end(), block.begin(), block.end());
     }
     return lines;
 }

@@ -24,6 +24,9 @@ std::vector<Case> FindCases(const std::filesystem::path& cases_dir);
 // when the file is missing.
 std::vector<std::string> ReadListFile(const std::filesystem::path& path);
 
+// The same lines in blocks, which empty lines separate.
+std::vector<std::vector<std::string>> ReadListBlocks(const std::filesystem::path& path);
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // The value of an environment variable; empty when it is not set.

@@ -1,12 +1,14 @@
 // The harness's own pieces: a run that hangs is killed, Ctrl+C comes when
-// asked for, masks apply per line.
+// asked for and finds the program at its default, masks apply per line.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,11 @@ TEST(E2eHarness, EachCtrlCIsSentOnceTheConsoleHoldsItsText)
         {"n=0; trap 'n=$((n+1)); echo caught $n; [ $n = 2 ] && exit 5' INT; echo running; "
          "while :; do sleep 0.05; done",
          {"running", "+100"}},
+        // A text counts only where it comes after the text before: the
+        // "menu" shown before "running" does not send the second Ctrl+C.
+        {"n=0; trap 'n=$((n+1)); [ $n = 2 ] && exit 5; echo menu' INT; echo menu; echo running; "
+         "while :; do sleep 0.05; done",
+         {"running", "menu"}},
     };
     for (const Case& c : cases) {
         const SelfTestFolder folder;
@@ -232,4 +239,95 @@ TEST(E2eHarness, OnATerminalCtrlCIsTypedAndNoLineComesBetweenTwoPresses)
     EXPECT_EQ(result.interrupts_sent, 2u);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(e2e::ReadFile(dir + "/out"), "ready\ncaught\ncaught\ngot [x]\n");
+}
+
+TEST(E2eHarness, APressAtThePromptWaitsUntilTheProgramReads)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& dir = folder.path;
+    ASSERT_TRUE(e2e::WriteFile(dir + "/in", "x\n"));
+    // The prompt's text comes well before its read: a press sent once the
+    // text is shown would be caught while the script still works, and the
+    // line typed too early would be read before the press.
+    e2e::RunRequest request = ShellRequest(dir,
+                                           "trap 'echo \"caught at $stage\"' INT; stage=work; echo prompt; i=0; "
+                                           "while [ $i -lt 300000 ]; do i=$((i+1)); done; "
+                                           "stage=read; while ! read a; do :; done; echo \"got [$a]\"",
+                                           20);
+    request.stdin_path = dir + "/in";
+    request.terminal = true;
+    request.interrupt_after = {"at the prompt: prompt"};
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.interrupts_sent, 1u);
+    EXPECT_EQ(e2e::ReadFile(dir + "/out"), "prompt\ncaught at read\ngot [x]\n");
+}
+
+namespace {
+
+// The harness's own SIGINT, SIGQUIT and SIGHUP ignored and signals blocked,
+// as a suite run as a background job of a script finds them, until the end
+// of the test.
+class InheritedSignals {
+public:
+    InheritedSignals()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &ignore, &saved_[i]);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (const int number : kSignals) sigaddset(&blocked, number);
+        sigaddset(&blocked, SIGUSR1);
+        ::sigprocmask(SIG_BLOCK, &blocked, &saved_mask_);
+    }
+    ~InheritedSignals()
+    {
+        ::sigprocmask(SIG_SETMASK, &saved_mask_, nullptr);
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+    InheritedSignals(const InheritedSignals&) = delete;
+    InheritedSignals& operator=(const InheritedSignals&) = delete;
+
+    static constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGHUP};
+
+private:
+    struct sigaction saved_[std::size(kSignals)] {};
+    sigset_t saved_mask_{};
+};
+
+// A signal set of /proc/<pid>/status ("SigIgn:", "SigBlk:"), as its bits.
+unsigned long long StatusSignals(const std::string& status, const std::string& key)
+{
+    std::istringstream lines(status);
+    std::string word;
+    while (lines >> word) {
+        if (word == key && lines >> word) return std::stoull(word, nullptr, 16);
+    }
+    ADD_FAILURE() << "no " << key << " in:\n" << status;
+    return ~0ull;
+}
+
+}  // namespace
+
+TEST(E2eHarness, TheProgramStartsWithCtrlCAtItsDefaultAndNoSignalBlocked)
+{
+    const InheritedSignals inherited;
+    unsigned long long defaults = 0;
+    for (const int number : InheritedSignals::kSignals) defaults |= 1ull << (number - 1);
+    for (const bool terminal : {false, true}) {
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        e2e::RunRequest request = ShellRequest(folder.path, "", 10);
+        request.argv = {"cat", "/proc/self/status"};
+        request.terminal = terminal;
+        const e2e::RunResult result = e2e::RunProgram(request);
+        ASSERT_TRUE(result.started) << result.error;
+        EXPECT_EQ(result.exit_status, 0);
+        const std::string status = e2e::ReadFile(folder.path + "/out").value_or("");
+        EXPECT_EQ(StatusSignals(status, "SigIgn:") & defaults, 0u) << "terminal " << terminal;
+        EXPECT_EQ(StatusSignals(status, "SigBlk:"), 0u) << "terminal " << terminal;
+    }
 }

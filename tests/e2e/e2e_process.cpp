@@ -30,6 +30,23 @@ namespace {
     ::_exit(127);
 }
 
+// The program starts as from an interactive shell, whatever the harness's
+// own parent did: a suite run as a background job (`./test.sh &`) inherits
+// SIGINT and SIGQUIT ignored, and exec keeps what is ignored and blocked. A
+// program whose Ctrl+C scopes put back what they found would then survive
+// every press outside a run, and a case that expects the end by Ctrl+C could
+// not fail. (SIGPIPE: the harness itself ignores it, see the feed below.)
+void StartWithDefaultSignals()
+{
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigemptyset(&usual.sa_mask);
+    for (const int number : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE}) ::sigaction(number, &usual, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 std::string FileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -96,13 +113,28 @@ private:
     std::string bytes_;
 };
 
-// The wait of a timed Ctrl+C ("+50": 50 ms after the one before); none for
-// a text to wait for.
-std::optional<std::chrono::milliseconds> PressDelay(const std::string& entry)
+// One entry of RunRequest::interrupt_after.
+struct Press {
+    std::optional<std::chrono::milliseconds> delay;  // "+50": 50 ms after the press before
+    std::string text;                                // else the text to wait for
+    bool at_prompt = false;                          // "at the prompt: TEXT"
+};
+
+Press ReadPress(const std::string& entry)
 {
-    if (entry.size() < 2 || entry.size() > 7 || entry[0] != '+') return std::nullopt;
-    if (entry.find_first_not_of("0123456789", 1) != std::string::npos) return std::nullopt;
-    return std::chrono::milliseconds(std::stoi(entry.substr(1)));
+    static const std::string kAtPrompt = "at the prompt: ";
+    Press press;
+    const bool digits = entry.size() >= 2 && entry.size() <= 7 && entry[0] == '+' &&
+                        entry.find_first_not_of("0123456789", 1) == std::string::npos;
+    if (digits) {
+        press.delay = std::chrono::milliseconds(std::stoi(entry.substr(1)));
+    } else if (entry.compare(0, kAtPrompt.size(), kAtPrompt) == 0) {
+        press.text = entry.substr(kAtPrompt.size());
+        press.at_prompt = true;
+    } else {
+        press.text = entry;
+    }
+    return press;
 }
 
 std::vector<char*> Pointers(const std::vector<std::string>& words)
@@ -137,6 +169,36 @@ TaskState ReadTaskState(pid_t pid)
     }
     return task;
 }
+
+// Tells when a program waits for input, as seen from outside: asleep, and
+// it has neither woken nor printed anything for a moment.
+class WaitWatch {
+public:
+    // `shown`: how much the program has printed so far; `slept_before`: how
+    // often it had gone to sleep before the wait that counts (-1: any wait).
+    bool Waits(pid_t pid, std::size_t shown, long long slept_before = -1)
+    {
+        const TaskState task = ReadTaskState(pid);
+        const auto now = std::chrono::steady_clock::now();
+        const bool asleep = task.state == 'S' && task.sleeps > slept_before;
+        if (!asleep || task.sleeps != seen_sleeps_ || shown != seen_shown_) {
+            seen_sleeps_ = asleep ? task.sleeps : -1;
+            seen_shown_ = shown;
+            seen_at_ = now;
+            return false;
+        }
+        return now - seen_at_ >= std::chrono::milliseconds(30);
+    }
+    // How often the program had gone to sleep when Waits last saw it asleep.
+    long long Sleeps() const { return seen_sleeps_; }
+    // Something was sent: what was seen before no longer counts.
+    void Forget() { seen_sleeps_ = -1; }
+
+private:
+    long long seen_sleeps_ = -1;
+    std::size_t seen_shown_ = 0;
+    std::chrono::steady_clock::time_point seen_at_;
+};
 
 // The harness's side of a pseudo-terminal: the script is typed a line at a
 // time, each once the program waits for input again, and what the terminal
@@ -192,29 +254,24 @@ public:
         slave_ = -1;
     }
 
-    // Types the next line when the program waits for it.
+    // Types the next line when the program waits for it: it has gone to
+    // sleep since the last line was typed (so it took that line).
     void Type(pid_t pid)
     {
-        if (next_ >= lines_.size()) return;
-        const TaskState task = ReadTaskState(pid);
-        const auto now = std::chrono::steady_clock::now();
-        const bool waits = task.state == 'S' && task.sleeps > sleeps_when_typed_;
-        if (!waits || task.sleeps != seen_sleeps_ || shown_ != seen_shown_) {
-            seen_sleeps_ = waits ? task.sleeps : -1;
-            seen_shown_ = shown_;
-            seen_at_ = now;
-            return;
-        }
-        if (now - seen_at_ < std::chrono::milliseconds(30)) return;
+        if (next_ >= lines_.size() || !watch_.Waits(pid, shown_, sleeps_when_typed_)) return;
         const std::string& typed = lines_[next_++];
         (void)!::write(master_, typed.data(), typed.size());
-        sleeps_when_typed_ = task.sleeps;
-        seen_sleeps_ = -1;
+        sleeps_when_typed_ = watch_.Sleeps();
+        watch_.Forget();
     }
 
     // Ctrl+C as typed: the line discipline sends SIGINT to the foreground
-    // group.
-    void PressCtrlC() { (void)!::write(master_, &interrupt_key_, 1); }
+    // group. A line waits until the program, if it lives on, waits again.
+    void PressCtrlC()
+    {
+        (void)!::write(master_, &interrupt_key_, 1);
+        watch_.Forget();
+    }
 
     // Copies what the terminal shows to `out`.
     void CopyOutput(int out)
@@ -236,10 +293,7 @@ private:
     std::size_t next_ = 0;
     std::size_t shown_ = 0;  // bytes the terminal has shown
     long long sleeps_when_typed_ = -1;
-    // The program asleep, as last seen: since when, and what had happened.
-    long long seen_sleeps_ = -1;
-    std::size_t seen_shown_ = 0;
-    std::chrono::steady_clock::time_point seen_at_;
+    WaitWatch watch_;
 };
 
 }  // namespace
@@ -294,7 +348,7 @@ RunResult RunProgram(const RunRequest& request)
         }
         ::fcntl(feed[1], F_SETFL, O_NONBLOCK);
         // A program that ends without reading all of it must not end the
-        // harness with SIGPIPE; the child restores the default.
+        // harness with SIGPIPE; the child starts with the default again.
         ::signal(SIGPIPE, SIG_IGN);
     }
     const auto close_feed = [&] {
@@ -303,6 +357,9 @@ RunResult RunProgram(const RunRequest& request)
     };
     const auto all_sent = [&] { return result.interrupts_sent == request.interrupt_after.size(); };
     auto last_press = std::chrono::steady_clock::now();
+    std::size_t text_before = 0;     // where the console showed the text of the press before
+    bool next_text_shown = false;    // that of the next press, which waits for the prompt's read
+    WaitWatch prompt_watch;
 
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -335,7 +392,7 @@ RunResult RunProgram(const RunRequest& request)
         ::close(out);
         ::close(err);
         terminal.CloseSlave();
-        signal(SIGPIPE, SIG_DFL);
+        StartWithDefaultSignals();
         ::execvpe(argv[0], argv.data(), envp.data());
         ChildFail(report[1], "exec");
     }
@@ -378,10 +435,19 @@ RunResult RunProgram(const RunRequest& request)
             // twice in a row.
             const std::string output = FileText(request.stdout_path);
             while (!all_sent()) {
-                const std::string& next = request.interrupt_after[result.interrupts_sent];
-                const auto delay = PressDelay(next);
+                const Press next = ReadPress(request.interrupt_after[result.interrupts_sent]);
                 const auto now = std::chrono::steady_clock::now();
-                if (delay ? now < last_press + *delay : output.find(next) == std::string::npos) break;
+                if (next.delay) {
+                    if (now < last_press + *next.delay) break;
+                } else {
+                    if (!next_text_shown) {
+                        const std::size_t at = output.find(next.text, text_before);
+                        if (at == std::string::npos) break;
+                        text_before = at;
+                        next_text_shown = true;
+                    }
+                    if (next.at_prompt && !prompt_watch.Waits(pid, output.size())) break;
+                }
                 if (request.terminal) {
                     terminal.PressCtrlC();
                 } else {
@@ -390,13 +456,16 @@ RunResult RunProgram(const RunRequest& request)
                     ::kill(-pid, SIGINT);
                 }
                 last_press = now;
+                next_text_shown = false;
+                prompt_watch.Forget();
                 ++result.interrupts_sent;
             }
         }
-        // Not while a timed Ctrl+C is due: the line could answer the prompt
-        // that the press was meant to meet, or be dropped by it. (A press
-        // whose text is shown has just been sent.)
-        if (request.terminal && (all_sent() || !PressDelay(request.interrupt_after[result.interrupts_sent]))) {
+        // Not while a Ctrl+C is due, timed or waiting for the prompt's read:
+        // the line could answer the prompt that the press was meant to meet,
+        // or be dropped by it.
+        if (request.terminal &&
+            (all_sent() || (!ReadPress(request.interrupt_after[result.interrupts_sent]).delay && !next_text_shown))) {
             terminal.Type(pid);
         }
         if (fifo && all_sent()) {

@@ -17,12 +17,18 @@ struct RunRequest {
     int timeout_seconds = 20;
     // Ctrl+C presses, in order: once standard output holds the first text,
     // the program's process group is sent one SIGINT, as Ctrl+C at the
-    // console would; then the next text is waited for, and so on. A text the
-    // output holds already (the same text again) sends its SIGINT right
-    // after the one before. An entry "+N" (N a number) is a press N ms after
-    // the one before (after the start, for the first). On a terminal a press
-    // is the terminal's interrupt character typed, and no line is typed
-    // while a timed press is due.
+    // console would; then the next text is waited for, and so on. Each text
+    // is looked for from where the text before it was shown: the same text
+    // again sends its SIGINT right after the one before, and a text the
+    // output held only before that one does not count. An entry "+N" (N a
+    // number) is a press N ms after the one before (after the start, for the
+    // first). An entry "at the prompt: TEXT" waits for TEXT, then until the
+    // program waits for input (asleep, printing nothing, for a moment), so
+    // that the press meets the read of the prompt that TEXT shows. On a
+    // terminal a press is the terminal's interrupt character typed, and no
+    // line is typed while a press is due (timed, or its text shown). The
+    // program starts with SIGINT, SIGQUIT and SIGHUP at their defaults and
+    // no signal blocked, whatever the harness's own parent left it.
     std::vector<std::string> interrupt_after;
     // When not empty: standard input is a pipe that gets the bytes of
     // stdin_path and stays open, as a console where nobody types, until

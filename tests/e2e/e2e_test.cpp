@@ -247,12 +247,29 @@ void MakeLinks(const fs::path& case_dir, const fs::path& work)
     }
 }
 
-// One run of the program; `mode` is empty for a case of one run, else the
-// mode that replaces @MODE@ in its orvane.ini.
-void RunCase(const e2e::Case& test_case, const std::string& mode)
+// One run of the program.
+struct CaseRun {
+    std::string mode;  // empty for a case of one mode, else what replaces @MODE@ in its orvane.ini
+    fs::path stdin_file;
+    std::vector<std::string> presses;  // the texts of `interrupt` (one block of them)
+    // In update mode only the first press pattern writes the expected files;
+    // the others are compared with them, so that one that differs shows.
+    bool may_update = true;
+};
+
+std::string PressesShown(const std::vector<std::string>& presses)
 {
+    std::string shown;
+    for (const std::string& press : presses) shown += (shown.empty() ? "" : ", ") + press;
+    return shown;
+}
+
+void RunCase(const e2e::Case& test_case, const CaseRun& run)
+{
+    const std::string& mode = run.mode;
     SCOPED_TRACE(mode.empty() ? std::string() : "mode " + mode);
-    const bool update = EnvFlag("ORVANE_E2E_UPDATE");
+    SCOPED_TRACE(run.presses.empty() ? std::string() : "Ctrl+C: " + PressesShown(run.presses));
+    const bool update = EnvFlag("ORVANE_E2E_UPDATE") && run.may_update;
     const fs::path expected_dir = test_case.dir / "expected";
     const fs::path run_expected_dir = mode.empty() ? expected_dir : expected_dir / mode;
     if (update && !mode.empty()) fs::create_directories(run_expected_dir);
@@ -287,19 +304,17 @@ void RunCase(const e2e::Case& test_case, const std::string& mode)
     request.argv.push_back(ProgramPath());
     request.env = Environment(test_case.dir, work.string());
     request.working_dir = work.string();
-    const fs::path stdin_file = test_case.dir / "stdin.txt";
+    const fs::path& stdin_file = run.stdin_file;
     request.stdin_path = fs::exists(stdin_file) ? stdin_file.string() : "/dev/null";
     request.stdout_path = (out / "stdout").string();
     request.stderr_path = (out / "stderr").string();
     request.timeout_seconds = TimeoutSeconds();
-    for (const std::string& text : e2e::ReadListFile(test_case.dir / "interrupt")) {
-        request.interrupt_after.push_back(ForThisSystem(text));
-    }
+    for (const std::string& text : run.presses) request.interrupt_after.push_back(ForThisSystem(text));
     const auto stdin_open_until = e2e::ReadFile(test_case.dir / "stdin_open_until");
     if (stdin_open_until) request.close_stdin_after = ForThisSystem(*stdin_open_until);
     request.terminal = fs::exists(test_case.dir / "terminal");
     if (request.terminal) {
-        ASSERT_TRUE(fs::exists(stdin_file)) << "a case on a terminal types its stdin.txt";
+        ASSERT_TRUE(fs::exists(stdin_file)) << "a case on a terminal types its input: no " << stdin_file;
     }
     const std::vector<std::string> fifo = e2e::ReadListFile(test_case.dir / "fifo");
     if (!fifo.empty()) request.fifo = fifo[0];
@@ -378,13 +393,30 @@ TEST_P(E2e, Case)
         if (reason) GTEST_SKIP() << "Windows only: " << *reason;
     }
     if (!Kind().runnable) GTEST_SKIP() << Kind().why_not_runnable;
-    // A case with a "modes" file runs once per mode named there.
-    const std::vector<std::string> modes = e2e::ReadListFile(GetParam().dir / "modes");
-    if (modes.empty()) {
-        RunCase(GetParam(), "");
-        return;
+    const fs::path& dir = GetParam().dir;
+    // A case with a "modes" file runs once per mode named there ("WP", or
+    // "WP stdin_go_on.txt" for a mode that takes input of its own).
+    std::vector<std::string> modes = e2e::ReadListFile(dir / "modes");
+    if (modes.empty()) modes.push_back("");
+    // Each block of "interrupt" is a way to press Ctrl+C; every one gives
+    // the same expected files.
+    std::vector<std::vector<std::string>> patterns = e2e::ReadListBlocks(dir / "interrupt");
+    if (patterns.empty()) patterns.emplace_back();
+    for (const std::string& line : modes) {
+        const std::size_t blank = line.find(' ');
+        CaseRun run;
+        run.mode = line.substr(0, blank);
+        run.stdin_file = dir / (blank == std::string::npos ? "stdin.txt" : line.substr(blank + 1));
+        if (blank != std::string::npos && !fs::exists(run.stdin_file)) {
+            ADD_FAILURE() << "mode " << run.mode << ": no input file " << run.stdin_file;
+            continue;
+        }
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            run.presses = patterns[i];
+            run.may_update = i == 0;
+            RunCase(GetParam(), run);
+        }
     }
-    for (const std::string& mode : modes) RunCase(GetParam(), mode);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<e2e::Case>& info)

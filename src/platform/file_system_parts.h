@@ -11,4 +11,10 @@ namespace platform {
 // likely to have yet (it is still made exclusively).
 std::string RandomNameLetters(std::size_t count);
 
+#ifdef _WIN32
+// The reason for a Windows error in the words the Linux program uses
+// ("No such file or directory").
+std::string SystemReason(unsigned long error);
+#endif
+
 }  // namespace platform

@@ -13,16 +13,15 @@
 #include "platform/wide_text.h"
 
 namespace platform {
-namespace {
-
-std::wstring WidePath(const std::string& name) { return ToWide(ToNativePath(name)); }
 
 // The C library's text for the error number that stands for a Windows error,
 // so that the reasons read as on Linux ("No such file or directory").
 std::string SystemReason(DWORD error)
 {
-    // The C library of Windows has no text for ELOOP: Linux's own words.
+    // Linux's own words where the C library of Windows has no text (ELOOP)
+    // or another one ("Filename too long").
     if (error == ERROR_CANT_RESOLVE_FILENAME) return "Too many levels of symbolic links";
+    if (error == ERROR_FILENAME_EXCED_RANGE) return "File name too long";
     int number = EIO;
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -40,11 +39,29 @@ std::string SystemReason(DWORD error)
     case ERROR_OUTOFMEMORY:
         number = ENOMEM;
         break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        number = ENOSPC;
+        break;
+    case ERROR_WRITE_PROTECT:
+        number = EROFS;
+        break;
+    case ERROR_DIRECTORY:
+        number = ENOTDIR;
+        break;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        number = EEXIST;
+        break;
     default:
         break;
     }
     return std::strerror(number);
 }
+
+namespace {
+
+std::wstring WidePath(const std::string& name) { return ToWide(ToNativePath(name)); }
 
 bool IsMissing(DWORD error)
 {

@@ -1,5 +1,5 @@
-// Files replaced whole on Windows: attributes, devices, and writers ended
-// in the middle.
+// Files replaced whole on Windows: the reasons of its errors, attributes,
+// devices, and writers ended in the middle.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/file_system_parts.h"
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
 
@@ -48,6 +49,26 @@ std::set<std::string> Names(const fs::path& folder)
 }
 
 }  // namespace
+
+TEST(WindowsFiles, ErrorsReadAsOnLinux)
+{
+    const std::pair<DWORD, const char*> cases[] = {
+        {ERROR_FILE_NOT_FOUND, "No such file or directory"},
+        {ERROR_PATH_NOT_FOUND, "No such file or directory"},
+        {ERROR_ACCESS_DENIED, "Permission denied"},
+        {ERROR_SHARING_VIOLATION, "Permission denied"},
+        {ERROR_CANT_RESOLVE_FILENAME, "Too many levels of symbolic links"},
+        {ERROR_FILENAME_EXCED_RANGE, "File name too long"},
+        {ERROR_DISK_FULL, "No space left on device"},
+        {ERROR_HANDLE_DISK_FULL, "No space left on device"},
+        {ERROR_WRITE_PROTECT, "Read-only file system"},
+        {ERROR_DIRECTORY, "Not a directory"},
+        {ERROR_FILE_EXISTS, "File exists"},
+        {ERROR_ALREADY_EXISTS, "File exists"},
+        {ERROR_CRC, "Input/output error"},  // one the table does not name
+    };
+    for (const auto& [error, reason] : cases) EXPECT_EQ(SystemReason(error), reason) << error;
+}
 
 // A file that may not be written is not replaced either; attributes the
 // user set stay; a device is written in place and nothing takes its name.

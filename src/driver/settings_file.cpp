@@ -28,9 +28,16 @@ int ReportLanguage()
     return platform::UserDefaultUILanguage() == kJapaneseUiLanguage ? 0 : 1;
 }
 
+// The settings reach the disk before they replace the file: a power cut
+// then leaves the old settings or the new ones, never an empty file.
+bool WriteSettingsFile(const std::string& name, const std::string& text)
+{
+    return platform::WriteWholeFile(OpenableFileName(name), text, platform::Durability::kDisk);
+}
+
 bool WriteSettingsText(const std::string& name, const IniSettings& settings)
 {
-    return platform::WriteWholeFile(OpenableFileName(name), FormatIniText(settings));
+    return WriteSettingsFile(name, FormatIniText(settings));
 }
 
 int ZeroOrOne(std::int32_t& value)
@@ -178,7 +185,7 @@ int WriteIni(const std::string& name)
     } else {
         text = FormatIniText(CurrentIniSettings());
     }
-    if (!platform::WriteWholeFile(OpenableFileName(name), text)) {
+    if (!WriteSettingsFile(name, text)) {
         OutA() << DescribeIniWriteFailure(name, false, pSessionData->LangIndex) << platform::endl;
     }
     return 0;

@@ -130,25 +130,145 @@ std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& p
     return bytes;
 }
 
-bool WriteWholeFile(const std::string& name, const std::string& bytes)
+// The most links followed to the file a name leads to, as Linux's own
+// limit (beyond it the open in place says the links loop).
+constexpr int kMostLinks = 40;
+
+ReplacingFile::Target ReplacingFile::FindTarget(const std::string& native)
 {
-    const std::string native = ToNativePath(name);
+    Target target{native, Found::kOther};
+    // A name cut short at a NUL byte would name another file; one that
+    // ends in '/' names a folder. The open in place says what is wrong.
+    if (native.empty() || native.find('\0') != std::string::npos) return target;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        const std::string& path = target.path.native();
+        if (path.back() == '/') return target;
+        struct stat own {};
+        if (::lstat(path.c_str(), &own) != 0) {
+            // Nothing there is made anew (where a folder on the way is
+            // missing too, no new file can be made and the open in place
+            // reports it); any other failure is for that open to report.
+            if (errno == ENOENT) target.found = Found::kNothing;
+            return target;
+        }
+        if (!S_ISLNK(own.st_mode)) {
+            if (S_ISREG(own.st_mode)) target.found = Found::kRegularFile;
+            return target;
+        }
+        std::string leads_to(static_cast<std::size_t>(own.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), leads_to.data(), leads_to.size());
+        // Changed meanwhile (longer than it was) or gone: left to the open.
+        if (length <= 0 || static_cast<std::size_t>(length) >= leads_to.size()) return {native, Found::kOther};
+        leads_to.resize(static_cast<std::size_t>(length));
+        // A relative link leads from the folder that holds it.
+        target.path = leads_to.front() == '/' ? std::filesystem::path(leads_to)
+                                             : target.path.parent_path() / leads_to;
+    }
+    return {native, Found::kOther};
+}
+
+bool ReplacingFile::OpenTemporary(const Target& target)
+{
+    struct stat old {};
+    const bool replacing = target.found == Found::kRegularFile;
+    // A file that cannot be written is not replaced either (a rename asks
+    // only the folder): the open in place says why.
+    if (replacing && (::lstat(target.path.c_str(), &old) != 0 ||
+                      ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)) {
+        return false;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path name = TemporaryName(target.path);
+        int fd = -1;
+        do {
+            // 0666 as a plain open gives, so that a new name gets what it
+            // would get (the umask, a folder's default ACL).
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;  // no new file can be made here: written in place
+        }
+        // The owner first: a change of owner may clear mode bits. The
+        // set-user-ID and set-group-ID bits are not kept: a write in place
+        // would clear them too.
+        struct stat made {};
+        const bool owned = ::fstat(fd, &made) == 0 &&
+                           (!replacing || ((made.st_uid == old.st_uid && made.st_gid == old.st_gid) ||
+                                           ::fchown(fd, old.st_uid, old.st_gid) == 0));
+        if (!owned || (replacing && ::fchmod(fd, old.st_mode & 0777) != 0)) {
+            ::close(fd);
+            ::unlink(name.c_str());
+            return false;
+        }
+        handle_ = fd;
+        target_ = target.path;
+        temporary_ = name;
+        return true;
+    }
+    return false;
+}
+
+void ReplacingFile::OpenInPlace(const std::string& native)
+{
+    in_place_ = true;
     int fd = -1;
     do {
         fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        Fail(SystemReason(errno));
+        return;
+    }
+    handle_ = fd;
+}
+
+void ReplacingFile::WriteNative(std::string_view bytes)
+{
+    const int fd = static_cast<int>(handle_);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
+            Fail(SystemReason(errno));
+            return;
         }
         done += static_cast<std::size_t>(written);
     }
-    return ::close(fd) == 0;
+}
+
+void ReplacingFile::SyncToDisk()
+{
+    int result = 0;
+    do {
+        result = ::fsync(static_cast<int>(handle_));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) Fail(SystemReason(errno));
+}
+
+void ReplacingFile::Close()
+{
+    if (handle_ < 0) return;
+    // Not closed again after EINTR: Linux has closed the descriptor by then.
+    if (::close(static_cast<int>(handle_)) != 0 && errno != EINTR) Fail(SystemReason(errno));
+    handle_ = -1;
+}
+
+void ReplacingFile::Rename()
+{
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Fail(SystemReason(errno));
+        return;
+    }
+    temporary_.clear();
+}
+
+void ReplacingFile::RemoveTemporary()
+{
+    if (temporary_.empty()) return;
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
 }
 
 bool RemoveFile(const std::string& name)

@@ -1,10 +1,8 @@
 #include "machine/loader/dump_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <locale>
 #include <sstream>
 
@@ -284,10 +282,10 @@ void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Co
 // A dump that could not be written, in every mode with the system's reason.
 // The console line is still the caller's notice: the report starts a line
 // of its own.
-void ReportNotWritten(const std::string& file_name, int error)
+void ReportNotWritten(const std::string& file_name, const std::string& reason)
 {
     platform::OutA() << '\n' << file_name << " does not open." << platform::endl;
-    platform::PrintSystemError("Msg", error);
+    platform::WriteError("Msg: " + reason + "\n");
 }
 
 }  // namespace
@@ -313,21 +311,18 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
 {
     const Columns c{std::max(d.label_width_floor, source.LongestLabels()) + d.label_width_extra,
                     DecimalDigits(static_cast<std::uint64_t>(std::max<std::int64_t>(m.MaxRunKazu, 0))) + 1};
-    std::ofstream file(platform::NativeFilePath(file_name), std::ios::binary | std::ios::trunc);
-    if (!file) {
-        ReportNotWritten(file_name, errno);
+    // The dump replaces the last one only once it is whole: a Ctrl+C or a
+    // kill meanwhile leaves the last one as it was.
+    platform::ReplacingFile file(file_name);
+    if (file.HasFailed()) {
+        ReportNotWritten(file_name, file.Reason());
         return 1;
     }
     std::string text = Head(d, m, env, file_name, c);
     text.reserve(kDrainBytes + 4096);
-    // The reason of the first write that fails is the one reported: a
-    // failed stream writes nothing more, and errno may change meanwhile.
-    int error = 0;
+    // After a failed write nothing more is written; the first reason stays.
     auto drain = [&] {
-        errno = 0;
-        if (error == 0 && !file.write(text.data(), static_cast<std::streamsize>(text.size()))) {
-            error = errno != 0 ? errno : EIO;
-        }
+        file.Write(text);
         text.clear();
     };
     AppendMemoryRows(text, d, source, m, c, drain);
@@ -337,14 +332,12 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
     AppendStack(text, d, m, c);
     text += kLongDashLine + '\n';
     drain();
-    errno = 0;
-    file.close();
-    if (error == 0 && !file) error = errno != 0 ? errno : EIO;
-    if (error != 0) {
-        // A dump cut short (a full disk) would be read as a whole one: the
-        // part that was written goes.
-        platform::RemoveFile(file_name);
-        ReportNotWritten(file_name, error);
+    if (!file.Commit()) {
+        // A dump cut short in place (on a full device) would be read as a
+        // whole one: the part that was written goes. A replacing one has
+        // left the last dump as it was.
+        if (file.WritesInPlace()) platform::RemoveFile(file_name);
+        ReportNotWritten(file_name, file.Reason());
         return 1;
     }
     if (written) written();

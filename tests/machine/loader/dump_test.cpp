@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -18,7 +20,11 @@
 #include "machine/loader/image_family.h"
 #include "machine/loader/dump_writer.h"
 #include "machine/loader/memory_image.h"
+#include "platform/file_system.h"
 #include "support/temp_dir.h"
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
 
 namespace loader_test {
 namespace {
@@ -366,6 +372,29 @@ TEST_F(DumpFailureTest, ADumpCutShortIsRemoved)
     }
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
+
+#ifndef _WIN32
+// A dump that cannot be written whole leaves the last one as it was, and
+// no other file: the files written may be no larger than a part of it.
+TEST_F(DumpFailureTest, ADumpCutShortLeavesTheLastOneAsItWas)
+{
+    InTempFolder folder;
+    for (bool wide : {true, false}) {
+        ASSERT_TRUE(platform::WriteWholeFile(kAssembled, "LAST"));
+        {
+            const test_support::FileSizeLimit limit(1024);
+            platform::ScopedConsoleCapture console;
+            platform::ScopedErrorCapture errors;
+            EXPECT_EQ(WriteAssembled(wide), 1);
+            EXPECT_EQ(console.Text(), "\naaAssembledRegMry.txt does not open.\n");
+            EXPECT_EQ(errors.Text(), "Msg: File too large\n");
+        }
+        EXPECT_EQ(folder.Read(kAssembled), "LAST");
+        const std::filesystem::directory_iterator entries(".");
+        EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace loader_test

@@ -1,0 +1,328 @@
+// Files replaced whole on Linux: links, permission bits and owners, names
+// written in place, and writers killed in the middle.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/file_system.h"
+#include "support/file_size_limit.h"
+#include "temp_folder.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+std::set<std::string> Names(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+struct stat StatOf(const std::string& name)
+{
+    struct stat info {};
+    EXPECT_EQ(::lstat(name.c_str(), &info), 0) << name;
+    return info;
+}
+
+// The process's umask while alive.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+// Runs `body` in a child process, as the user nobody when the tests run as
+// root (who may write anything): true when it returns true.
+bool InChildAsAUser(const std::function<bool()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(2);
+        }
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// True when the file holds one of the two contents whole. Read into the
+// same buffer each time: a fresh one per read would make the sanitizer
+// build slow.
+bool HoldsOneWhole(const std::string& name, const std::string (&contents)[2], std::string& buffer)
+{
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
+    const auto size = static_cast<std::size_t>(in.tellg());
+    in.seekg(0);
+    for (const std::string& content : contents) {
+        if (size == content.size() && in.read(buffer.data(), static_cast<std::streamsize>(size))) {
+            return std::string_view(buffer.data(), size) == content;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Each case writes `bytes` to its name; after it the working folder holds
+// exactly `names` (no new file left behind) and `check` holds.
+TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
+{
+    const Umask umask(022);  // a new file is 0644
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        const char* name;
+        std::string bytes;
+        const char* reason;  // "" when written
+        std::function<void()> check;
+        std::set<std::string> names;
+    };
+    const auto old_file = [&](const std::string& name, mode_t mode) {
+        ASSERT_TRUE(WriteWholeFile(Path(name), "OLD"));
+        ASSERT_EQ(::chmod(Path(name).c_str(), mode), 0);
+    };
+    const auto expect_file = [&](const std::string& name, const std::string& bytes, mode_t mode) {
+        EXPECT_EQ(ReadWholeFile(Path(name)), bytes);
+        EXPECT_EQ(StatOf(Path(name)).st_mode & 07777, mode);
+    };
+    // Replaced in another folder, whose own permission bits are kept, with
+    // nothing left there besides.
+    const auto expect_leads_to_real = [&] {
+        expect_file("sub/real", "NEW", 0600);
+        EXPECT_EQ(Names(Path("sub")), std::set<std::string>{"real"});
+    };
+    const auto link = [&](const std::string& name, const std::string& target) { fs::create_symlink(target, Path(name)); };
+    int reader = -1;
+    std::optional<test_support::FileSizeLimit> limit;
+    bool device_made = false;
+    const Case cases[] = {
+        {"a file is replaced, not written in place: another name of the old file keeps it",
+         [&] {
+             old_file("file", 0644);
+             fs::create_hard_link(Path("file"), Path("other"));
+         },
+         "file", "NEW", "",
+         [&] {
+             expect_file("file", "NEW", 0644);
+             expect_file("other", "OLD", 0644);
+         },
+         {"file", "other"}},
+        {"a new name gets what an open gives it", [] {}, "file", "NEW", "", [&] { expect_file("file", "NEW", 0644); },
+         {"file"}},
+        {"permission bits are kept, whatever the umask", [&] { old_file("file", 0741); }, "file", "NEW", "",
+         [&] { expect_file("file", "NEW", 0741); }, {"file"}},
+        {"a chain of relative links is kept",
+         [&] {
+             fs::create_directory(Path("sub"));
+             old_file("sub/real", 0600);
+             link("chain", "sub/real");
+             link("file", "chain");
+         },
+         "file", "NEW", "",
+         [&] {
+             EXPECT_EQ(fs::read_symlink(Path("file")), "chain");
+             EXPECT_EQ(fs::read_symlink(Path("chain")), "sub/real");
+             expect_leads_to_real();
+         },
+         {"file", "chain", "sub"}},
+        {"a link to a full name is kept",
+         [&] {
+             fs::create_directory(Path("sub"));
+             old_file("sub/real", 0600);
+             link("file", Path("sub/real"));
+         },
+         "file", "NEW", "",
+         [&] {
+             EXPECT_EQ(fs::read_symlink(Path("file")), Path("sub/real"));
+             expect_leads_to_real();
+         },
+         {"file", "sub"}},
+        {"a link that leads nowhere gets its file, as an open makes it",
+         [&] {
+             fs::create_directory(Path("sub"));
+             link("file", "sub/made");
+         },
+         "file", "NEW", "",
+         [&] {
+             EXPECT_EQ(fs::read_symlink(Path("file")), "sub/made");
+             expect_file("sub/made", "NEW", 0644);
+         },
+         {"file", "sub"}},
+        {"a FIFO is written in place",
+         [&] {
+             ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+             reader = ::open(Path("fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             ASSERT_GE(reader, 0);
+         },
+         "fifo", "NEW", "",
+         [&] {
+             char got[8] = {};
+             EXPECT_EQ(::read(reader, got, sizeof got), 3);
+             EXPECT_STREQ(got, "NEW");
+             ::close(reader);
+             EXPECT_TRUE(S_ISFIFO(StatOf(Path("fifo")).st_mode));
+         },
+         {"fifo"}},
+        {"a link to a device is written in place",
+         [&] {
+             // A null device of its own where the system lets one be made.
+             device_made = ::mknod(Path("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+             if (!device_made) {
+                 ASSERT_EQ(::mkfifo(Path("null").c_str(), 0666), 0);
+                 reader = ::open(Path("null").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             }
+             link("file", "null");
+         },
+         "file", "NEW", "",
+         [&] {
+             if (!device_made) ::close(reader);
+             const mode_t mode = StatOf(Path("null")).st_mode;
+             EXPECT_TRUE(device_made ? S_ISCHR(mode) : S_ISFIFO(mode));
+             EXPECT_EQ(fs::read_symlink(Path("file")), "null");
+         },
+         {"file", "null"}},
+        {"a write that fails leaves the old file",
+         [&] {
+             old_file("file", 0644);
+             limit.emplace(1 << 16);
+         },
+         "file", std::string(1 << 17, 'x'), "File too large",
+         [&] {
+             limit.reset();
+             expect_file("file", "OLD", 0644);
+         },
+         {"file"}},
+        {"a name that is a folder fails as a plain open", [&] { fs::create_directory(Path("file")); }, "file", "NEW",
+         "Is a directory", [&] { EXPECT_TRUE(fs::is_directory(Path("file"))); }, {"file"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : Names(temp_.Dir().string())) fs::remove_all(Path(name));
+        c.before();
+        {
+            ReplacingFile file(Path(c.name));
+            EXPECT_EQ(file.Write(c.bytes) && file.Commit(), *c.reason == '\0');
+            EXPECT_EQ(file.Reason(), c.reason);
+        }
+        c.check();
+        EXPECT_EQ(Names(temp_.Dir().string()), c.names);
+    }
+}
+
+// A replaced file keeps its owner and group: one written for a user by
+// root stays the user's. Only root can give a file to another user.
+TEST_F(Files, AReplacedFileKeepsItsOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root makes a file of another user";
+    ASSERT_TRUE(WriteWholeFile(Path("file"), "OLD"));
+    ASSERT_EQ(::chown(Path("file").c_str(), kNobody, kNobody), 0);
+    ASSERT_TRUE(WriteWholeFile(Path("file"), "NEW"));
+    EXPECT_EQ(ReadWholeFile(Path("file")), "NEW");
+    EXPECT_EQ(StatOf(Path("file")).st_uid, kNobody);
+    EXPECT_EQ(StatOf(Path("file")).st_gid, kNobody);
+}
+
+// Where the writer may not make a new file, or not give it the old one's
+// owner, the file is written in place as a plain open would; a file it may
+// not write is not replaced either. The writer is a user other than root,
+// for whom permissions count.
+TEST_F(Files, WhereNoNewFileCanTakeTheOldOnesPlaceTheFileIsWrittenInPlace)
+{
+    struct Case {
+        const char* what;
+        mode_t folder_mode;
+        mode_t file_mode;
+        bool owned_by_writer;  // false: root's, which only root can make
+        bool written;
+        const char* content;   // after the write
+    };
+    const Case cases[] = {
+        {"a folder that cannot be written, holding a file that can", 0555, 0666, true, true, "NEW"},
+        {"a file that cannot be written, in a folder that can", 0777, 0444, true, false, "OLD"},
+        {"a file whose owner the writer cannot give a new file", 0777, 0666, false, true, "NEW"},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.owned_by_writer && !root) continue;
+        const std::string folder = Path(std::to_string(&c - cases));
+        const std::string name = folder + "/file";
+        fs::create_directory(folder);
+        ASSERT_TRUE(WriteWholeFile(name, "OLD"));
+        if (root && c.owned_by_writer) {
+            ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(::chown(name.c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(::chmod(name.c_str(), c.file_mode), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
+        const struct stat before = StatOf(name);
+        EXPECT_EQ(InChildAsAUser([&] {
+                      ReplacingFile file(name);
+                      const bool written = file.Write("NEW") && file.Commit();
+                      return written == c.written && file.Reason() == (c.written ? "" : "Permission denied");
+                  }),
+                  true);
+        ::chmod(folder.c_str(), 0755);  // so that the folder can be read and removed
+        EXPECT_EQ(ReadWholeFile(name), c.content);
+        EXPECT_EQ(StatOf(name).st_ino, before.st_ino);  // the same file
+        EXPECT_EQ(StatOf(name).st_uid, before.st_uid);
+        EXPECT_EQ(Names(folder), std::set<std::string>{"file"});
+    }
+}
+
+// A writer killed at any moment leaves the old file or the new one, whole.
+// A child replaces a large file again and again, alternating two contents
+// (of two lengths), and is killed at a random moment, 200 times.
+TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
+{
+    const std::string contents[2] = {std::string(2 << 20, 'a'), std::string((2 << 20) + 1, 'b')};
+    const std::string name = Path("file");
+    ASSERT_TRUE(WriteWholeFile(name, contents[0]));
+    std::string buffer(contents[1].size(), '\0');
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Bounded, should the parent be gone.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            for (int i = 1; std::chrono::steady_clock::now() < end; ++i) WriteWholeFile(name, contents[i % 2]);
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(HoldsOneWhole(name, contents, buffer)) << "kill " << kill << ": " << fs::file_size(name) << " bytes";
+        // The new file of a killed writer stays behind, as after a power cut.
+        for (const std::string& left : Names(temp_.Dir().string())) {
+            if (left != "file") fs::remove(Path(left));
+        }
+    }
+}

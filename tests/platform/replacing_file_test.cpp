@@ -1,0 +1,85 @@
+// Files replaced whole or not at all, as every system does it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/file_system.h"
+#include "temp_folder.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef _WIN32
+const char* const kFolderInTheWay = "Permission denied";  // Windows' reason for a folder
+#else
+const char* const kFolderInTheWay = "Is a directory";
+#endif
+
+// The names in a folder: a new file left behind would show here.
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+// Each case writes "NEW" to "file" (or "missing/file"), committed or not;
+// after it the folder holds exactly `names`, and "file" holds `after`
+// (nullopt: no file) or is still the folder that was in the way.
+TEST_F(Files, AReplacedFileIsTheOldOneOrTheNewOneAndNothingElseIsLeft)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> before;       // what the folder holds first
+        std::function<void()> meanwhile;    // between the opening and the commit
+        bool commit;
+        const char* name;
+        const char* reason;                 // "" when nothing fails
+        std::optional<std::string> after;   // what "file" holds then
+        std::set<std::string> names;
+    };
+    const auto old_file = [&] { ASSERT_TRUE(WriteWholeFile(Path("file"), "OLD")); };
+    const auto folder_in_the_way = [&] { fs::create_directory(Path("file")); };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"a file is replaced", old_file, nothing, true, "file", "", "NEW", {"file"}},
+        {"a new name is made", nothing, nothing, true, "file", "", "NEW", {"file"}},
+        {"a file not committed stays", old_file, nothing, false, "file", "", "OLD", {"file"}},
+        {"a name not committed is not made", nothing, nothing, false, "file", "", std::nullopt, {}},
+        {"a folder in the way fails as a plain open", folder_in_the_way, nothing, true, "file", kFolderInTheWay,
+         std::nullopt, {"file"}},
+        {"a missing folder fails as a plain open", nothing, nothing, true, "missing/file",
+         "No such file or directory", std::nullopt, {}},
+        {"a rename that fails leaves what is there", old_file,
+         [&] {
+             fs::remove(Path("file"));
+             folder_in_the_way();
+         },
+         true, "file", kFolderInTheWay, std::nullopt, {"file"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("file"));
+        c.before();
+        {
+            ReplacingFile file(Path(c.name));
+            c.meanwhile();
+            const bool written = file.Write("NEW") && (!c.commit || file.Commit());
+            EXPECT_EQ(written, *c.reason == '\0');
+            EXPECT_EQ(file.Reason(), c.reason);
+        }
+        EXPECT_EQ(Names(temp_.Dir()), c.names);
+        if (c.after) {
+            EXPECT_EQ(ReadWholeFile(Path("file")), c.after);
+        } else if (c.names.count("file") != 0) {
+            EXPECT_TRUE(fs::is_directory(Path("file")));
+        }
+    }
+}

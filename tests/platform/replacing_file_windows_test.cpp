@@ -1,0 +1,160 @@
+// Files replaced whole on Windows: the reasons of its errors, attributes,
+// devices, and writers ended in the middle.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/file_system_parts.h"
+#include "platform/wide_text.h"
+#include "support/temp_dir.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The two contents the writer of the kill test alternates, of two lengths.
+const std::string& Content(int i)
+{
+    static const std::string contents[2] = {std::string(2 << 20, 'a'), std::string((2 << 20) + 1, 'b')};
+    return contents[i % 2];
+}
+
+constexpr const char* kChildVariable = "ORVANE_REPLACING_CHILD";
+
+// The writer of the kill test is this program started again with the
+// file's name in its environment: it replaces the file again and again, and
+// runs no test. It says it has started with a file of its own.
+const bool kIsChild = [] {
+    const char* name = std::getenv(kChildVariable);
+    if (name == nullptr || *name == '\0') return false;
+    WriteWholeFile(std::string(name) + ".started", "");
+    const ULONGLONG end = ::GetTickCount64() + 30'000;  // bounded, should the test be gone
+    for (int i = 1; ::GetTickCount64() < end; ++i) WriteWholeFile(name, Content(i));
+    ::ExitProcess(0);
+}();
+
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST(WindowsFiles, ErrorsReadAsOnLinux)
+{
+    const std::pair<DWORD, const char*> cases[] = {
+        {ERROR_FILE_NOT_FOUND, "No such file or directory"},
+        {ERROR_PATH_NOT_FOUND, "No such file or directory"},
+        {ERROR_ACCESS_DENIED, "Permission denied"},
+        {ERROR_SHARING_VIOLATION, "Permission denied"},
+        {ERROR_CANT_RESOLVE_FILENAME, "Too many levels of symbolic links"},
+        {ERROR_FILENAME_EXCED_RANGE, "File name too long"},
+        {ERROR_DISK_FULL, "No space left on device"},
+        {ERROR_HANDLE_DISK_FULL, "No space left on device"},
+        {ERROR_WRITE_PROTECT, "Read-only file system"},
+        {ERROR_DIRECTORY, "Not a directory"},
+        {ERROR_FILE_EXISTS, "File exists"},
+        {ERROR_ALREADY_EXISTS, "File exists"},
+        {ERROR_CRC, "Input/output error"},  // one the table does not name
+    };
+    for (const auto& [error, reason] : cases) EXPECT_EQ(SystemReason(error), reason) << error;
+}
+
+// A file that may not be written is not replaced either; attributes the
+// user set stay; a device is written in place and nothing takes its name.
+TEST(WindowsFiles, ReplacingKeepsAttributesAndLeavesReadOnlyFilesAndDevices)
+{
+    const test_support::TempDir temp;
+    const std::string file = temp.Path("file");
+    const std::wstring wide = ToWide(file);
+
+    ASSERT_TRUE(WriteWholeFile(file, "OLD"));
+    ASSERT_TRUE(::CreateHardLinkW(ToWide(temp.Path("other")).c_str(), wide.c_str(), nullptr));
+    ASSERT_TRUE(WriteWholeFile(file, "NEW"));
+    EXPECT_EQ(ReadWholeFile(file), "NEW");
+    EXPECT_EQ(ReadWholeFile(temp.Path("other")), "OLD");  // replaced, not written in place
+    ASSERT_TRUE(::DeleteFileW(ToWide(temp.Path("other")).c_str()));
+
+    ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_TRUE(WriteWholeFile(file, "HIDDEN"));
+    EXPECT_EQ(ReadWholeFile(file), "HIDDEN");
+    EXPECT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+
+    // A read-only file is written in place, where Windows refuses to write
+    // it (Wine run by root writes it, as it would write it in place).
+    ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+    {
+        ReplacingFile read_only(file);
+        EXPECT_TRUE(read_only.WritesInPlace());
+        if (read_only.HasFailed()) {
+            EXPECT_EQ(read_only.Reason(), "Permission denied");
+            EXPECT_EQ(ReadWholeFile(file), "HIDDEN");
+        }
+    }
+    ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Names(temp.Dir()), std::set<std::string>{"file"});
+
+    const fs::path previous = fs::current_path();
+    fs::current_path(temp.Dir());
+    EXPECT_TRUE(WriteWholeFile("NUL", "NEW"));
+    fs::current_path(previous);
+    EXPECT_EQ(Names(temp.Dir()), std::set<std::string>{"file"});
+}
+
+// A writer ended at any moment (TerminateProcess, as the Task Manager ends
+// it) leaves the old file or the new one, whole. The writer is this program
+// started again (see kIsChild), ended at a random moment once it writes.
+// Wine takes about 0.15 s to start a program: 25 writers keep the test to a
+// few seconds (the Linux test ends 200).
+TEST(WindowsFiles, AWriterEndedAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
+{
+    constexpr int kWriters = 25;
+    const test_support::TempDir temp;
+    const std::string name = temp.Path("file");
+    ASSERT_TRUE(WriteWholeFile(name, Content(0)));
+    wchar_t self[MAX_PATH];
+    ASSERT_GT(::GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<DWORD> milliseconds(0, 20);
+    for (int kill = 0; kill < kWriters; ++kill) {
+        ASSERT_TRUE(::SetEnvironmentVariableW(ToWide(kChildVariable).c_str(), ToWide(name).c_str()));
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION child{};
+        std::wstring command = L"\"" + std::wstring(self) + L"\"";
+        const bool started = ::CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                              &startup, &child);
+        ::SetEnvironmentVariableW(ToWide(kChildVariable).c_str(), nullptr);
+        ASSERT_TRUE(started);
+        // Ended once it writes, or after 30 s: a child that never starts
+        // fails the test instead of holding it.
+        bool writing = false;
+        for (int waited = 0; waited < 30'000 && !writing; waited += 5) {
+            writing = fs::exists(name + ".started");
+            if (!writing) ::Sleep(5);
+        }
+        ::Sleep(milliseconds(random));
+        ::TerminateProcess(child.hProcess, 1);
+        ::WaitForSingleObject(child.hProcess, 30'000);
+        ::CloseHandle(child.hThread);
+        ::CloseHandle(child.hProcess);
+        ASSERT_TRUE(writing) << "the writer did not start";
+        const std::optional<std::string> now = ReadWholeFile(name);
+        ASSERT_TRUE(now == Content(0) || now == Content(1))
+            << "kill " << kill << ": " << (now ? std::to_string(now->size()) + " bytes" : std::string("no file"));
+        // The new file of an ended writer stays behind, as after a power cut.
+        for (const std::string& left : Names(temp.Dir())) {
+            if (left != "file") fs::remove(temp.Dir() / left);
+        }
+    }
+}

@@ -1,7 +1,5 @@
 #include "platform/console_sink.h"
 
-#include <cerrno>
-#include <cstring>
 #include <locale>
 
 #include "platform/codecs.h"
@@ -310,11 +308,11 @@ void WriteError(std::string_view utf8)
     }
 }
 
-void PrintSystemError(std::string_view prefix, int errnum)
+void PrintSystemError(std::string_view prefix, std::string_view reason)
 {
     std::string text(prefix);
     if (!text.empty()) text += ": ";
-    text += std::strerror(errnum);
+    text += reason;
     text += '\n';
     WriteError(text);
 }

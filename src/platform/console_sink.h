@@ -140,8 +140,9 @@ private:
 // The error stream (standard error), for the system's error texts. The
 // console is flushed first so that the texts keep their order.
 void WriteError(std::string_view utf8);
-// perror: the prefix, ": ", the system's text for errnum and a line end.
-void PrintSystemError(std::string_view prefix, int errnum);
+// As perror: the prefix, ": ", the system's reason ("No such file or
+// directory") and a line end.
+void PrintSystemError(std::string_view prefix, std::string_view reason);
 
 // Captures what is written to the error stream while alive (tests).
 class ScopedErrorCapture {

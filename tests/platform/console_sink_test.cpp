@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <iomanip>
 #include <string>
 
@@ -63,7 +64,7 @@ TEST(ConsoleSink, SystemErrorsGoToTheErrorStreamAfterTheConsole)
     ScopedConsoleCapture capture;
     ScopedErrorCapture errors;
     OutA() << "before";
-    PrintSystemError("Msg:", ENOENT);
+    PrintSystemError("Msg:", std::strerror(ENOENT));
     EXPECT_EQ(capture.Text(), "before");
     EXPECT_EQ(errors.Text(), "Msg:: No such file or directory\n");
 }

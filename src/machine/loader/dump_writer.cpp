@@ -285,7 +285,7 @@ void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Co
 void ReportNotWritten(const std::string& file_name, const std::string& reason)
 {
     platform::OutA() << '\n' << file_name << " does not open." << platform::endl;
-    platform::WriteError("Msg: " + reason + "\n");
+    platform::PrintSystemError("Msg", reason);
 }
 
 }  // namespace

@@ -24,18 +24,12 @@
 #include "temp_folder.h"
 
 using namespace platform;
+using test_support::FolderNames;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr uid_t kNobody = 65534;
-
-std::set<std::string> Names(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 
 struct stat StatOf(const std::string& name)
 {
@@ -114,7 +108,7 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
     // nothing left there besides.
     const auto expect_leads_to_real = [&] {
         expect_file("sub/real", "NEW", 0600);
-        EXPECT_EQ(Names(Path("sub")), std::set<std::string>{"real"});
+        EXPECT_EQ(FolderNames(Path("sub")), std::set<std::string>{"real"});
     };
     const auto link = [&](const std::string& name, const std::string& target) { fs::create_symlink(target, Path(name)); };
     int reader = -1;
@@ -222,7 +216,7 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const std::string& name : Names(temp_.Dir().string())) fs::remove_all(Path(name));
+        for (const std::string& name : FolderNames(temp_.Dir().string())) fs::remove_all(Path(name));
         c.before();
         {
             ReplacingFile file(Path(c.name));
@@ -230,7 +224,7 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
             EXPECT_EQ(file.Reason(), c.reason);
         }
         c.check();
-        EXPECT_EQ(Names(temp_.Dir().string()), c.names);
+        EXPECT_EQ(FolderNames(temp_.Dir().string()), c.names);
     }
 }
 
@@ -291,7 +285,7 @@ TEST_F(Files, WhereNoNewFileCanTakeTheOldOnesPlaceTheFileIsWrittenInPlace)
         EXPECT_EQ(ReadWholeFile(name), c.content);
         EXPECT_EQ(StatOf(name).st_ino, before.st_ino);  // the same file
         EXPECT_EQ(StatOf(name).st_uid, before.st_uid);
-        EXPECT_EQ(Names(folder), std::set<std::string>{"file"});
+        EXPECT_EQ(FolderNames(folder), std::set<std::string>{"file"});
     }
 }
 
@@ -321,7 +315,7 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(HoldsOneWhole(name, contents, buffer)) << "kill " << kill << ": " << fs::file_size(name) << " bytes";
         // The new file of a killed writer stays behind, as after a power cut.
-        for (const std::string& left : Names(temp_.Dir().string())) {
+        for (const std::string& left : FolderNames(temp_.Dir().string())) {
             if (left != "file") fs::remove(Path(left));
         }
     }

@@ -10,6 +10,7 @@
 #include "temp_folder.h"
 
 using namespace platform;
+using test_support::FolderNames;
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,14 +20,6 @@ const char* const kFolderInTheWay = "Permission denied";  // Windows' reason for
 #else
 const char* const kFolderInTheWay = "Is a directory";
 #endif
-
-// The names in a folder: a new file left behind would show here.
-std::set<std::string> Names(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 
 }  // namespace
 
@@ -75,7 +68,7 @@ TEST_F(Files, AReplacedFileIsTheOldOneOrTheNewOneAndNothingElseIsLeft)
             EXPECT_EQ(written, *c.reason == '\0');
             EXPECT_EQ(file.Reason(), c.reason);
         }
-        EXPECT_EQ(Names(temp_.Dir()), c.names);
+        EXPECT_EQ(FolderNames(temp_.Dir()), c.names);
         if (c.after) {
             EXPECT_EQ(ReadWholeFile(Path("file")), c.after);
         } else if (c.names.count("file") != 0) {

@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 
 using namespace platform;
+using test_support::FolderNames;
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,13 +41,6 @@ const bool kIsChild = [] {
     for (int i = 1; ::GetTickCount64() < end; ++i) WriteWholeFile(name, Content(i));
     ::ExitProcess(0);
 }();
-
-std::set<std::string> Names(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 
 }  // namespace
 
@@ -102,13 +96,13 @@ TEST(WindowsFiles, ReplacingKeepsAttributesAndLeavesReadOnlyFilesAndDevices)
         }
     }
     ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(Names(temp.Dir()), std::set<std::string>{"file"});
+    EXPECT_EQ(FolderNames(temp.Dir()), std::set<std::string>{"file"});
 
     const fs::path previous = fs::current_path();
     fs::current_path(temp.Dir());
     EXPECT_TRUE(WriteWholeFile("NUL", "NEW"));
     fs::current_path(previous);
-    EXPECT_EQ(Names(temp.Dir()), std::set<std::string>{"file"});
+    EXPECT_EQ(FolderNames(temp.Dir()), std::set<std::string>{"file"});
 }
 
 // A writer ended at any moment (TerminateProcess, as the Task Manager ends
@@ -153,7 +147,7 @@ TEST(WindowsFiles, AWriterEndedAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
         ASSERT_TRUE(now == Content(0) || now == Content(1))
             << "kill " << kill << ": " << (now ? std::to_string(now->size()) + " bytes" : std::string("no file"));
         // The new file of an ended writer stays behind, as after a power cut.
-        for (const std::string& left : Names(temp.Dir())) {
+        for (const std::string& left : FolderNames(temp.Dir())) {
             if (left != "file") fs::remove(temp.Dir() / left);
         }
     }

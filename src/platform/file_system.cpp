@@ -49,7 +49,11 @@ ReplacingFile::ReplacingFile(const std::string& name, Durability durability) : d
     // name not there yet is replaced where a new file can be made, anything
     // else is written in place.
     const Target target = FindTarget(native);
-    if (target.found != Found::kOther && OpenTemporary(target)) return;
+    if (target.found != Found::kOther) {
+        hold_.emplace();
+        if (OpenTemporary(target)) return;
+        hold_.reset();
+    }
     OpenInPlace(native);
 }
 
@@ -57,6 +61,7 @@ ReplacingFile::~ReplacingFile()
 {
     Close();
     RemoveTemporary();
+    hold_.reset();
 }
 
 bool ReplacingFile::Write(std::string_view bytes)
@@ -73,6 +78,7 @@ bool ReplacingFile::Commit()
     Close();
     if (!HasFailed() && !in_place_) Rename();
     RemoveTemporary();
+    hold_.reset();
     return !HasFailed();
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/termination_hold.h"
+
 namespace platform {
 
 // Backslashes typed or stored in a name are taken as '/' when opening.
@@ -116,6 +118,8 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;  // the new file while it is there
     std::string reason_;
+    // From just before the new file is made until it is renamed or removed.
+    std::optional<TerminationHold> hold_;
 };
 
 // Writes (replaces) a file whole, as ReplacingFile; false on failure.

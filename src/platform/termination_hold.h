@@ -4,10 +4,9 @@
 // (on Windows Ctrl+C, Ctrl+Break and the console window closing) waits, and
 // acts as it would have when the hold ends: a new file is then renamed over
 // the old one or removed, never left behind.
-
-#ifndef _WIN32
-#include <signal.h>
-#endif
+//
+// Holds may overlap and end in any order: what is held acts once the last
+// of them has ended, never earlier and never later.
 
 namespace platform {
 
@@ -18,14 +17,12 @@ public:
     TerminationHold(const TerminationHold&) = delete;
     TerminationHold& operator=(const TerminationHold&) = delete;
 
-    // Lets what came meanwhile act (it may end the program here); once.
+    // Ends this hold; when it was the last, lets what came meanwhile act
+    // (it may end the program here). Once.
     void Release();
 
 private:
     bool held_ = false;
-#ifndef _WIN32
-    sigset_t previous_{};  // the signal mask before the hold
-#endif
 };
 
 }  // namespace platform

@@ -1,0 +1,154 @@
+// The signals that end the program while a file is replaced: each acts
+// once the new file is renamed, so that none is left behind, and holds that
+// overlap let them in only when the last one ends.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/ctrl_c_scope.h"
+#include "platform/file_system.h"
+#include "platform/termination_hold.h"
+#include "support/child_process.h"
+#include "temp_folder.h"
+
+using namespace platform;
+
+namespace {
+
+bool Blocked(int signal)
+{
+    sigset_t mask;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, signal) == 1;
+}
+
+// Read in one piece: byte by byte, megabytes take long in the sanitizer
+// build.
+std::string FileText(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
+}
+
+// One byte from `fd`, waited for within a time limit; false when none came.
+bool AwaitByte(int fd)
+{
+    pollfd ready{fd, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&ready, 1, 5000) == 1 && ::read(fd, &byte, 1) == 1;
+}
+
+constexpr int kStoppedByCtrlC = 3;
+
+// The child: replaces `name` again and again with the two contents in turn,
+// and writes a byte to `report` as each write starts. With a Ctrl+C scope
+// it ends once a write after the press is done; without one (or should the
+// parent be gone) it runs for at most ten seconds.
+[[noreturn]] void ReplaceAgainAndAgain(const std::string& name, const std::string (&contents)[2], int report,
+                                       bool ctrl_c_scope)
+{
+    volatile std::sig_atomic_t stopped = 0;
+    std::optional<CtrlCScope> scope;
+    if (ctrl_c_scope) scope.emplace(&stopped, CtrlCScope::Calls::kResumed);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 1; std::chrono::steady_clock::now() < end; ++i) {
+        (void)!::write(report, "w", 1);
+        WriteWholeFile(name, contents[i % 2]);
+        if (stopped != 0) ::_exit(kStoppedByCtrlC);
+    }
+    ::_exit(0);
+}
+
+}  // namespace
+
+TEST(TerminationHold, HoldsThatOverlapLetTheSignalsInWhenTheLastEndsInWhateverOrder)
+{
+    ASSERT_FALSE(Blocked(SIGTERM));
+    auto first = std::make_unique<TerminationHold>();
+    TerminationHold second;
+    EXPECT_TRUE(Blocked(SIGINT) && Blocked(SIGHUP) && Blocked(SIGTERM));
+    first.reset();  // the first ends before the second
+    EXPECT_TRUE(Blocked(SIGINT) && Blocked(SIGHUP) && Blocked(SIGTERM)) << "the second hold no longer holds";
+    second.Release();
+    EXPECT_FALSE(Blocked(SIGINT) || Blocked(SIGHUP) || Blocked(SIGTERM)) << "the signals stay held for good";
+}
+
+// A child replaces a large file again and again; each round the parent
+// sends the signal at a random moment of a replace. The child then ends by the signal (or goes on, for a Ctrl+C
+// that a scope catches), the file holds one of the two contents whole, and
+// no new file is left in the folder.
+TEST_F(Files, ASignalThatEndsTheProgramWhileAFileIsReplacedLeavesNoNewFile)
+{
+    struct Row {
+        int signal;
+        bool ctrl_c_scope;
+        const char* name;
+    };
+    static constexpr Row kRows[] = {
+        {SIGINT, false, "Ctrl+C"},
+        {SIGHUP, false, "hang-up"},
+        {SIGTERM, false, "SIGTERM"},
+        {SIGINT, true, "Ctrl+C in a Ctrl+C scope"},
+    };
+    const std::string contents[2] = {std::string(2 << 20, 'a'), std::string((2 << 20) + 1, 'b')};
+    const std::string name = Path("file");
+    ASSERT_TRUE(WriteWholeFile(name, contents[0]));
+    std::mt19937 random(std::random_device{}());
+    for (const Row& row : kRows) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(std::string(row.name) + ", round " + std::to_string(round));
+            int report[2];
+            ASSERT_EQ(::pipe(report), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(report[0]);
+                struct sigaction usual {};
+                usual.sa_handler = SIG_DFL;
+                sigemptyset(&usual.sa_mask);
+                ::sigaction(row.signal, &usual, nullptr);
+                ReplaceAgainAndAgain(name, contents, report[1], row.ctrl_c_scope);
+            }
+            ::close(report[1]);
+            // The time between two starts is one whole replace: the signal
+            // comes at a random moment of the next, wherever the build
+            // spends its time.
+            const bool started = AwaitByte(report[0]);
+            const auto first = std::chrono::steady_clock::now();
+            const bool again = started && AwaitByte(report[0]);
+            const auto whole = std::chrono::steady_clock::now() - first;
+            std::uniform_int_distribution<long long> moment(0, std::chrono::nanoseconds(whole).count());
+            std::this_thread::sleep_for(std::chrono::nanoseconds(moment(random)));
+            ::kill(child, row.signal);
+            const std::optional<int> status = test_support::WaitForChild(child, std::chrono::seconds(5));
+            ::close(report[0]);
+            ASSERT_TRUE(again) << "the child did not replace the file twice";
+            if (row.ctrl_c_scope) {
+                EXPECT_TRUE(test_support::ExitedWith(status, kStoppedByCtrlC));
+            } else {
+                EXPECT_TRUE(test_support::DiedOf(status, row.signal));
+            }
+            const std::string text = FileText(name);
+            EXPECT_TRUE(text == contents[0] || text == contents[1]) << text.size() << " bytes";
+            const std::set<std::string> left = test_support::FolderNames(temp_.Dir());
+            ASSERT_EQ(left, std::set<std::string>{"file"});
+        }
+    }
+}

@@ -29,10 +29,14 @@ public:
                 if (!WaitForInput()) return kInterrupted;
                 got = ::read(fd_, buffer_, sizeof buffer_);
             } while (got < 0 && errno == EINTR);
+            if (got <= 0 && terminal_ && HungUp()) {
+                EndAsTheHangUpWould();
+                return -1;
+            }
             // Nothing read from a terminal is Ctrl+D at the start of a line:
             // the user ended an answer, and may type on. Elsewhere it is the
             // end of the input, and so is an error.
-            if (got == 0 && terminal_ && !HungUp()) return kEndOfAnswer;
+            if (got == 0 && terminal_) return kEndOfAnswer;
             if (got <= 0) return -1;
             pos_ = 0;
             size_ = static_cast<std::size_t>(got);
@@ -52,12 +56,30 @@ public:
 
 private:
     // A terminal that hung up (its window closed, the other side of a
-    // pseudo-terminal gone) reads as nothing for ever, as if Ctrl+D were
-    // typed again and again; poll tells it apart, so its end is final.
+    // pseudo-terminal gone) fails every read, or reads as nothing for ever,
+    // as if Ctrl+D were typed again and again; poll tells it apart from
+    // Ctrl+D and from a read refused for another reason (EIO for a
+    // program in an orphaned background group).
     bool HungUp() const
     {
         pollfd state{fd_, POLLIN, 0};
         return ::poll(&state, 1, 0) > 0 && (state.revents & POLLHUP) != 0;
+    }
+
+    // A terminal that hung up (its window closed) sends SIGHUP to the
+    // session's leader, the shell, which passes it on to its programs a
+    // little later; the read here fails (EIO) or reads nothing at once.
+    // Taken as the end of input, that would start Exit, which the late
+    // SIGHUP then cuts in the middle of writing the settings. So the
+    // program ends here as that SIGHUP would: at once where it is at its
+    // default (blocked, it stays pending, as the shell's would). Ignored
+    // (nohup) or caught, the hang-up is the end of input, and Exit follows.
+    static void EndAsTheHangUpWould()
+    {
+        struct sigaction hang_up {};
+        if (::sigaction(SIGHUP, nullptr, &hang_up) != 0) return;
+        if ((hang_up.sa_flags & SA_SIGINFO) != 0 || hang_up.sa_handler != SIG_DFL) return;
+        ::raise(SIGHUP);
     }
 
     // Waits until a read would not block; false when the stop flag is set.

@@ -65,7 +65,8 @@ bool CanStart(const std::string& program)
     return false;
 }
 
-// Spawns argv with default signal handling; stdin and stdout go to
+// Spawns argv with default signal handling (what Orvane ignores or
+// catches, and no signal blocked); stdin and stdout go to
 // /dev/null when quiet. 0 on success, else an errno value.
 int Spawn(const std::vector<std::string>& argv, bool quiet, pid_t& pid)
 {
@@ -76,6 +77,7 @@ int Spawn(const std::vector<std::string>& argv, bool quiet, pid_t& pid)
     sigaddset(&defaults, SIGINT);
     sigaddset(&defaults, SIGQUIT);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);  // ignored by Orvane, not by the programs it starts
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     sigset_t none;
     sigemptyset(&none);

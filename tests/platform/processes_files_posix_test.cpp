@@ -1,6 +1,7 @@
 // Processes and files on Linux: programs on PATH, zombies, FIFOs, devices
 // and permissions.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -71,6 +74,30 @@ TEST_F(Processes, RunAndWaitPassesArgumentsLiterallyAndReturnsTheStatus)
     EXPECT_EQ(RunAndWait({"sh", "-c", "exit 3"}), 3);
     EXPECT_EQ(RunAndWait({"no-such-program-orvane"}), -1);
     EXPECT_EQ(RunAndWait({}), -1);
+}
+
+// What Orvane ignores (SIGXFSZ, SIGPIPE) or sets aside while it waits
+// (Ctrl+C, Ctrl+\) is not what the program it starts finds: that program
+// copies its own signal state (/proc/self/status) for the test to read.
+TEST_F(Processes, AStartedProgramIgnoresNoSignalThatOrvaneIgnores)
+{
+    const int kSignals[] = {SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ};
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction saved[std::size(kSignals)] {};
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &ignore, &saved[i]);
+    const std::string copy = Path("status");
+    const int status = RunAndWait({"cp", "/proc/self/status", copy});
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &saved[i], nullptr);
+    ASSERT_EQ(status, 0);
+    std::ifstream lines(copy);
+    std::string key;
+    unsigned long long ignored = ~0ull;
+    while (lines >> key) {
+        if (key == "SigIgn:" && lines >> std::hex >> ignored) break;
+    }
+    for (const int number : kSignals) EXPECT_EQ(ignored & (1ull << (number - 1)), 0u) << "signal " << number;
 }
 
 TEST_F(Processes, StartDetachedLeavesNoChildBehind)

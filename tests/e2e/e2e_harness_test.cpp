@@ -266,9 +266,9 @@ TEST(E2eHarness, APressAtThePromptWaitsUntilTheProgramReads)
 
 namespace {
 
-// The harness's own SIGINT, SIGQUIT and SIGHUP ignored and signals blocked,
-// as a suite run as a background job of a script finds them, until the end
-// of the test.
+// The harness's own SIGINT, SIGQUIT, SIGHUP and SIGXFSZ ignored and signals
+// blocked, as a suite run as a background job of a script finds them, until
+// the end of the test.
 class InheritedSignals {
 public:
     InheritedSignals()
@@ -291,7 +291,7 @@ public:
     InheritedSignals(const InheritedSignals&) = delete;
     InheritedSignals& operator=(const InheritedSignals&) = delete;
 
-    static constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGHUP};
+    static constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGXFSZ};
 
 private:
     struct sigaction saved_[std::size(kSignals)] {};

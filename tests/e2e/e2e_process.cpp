@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -35,16 +36,54 @@ namespace {
 // SIGINT and SIGQUIT ignored, and exec keeps what is ignored and blocked. A
 // program whose Ctrl+C scopes put back what they found would then survive
 // every press outside a run, and a case that expects the end by Ctrl+C could
-// not fail. (SIGPIPE: the harness itself ignores it, see the feed below.)
+// not fail. (SIGPIPE: the harness itself ignores it, see the feed below;
+// SIGXFSZ: a case with a file size limit shows what the program itself
+// does with it.)
 void StartWithDefaultSignals()
 {
     struct sigaction usual {};
     usual.sa_handler = SIG_DFL;
     sigemptyset(&usual.sa_mask);
-    for (const int number : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE}) ::sigaction(number, &usual, nullptr);
+    for (const int number : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE, SIGXFSZ}) ::sigaction(number, &usual, nullptr);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// The session leader of RunRequest::hang_up_at, a stand-in for the shell of
+// a terminal window: it starts the program as its child, in its own
+// process group (a timeout ends both), and hands the program's id to the
+// harness through `tell_program`. The hang-up that the system sends it when
+// the terminal closes, it passes on to the program `delay_ms` later; it
+// ends as the program ends, with its status (128 + signal for a signal, as
+// a shell shows it). Returns only in the program's process.
+void LeadTheSession(int delay_ms, int tell_program, int report)
+{
+    sigset_t waited;
+    sigemptyset(&waited);
+    for (const int number : {SIGHUP, SIGCHLD, SIGINT, SIGQUIT}) sigaddset(&waited, number);
+    ::sigprocmask(SIG_BLOCK, &waited, nullptr);  // the program unblocks them again
+    const pid_t program = ::fork();
+    if (program < 0) ChildFail(report, "fork");
+    if (program == 0) {
+        ::close(tell_program);
+        return;
+    }
+    ::close(report);  // the program's exec closes its own copy
+    (void)!::write(tell_program, &program, sizeof program);
+    ::close(tell_program);
+    while (true) {
+        int number = 0;
+        if (::sigwait(&waited, &number) != 0) continue;
+        if (number == SIGHUP) {
+            ::usleep(static_cast<useconds_t>(delay_ms) * 1000);
+            ::kill(program, SIGHUP);
+        }
+        int status = 0;
+        if (::waitpid(program, &status, WNOHANG) == program) {
+            ::_exit(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
+        }
+    }
 }
 
 std::string FileText(const std::string& path)
@@ -213,7 +252,7 @@ public:
     ~TypingTerminal()
     {
         CloseSlave();
-        if (master_ >= 0) ::close(master_);
+        CloseMaster();
     }
 
     // Opens the terminal, with echo off and bare line feeds, and reads the
@@ -265,6 +304,30 @@ public:
         watch_.Forget();
     }
 
+    // True once every line has been typed and the program waits for input
+    // again (it took the last line).
+    bool WaitsAfterTheLastLine(pid_t pid)
+    {
+        return next_ >= lines_.size() && watch_.Waits(pid, shown_, sleeps_when_typed_);
+    }
+
+    // Closes this side of the terminal, as a terminal window is closed, once
+    // what it shows so far has been copied to `out`.
+    void HangUp(int out)
+    {
+        CopyOutput(out);
+        CloseMaster();
+    }
+
+    // In a process of the harness that runs no program (the session leader):
+    // a copy of this side kept open there would keep the terminal from
+    // hanging up.
+    void CloseMaster()
+    {
+        if (master_ >= 0) ::close(master_);
+        master_ = -1;
+    }
+
     // Ctrl+C as typed: the line discipline sends SIGINT to the foreground
     // group. A line waits until the program, if it lives on, waits again.
     void PressCtrlC()
@@ -276,6 +339,7 @@ public:
     // Copies what the terminal shows to `out`.
     void CopyOutput(int out)
     {
+        if (master_ < 0) return;
         char buffer[4096];
         ssize_t got = 0;
         while ((got = ::read(master_, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
@@ -318,6 +382,15 @@ RunResult RunProgram(const RunRequest& request)
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
         result.error = "pipe failed";
+        return result;
+    }
+    // The program's id, from the session leader of hang_up_at.
+    int program_id[2] = {-1, -1};
+    const bool leader = request.terminal && !request.hang_up_at.empty();
+    if (leader && ::pipe2(program_id, O_CLOEXEC) != 0) {
+        result.error = "pipe failed";
+        ::close(report[0]);
+        ::close(report[1]);
         return result;
     }
     std::vector<char*> argv = Pointers(request.argv);
@@ -392,6 +465,17 @@ RunResult RunProgram(const RunRequest& request)
         ::close(out);
         ::close(err);
         terminal.CloseSlave();
+        if (leader) {
+            terminal.CloseMaster();
+            ::close(program_id[0]);
+            LeadTheSession(request.hang_up_delay_ms, program_id[1], report[1]);
+        }
+        if (request.file_size_limit > 0) {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(request.file_size_limit);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ChildFail(report[1], "setrlimit");
+        }
         StartWithDefaultSignals();
         ::execvpe(argv[0], argv.data(), envp.data());
         ChildFail(report[1], "exec");
@@ -406,6 +490,12 @@ RunResult RunProgram(const RunRequest& request)
     const ssize_t got = ::read(report[0], buffer, sizeof buffer);
     ::close(report[0]);
     if (got > 0) result.error.assign(buffer, static_cast<std::size_t>(got));
+    pid_t program = pid;  // the program itself, below a session leader or not
+    if (leader) {
+        ::close(program_id[1]);
+        if (::read(program_id[0], &program, sizeof program) != static_cast<ssize_t>(sizeof program)) program = pid;
+        ::close(program_id[0]);
+    }
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(request.timeout_seconds);
     int status = 0;
@@ -446,7 +536,7 @@ RunResult RunProgram(const RunRequest& request)
                         text_before = at;
                         next_text_shown = true;
                     }
-                    if (next.at_prompt && !prompt_watch.Waits(pid, output.size())) break;
+                    if (next.at_prompt && !prompt_watch.Waits(program, output.size())) break;
                 }
                 if (request.terminal) {
                     terminal.PressCtrlC();
@@ -466,7 +556,12 @@ RunResult RunProgram(const RunRequest& request)
         // or be dropped by it.
         if (request.terminal &&
             (all_sent() || (!ReadPress(request.interrupt_after[result.interrupts_sent]).delay && !next_text_shown))) {
-            terminal.Type(pid);
+            terminal.Type(program);
+        }
+        if (leader && !result.hung_up && all_sent() && FileHolds(request.stdout_path, request.hang_up_at) &&
+            terminal.WaitsAfterTheLastLine(program)) {
+            terminal.HangUp(shown);
+            result.hung_up = true;
         }
         if (fifo && all_sent()) {
             fifo->Open();

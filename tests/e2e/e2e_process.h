@@ -48,12 +48,25 @@ struct RunRequest {
     // to write it waits there until then; what it wrote is then left in the
     // pipe's place as a plain file (no file when it wrote nothing).
     std::string fifo;
+    // When not empty (terminal only): once standard output holds this text,
+    // every line has been typed and the program waits for input again, the
+    // harness closes its side of the terminal, as a terminal window is
+    // closed. The program then runs under a session leader of the harness,
+    // as under a shell in that window: the leader gets the hang-up (SIGHUP)
+    // from the system and passes it on to the program hang_up_delay_ms
+    // later, as a shell does.
+    std::string hang_up_at;
+    int hang_up_delay_ms = 0;
+    // When above 0: the size limit (ulimit -f) of the files the program
+    // writes, in bytes; its console file counts too.
+    long file_size_limit = 0;
 };
 
 struct RunResult {
     bool started = false;
     bool timed_out = false;
     std::size_t interrupts_sent = 0;  // the SIGINTs of interrupt_after sent
+    bool hung_up = false;             // the terminal was closed (hang_up_at)
     int exit_status = -1;  // 128 + signal when a signal ended it
     std::string error;     // why it did not start
 };

@@ -12,6 +12,7 @@
 //                         separated by '|' (default: this build's emulator;
 //                         /usr/lib/wine/wine64 for a Windows program)
 
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -318,6 +319,16 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     }
     const std::vector<std::string> fifo = e2e::ReadListFile(test_case.dir / "fifo");
     if (!fifo.empty()) request.fifo = fifo[0];
+    // "hang_up": the text at whose prompt the terminal closes, then "+N",
+    // the milliseconds before the session leader passes the hang-up on.
+    const std::vector<std::string> hang_up = e2e::ReadListFile(test_case.dir / "hang_up");
+    if (!hang_up.empty()) {
+        ASSERT_TRUE(request.terminal) << "only a terminal hangs up: hang_up needs a terminal file";
+        request.hang_up_at = ForThisSystem(hang_up[0]);
+        if (hang_up.size() > 1) request.hang_up_delay_ms = std::atoi(hang_up[1].c_str() + 1);
+    }
+    const std::vector<std::string> size_limit = e2e::ReadListFile(test_case.dir / "file_size_limit");
+    if (!size_limit.empty()) request.file_size_limit = std::atol(size_limit[0].c_str());
 
     const e2e::RunResult result = e2e::RunProgram(request);
     const std::string stdout_text = mask("stdout", e2e::ReadFile(out / "stdout").value_or(""));
@@ -325,6 +336,8 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     ASSERT_TRUE(result.started) << "the program did not start: " << result.error;
     ASSERT_FALSE(result.timed_out) << "killed after " << request.timeout_seconds << " s; console so far:\n"
                                    << stdout_text << "\nerror stream:\n" << stderr_text;
+    EXPECT_EQ(result.hung_up, !request.hang_up_at.empty())
+        << "the terminal never closed (its text never came, or the program ended first)";
     EXPECT_EQ(result.interrupts_sent, request.interrupt_after.size())
         << "a Ctrl+C was never sent (its text never came, or the program ended first): "
         << (result.interrupts_sent < request.interrupt_after.size() ? request.interrupt_after[result.interrupts_sent]
@@ -346,7 +359,8 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     }
 
     // Files: those under expected/ and those the compare list names; a name
-    // written as !name must not exist after the run.
+    // written as !name must not exist after the run (a pattern, as a shell
+    // takes it: !.orvane.ini.*.new).
     std::set<std::string> files;
     std::error_code ignored;
     const auto add_expected = [&](const fs::path& name) {
@@ -363,7 +377,12 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     }
     for (const std::string& name : e2e::ReadListFile(test_case.dir / "compare")) {
         if (name[0] == '!') {
-            EXPECT_FALSE(fs::exists(work / name.substr(1))) << name.substr(1) << " should not exist";
+            const fs::path pattern = work / name.substr(1);
+            for (const auto& entry : fs::directory_iterator(pattern.parent_path(), ignored)) {
+                const std::string path = entry.path().string();
+                EXPECT_NE(::fnmatch(pattern.c_str(), path.c_str(), FNM_PATHNAME), 0)
+                    << fs::relative(entry.path(), work).string() << " should not exist";
+            }
         } else {
             files.insert(name);
         }

@@ -10,7 +10,8 @@
 set -u
 prefix_file="$1"
 shift
-wine=/usr/lib/wine/wine64
+# ORVANE_WINE64 puts a stand-in in Wine's place, for the test of this script.
+wine="${ORVANE_WINE64:-/usr/lib/wine/wine64}"
 server=/usr/lib/wine/wineserver64
 [ -x "$server" ] || server=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
@@ -29,17 +30,32 @@ remove_prefix() {
     esac
 }
 
-# Listing a test program's tests is retried: now and then Wine fails to
-# start a program at all (status 1, no output), and a failed listing would
-# fail every test of the program.
-# The last try is the plain run below.
+# Now and then Wine fails to start a program at all: it ends at once with
+# status 1, and neither output stream gets a byte. A test program (one of
+# GoogleTest, which prints before it runs anything: the list of its tests, or
+# the line "Running main() ...") never ends so by itself, and a listing that
+# failed would fail every test of the program: such a run is started again,
+# after a moment, at most twice, and says so on the error stream. The same
+# rule as the e2e harness's for Orvane (tests/e2e/e2e_wine.h); a run that
+# printed anything, or ended otherwise, ends as it did. Its output is held
+# until it ends, the error stream after the console.
 case "${ORVANE_WINE_RETRYING:-} $* " in
-" "*" --gtest_list_tests "*)
-    for try in 1 2; do
-        out="$(ORVANE_WINE_RETRYING=1 "$0" "$prefix_file" "$@")" && { printf '%s\n' "$out"; exit 0; }
-        echo "wine-run.sh: listing failed (try $try), trying again" >&2
-        sleep 1
+" "*" --gtest_list_tests "* | " "*" --gtest_filter="*)
+    out="$(mktemp)" && err="$(mktemp)" || exit 1
+    trap 'rm -f "$out" "$err"' EXIT
+    trap 'exit 130' INT TERM HUP
+    try=1
+    while :; do
+        ORVANE_WINE_RETRYING=1 "$0" "$prefix_file" "$@" >"$out" 2>"$err"
+        status=$?
+        [ $status -eq 1 ] && [ ! -s "$out" ] && [ ! -s "$err" ] && [ $try -le 2 ] || break
+        echo "wine-run.sh: Wine did not start $1 (status 1, nothing printed), starting it again (try $try)" >&2
+        try=$((try + 1))
+        sleep 0.25
     done
+    cat "$out"
+    cat "$err" >&2
+    exit $status
     ;;
 esac
 

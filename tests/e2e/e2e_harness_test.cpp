@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "e2e_case.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
+#include "e2e_wine.h"
 
 namespace fs = std::filesystem;
 
@@ -262,6 +266,153 @@ TEST(E2eHarness, APressAtThePromptWaitsUntilTheProgramReads)
     EXPECT_FALSE(result.timed_out);
     EXPECT_EQ(result.interrupts_sent, 1u);
     EXPECT_EQ(e2e::ReadFile(dir + "/out"), "prompt\ncaught at read\ngot [x]\n");
+}
+
+TEST(E2eHarness, APressAtThePromptWatchesTheNamedProcessOfTheGroup)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string& dir = folder.path;
+    // As Wine runs a 32-bit program: the process started (start.exe) sleeps
+    // in its wait for a second process of its group, which runs the program
+    // and is named after it. Watching the first, the press would come while
+    // the program still works.
+    std::error_code error;
+    fs::create_symlink("/bin/sh", dir + "/worker", error);
+    ASSERT_FALSE(error) << error.message();
+    e2e::RunRequest request = ShellRequest(
+        dir,
+        "trap : INT; ./worker -c 'trap \"echo caught at \\$stage\" INT; stage=work; echo prompt; i=0; "
+        "while [ $i -lt 300000 ]; do i=$((i+1)); done; stage=read; read a; echo read ended'",
+        20);
+    request.stdin_path = dir + "/in";
+    ASSERT_TRUE(e2e::WriteFile(request.stdin_path, ""));
+    request.close_stdin_after = "caught";  // until then the read waits
+    request.interrupt_after = {"at the prompt: prompt"};
+    request.watched_process = "worker";
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.interrupts_sent, 1u);
+    EXPECT_EQ(e2e::ReadFile(dir + "/out").value_or(""), "prompt\ncaught at read\nread ended\n");
+}
+
+namespace {
+
+// How a stand-in for Wine ends each start, in a table of the runs that Wine
+// did not start (status 1, nothing printed) and those that ended otherwise.
+struct WineStartCase {
+    const char* what;
+    const char* ends;  // shell commands; $n is the number of this start
+    bool windows;      // false: a Linux program, or no test program for wine-run.sh
+    int status;
+    int starts;
+};
+
+const WineStartCase kWineStartCases[] = {
+    {"Wine failed once", "[ $n -gt 1 ] || exit 1", true, 0, 2},
+    {"the program fails silently every time", "exit 1", true, 1, 3},
+    {"the program prints and fails", "echo started; exit 1", true, 1, 1},
+    {"the error stream got a line", "echo 'wine client error' >&2; exit 1", true, 1, 1},
+    {"another status", "exit 2", true, 2, 1},
+    {"not a Windows test program", "exit 1", false, 1, 1},
+};
+
+// A stand-in for Wine (or the program) at `path`: each start adds the
+// folder it runs in to `starts`, then ends as `ends` says.
+void WriteWineStandIn(const std::string& path, const std::string& starts, const std::string& ends)
+{
+    const std::string script = "#!/bin/sh\npwd >> '" + starts + "'\nn=$(wc -l < '" + starts + "')\n" + ends + "\n";
+    ASSERT_TRUE(e2e::WriteFile(path, script));
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(E2eHarness, WineRunStartsATestProgramAgainOnlyWhenWineDidNotStartIt)
+{
+    const fs::path wine_run = fs::path(ORVANE_E2E_DIR).parent_path().parent_path() / "cmake" / "wine-run.sh";
+    for (const WineStartCase& c : kWineStartCases) {
+        // A test program's listing and a run of one of its tests; the
+        // program that is none takes no GoogleTest argument.
+        std::vector<std::string> arguments;
+        if (c.windows) arguments = {"--gtest_list_tests", "--gtest_filter=A.B"};
+        for (std::size_t form = 0; form < std::max<std::size_t>(arguments.size(), 1); ++form) {
+            SCOPED_TRACE(std::string(c.what) + (arguments.empty() ? "" : ", " + arguments[form]));
+            const SelfTestFolder folder;
+            ASSERT_FALSE(folder.path.empty());
+            const std::string& dir = folder.path;
+            WriteWineStandIn(dir + "/wine", dir + "/starts", c.ends);
+            e2e::RunRequest request = ShellRequest(dir, "", 20);
+            request.argv = {"sh", wine_run.string(), dir + "/prefix.path", "test.exe"};
+            if (!arguments.empty()) request.argv.push_back(arguments[form]);
+            // A prefix of the caller's, so that wine-run.sh makes none.
+            request.env = {"PATH=/usr/bin:/bin", "TMPDIR=" + dir, "WINEPREFIX=" + dir,
+                           "ORVANE_WINE64=" + dir + "/wine"};
+            const e2e::RunResult result = e2e::RunProgram(request);
+            EXPECT_FALSE(result.timed_out);
+            EXPECT_EQ(result.exit_status, c.status);
+            EXPECT_EQ(Lines(e2e::ReadFile(dir + "/starts").value_or("")).size(), std::size_t(c.starts));
+            const std::string err = e2e::ReadFile(dir + "/err").value_or("");
+            EXPECT_EQ(Count(err, "Wine did not start test.exe"), std::size_t(c.starts - 1)) << err;
+            // What the run printed is handed on, and the files that held it
+            // while it ran are gone.
+            const bool prints = std::string(c.ends).rfind("echo started", 0) == 0;
+            EXPECT_EQ(e2e::ReadFile(dir + "/out").value_or(""), prints ? "started\n" : "");
+            for (const auto& entry : fs::directory_iterator(dir)) {
+                EXPECT_NE(entry.path().filename().string().rfind("tmp.", 0), 0u) << entry.path();
+            }
+        }
+    }
+}
+
+TEST(E2eHarness, ACaseThatWineDidNotStartRunsAgainInAFreshFolderAndSaysSo)
+{
+    if (::access(e2e::kWine64, X_OK) != 0) GTEST_SKIP() << "no Wine: the harness skips a Windows program's cases";
+    if (std::string(ORVANE_EXE_EMULATOR) != "") {
+        GTEST_SKIP() << "the harness runs under an emulator: started again from here, it might not run";
+    }
+    for (const WineStartCase& c : kWineStartCases) {
+        SCOPED_TRACE(c.what);
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        const std::string& dir = folder.path;
+        // The harness itself runs a case that the Linux and the Windows
+        // programs show alike, with a stand-in for Wine that ends as the row
+        // says or, where it goes on, runs the Linux program in its place.
+        WriteWineStandIn(dir + "/wine", dir + "/starts",
+                         std::string(c.ends) + "\nunset LOCPATH\nexec '" + ORVANE_EXE_PATH + "'");
+        const std::string program = c.windows ? dir + "/Orvane.exe" : std::string(ORVANE_EXE_PATH);
+        ASSERT_TRUE(e2e::WriteFile(dir + "/Orvane.exe", std::string("MZ") + std::string(62, '\0')));
+        // The locales that Wine would need count as built: the stand-in needs none.
+        ASSERT_TRUE(e2e::WriteFile(dir + "/locales/ja_JP.UTF-8/LC_CTYPE", ""));
+        e2e::RunRequest request = ShellRequest(dir, "", 120);
+        request.argv = {"/proc/self/exe", "--gtest_filter=Cases/E2e.Case/exam_shifts_nww"};
+        request.env = {"PATH=/usr/bin:/bin", "TMPDIR=" + dir, "ORVANE_E2E_PROGRAM=" + program,
+                       "ORVANE_E2E_EMULATOR=sh|" + dir + "/wine", "ORVANE_E2E_LOCALES=" + dir + "/locales"};
+        const e2e::RunResult result = e2e::RunProgram(request);
+        EXPECT_FALSE(result.timed_out);
+        const std::string out = e2e::ReadFile(dir + "/out").value_or("");
+        EXPECT_EQ(result.exit_status, c.status == 0 ? 0 : 1) << out;
+        EXPECT_EQ(Count(out, "Wine did not start the program"), std::size_t(c.starts - 1)) << out;
+        const std::vector<std::string> starts = Lines(e2e::ReadFile(dir + "/starts").value_or(""));
+        EXPECT_EQ(starts.size(), std::size_t(c.starts));
+        EXPECT_EQ(std::set<std::string>(starts.begin(), starts.end()).size(), starts.size()) << "not in a fresh folder";
+    }
 }
 
 namespace {

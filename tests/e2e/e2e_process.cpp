@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -208,6 +209,50 @@ TaskState ReadTaskState(pid_t pid)
     }
     return task;
 }
+
+// The process of the group `group` named `name`, of which the kernel keeps
+// the first 15 bytes; -1 while there is none.
+pid_t FindInGroup(pid_t group, const std::string& name)
+{
+    const std::string kept = name.substr(0, 15);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string number = entry.path().filename().string();
+        if (number.find_first_not_of("0123456789") != std::string::npos) continue;
+        // "pid (name) state parent group ...": the name may hold blanks and
+        // parentheses, and ends at the last ')'.
+        const std::string stat = FileText("/proc/" + number + "/stat");
+        const std::size_t name_start = stat.find('(');
+        const std::size_t name_end = stat.rfind(')');
+        if (name_start == std::string::npos || name_end == std::string::npos ||
+            stat.compare(name_start + 1, name_end - name_start - 1, kept) != 0) {
+            continue;
+        }
+        std::istringstream rest(stat.substr(name_end + 1));
+        char state = 0;
+        long long parent = 0;
+        long long its_group = 0;
+        if (rest >> state >> parent >> its_group && its_group == group) return static_cast<pid_t>(std::stol(number));
+    }
+    return -1;
+}
+
+// The process whose waits for input count (RunRequest::watched_process):
+// the one started, or the one of its group with that name, once it is there.
+class WatchedProcess {
+public:
+    WatchedProcess(pid_t started, std::string name) : started_(started), name_(std::move(name)) {}
+    pid_t Pid()
+    {
+        if (found_ < 0) found_ = name_.empty() ? started_ : FindInGroup(started_, name_);
+        return found_;
+    }
+
+private:
+    pid_t started_;
+    std::string name_;
+    pid_t found_ = -1;
+};
 
 // Tells when a program waits for input, as seen from outside: asleep, and
 // it has neither woken nor printed anything for a moment.
@@ -496,6 +541,7 @@ RunResult RunProgram(const RunRequest& request)
         if (::read(program_id[0], &program, sizeof program) != static_cast<ssize_t>(sizeof program)) program = pid;
         ::close(program_id[0]);
     }
+    WatchedProcess watched(program, request.watched_process);  // in the program's group
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(request.timeout_seconds);
     int status = 0;
@@ -536,7 +582,7 @@ RunResult RunProgram(const RunRequest& request)
                         text_before = at;
                         next_text_shown = true;
                     }
-                    if (next.at_prompt && !prompt_watch.Waits(program, output.size())) break;
+                    if (next.at_prompt && !prompt_watch.Waits(watched.Pid(), output.size())) break;
                 }
                 if (request.terminal) {
                     terminal.PressCtrlC();
@@ -556,10 +602,10 @@ RunResult RunProgram(const RunRequest& request)
         // or be dropped by it.
         if (request.terminal &&
             (all_sent() || (!ReadPress(request.interrupt_after[result.interrupts_sent]).delay && !next_text_shown))) {
-            terminal.Type(program);
+            terminal.Type(watched.Pid());
         }
         if (leader && !result.hung_up && all_sent() && FileHolds(request.stdout_path, request.hang_up_at) &&
-            terminal.WaitsAfterTheLastLine(program)) {
+            terminal.WaitsAfterTheLastLine(watched.Pid())) {
             terminal.HangUp(shown);
             result.hung_up = true;
         }

@@ -60,6 +60,13 @@ struct RunRequest {
     // When above 0: the size limit (ulimit -f) of the files the program
     // writes, in bytes; its console file counts too.
     long file_size_limit = 0;
+    // When not empty: the name (as /proc/<pid>/comm shows it) of the process
+    // of the program's group whose waits for input an "at the prompt:" press
+    // and the typing on a terminal watch, in place of the process started.
+    // Wine runs a 32-bit program as a second process of the group, behind a
+    // start.exe that sleeps in its wait for that process from the start to
+    // the end: watched, it would seem to wait at every prompt.
+    std::string watched_process;
 };
 
 struct RunResult {

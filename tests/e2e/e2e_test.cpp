@@ -18,10 +18,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e_case.h"
@@ -265,22 +268,23 @@ std::string PressesShown(const std::vector<std::string>& presses)
     return shown;
 }
 
-void RunCase(const e2e::Case& test_case, const CaseRun& run)
-{
-    const std::string& mode = run.mode;
-    SCOPED_TRACE(mode.empty() ? std::string() : "mode " + mode);
-    SCOPED_TRACE(run.presses.empty() ? std::string() : "Ctrl+C: " + PressesShown(run.presses));
-    const bool update = EnvFlag("ORVANE_E2E_UPDATE") && run.may_update;
-    const fs::path expected_dir = test_case.dir / "expected";
-    const fs::path run_expected_dir = mode.empty() ? expected_dir : expected_dir / mode;
-    if (update && !mode.empty()) fs::create_directories(run_expected_dir);
-
+// The working folder of one run, outside it the files that take the
+// program's streams; all removed with it.
+struct RunFolder {
     TempRoot root;
-    ASSERT_FALSE(root.Path().empty()) << "cannot create a temporary folder";
-    const fs::path work = root.Path() / "work";
-    const fs::path out = root.Path() / "out";  // outside the program's folder
+    fs::path work;
+    fs::path out;
+};
+
+// Lays out the case's files in a fresh folder, for a run in `mode`.
+void LayOut(const e2e::Case& test_case, const std::string& mode, RunFolder& folder)
+{
+    ASSERT_FALSE(folder.root.Path().empty()) << "cannot create a temporary folder";
+    folder.work = folder.root.Path() / "work";
+    folder.out = folder.root.Path() / "out";
+    const fs::path& work = folder.work;
     fs::create_directories(work);
-    fs::create_directories(out);
+    fs::create_directories(folder.out);
     CopyRepoFiles(test_case.dir, work);
     if (fs::exists(test_case.dir / "files")) {
         fs::copy(test_case.dir / "files", work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -292,45 +296,84 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
         ASSERT_TRUE(ini.has_value()) << "a case run in several modes needs files/orvane.ini with @MODE@";
         ASSERT_TRUE(e2e::WriteFile(work / "orvane.ini", Replace(*ini, "@MODE@", mode)));
     }
-    std::vector<e2e::Mask> masks;
-    std::string mask_error;
-    ASSERT_TRUE(e2e::LoadMasks((kE2eDir / "masks").string(), masks, mask_error)) << mask_error;
-    ASSERT_TRUE(e2e::LoadMasks((test_case.dir / "masks").string(), masks, mask_error)) << mask_error;
-    const auto mask = [&](const std::string& target, const std::string& text) {
-        return e2e::ApplyMasks(masks, target, Replace(text, work.string(), "<WORKDIR>"));
-    };
+}
 
+// The program's run in `folder`: its input, presses and environment.
+e2e::RunRequest Request(const e2e::Case& test_case, const CaseRun& run, const RunFolder& folder)
+{
     e2e::RunRequest request;
     request.argv = EmulatorWords();
     request.argv.push_back(ProgramPath());
-    request.env = Environment(test_case.dir, work.string());
-    request.working_dir = work.string();
-    const fs::path& stdin_file = run.stdin_file;
-    request.stdin_path = fs::exists(stdin_file) ? stdin_file.string() : "/dev/null";
-    request.stdout_path = (out / "stdout").string();
-    request.stderr_path = (out / "stderr").string();
+    request.env = Environment(test_case.dir, folder.work.string());
+    request.working_dir = folder.work.string();
+    request.stdin_path = fs::exists(run.stdin_file) ? run.stdin_file.string() : "/dev/null";
+    request.stdout_path = (folder.out / "stdout").string();
+    request.stderr_path = (folder.out / "stderr").string();
     request.timeout_seconds = TimeoutSeconds();
     for (const std::string& text : run.presses) request.interrupt_after.push_back(ForThisSystem(text));
     const auto stdin_open_until = e2e::ReadFile(test_case.dir / "stdin_open_until");
     if (stdin_open_until) request.close_stdin_after = ForThisSystem(*stdin_open_until);
     request.terminal = fs::exists(test_case.dir / "terminal");
-    if (request.terminal) {
-        ASSERT_TRUE(fs::exists(stdin_file)) << "a case on a terminal types its input: no " << stdin_file;
-    }
     const std::vector<std::string> fifo = e2e::ReadListFile(test_case.dir / "fifo");
     if (!fifo.empty()) request.fifo = fifo[0];
     // "hang_up": the text at whose prompt the terminal closes, then "+N",
     // the milliseconds before the session leader passes the hang-up on.
     const std::vector<std::string> hang_up = e2e::ReadListFile(test_case.dir / "hang_up");
     if (!hang_up.empty()) {
-        ASSERT_TRUE(request.terminal) << "only a terminal hangs up: hang_up needs a terminal file";
         request.hang_up_at = ForThisSystem(hang_up[0]);
         if (hang_up.size() > 1) request.hang_up_delay_ms = std::atoi(hang_up[1].c_str() + 1);
     }
     const std::vector<std::string> size_limit = e2e::ReadListFile(test_case.dir / "file_size_limit");
     if (!size_limit.empty()) request.file_size_limit = std::atol(size_limit[0].c_str());
+    // The wait at a prompt is the program's own, not that of the start.exe
+    // in front of a 32-bit program.
+    if (Kind().windows) request.watched_process = e2e::WineProcessName(ProgramPath());
+    return request;
+}
 
-    const e2e::RunResult result = e2e::RunProgram(request);
+void RunCase(const e2e::Case& test_case, const CaseRun& run)
+{
+    const std::string& mode = run.mode;
+    SCOPED_TRACE(mode.empty() ? std::string() : "mode " + mode);
+    SCOPED_TRACE(run.presses.empty() ? std::string() : "Ctrl+C: " + PressesShown(run.presses));
+    const bool update = EnvFlag("ORVANE_E2E_UPDATE") && run.may_update;
+    const fs::path expected_dir = test_case.dir / "expected";
+    const fs::path run_expected_dir = mode.empty() ? expected_dir : expected_dir / mode;
+    if (update && !mode.empty()) fs::create_directories(run_expected_dir);
+    if (fs::exists(test_case.dir / "terminal")) {
+        ASSERT_TRUE(fs::exists(run.stdin_file)) << "a case on a terminal types its input: no " << run.stdin_file;
+    } else {
+        ASSERT_FALSE(fs::exists(test_case.dir / "hang_up"))
+            << "only a terminal hangs up: hang_up needs a terminal file";
+    }
+    std::vector<e2e::Mask> masks;
+    std::string mask_error;
+    ASSERT_TRUE(e2e::LoadMasks((kE2eDir / "masks").string(), masks, mask_error)) << mask_error;
+    ASSERT_TRUE(e2e::LoadMasks((test_case.dir / "masks").string(), masks, mask_error)) << mask_error;
+
+    // A run that Wine did not start is started again in a fresh folder; the
+    // folder of the failed start goes first.
+    std::unique_ptr<RunFolder> folder;
+    e2e::RunRequest request;
+    e2e::RunResult result;
+    for (int start = 1;; ++start) {
+        folder.reset();
+        folder = std::make_unique<RunFolder>();
+        LayOut(test_case, mode, *folder);
+        if (::testing::Test::HasFatalFailure()) return;
+        request = Request(test_case, run, *folder);
+        result = e2e::RunProgram(request);
+        if (!Kind().windows || start > e2e::kWineStartRetries || !e2e::WineDidNotStart(result, request)) break;
+        std::cout << "Wine did not start the program (status 1, nothing printed): starting it again in a fresh "
+                     "folder, start "
+                  << start + 1 << " of " << 1 + e2e::kWineStartRetries << std::endl;
+        std::this_thread::sleep_for(e2e::kWineStartPause);
+    }
+    const fs::path& work = folder->work;
+    const fs::path& out = folder->out;
+    const auto mask = [&](const std::string& target, const std::string& text) {
+        return e2e::ApplyMasks(masks, target, Replace(text, work.string(), "<WORKDIR>"));
+    };
     const std::string stdout_text = mask("stdout", e2e::ReadFile(out / "stdout").value_or(""));
     const std::string stderr_text = mask("stderr", e2e::ReadFile(out / "stderr").value_or(""));
     ASSERT_TRUE(result.started) << "the program did not start: " << result.error;

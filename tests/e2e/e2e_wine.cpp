@@ -112,4 +112,19 @@ bool WineHasLocales()
     return false;
 }
 
+bool WineDidNotStart(const RunResult& result, const RunRequest& request)
+{
+    const auto empty = [](const std::string& path) {
+        std::error_code error;
+        return fs::file_size(path, error) == 0 && !error;
+    };
+    return result.started && !result.timed_out && result.exit_status == 1 && empty(request.stdout_path) &&
+           empty(request.stderr_path);
+}
+
+std::string WineProcessName(const std::string& program_path)
+{
+    return fs::path(program_path).filename().string();
+}
+
 }  // namespace e2e

@@ -2,8 +2,11 @@
 // Running the Windows programs under Wine: which program a file holds, and
 // the environment Wine needs beside the case's own.
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include "e2e_process.h"
 
 namespace e2e {
 
@@ -33,5 +36,22 @@ std::vector<std::string> WineEnvironment();
 
 // True when WineEnvironment() names the locales.
 bool WineHasLocales();
+
+// Now and then Wine fails to start a program at all: the run ends at once
+// with status 1, and neither its console nor its error stream gets a byte.
+// Orvane prints its banner before anything else, so such an end is never
+// its own; Wine's own messages are off (WINEDEBUG=-all), and a Wine that
+// tells what went wrong ("wine client error ...") prints it, so a run that
+// printed anything at all is judged as it ended. A run that ended so is
+// started again, after a moment, at most this often, in a fresh copy of the
+// case's folder. cmake/wine-run.sh holds the test programs to the same rule.
+inline constexpr int kWineStartRetries = 2;
+inline constexpr std::chrono::milliseconds kWineStartPause{250};
+bool WineDidNotStart(const RunResult& result, const RunRequest& request);
+
+// The name of the process in which Wine runs a program: Wine names each
+// process after its program's file (start.exe, the program in front of a
+// 32-bit one, is named so too).
+std::string WineProcessName(const std::string& program_path);
 
 }  // namespace e2e

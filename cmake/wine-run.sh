@@ -41,20 +41,20 @@ remove_prefix() {
 # until it ends, the error stream after the console.
 case "${ORVANE_WINE_RETRYING:-} $* " in
 " "*" --gtest_list_tests "* | " "*" --gtest_filter="*)
-    out="$(mktemp)" && err="$(mktemp)" || exit 1
-    trap 'rm -f "$out" "$err"' EXIT
+    held="$(mktemp -d)" || exit 1
+    trap 'rm -rf "$held"' EXIT
     trap 'exit 130' INT TERM HUP
     try=1
     while :; do
-        ORVANE_WINE_RETRYING=1 "$0" "$prefix_file" "$@" >"$out" 2>"$err"
+        ORVANE_WINE_RETRYING=1 "$0" "$prefix_file" "$@" >"$held/out" 2>"$held/err"
         status=$?
-        [ $status -eq 1 ] && [ ! -s "$out" ] && [ ! -s "$err" ] && [ $try -le 2 ] || break
+        [ $status -eq 1 ] && [ ! -s "$held/out" ] && [ ! -s "$held/err" ] && [ $try -le 2 ] || break
         echo "wine-run.sh: Wine did not start $1 (status 1, nothing printed), starting it again (try $try)" >&2
         try=$((try + 1))
         sleep 0.25
     done
-    cat "$out"
-    cat "$err" >&2
+    [ ! -s "$held/out" ] || cat "$held/out"
+    [ ! -s "$held/err" ] || cat "$held/err" >&2
     exit $status
     ;;
 esac

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "platform/file_system_parts.h"
 #include "platform/wide_text.h"
+#include "platform/windows_error_reason.h"
 #include "support/temp_dir.h"
 
 using namespace platform;

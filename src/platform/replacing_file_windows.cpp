@@ -209,7 +209,13 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
     // Asked each time: a replace that moved the old file away and then
     // failed, tried again, finds no old file.
     bool merged = false;  // the new file has taken the old one's attributes
-    if (replacing && ::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    const DWORD there = replacing ? ::GetFileAttributesW(to.c_str()) : INVALID_FILE_ATTRIBUTES;
+    // A folder put in the old file's place meanwhile is not replaced (Wine's
+    // ReplaceFileW would replace it), as a move over it is refused.
+    if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return Failure(ERROR_ACCESS_DENIED);
+    }
+    if (there != INVALID_FILE_ATTRIBUTES) {
         if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) return {};
         const DWORD error = ::GetLastError();
         // The old file is gone from its name, the new one still under its

@@ -216,7 +216,12 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
         return Failure(ERROR_ACCESS_DENIED);
     }
     if (there != INVALID_FILE_ATTRIBUTES) {
-        if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) return {};
+        if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) {
+            // Wine's ReplaceFileW keeps the new file's attributes, not the
+            // old one's: a file that was not hidden is not left hidden.
+            if ((there & FILE_ATTRIBUTE_HIDDEN) == 0) Unhide(to);
+            return {};
+        }
         const DWORD error = ::GetLastError();
         // The old file is gone from its name, the new one still under its
         // own: the name must not end without a file.

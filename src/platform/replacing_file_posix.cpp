@@ -144,6 +144,11 @@ Destination Examine(const std::string& native)
     // (a FIFO's open blocking until a reader comes): decided before the
     // open below, which must not block.
     if (!S_ISREG(seen.st_mode)) return found;
+    // Where a rename would land, found before the open: nothing that may
+    // throw (an allocation) comes between the open and the return, which
+    // hands the descriptor on.
+    const std::optional<std::filesystem::path> leads_to = WhereLinksLead(native);
+    if (leads_to) found.replaced = *leads_to;
     // The plain open for writing, but without truncating: the kernel judges
     // it as it judges the write (O_CREAT keeps protected_regular in force).
     const int fd = Uninterrupted(
@@ -159,8 +164,6 @@ Destination Examine(const std::string& native)
     }
     found.kind = Kind::kRegularFile;
     found.opened = fd;
-    const std::optional<std::filesystem::path> leads_to = WhereLinksLead(native);
-    if (leads_to) found.replaced = *leads_to;
     found.same_file = leads_to && NamesTheFile(*leads_to, fd);
     found.mount_point = IsMountPoint(fd);
     return found;

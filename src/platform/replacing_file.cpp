@@ -82,7 +82,7 @@ void ReplacingFile::Open()
     case Kind::kRefused:
         Fail(found.refused.reason);
         return;
-    case Kind::kOther:
+    case Kind::kLeftToThePlainOpen:
         WriteInPlace();
         return;
     case Kind::kRegularFile:

@@ -20,7 +20,7 @@ namespace {
 
 using Kind = Destination::Kind;
 
-Outcome Failure(int error, Refusal refusal = Refusal::kOther) { return {refusal, std::strerror(error)}; }
+Outcome Failure(int error, Refusal refusal = Refusal::kAnyOtherFailure) { return {refusal, std::strerror(error)}; }
 
 // A call tried again where a signal cut it short.
 template <typename Call>
@@ -178,7 +178,7 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle)
         const int error = errno;
         if (error == EEXIST) return Failure(error, Refusal::kNameTaken);
         const bool refused = error == EACCES || error == EPERM || error == EROFS;
-        return Failure(error, refused ? Refusal::kFolderRefuses : Refusal::kOther);
+        return Failure(error, refused ? Refusal::kFolderRefuses : Refusal::kAnyOtherFailure);
     }
     handle = fd;
     return {};
@@ -278,7 +278,7 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
 {
     if (::rename(from.c_str(), to.c_str()) == 0) return {};
     const int error = errno;
-    return Failure(error, error == EBUSY || error == EXDEV ? Refusal::kNoRename : Refusal::kOther);
+    return Failure(error, error == EBUSY || error == EXDEV ? Refusal::kNoRename : Refusal::kAnyOtherFailure);
 }
 
 void Remove(const std::filesystem::path& name) noexcept { ::unlink(name.c_str()); }

@@ -17,12 +17,12 @@ constexpr Handle kNoHandle = -1;
 
 // How a call failed, as far as the decisions go.
 enum class Refusal {
-    kNone,           // it did not fail
-    kNameTaken,      // another file has the new file's name
-    kFolderRefuses,  // the folder makes no new file for this user (a write in place may still be allowed)
-    kHeldByAnother,  // another program has the file open for a moment (a virus scanner, the indexer)
-    kNoRename,       // the name is mounted on, or on another file system: no rename replaces it
-    kOther,
+    kNone,             // it did not fail
+    kNameTaken,        // another file has the new file's name
+    kFolderRefuses,    // the folder makes no new file for this user (a write in place may still be allowed)
+    kHeldByAnother,    // another program has the file open for a moment (a virus scanner, the indexer)
+    kNoRename,         // the name is mounted on, or on another file system: no rename replaces it
+    kAnyOtherFailure,  // reported as it is
 };
 
 struct Outcome {
@@ -34,12 +34,12 @@ struct Outcome {
 // What a name leads to, seen before anything is written.
 struct Destination {
     enum class Kind {
-        kNewName,      // nothing of that name: a new file takes it
-        kRegularFile,  // a regular file that the writer may write
-        kOther,        // a device, FIFO, folder or link leading nowhere, or what cannot be told: opened in place
-        kRefused,      // a plain open for writing is refused: `refused` says why
+        kNewName,             // nothing of that name: a new file takes it
+        kRegularFile,         // a regular file that the writer may write
+        kLeftToThePlainOpen,  // a device, FIFO, folder, link leading nowhere, or what cannot be told
+        kRefused,             // a plain open for writing is refused: `refused` says why
     };
-    Kind kind = Kind::kOther;
+    Kind kind = Kind::kLeftToThePlainOpen;
     std::filesystem::path replaced;  // the name a rename replaces: the name, or where its links lead
     Handle opened = kNoHandle;       // kRegularFile: the file, opened for writing, not truncated (POSIX)
     bool same_file = true;           // what `replaced` names is the file `opened` is

@@ -15,7 +15,7 @@ namespace {
 
 using Kind = Destination::Kind;
 
-Outcome Failure(DWORD error, Refusal refusal = Refusal::kOther) { return {refusal, SystemReason(error)}; }
+Outcome Failure(DWORD error, Refusal refusal = Refusal::kAnyOtherFailure) { return {refusal, SystemReason(error)}; }
 
 HANDLE AsHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -123,7 +123,7 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle)
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Failure(error, Refusal::kNameTaken);
-        return Failure(error, error == ERROR_ACCESS_DENIED ? Refusal::kFolderRefuses : Refusal::kOther);
+        return Failure(error, error == ERROR_ACCESS_DENIED ? Refusal::kFolderRefuses : Refusal::kAnyOtherFailure);
     }
     handle = reinterpret_cast<Handle>(file);
     return {};

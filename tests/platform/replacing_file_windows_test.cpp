@@ -122,7 +122,8 @@ TEST(WindowsFiles, ReplacingKeepsAttributesAndLeavesReadOnlyFilesAndDevices)
 // The new file is hidden while it is written, so that one an ended program
 // leaves behind is hidden as on Linux; in place it has the old file's
 // attributes (not hidden unless the old one was), and a new name what a
-// plain open gives it.
+// plain open gives it. (Wine shows every name that starts with '.' as
+// hidden: there only the attribute's removal is seen.)
 TEST(WindowsFiles, TheNewFileIsHiddenUntilItTakesTheName)
 {
     const test_support::TempDir temp;

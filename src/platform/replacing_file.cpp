@@ -46,9 +46,10 @@ std::filesystem::path TemporaryName(const std::filesystem::path& replaced)
     const Text own = replaced.filename().native();
     const std::string ending = "." + RandomNameLetters(8) + ".new";
     const std::size_t decoration = 1 + ending.size();
+    const std::size_t longest = steps::LongestName(replaced.parent_path());
     std::size_t kept = own.size();
-    if (kept + decoration > steps::kLongestName) {
-        kept = steps::kLongestName > decoration ? steps::kLongestName - decoration : 0;
+    if (kept + decoration > longest) {
+        kept = longest > decoration ? longest - decoration : 0;
         while (kept > 0 && ContinuesACharacter(own[kept])) --kept;
     }
     Text name(1, '.');

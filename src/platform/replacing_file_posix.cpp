@@ -121,7 +121,7 @@ Outcome CopyExtendedAttributes(int from, int to)
 
 }  // namespace
 
-const std::size_t kLongestName = NAME_MAX;
+std::size_t LongestName(const std::filesystem::path&) { return NAME_MAX; }
 
 Destination Examine(const std::string& native)
 {

@@ -47,8 +47,8 @@ struct Destination {
     Outcome refused;
 };
 
-// The longest name of one file that the system takes.
-extern const std::size_t kLongestName;
+// The longest name of one file that the system takes in this folder.
+std::size_t LongestName(const std::filesystem::path& folder);
 
 Destination Examine(const std::string& native);
 // The new file, made exclusively, hidden, open for writing.

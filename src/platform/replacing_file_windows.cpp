@@ -72,7 +72,17 @@ Outcome RenameFailure(DWORD error)
 
 }  // namespace
 
-const std::size_t kLongestName = 255;  // UTF-16 units, as NTFS and FAT take them
+// 255 UTF-16 units, as NTFS and FAT take them; and a full name without the
+// \\?\ prefix (which a link's final name has) is no longer than MAX_PATH
+// takes, less its NUL and the separator before the name.
+std::size_t LongestName(const std::filesystem::path& folder)
+{
+    constexpr std::size_t kLongestOfOne = 255;
+    const std::wstring& full = folder.native();
+    if (full.rfind(L"\\\\?\\", 0) == 0) return kLongestOfOne;
+    const std::size_t room = MAX_PATH - 1 > full.size() + 1 ? MAX_PATH - 1 - (full.size() + 1) : 0;
+    return std::min(kLongestOfOne, room);
+}
 
 Destination Examine(const std::string& native)
 {

@@ -9,8 +9,9 @@
 #include <filesystem>
 
 #include "platform/file_system.h"
-#include "platform/file_system_parts.h"
+#include "platform/random_name_letters.h"
 #include "platform/wide_text.h"
+#include "platform/windows_error_reason.h"
 
 namespace platform {
 
@@ -183,140 +184,6 @@ std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& p
     }
     ::CloseHandle(file);
     return bytes;
-}
-
-ReplacingFile::Target ReplacingFile::FindTarget(const std::string& native)
-{
-    const std::wstring wide = ToWide(native);
-    Target target{wide, Found::kOther};
-    // A name cut short at a NUL would name another file; the open in place
-    // says what is wrong with it.
-    if (wide.empty() || wide.find(L'\0') != std::wstring::npos) return target;
-    // The full name: a device's name (NUL, COM1) becomes \\.\NUL, and a
-    // name relative to a drive's own folder (C:x) gets that folder.
-    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return target;
-    std::wstring full(size, L'\0');
-    const DWORD length = ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size) return target;
-    full.resize(length);
-    if (full.rfind(L"\\\\.\\", 0) == 0 || full.back() == L'\\' || full.back() == L'/') return target;
-    const DWORD own = ::GetFileAttributesW(full.c_str());
-    if (own == INVALID_FILE_ATTRIBUTES) {
-        if (::GetLastError() == ERROR_FILE_NOT_FOUND) target = {full, Found::kNothing};
-        return target;
-    }
-    // A folder, or a read-only file (which a rename would replace: it asks
-    // only the folder), is left to the open in place, which says why.
-    if ((own & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) return target;
-    // Opened as it would be in place, through its links: a file that may
-    // not be written, that another program holds, or a link that leads
-    // nowhere is left to the open in place, which says why or makes the
-    // file.
-    const HANDLE file = ::CreateFileW(full.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
-    if (file == INVALID_HANDLE_VALUE) return target;
-    bool regular = ::GetFileType(file) == FILE_TYPE_DISK;
-    if (regular && (own & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        // The file the link leads to, which is replaced; the link stays.
-        const DWORD final_size = ::GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED);
-        std::wstring final_name(final_size, L'\0');
-        const DWORD final_length = final_size == 0 ? 0
-            : ::GetFinalPathNameByHandleW(file, final_name.data(), final_size, FILE_NAME_NORMALIZED);
-        regular = final_length != 0 && final_length < final_size;
-        final_name.resize(regular ? final_length : 0);
-        full = final_name;
-    }
-    ::CloseHandle(file);
-    if (regular) target = {full, Found::kRegularFile};
-    return target;
-}
-
-bool ReplacingFile::OpenTemporary(const Target& target)
-{
-    // The attributes that the user may have set (hidden, system ...) stay.
-    // Read-only never reaches here: such a file is written in place.
-    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
-    if (target.found == Found::kRegularFile) {
-        const DWORD old = ::GetFileAttributesW(target.path.c_str());
-        if (old == INVALID_FILE_ATTRIBUTES) return false;
-        const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-        if (kept != 0) attributes = kept;
-    }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path name = TemporaryName(target.path);
-        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            const DWORD error = ::GetLastError();
-            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
-            return false;  // no new file can be made here: written in place
-        }
-        handle_ = reinterpret_cast<std::intptr_t>(file);
-        target_ = target.path;
-        temporary_ = name;
-        return true;
-    }
-    return false;
-}
-
-void ReplacingFile::OpenInPlace(const std::string& native)
-{
-    in_place_ = true;
-    const HANDLE file = ::CreateFileW(ToWide(native).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        Fail(SystemReason(::GetLastError()));
-        return;
-    }
-    handle_ = reinterpret_cast<std::intptr_t>(file);
-}
-
-void ReplacingFile::WriteNative(std::string_view bytes)
-{
-    const HANDLE file = reinterpret_cast<HANDLE>(handle_);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        if (!::WriteFile(file, bytes.data() + done, count, &written, nullptr)) {
-            Fail(SystemReason(::GetLastError()));
-            return;
-        }
-        if (written == 0) {
-            Fail(SystemReason(ERROR_WRITE_FAULT));
-            return;
-        }
-        done += written;
-    }
-}
-
-void ReplacingFile::SyncToDisk()
-{
-    if (!::FlushFileBuffers(reinterpret_cast<HANDLE>(handle_))) Fail(SystemReason(::GetLastError()));
-}
-
-void ReplacingFile::Close()
-{
-    if (handle_ == -1) return;
-    if (!::CloseHandle(reinterpret_cast<HANDLE>(handle_))) Fail(SystemReason(::GetLastError()));
-    handle_ = -1;
-}
-
-void ReplacingFile::Rename()
-{
-    if (!::MoveFileExW(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        Fail(SystemReason(::GetLastError()));
-        return;
-    }
-    temporary_.clear();
-}
-
-void ReplacingFile::RemoveTemporary()
-{
-    if (temporary_.empty()) return;
-    ::DeleteFileW(temporary_.c_str());
-    temporary_.clear();
 }
 
 bool RemoveFile(const std::string& name)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -30,6 +31,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uid_t kNobody = 65534;
+
+// A name of 255 bytes, the most Linux takes for one, of characters of three
+// bytes each: a new file's name around it must be shortened, between two
+// characters.
+std::string LongestName()
+{
+    std::string name;
+    while (name.size() < 255) name += "\u3042";
+    return name;
+}
+const std::string kLongestName = LongestName();
 
 struct stat StatOf(const std::string& name)
 {
@@ -156,6 +168,44 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
              expect_leads_to_real();
          },
          {"file", "sub"}},
+        {"a chain of links across folders is kept",
+         [&] {
+             fs::create_directory(Path("sub"));
+             fs::create_directory(Path("other"));
+             old_file("other/real", 0600);
+             link("file", "sub/l");
+             link("sub/l", "../other/real");
+         },
+         "file", "NEW", "",
+         [&] {
+             EXPECT_EQ(fs::read_symlink(Path("sub/l")), "../other/real");
+             expect_file("other/real", "NEW", 0600);
+             EXPECT_EQ(FolderNames(Path("other")), std::set<std::string>{"real"});
+         },
+         {"file", "sub", "other"}},
+        {"a link loop fails as a plain open",
+         [&] {
+             link("file", "loop");
+             link("loop", "file");
+         },
+         "file", "NEW", "Too many levels of symbolic links", [] {}, {"file", "loop"}},
+        {"a link to a folder fails as a plain open",
+         [&] {
+             fs::create_directory(Path("sub"));
+             link("file", "sub");
+         },
+         "file", "NEW", "Is a directory", [&] { EXPECT_TRUE(fs::is_empty(Path("sub"))); }, {"file", "sub"}},
+        {"a name as long as a name can be is replaced, not written in place",
+         [&] {
+             old_file(kLongestName, 0644);
+             fs::create_hard_link(Path(kLongestName), Path("other"));
+         },
+         kLongestName.c_str(), "NEW", "",
+         [&] {
+             expect_file(kLongestName, "NEW", 0644);
+             expect_file("other", "OLD", 0644);
+         },
+         {kLongestName, "other"}},
         {"a link that leads nowhere gets its file, as an open makes it",
          [&] {
              fs::create_directory(Path("sub"));
@@ -290,33 +340,61 @@ TEST_F(Files, WhereNoNewFileCanTakeTheOldOnesPlaceTheFileIsWrittenInPlace)
 }
 
 // A writer killed at any moment leaves the old file or the new one, whole.
-// A child replaces a large file again and again, alternating two contents
-// (of two lengths), and is killed at a random moment, 200 times.
+// A child replaces the file with the content it does not hold (of another
+// length), says through a pipe when it starts, and is killed at a random
+// moment from then until about four times as long as a replacement takes
+// here: kills before the rename and kills after it must both be seen.
 TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
 {
+    using std::chrono::microseconds;
     const std::string contents[2] = {std::string(2 << 20, 'a'), std::string((2 << 20) + 1, 'b')};
     const std::string name = Path("file");
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WriteWholeFile(name, contents[1]));
     ASSERT_TRUE(WriteWholeFile(name, contents[0]));
+    const auto one = std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start) / 2;
     std::string buffer(contents[1].size(), '\0');
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> microseconds(0, 3000);
-    for (int kill = 0; kill < 200; ++kill) {
+    std::uniform_int_distribution<long long> moment(0, 4 * one.count());
+    int held = 0;  // the content the file holds
+    bool kept = false;
+    bool taken = false;
+    for (int kill = 0; kill < 60; ++kill) {
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const int next = 1 - held;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Bounded, should the parent be gone.
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            for (int i = 1; std::chrono::steady_clock::now() < end; ++i) WriteWholeFile(name, contents[i % 2]);
+            ::close(report[0]);
+            const char starts = 's';
+            if (::write(report[1], &starts, 1) != 1) ::_exit(2);
+            WriteWholeFile(name, contents[next]);
+            ::sleep(10);  // until killed; bounded, should the parent be gone
             ::_exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ::close(report[1]);
+        pollfd started{report[0], POLLIN, 0};
+        char got = 0;
+        const bool reported = ::poll(&started, 1, 10'000) == 1 && ::read(report[0], &got, 1) == 1;
+        ::close(report[0]);
+        if (reported) std::this_thread::sleep_for(microseconds(moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(reported) << "the writer did not start";
         ASSERT_TRUE(HoldsOneWhole(name, contents, buffer)) << "kill " << kill << ": " << fs::file_size(name) << " bytes";
+        if (fs::file_size(name) == contents[next].size()) {
+            taken = true;
+            held = next;
+        } else {
+            kept = true;
+        }
         // The new file of a killed writer stays behind, as after a power cut.
         for (const std::string& left : FolderNames(temp_.Dir().string())) {
             if (left != "file") fs::remove(Path(left));
         }
     }
+    EXPECT_TRUE(kept) << "no kill came before a rename";
+    EXPECT_TRUE(taken) << "no kill came after a rename";
 }

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "platform/file_system_parts.h"
 #include "platform/wide_text.h"
+#include "platform/windows_error_reason.h"
 #include "support/temp_dir.h"
 
 using namespace platform;
@@ -26,6 +26,20 @@ const std::string& Content(int i)
 {
     static const std::string contents[2] = {std::string(2 << 20, 'a'), std::string((2 << 20) + 1, 'b')};
     return contents[i % 2];
+}
+
+// Wine's ReplaceFileW moves the old file away, under a name of its own
+// (rf*.tmp), before it moves the new one in, keeping none of the old file's
+// attributes, and leaves that name's file when the move is refused. What
+// only Windows' own keeps is checked on Windows only.
+bool UnderWine() { return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+// The names in the folder less those Wine's ReplaceFileW leaves behind.
+std::set<std::string> NamesLessWines(const fs::path& folder)
+{
+    std::set<std::string> names = FolderNames(folder);
+    if (UnderWine()) std::erase_if(names, [](const std::string& name) { return name.rfind("rf", 0) == 0 && name.ends_with(".tmp"); });
+    return names;
 }
 
 constexpr const char* kChildVariable = "ORVANE_REPLACING_CHILD";
@@ -105,6 +119,83 @@ TEST(WindowsFiles, ReplacingKeepsAttributesAndLeavesReadOnlyFilesAndDevices)
     EXPECT_EQ(FolderNames(temp.Dir()), std::set<std::string>{"file"});
 }
 
+// The new file is hidden while it is written, so that one an ended program
+// leaves behind is hidden as on Linux; in place it has the old file's
+// attributes (not hidden unless the old one was), and a new name what a
+// plain open gives it. (Wine shows every name that starts with '.' as
+// hidden: there only the attribute's removal is seen.)
+TEST(WindowsFiles, TheNewFileIsHiddenUntilItTakesTheName)
+{
+    const test_support::TempDir temp;
+    const std::string file = temp.Path("file");
+    const auto attributes = [](const std::string& name) { return ::GetFileAttributesW(ToWide(name).c_str()); };
+    {
+        ReplacingFile made(file);
+        ASSERT_TRUE(made.Write("NEW"));
+        const std::set<std::string> names = FolderNames(temp.Dir());
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_NE(attributes(temp.Path(*names.begin())) & FILE_ATTRIBUTE_HIDDEN, 0u);
+        ASSERT_TRUE(made.Commit());
+    }
+    EXPECT_EQ(attributes(file) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    ASSERT_TRUE(::SetFileAttributesW(ToWide(file).c_str(), FILE_ATTRIBUTE_SYSTEM));
+    ASSERT_TRUE(WriteWholeFile(file, "AGAIN"));
+    EXPECT_EQ(ReadWholeFile(file), "AGAIN");
+    EXPECT_EQ(attributes(file) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    if (!UnderWine()) {
+        EXPECT_NE(attributes(file) & FILE_ATTRIBUTE_SYSTEM, 0u);
+    }
+    EXPECT_EQ(FolderNames(temp.Dir()), std::set<std::string>{"file"});
+}
+
+namespace {
+
+// Holds a file open as a virus scanner may, without letting it be deleted
+// or renamed, for `milliseconds` from another thread.
+struct Holder {
+    HANDLE file;
+    DWORD milliseconds;
+};
+DWORD WINAPI HoldFor(void* argument)
+{
+    const Holder* holder = static_cast<const Holder*>(argument);
+    ::Sleep(holder->milliseconds);
+    ::CloseHandle(holder->file);
+    return 0;
+}
+
+}  // namespace
+
+// A replace that another program's open refuses is tried again for about a
+// second: an open of a moment does not keep the file from being saved, a
+// longer one fails the save and leaves the old file and no new one.
+TEST(WindowsFiles, AReplaceRefusedByAnotherProgramsOpenIsTriedAgainForASecond)
+{
+    const test_support::TempDir temp;
+    const std::string file = temp.Path("file");
+    for (const DWORD held : {300ul, 3000ul}) {
+        SCOPED_TRACE(held);
+        ASSERT_TRUE(WriteWholeFile(file, "OLD"));
+        ReplacingFile replacing(file);
+        ASSERT_TRUE(replacing.Write("NEW"));
+        Holder holder{::CreateFileW(ToWide(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+                      held};
+        ASSERT_NE(holder.file, INVALID_HANDLE_VALUE);
+        const HANDLE thread = ::CreateThread(nullptr, 0, HoldFor, &holder, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        const bool saved = replacing.Commit();
+        ::WaitForSingleObject(thread, 30'000);
+        ::CloseHandle(thread);
+        EXPECT_EQ(saved, held < 1000) << replacing.Reason();
+        EXPECT_EQ(ReadWholeFile(file), saved ? "NEW" : "OLD");
+        if (!saved) {
+            EXPECT_EQ(replacing.Reason(), "Permission denied");
+        }
+        EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
+    }
+}
+
 // A writer ended at any moment (TerminateProcess, as the Task Manager ends
 // it) leaves the old file or the new one, whole. The writer is this program
 // started again (see kIsChild), ended at a random moment once it writes.
@@ -144,8 +235,14 @@ TEST(WindowsFiles, AWriterEndedAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
         ::CloseHandle(child.hProcess);
         ASSERT_TRUE(writing) << "the writer did not start";
         const std::optional<std::string> now = ReadWholeFile(name);
-        ASSERT_TRUE(now == Content(0) || now == Content(1))
+        // Under Wine an end between its two moves leaves no file (see
+        // UnderWine): never a file cut short, though.
+        const bool wines_gap = UnderWine() && !now && !fs::exists(name);
+        ASSERT_TRUE(now == Content(0) || now == Content(1) || wines_gap)
             << "kill " << kill << ": " << (now ? std::to_string(now->size()) + " bytes" : std::string("no file"));
+        if (wines_gap) {
+            ASSERT_TRUE(WriteWholeFile(name, Content(0)));
+        }
         // The new file of an ended writer stays behind, as after a power cut.
         for (const std::string& left : FolderNames(temp.Dir())) {
             if (left != "file") fs::remove(temp.Dir() / left);

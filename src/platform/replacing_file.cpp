@@ -189,6 +189,10 @@ void ReplacingFile::PutInPlace()
             CopyIntoPlace();
             return;
         } else {
+            // A replace that failed after the old file had left the name
+            // (Windows' ReplaceFileW can) must not take the new one too: it
+            // stays under its own name, the only copy left.
+            if (replacing_ && !steps::Exists(replaced_)) temporary_.clear();
             Fail(renamed.reason);
             return;
         }

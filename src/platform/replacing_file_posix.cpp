@@ -116,6 +116,17 @@ Outcome CopyExtendedAttributes(int from, int to)
         if (value_of(to) == value) continue;
         if (::fsetxattr(to, name, value->data(), value->size(), 0) != 0) return Failure(errno);
     }
+    // An access list that the folder's default list gave the new file, where
+    // the old one has none, would let others in whom the old file kept out:
+    // it goes, and the permission bits set before stand alone again.
+    constexpr char kAccessList[] = "system.posix_acl_access";
+    bool old_has_list = false;
+    for (std::size_t at = 0; at < names->size(); at += std::strlen(names->c_str() + at) + 1) {
+        old_has_list = old_has_list || std::strcmp(names->c_str() + at, kAccessList) == 0;
+    }
+    if (!old_has_list && ::fremovexattr(to, kAccessList) != 0 && errno != ENODATA && errno != ENOTSUP) {
+        return Failure(errno);
+    }
     return {};
 }
 
@@ -282,6 +293,12 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
 }
 
 void Remove(const std::filesystem::path& name) noexcept { ::unlink(name.c_str()); }
+
+bool Exists(const std::filesystem::path& name) noexcept
+{
+    struct stat own {};
+    return ::lstat(name.c_str(), &own) == 0;
+}
 
 void Pause(int milliseconds) noexcept
 {

@@ -73,6 +73,8 @@ bool HasAName(Handle opened) noexcept;
 // The new file takes the name: over an old file (`replacing`) or as a new name.
 Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replacing);
 void Remove(const std::filesystem::path& name) noexcept;
+// True when something has the name (a link that leads nowhere included).
+bool Exists(const std::filesystem::path& name) noexcept;
 void Pause(int milliseconds) noexcept;
 
 }  // namespace platform::replacing_steps

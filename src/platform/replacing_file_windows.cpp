@@ -249,6 +249,11 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
 
 void Remove(const std::filesystem::path& name) noexcept { ::DeleteFileW(name.c_str()); }
 
+bool Exists(const std::filesystem::path& name) noexcept
+{
+    return ::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 void Pause(int milliseconds) noexcept { ::Sleep(static_cast<DWORD>(milliseconds)); }
 
 }  // namespace platform::replacing_steps

@@ -149,6 +149,31 @@ TEST_F(Files, AnAccessListAndExtendedAttributesAreKept)
     EXPECT_EQ(FolderNames(temp_.Dir()), std::set<std::string>{"orvane.ini"});
 }
 
+// A folder whose default access list lets another user write what is made
+// in it: a file that was given no such list keeps none when it is replaced,
+// so that nobody gains a right to it that the plain write would not give.
+TEST_F(Files, AnAccessListTheFolderGivesIsNotAddedToAFileWithout)
+{
+    const std::string folder = Path("shared");
+    fs::create_directory(folder);
+    const std::string name = folder + "/orvane.ini";
+    ASSERT_TRUE(WriteWholeFile(name, "OLD"));
+    ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
+    const std::string list = AccessList(
+        {{kOwner, 7, kNoId}, {kUser, 6, kNobody}, {kGroup, 5, kNoId}, {kMask, 7, kNoId}, {kOthers, 5, kNoId}});
+    if (::setxattr(folder.c_str(), "system.posix_acl_default", list.data(), list.size(), 0) != 0) {
+        GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+    }
+
+    ASSERT_TRUE(WriteWholeFile(name, "NEW"));
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(ReadWholeFile(name), "NEW");
+    EXPECT_EQ(Attribute(name, "system.posix_acl_access"), "(none)");
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_EQ(FolderNames(folder), std::set<std::string>{"orvane.ini"});
+}
+
 // The file a link led to is moved away while the new text is written, and
 // another file takes its name: the text goes where the open reached, as a
 // plain write would, and the other file is not replaced.

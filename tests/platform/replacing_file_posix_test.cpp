@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -21,6 +20,7 @@
 #include <thread>
 
 #include "platform/file_system.h"
+#include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "temp_folder.h"
 
@@ -374,9 +374,7 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
             ::_exit(0);
         }
         ::close(report[1]);
-        pollfd started{report[0], POLLIN, 0};
-        char got = 0;
-        const bool reported = ::poll(&started, 1, 10'000) == 1 && ::read(report[0], &got, 1) == 1;
+        const bool reported = test_support::AwaitByte(report[0], std::chrono::seconds(10));
         ::close(report[0]);
         if (reported) std::this_thread::sleep_for(microseconds(moment(random)));
         ::kill(child, SIGKILL);

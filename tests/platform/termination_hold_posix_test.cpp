@@ -3,15 +3,12 @@
 // overlap let them in only when the last one ends.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -34,25 +31,6 @@ bool Blocked(int signal)
     sigset_t mask;
     ::pthread_sigmask(SIG_BLOCK, nullptr, &mask);
     return sigismember(&mask, signal) == 1;
-}
-
-// Read in one piece: byte by byte, megabytes take long in the sanitizer
-// build.
-std::string FileText(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary | std::ios::ate);
-    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    return text;
-}
-
-// One byte from `fd`, waited for within a time limit; false when none came.
-bool AwaitByte(int fd)
-{
-    pollfd ready{fd, POLLIN, 0};
-    char byte = 0;
-    return ::poll(&ready, 1, 5000) == 1 && ::read(fd, &byte, 1) == 1;
 }
 
 constexpr int kStoppedByCtrlC = 3;
@@ -130,9 +108,9 @@ TEST_F(Files, ASignalThatEndsTheProgramWhileAFileIsReplacedLeavesNoNewFile)
             // The time between two starts is one whole replace: the signal
             // comes at a random moment of the next, wherever the build
             // spends its time.
-            const bool started = AwaitByte(report[0]);
+            const bool started = test_support::AwaitByte(report[0]);
             const auto first = std::chrono::steady_clock::now();
-            const bool again = started && AwaitByte(report[0]);
+            const bool again = started && test_support::AwaitByte(report[0]);
             const auto whole = std::chrono::steady_clock::now() - first;
             std::uniform_int_distribution<long long> moment(0, std::chrono::nanoseconds(whole).count());
             std::this_thread::sleep_for(std::chrono::nanoseconds(moment(random)));
@@ -145,7 +123,7 @@ TEST_F(Files, ASignalThatEndsTheProgramWhileAFileIsReplacedLeavesNoNewFile)
             } else {
                 EXPECT_TRUE(test_support::DiedOf(status, row.signal));
             }
-            const std::string text = FileText(name);
+            const std::string text = ReadWholeFile(name).value_or("");
             EXPECT_TRUE(text == contents[0] || text == contents[1]) << text.size() << " bytes";
             const std::set<std::string> left = test_support::FolderNames(temp_.Dir());
             ASSERT_EQ(left, std::set<std::string>{"file"});

@@ -2,6 +2,7 @@
 // A forked child of a test, waited for within a time limit (Linux): a child
 // that should have ended but did not is killed, so that no test hangs.
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,15 @@ inline std::optional<int> WaitForChild(pid_t child, std::chrono::milliseconds li
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return std::nullopt;
+}
+
+// One byte from `fd` (a child's report through a pipe), waited for within
+// `limit`; false when none came.
+inline bool AwaitByte(int fd, std::chrono::milliseconds limit = std::chrono::seconds(5))
+{
+    pollfd ready{fd, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&ready, 1, static_cast<int>(limit.count())) == 1 && ::read(fd, &byte, 1) == 1;
 }
 
 // True when the wait status says the child died of `signal`.

@@ -2,7 +2,14 @@
 // What each system's part does for ReplacingFile (replacing_file_posix.cpp,
 // replacing_file_windows.cpp): it finds the facts and makes the calls. The
 // decisions (which file is replaced, which failure is written in place,
-// when a call is tried again) are the shared part's (replacing_file.cpp).
+// when a call is tried again, what is done when the name changed meanwhile)
+// are the shared part's (replacing_file.cpp).
+//
+// Calls the shared part makes while the ending signals are held (from the
+// new file's making to its rename or removal) never wait for another
+// program: Look, Rename, OpenToOverwrite, OpenForReading, MakeNewFile and
+// the reads and writes of regular files. Only OpenInPlace may wait (a FIFO's
+// open waits for a reader), and it is never called while they are held.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,18 +24,31 @@ constexpr Handle kNoHandle = -1;
 
 // How a call failed, as far as the decisions go.
 enum class Refusal {
-    kNone,             // it did not fail
-    kNameTaken,        // another file has the new file's name
-    kFolderRefuses,    // the folder makes no new file for this user (a write in place may still be allowed)
-    kHeldByAnother,    // another program has the file open for a moment (a virus scanner, the indexer)
-    kNoRename,         // the name is mounted on, or on another file system: no rename replaces it
-    kAnyOtherFailure,  // reported as it is
+    kNone,              // it did not fail
+    kNameTaken,         // a file has the name that was to be free (the new file's, or a free name to be taken)
+    kFolderRefuses,     // the folder makes no new file for this user (a write in place may still be allowed)
+    kHeldByAnother,     // another program has the file open for a moment (a virus scanner, the indexer, an editor)
+    kNotAllowed,        // the rename is not allowed (on Windows also what a scanner's open may cause for a moment)
+    kNoRename,          // no rename replaces this file: mounted on its name, another file system, a share that cannot
+    kOldFileGone,       // the replace found no old file: it was removed meanwhile
+    kOldFileMovedAway,  // the replace moved the old file away and could not put the new one at the name: it is free
+    kAnyOtherFailure,   // reported as it is
 };
 
 struct Outcome {
     Refusal refusal = Refusal::kNone;
-    std::string reason;  // the system's words, when it failed
+    std::string reason;         // the system's words, when it failed
+    bool took_traits = false;   // kOldFileMovedAway: the new file carries the old one's attributes already
     bool Failed() const { return refusal != Refusal::kNone; }
+};
+
+// Which file a name stands for, where the system can tell (device and
+// inode, volume and file index).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+    bool known = false;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
 // What a name leads to, seen before anything is written.
@@ -41,40 +61,84 @@ struct Destination {
     };
     Kind kind = Kind::kLeftToThePlainOpen;
     std::filesystem::path replaced;  // the name a rename replaces: the name, or where its links lead
-    Handle opened = kNoHandle;       // kRegularFile: the file, opened for writing, not truncated (POSIX)
-    bool same_file = true;           // what `replaced` names is the file `opened` is
-    bool mount_point = false;        // the file is mounted on its name
-    Outcome refused;
+    Handle opened = kNoHandle;       // kRegularFile: the file, opened for writing, not truncated (where kept)
+    FileIdentity identity;           // kRegularFile: the file found, to tell later whether the name still leads to it
+    bool same_file = true;           // what `replaced` names is the file the open reached
+    bool mount_point = false;        // the file is mounted on its name: no rename replaces it
+    bool may_be_replaced = true;     // the rights a replace needs of the old file are granted
+    bool folder_keeps_names = false; // the folder lets no name in it be renamed or removed (append-only)
+    Outcome refused;                 // kRefused: why (kHeldByAnother: for a moment, so asked again)
 };
 
-// The longest name of one file that the system takes in this folder.
+// What a name is now, against the file Examine found there.
+enum class Presence {
+    kTheFileFound,   // the file found first (a regular file, where its identity is not known)
+    kNothing,        // nothing has the name
+    kAnotherFile,    // a regular file that another program has put there
+    kSomethingElse,  // a link, FIFO, device, folder, or what cannot be told
+};
+
+// Where a file written in place stands, to remove it after a failure.
+struct Whereabouts {
+    std::filesystem::path path;  // empty: unknown, or not a regular file (a device is never removed)
+    FileIdentity identity;
+};
+
+// How the new file takes the name.
+enum class Taking {
+    kReplacing,  // over the file there
+    kFreeName,   // where nothing is: a file that appears there meanwhile is not replaced (kNameTaken)
+};
+
+// Whether a file made is shown in a folder's listing (Windows' hidden
+// attribute; on Linux the name decides).
+enum class Shown { kHidden, kShown };
+
+// The longest name of one file that can be made in this folder: the file
+// system's limit for one name, and what the limit of a full name leaves.
 std::size_t LongestName(const std::filesystem::path& folder);
 
 Destination Examine(const std::string& native);
-// The new file, made exclusively, hidden, open for writing.
-Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle);
+// A file made exclusively (never a name that is taken, never through a
+// link), open for writing.
+Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown shown);
 // Gives the new file what the old one carries that a rename would drop
 // (owner, permission bits, access list, extended attributes); a failure is
 // written in place.
 Outcome TakeOldFilesTraits(Handle made, Handle old);
-// A plain open for writing, truncating; `regular`: it opened a regular file.
-Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular);
+// A plain open for writing, truncating, as a program that knows nothing of
+// replacing would open the name (it may wait: a FIFO). `regular`: it opened
+// a regular file; `made`: nothing was there before, the open made the file.
+Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made);
+// Where the file that `handle` has open stands, reached from `native`.
+Whereabouts Locate(const std::string& native, Handle handle);
+// Removes what `where` names while it is still that regular file.
+void RemoveIfStillThere(const Whereabouts& where) noexcept;
+// The file found at `name`, opened for writing over its bytes (not
+// truncated); kNameTaken when the name leads to another file by now.
+Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle);
+// For reading, letting the name be removed while the file is open: a file
+// whose name is removed goes when the last handle closes.
 Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
-Outcome Truncate(Handle handle);  // to nothing, writing from its start
+// Room for `size` bytes without changing the file's length, where the file
+// system can reserve it (elsewhere nothing is done): a full disk fails here.
+Outcome Reserve(Handle handle, std::uint64_t size);
+Outcome Rewind(Handle handle);                     // the next write goes to the file's start
+Outcome CutAt(Handle handle, std::uint64_t size);  // the file's length becomes `size`
 Outcome Write(Handle handle, std::string_view bytes);
 Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got);  // got 0: the end
 Outcome SyncToDisk(Handle handle);
+// The folder's names (a rename in it) reach the disk, where the system can.
+void SyncFolder(const std::filesystem::path& folder) noexcept;
 Outcome Close(Handle& handle);  // when open; kNoHandle after
-// True while `replaced` still names the file `opened` is (or where no
-// handle is kept).
-bool StillTheSameFile(Handle opened, const std::filesystem::path& replaced) noexcept;
-// True unless the open file has been removed from every folder.
-bool HasAName(Handle opened) noexcept;
-// The new file takes the name: over an old file (`replacing`) or as a new name.
-Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replacing);
+// What `name` itself (not through a link) is now.
+Presence Look(const std::filesystem::path& name, const FileIdentity& found) noexcept;
+// The new file takes the name. `keeps_traits`: it carries the attributes it
+// should have already (do not change them).
+Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, Taking taking, bool keeps_traits);
 void Remove(const std::filesystem::path& name) noexcept;
-// True when something has the name (a link that leads nowhere included).
-bool Exists(const std::filesystem::path& name) noexcept;
+// Makes a hidden file shown (a new file kept for the user to find).
+void Show(const std::filesystem::path& name) noexcept;
 void Pause(int milliseconds) noexcept;
 
 }  // namespace platform::replacing_steps

@@ -3,12 +3,15 @@
 // name reaches: the kernel judges that open (a link planted in a shared
 // folder, a file that may not be written), not a walk of our own.
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -31,6 +34,18 @@ auto Uninterrupted(Call call)
         result = call();
     } while (result < 0 && errno == EINTR);
     return result;
+}
+
+// A folder's path as the calls take it: a name without one is in the
+// working folder.
+const char* FolderName(const std::filesystem::path& folder) noexcept
+{
+    return folder.empty() ? "." : folder.c_str();
+}
+
+FileIdentity IdentityOf(const struct stat& info) noexcept
+{
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), true};
 }
 
 // The most links followed to the file a name leads to, as Linux's own limit.
@@ -81,19 +96,51 @@ bool IsMountPoint(int fd)
 #endif
 }
 
+// A folder marked append-only (chattr +a): a name can be added to it, but
+// none renamed over or removed, so a new file could neither take the old
+// one's place nor go again. A file system that keeps no such flag has none.
+bool KeepsItsNames(const std::filesystem::path& folder)
+{
+    const int fd = Uninterrupted(
+        [&] { return ::open(FolderName(folder), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+    if (fd >= 0) {
+        int flags = 0;  // the kernel reads and writes an int, whatever the request's declared type
+        const bool kept = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
+        ::close(fd);
+        return kept;
+    }
+    // A folder that may be searched but not read: its attributes still show.
+    struct statx info {};
+    return ::statx(AT_FDCWD, FolderName(folder), 0, STATX_BASIC_STATS, &info) == 0 &&
+           (info.stx_attributes_mask & STATX_ATTR_APPEND) != 0 && (info.stx_attributes & STATX_ATTR_APPEND) != 0;
+}
+
+// Writes that follow wait as a plain open's writes would.
+void ClearNonBlocking(int fd) noexcept
+{
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+}
+
 // Bytes the system hands out by size (a list of names, an attribute's
-// value): asked for the size, then for the bytes; nullopt (errno set) on
-// failure, also when they grew meanwhile.
+// value): asked for the size, then for the bytes; asked again (a few
+// times) when they grew meanwhile (ERANGE). nullopt, errno set, on failure.
 template <typename Fetch>
 std::optional<std::string> SizedBytes(Fetch fetch)
 {
-    const ssize_t size = fetch(nullptr, 0);
-    if (size < 0) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    const ssize_t got = size == 0 ? 0 : fetch(bytes.data(), bytes.size());
-    if (got < 0) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(got));
-    return bytes;
+    constexpr int kMostAsks = 8;
+    for (int ask = 0; ask < kMostAsks; ++ask) {
+        const ssize_t size = fetch(nullptr, 0);
+        if (size < 0) return std::nullopt;
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = size == 0 ? 0 : fetch(bytes.data(), bytes.size());
+        if (got < 0 && errno == ERANGE) continue;
+        if (got < 0) return std::nullopt;
+        bytes.resize(static_cast<std::size_t>(got));
+        return bytes;
+    }
+    errno = ERANGE;
+    return std::nullopt;
 }
 
 // Every extended attribute of the old file, the access list among them
@@ -110,6 +157,8 @@ Outcome CopyExtendedAttributes(int from, int to)
             return SizedBytes([&](char* bytes, std::size_t size) { return ::fgetxattr(fd, name, bytes, size); });
         };
         const std::optional<std::string> value = value_of(from);
+        // One removed since the listing is not the old file's any more.
+        if (!value && errno == ENODATA) continue;
         if (!value) return Failure(errno);
         // One the new file has already (a security label the system gave
         // it) needs no copy, which might need a privilege.
@@ -130,9 +179,56 @@ Outcome CopyExtendedAttributes(int from, int to)
     return {};
 }
 
+// Why a rename failed, as far as the decisions go.
+Outcome RenameFailure(int error)
+{
+    switch (error) {
+    case EBUSY:  // a file mounted on the name
+    case EXDEV:  // the name's file on another file system (a link there, a mount meanwhile)
+        return Failure(error, Refusal::kNoRename);
+    case EPERM:  // an append-only or sticky folder, an immutable file
+    case EACCES:
+        return Failure(error, Refusal::kNotAllowed);
+    default:
+        return Failure(error);
+    }
+}
+
+// Takes a name where nothing is, for a kernel or a file system without
+// RENAME_NOREPLACE: a second name for the file, made only where the name is
+// free, then the first removed. Where hard links are not made either (vfat,
+// some network shares), a rename checked just before, which is as near as
+// such a file system comes.
+Outcome TakeFreeNameOtherwise(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return {};
+    }
+    const int error = errno;
+    if (error == EEXIST) return Failure(error, Refusal::kNameTaken);
+    if (error != EPERM && error != ENOTSUP && error != ENOSYS) return RenameFailure(error);
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) == 0) return Failure(EEXIST, Refusal::kNameTaken);
+    if (::rename(from.c_str(), to.c_str()) != 0) return RenameFailure(errno);
+    return {};
+}
+
 }  // namespace
 
-std::size_t LongestName(const std::filesystem::path&) { return NAME_MAX; }
+// The file system's limit for one name (255 bytes mostly; 143 under
+// eCryptfs), and what PATH_MAX leaves after the folder's own name, which a
+// long link target can fill.
+std::size_t LongestName(const std::filesystem::path& folder)
+{
+    const long limit = ::pathconf(FolderName(folder), _PC_NAME_MAX);
+    const std::size_t of_one = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+    const std::string& text = folder.native();
+    const std::size_t before = text.empty() ? 0 : text.size() + (text.back() == '/' ? 0 : 1);
+    // PATH_MAX counts the ending NUL.
+    const std::size_t left = before + 1 < PATH_MAX ? PATH_MAX - 1 - before : 0;
+    return of_one < left ? of_one : left;
+}
 
 Destination Examine(const std::string& native)
 {
@@ -148,22 +244,36 @@ Destination Examine(const std::string& native)
         // which makes its file where it may); so does any other failure,
         // which that open reports.
         const int error = errno;
-        if (error == ENOENT && ::lstat(native.c_str(), &seen) != 0 && errno == ENOENT) found.kind = Kind::kNewName;
+        if (error == ENOENT && ::lstat(native.c_str(), &seen) != 0 && errno == ENOENT) {
+            found.kind = Kind::kNewName;
+            found.folder_keeps_names = KeepsItsNames(found.replaced.parent_path());
+        }
         return found;
     }
     // Anything but a regular file is opened in place as a plain open would
     // (a FIFO's open blocking until a reader comes): decided before the
     // open below, which must not block.
     if (!S_ISREG(seen.st_mode)) return found;
-    // Where a rename would land, found before the open: nothing that may
-    // throw (an allocation) comes between the open and the return, which
-    // hands the descriptor on.
+    // Where a rename would land, and its folder, found before the open:
+    // nothing that may throw (an allocation) comes between the open and the
+    // return, which hands the descriptor on.
     const std::optional<std::filesystem::path> leads_to = WhereLinksLead(native);
     if (leads_to) found.replaced = *leads_to;
+    found.folder_keeps_names = KeepsItsNames(found.replaced.parent_path());
     // The plain open for writing, but without truncating: the kernel judges
     // it as it judges the write (O_CREAT keeps protected_regular in force).
-    const int fd = Uninterrupted(
-        [&] { return ::open(native.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666); });
+    // First without waiting: anything else at the name (a FIFO that came
+    // meanwhile) is not waited for. A lease another program holds (a Samba
+    // or NFS server's oplock or delegation, F_SETLEASE) refuses that open
+    // with EAGAIN where the plain open waits for the lease to break (within
+    // the kernel's lease-break time): it is opened again so, the name having
+    // been a regular file a moment before.
+    constexpr int kProbe = O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC;
+    int fd = Uninterrupted([&] { return ::open(native.c_str(), kProbe | O_NONBLOCK, 0666); });
+    if (fd < 0 && errno == EAGAIN) fd = Uninterrupted([&] { return ::open(native.c_str(), kProbe, 0666); });
+    // A FIFO with no reader (or a device that is not there) has come to the
+    // name meanwhile: left to the open in place, which waits for the reader.
+    if (fd < 0 && errno == ENXIO) return found;
     if (fd < 0) {
         found.kind = Kind::kRefused;
         found.refused = Failure(errno);
@@ -173,22 +283,27 @@ Destination Examine(const std::string& native)
         ::close(fd);  // no longer a regular file: left to the open in place
         return found;
     }
+    ClearNonBlocking(fd);
     found.kind = Kind::kRegularFile;
     found.opened = fd;
+    found.identity = IdentityOf(seen);
     found.same_file = leads_to && NamesTheFile(*leads_to, fd);
     found.mount_point = IsMountPoint(fd);
     return found;
 }
 
-Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle)
+Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown)
 {
     // 0666 as a plain open gives, so that a new name gets what it would get
-    // (the umask, a folder's default access list).
-    const int fd = Uninterrupted([&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+    // (the umask, a folder's default access list). O_EXCL follows no link.
+    const int fd = Uninterrupted(
+        [&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666); });
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Failure(error, Refusal::kNameTaken);
-        const bool refused = error == EACCES || error == EPERM || error == EROFS;
+        // A name too long for a file system that says less than it takes is
+        // refused by the folder as well: the name itself may still be written.
+        const bool refused = error == EACCES || error == EPERM || error == EROFS || error == ENAMETOOLONG;
         return Failure(error, refused ? Refusal::kFolderRefuses : Refusal::kAnyOtherFailure);
     }
     handle = fd;
@@ -212,29 +327,109 @@ Outcome TakeOldFilesTraits(Handle made, Handle old)
     return CopyExtendedAttributes(from, to);
 }
 
-Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular)
+Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made)
 {
+    // Whether the open makes the file: nothing is where the name leads (a
+    // link that leads nowhere is followed, as the open follows it).
+    struct stat before {};
+    const bool nothing_there = ::stat(native.c_str(), &before) != 0 && errno == ENOENT;
+    // It may wait (a FIFO until a reader comes): the signals act meanwhile.
     const int fd =
         Uninterrupted([&] { return ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
     if (fd < 0) return Failure(errno);
     handle = fd;
     struct stat info {};
     regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    made = regular && nothing_there;
+    return {};
+}
+
+Whereabouts Locate(const std::filesystem::path& name, Handle handle)
+{
+    const std::optional<std::filesystem::path> leads_to = WhereLinksLead(name.native());
+    struct stat named {};
+    struct stat opened {};
+    if (!leads_to || ::lstat(leads_to->c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
+        ::fstat(static_cast<int>(handle), &opened) != 0 || named.st_dev != opened.st_dev ||
+        named.st_ino != opened.st_ino) {
+        return {};
+    }
+    return {*leads_to, IdentityOf(named)};
+}
+
+void RemoveIfStillThere(const Whereabouts& where) noexcept
+{
+    if (where.path.empty()) return;
+    struct stat named {};
+    if (::lstat(where.path.c_str(), &named) == 0 && S_ISREG(named.st_mode) && IdentityOf(named) == where.identity) {
+        ::unlink(where.path.c_str());
+    }
+}
+
+Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle)
+{
+    // Not through a link, and nothing but that regular file is opened (a
+    // device's open may act): looked at before and after.
+    if (Look(name, identity) != Presence::kTheFileFound) return Failure(EEXIST, Refusal::kNameTaken);
+    // A lease is not waited for here (EAGAIN): the signals are held.
+    const int fd = Uninterrupted(
+        [&] { return ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC); });
+    if (fd < 0) {
+        const int error = errno;
+        if (Look(name, identity) != Presence::kTheFileFound) return Failure(EEXIST, Refusal::kNameTaken);
+        return Failure(error, error == EAGAIN ? Refusal::kHeldByAnother : Refusal::kAnyOtherFailure);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (identity.known && IdentityOf(info) != identity)) {
+        ::close(fd);
+        return Failure(EEXIST, Refusal::kNameTaken);
+    }
+    ClearNonBlocking(fd);
+    handle = fd;
     return {};
 }
 
 Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
 {
-    const int fd = Uninterrupted([&] { return ::open(name.c_str(), O_RDONLY | O_CLOEXEC); });
+    // The new file, which only a regular file can be: nothing else at its
+    // name is waited for (a FIFO's open would wait for a writer).
+    const int fd =
+        Uninterrupted([&] { return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) return Failure(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Failure(EINVAL);
+    }
     handle = fd;
     return {};
 }
 
-Outcome Truncate(Handle handle)
+Outcome Reserve(Handle handle, std::uint64_t size)
 {
-    const int fd = static_cast<int>(handle);
-    if (Uninterrupted([&] { return ::ftruncate(fd, 0); }) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return Failure(errno);
+    if (size == 0) return {};
+    if (Uninterrupted([&] {
+            return ::fallocate(static_cast<int>(handle), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+        }) == 0) {
+        return {};
+    }
+    const int error = errno;
+    // A file system, or a file, that reserves nothing: the write finds out.
+    if (error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENODEV || error == ESPIPE) return {};
+    return Failure(error);
+}
+
+Outcome Rewind(Handle handle)
+{
+    if (::lseek(static_cast<int>(handle), 0, SEEK_SET) != 0) return Failure(errno);
+    return {};
+}
+
+Outcome CutAt(Handle handle, std::uint64_t size)
+{
+    if (Uninterrupted([&] { return ::ftruncate(static_cast<int>(handle), static_cast<off_t>(size)); }) != 0) {
+        return Failure(errno);
+    }
     return {};
 }
 
@@ -264,6 +459,17 @@ Outcome SyncToDisk(Handle handle)
     return {};
 }
 
+void SyncFolder(const std::filesystem::path& folder) noexcept
+{
+    // The rename is done either way: a folder that cannot be flushed (one
+    // that may not be read) keeps it as long as the system's cache does.
+    const int fd = Uninterrupted(
+        [&] { return ::open(FolderName(folder), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+    if (fd < 0) return;
+    Uninterrupted([&] { return ::fsync(fd); });
+    ::close(fd);
+}
+
 Outcome Close(Handle& handle)
 {
     if (handle == kNoHandle) return {};
@@ -274,31 +480,33 @@ Outcome Close(Handle& handle)
     return {};
 }
 
-bool StillTheSameFile(Handle opened, const std::filesystem::path& replaced) noexcept
+Presence Look(const std::filesystem::path& name, const FileIdentity& found) noexcept
 {
-    return opened == kNoHandle || NamesTheFile(replaced, static_cast<int>(opened));
+    struct stat own {};
+    if (::lstat(name.c_str(), &own) != 0) return errno == ENOENT ? Presence::kNothing : Presence::kSomethingElse;
+    if (!S_ISREG(own.st_mode)) return Presence::kSomethingElse;
+    return !found.known || IdentityOf(own) == found ? Presence::kTheFileFound : Presence::kAnotherFile;
 }
 
-bool HasAName(Handle opened) noexcept
+Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, Taking taking, bool)
 {
-    struct stat info {};
-    return opened == kNoHandle || ::fstat(static_cast<int>(opened), &info) != 0 || info.st_nlink > 0;
-}
-
-Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool)
-{
-    if (::rename(from.c_str(), to.c_str()) == 0) return {};
+    if (taking == Taking::kReplacing) {
+        if (::rename(from.c_str(), to.c_str()) != 0) return RenameFailure(errno);
+        return {};
+    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
     const int error = errno;
-    return Failure(error, error == EBUSY || error == EXDEV ? Refusal::kNoRename : Refusal::kAnyOtherFailure);
+    if (error == EEXIST) return Failure(error, Refusal::kNameTaken);
+    // A kernel before 3.15 (or an emulator) or a file system without it.
+    if (error == ENOSYS || error == EINVAL) return TakeFreeNameOtherwise(from, to);
+    return RenameFailure(error);
 }
 
 void Remove(const std::filesystem::path& name) noexcept { ::unlink(name.c_str()); }
 
-bool Exists(const std::filesystem::path& name) noexcept
-{
-    struct stat own {};
-    return ::lstat(name.c_str(), &own) == 0;
-}
+// A name that starts with a dot is what Linux hides: the reason printed
+// names the file instead.
+void Show(const std::filesystem::path&) noexcept {}
 
 void Pause(int milliseconds) noexcept
 {

@@ -25,6 +25,7 @@ TerminationHold::TerminationHold()
         sigset_t ending;
         sigemptyset(&ending);
         sigaddset(&ending, SIGINT);
+        sigaddset(&ending, SIGQUIT);  // Ctrl+\, a key of the terminal as Ctrl+C is
         sigaddset(&ending, SIGHUP);
         sigaddset(&ending, SIGTERM);
         if (::pthread_sigmask(SIG_BLOCK, &ending, &t_before_holds) != 0) return;

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,6 +44,21 @@ std::string LongestName()
     return name;
 }
 const std::string kLongestName = LongestName();
+
+// Makes folders "deep/ddd.../ddd..." in `base` whose full name is `length`
+// bytes long, or one less; returns the name relative to `base`.
+std::string DeepFolder(const std::string& base, std::size_t length)
+{
+    std::string deep = "deep";
+    std::size_t size = base.size() + 1 + deep.size();
+    while (size + 2 <= length) {  // room for a '/' and a letter
+        const std::size_t part = std::min<std::size_t>(length - size - 1, 200);
+        deep += '/' + std::string(part, 'd');
+        size += 1 + part;
+    }
+    fs::create_directories(base + '/' + deep);
+    return deep;
+}
 
 struct stat StatOf(const std::string& name)
 {
@@ -126,6 +143,8 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
     int reader = -1;
     std::optional<test_support::FileSizeLimit> limit;
     bool device_made = false;
+    std::string deep;
+    ino_t inode = 0;
     const Case cases[] = {
         {"a file is replaced, not written in place: another name of the old file keeps it",
          [&] {
@@ -263,6 +282,35 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
          {"file"}},
         {"a name that is a folder fails as a plain open", [&] { fs::create_directory(Path("file")); }, "file", "NEW",
          "Is a directory", [&] { EXPECT_TRUE(fs::is_directory(Path("file"))); }, {"file"}},
+        {"a link that leads nowhere stays so when the write through it fails",
+         [&] {
+             fs::create_directory(Path("sub"));
+             link("file", "sub/made");
+             limit.emplace(1 << 16);
+         },
+         "file", std::string(1 << 17, 'x'), "File too large",
+         [&] {
+             limit.reset();
+             EXPECT_EQ(fs::read_symlink(Path("file")), "sub/made");
+             EXPECT_TRUE(fs::is_empty(Path("sub")));
+         },
+         {"file", "sub"}},
+        {"a link to a device that fails the write stays", [&] { link("file", "/dev/full"); }, "file", "NEW",
+         "No space left on device", [&] { EXPECT_EQ(fs::read_symlink(Path("file")), "/dev/full"); }, {"file"}},
+        {"a file whose folder leaves no room for a new file's name within PATH_MAX is written in place",
+         [&] {
+             deep = DeepFolder(temp_.Dir().string(), PATH_MAX - 10);
+             std::ofstream(Path(deep + "/f")) << "OLD";
+             inode = StatOf(Path(deep + "/f")).st_ino;
+             link("file", deep + "/f");
+         },
+         "file", "NEW", "",
+         [&] {
+             EXPECT_EQ(ReadWholeFile(Path(deep + "/f")), "NEW");
+             EXPECT_EQ(StatOf(Path(deep + "/f")).st_ino, inode);
+             EXPECT_EQ(FolderNames(Path(deep)), std::set<std::string>{"f"});
+         },
+         {"file", "deep"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,6 +320,7 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
             ReplacingFile file(Path(c.name));
             EXPECT_EQ(file.Write(c.bytes) && file.Commit(), *c.reason == '\0');
             EXPECT_EQ(file.Reason(), c.reason);
+            file.RemoveCutShort();  // as the dump writer does after a failure
         }
         c.check();
         EXPECT_EQ(FolderNames(temp_.Dir().string()), c.names);
@@ -360,26 +409,20 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
     bool kept = false;
     bool taken = false;
     for (int kill = 0; kill < 60; ++kill) {
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
         const int next = 1 - held;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(report[0]);
-            const char starts = 's';
-            if (::write(report[1], &starts, 1) != 1) ::_exit(2);
+        const test_support::ReportingChild child = test_support::ForkReporting([&](int report) {
+            if (::write(report, "s", 1) != 1) return 2;
             WriteWholeFile(name, contents[next]);
             ::sleep(10);  // until killed; bounded, should the parent be gone
-            ::_exit(0);
-        }
-        ::close(report[1]);
-        const bool reported = test_support::AwaitByte(report[0], std::chrono::seconds(10));
-        ::close(report[0]);
+            return 0;
+        });
+        ASSERT_GE(child.pid, 0);
+        const bool reported = test_support::AwaitByte(child.reports, std::chrono::seconds(10));
+        ::close(child.reports);
         if (reported) std::this_thread::sleep_for(microseconds(moment(random)));
-        ::kill(child, SIGKILL);
+        ::kill(child.pid, SIGKILL);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
         ASSERT_TRUE(reported) << "the writer did not start";
         ASSERT_TRUE(HoldsOneWhole(name, contents, buffer)) << "kill " << kill << ": " << fs::file_size(name) << " bytes";
         if (fs::file_size(name) == contents[next].size()) {

@@ -7,13 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/replacing_file_steps.h"
 #include "platform/termination_hold.h"
 
 namespace platform {
-
-namespace replacing_steps {
-struct Outcome;
-}
 
 // How far a replacing file's bytes go before it takes the name.
 enum class Durability {
@@ -24,8 +21,8 @@ enum class Durability {
 // A file written whole or not at all. While it is written the name keeps
 // the old file: the bytes go to a new, hidden file in the same folder,
 // under a name no other file has, and Commit puts it in the old one's
-// place. A Ctrl+C, a hang-up or a kill at any moment thus leaves the old
-// file or the new one, whole; a file not committed (a failure, an
+// place. A Ctrl+C, Ctrl+\, a hang-up or a kill at any moment thus leaves
+// the old file or the new one, whole; a file not committed (a failure, an
 // exception) leaves the old one as it was and no new one.
 //
 // The file replaced is the one a plain open of the name for writing
@@ -42,10 +39,21 @@ enum class Durability {
 // /dev/null or NUL, a FIFO, a folder, a link that leads nowhere) is opened
 // in place, as a plain open would. A regular file is written in place too
 // where no new file can take its place: in a folder that makes no new file
-// for this user, when the new file cannot take the old one's owner or
-// attributes, and for a file mounted on its name, which no rename replaces.
-// Any other failure to make the new file (a full disk, no inode left) fails
-// and leaves the old file as it was.
+// for this user or lets none be renamed (append-only), where the rights a
+// replace needs are not granted, where no new file's name fits, and when
+// the new file cannot take the old one's owner or attributes. A file
+// mounted on its name, which no rename replaces, gets the new file's bytes
+// copied into it once they are all written. Any other failure to make the
+// new file (a full disk, no inode left) fails and leaves the old file as
+// it was. A file that a write in place made, where nothing was, goes again
+// when that write fails; a link that led to it stays.
+//
+// Where the name has changed when the new file is to take it, another
+// program's regular file there is replaced whole, as two programs that
+// replace files do (the last one wins); a file is never written into that
+// was not the one first found. Anything else there (a FIFO, a folder) is
+// opened as a plain open would, with the signals free to end the program
+// while that open waits, and no new file left behind.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const std::string& name, Durability durability = Durability::kCache);
@@ -64,19 +72,26 @@ public:
     // True when the name is written in place (see above): a failure may
     // then leave a file cut short.
     bool WritesInPlace() const { return in_place_; }
+    // After a failed Commit: removes a regular file that was written in
+    // place and cut short, where it stands, while it is still the file
+    // written there (never a link to it, a device, or a file another
+    // program has put there meanwhile).
+    void RemoveCutShort() noexcept;
 
 private:
-    using Handle = std::intptr_t;  // a file descriptor, or a Windows HANDLE
-    static constexpr Handle kNoHandle = -1;
+    using Handle = replacing_steps::Handle;
+    static constexpr Handle kNoHandle = replacing_steps::kNoHandle;
 
     void Open();
-    void MakeNewFile();
+    void MakeNewFile(std::size_t longest_name);
     void WriteInPlace();
-    void PutInPlace();     // the new file takes the name
-    void CopyIntoPlace();  // the new file's bytes go into the old one, where no rename replaces it
+    void PutInPlace();         // the new file takes the name
+    void CopyIntoPlace();      // its bytes go into the old file, still at the name
+    void WriteAtAFreeName(const std::string& why);  // its bytes go into a file made at the name, now free
+    void WriteThroughTheName();  // its bytes go where a plain open of the name leads now
     void DropNewFile() noexcept;  // closes and removes the new file, ends the hold
-    void Release() noexcept;      // the same, and closes the old file
-    void Check(const replacing_steps::Outcome& outcome);
+    void Release() noexcept;      // the same, closes the old file, removes a file made in place that failed
+    bool Check(const replacing_steps::Outcome& outcome);  // false once anything has failed
     void Fail(std::string reason);  // keeps the first failure's reason
 
     std::string native_;  // the name as the system takes it
@@ -85,9 +100,15 @@ private:
     Handle opened_ = kNoHandle;  // the old file, opened for writing as it was (where the system keeps it so)
     bool in_place_ = false;
     bool regular_ = false;       // the file written is a regular file (one that can be flushed)
+    bool made_ = false;          // a write in place made the file: nothing was there
+    bool committed_ = false;
     bool replacing_ = false;     // an old file is replaced, not a new name made
+    bool mount_point_ = false;   // the old file is mounted on its name: its bytes are replaced, not the file
+    std::uint64_t size_ = 0;     // the bytes written so far
     std::filesystem::path replaced_;   // the name the new file takes: the name, or where its links lead
     std::filesystem::path temporary_;  // the new file while it is there
+    replacing_steps::FileIdentity found_;  // the old file, to tell whether the name still leads to it
+    replacing_steps::Whereabouts written_;  // where a file written in place stands
     std::string reason_;
     // From just before the new file is made until it is renamed or removed.
     std::optional<TerminationHold> hold_;

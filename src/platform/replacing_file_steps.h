@@ -110,8 +110,9 @@ Outcome TakeOldFilesTraits(Handle made, Handle old);
 // replacing would open the name (it may wait: a FIFO). `regular`: it opened
 // a regular file; `made`: nothing was there before, the open made the file.
 Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made);
-// Where the file that `handle` has open stands, reached from `native`.
-Whereabouts Locate(const std::string& native, Handle handle);
+// Where the file that `handle` has open stands, reached from `name` (a link
+// on the way is followed: the file itself is found, not the link).
+Whereabouts Locate(const std::filesystem::path& name, Handle handle);
 // Removes what `where` names while it is still that regular file.
 void RemoveIfStillThere(const Whereabouts& where) noexcept;
 // The file found at `name`, opened for writing over its bytes (not

@@ -334,9 +334,11 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
     drain();
     if (!file.Commit()) {
         // A dump cut short in place (on a full device) would be read as a
-        // whole one: the part that was written goes. A replacing one has
-        // left the last dump as it was.
-        if (file.WritesInPlace()) platform::RemoveFile(file_name);
+        // whole one: the part that was written goes, where it stands, while
+        // it is still the file written (a link to it, a device, or a file
+        // another program has put there stays). A replacing one has left
+        // the last dump as it was.
+        file.RemoveCutShort();
         ReportNotWritten(file_name, file.Reason());
         return 1;
     }

@@ -71,22 +71,37 @@ bool SameName(const std::wstring& full, const std::wstring& final_name)
                                   static_cast<int>(full.size()), TRUE) == CSTR_EQUAL;
 }
 
-// Nothing at all has the name. Wine shows a Unix link that leads nowhere
-// as no file, but its folder's listing still holds the name (the search
-// then ends with "no more files" rather than "not found").
-bool NothingNamed(const std::wstring& name)
+// Whether a folder's listing holds the name. Wine shows a Unix link that
+// leads nowhere as no file at all, but its folder's listing still holds it
+// (the search then ends with "no more files" rather than "not found").
+enum class Listed { kNo, kYes, kUnknown };
+Listed ListedInItsFolder(const std::wstring& name)
 {
-    if (::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES || ::GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return false;
-    }
-    if (name.find_first_of(L"*?") != std::wstring::npos) return false;  // a pattern, not a name
+    if (name.find_first_of(L"*?") != std::wstring::npos) return Listed::kUnknown;  // a pattern, not a name
     WIN32_FIND_DATAW entry;
     const HANDLE search = ::FindFirstFileW(name.c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
         ::FindClose(search);
-        return false;
+        return Listed::kYes;
     }
-    return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? Listed::kNo : error == ERROR_NO_MORE_FILES ? Listed::kYes : Listed::kUnknown;
+}
+
+// No file is found at the name (a link that leads nowhere is one on Windows).
+bool NoFileFound(const std::wstring& name)
+{
+    return ::GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES && ::GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+// Nothing at all has the name: no file, no link.
+bool NothingNamed(const std::wstring& name) { return NoFileFound(name) && ListedInItsFolder(name) == Listed::kNo; }
+
+// Under Wine, a Unix link that leads nowhere (on Windows the link itself
+// is found).
+bool WinesLinkLeadingNowhere(const std::wstring& name)
+{
+    return NoFileFound(name) && ListedInItsFolder(name) == Listed::kYes;
 }
 
 struct FileFacts {
@@ -281,13 +296,17 @@ Outcome TakeOldFilesTraits(Handle, Handle) { return {}; }
 
 Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made)
 {
-    const HANDLE file = ::CreateFileW(ToWide(native).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring wide = ToWide(native);
+    // Wine says the file existed when the open makes the file a link leads
+    // to (the link did exist).
+    const bool leads_nowhere = WinesLinkLeadingNowhere(wide);
+    const HANDLE file =
+        ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         return Failure(error, HeldByAnother(error) ? Refusal::kHeldByAnother : Refusal::kAnyOtherFailure);
     }
-    made = ::GetLastError() != ERROR_ALREADY_EXISTS;
+    made = ::GetLastError() != ERROR_ALREADY_EXISTS || leads_nowhere;
     handle = reinterpret_cast<Handle>(file);
     regular = ::GetFileType(file) == FILE_TYPE_DISK;
     return {};

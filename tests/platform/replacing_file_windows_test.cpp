@@ -1,5 +1,6 @@
 // Files replaced whole on Windows: the reasons of its errors, attributes,
-// devices, and writers ended in the middle.
+// devices, other programs' opens, a replace refused, and writers ended in
+// the middle.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
@@ -41,6 +43,8 @@ std::set<std::string> NamesLessWines(const fs::path& folder)
     if (UnderWine()) std::erase_if(names, [](const std::string& name) { return name.rfind("rf", 0) == 0 && name.ends_with(".tmp"); });
     return names;
 }
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 constexpr const char* kChildVariable = "ORVANE_REPLACING_CHILD";
 
@@ -194,6 +198,79 @@ TEST(WindowsFiles, AReplaceRefusedByAnotherProgramsOpenIsTriedAgainForASecond)
         }
         EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
     }
+}
+
+// Another program that has the file open sharing nothing, or only its
+// reading (an editor, a backup tool), or not its removal, when the save
+// starts: the save waits for it about a second, as for a replace it
+// refuses, then replaces the file. A longer hold fails the save before
+// anything is made, and the old file stays.
+TEST(WindowsFiles, AnOpenThatSharesNothingOrOnlyReadingIsWaitedForWhenTheSaveStarts)
+{
+    const test_support::TempDir temp;
+    const std::string file = temp.Path("file");
+    // Only one long hold: the wait is the same whatever is shared.
+    const std::pair<DWORD, DWORD> holds[] = {
+        {0, 300}, {FILE_SHARE_READ, 300}, {FILE_SHARE_READ | FILE_SHARE_WRITE, 300}, {0, 3000}};
+    for (const auto& [share, held] : holds) {
+        SCOPED_TRACE(testing::Message() << "share " << share << ", held " << held << " ms");
+        ASSERT_TRUE(WriteWholeFile(file, "OLD"));
+        Holder holder{::CreateFileW(ToWide(file).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr),
+                      held};
+        ASSERT_NE(holder.file, INVALID_HANDLE_VALUE);
+        const HANDLE thread = ::CreateThread(nullptr, 0, HoldFor, &holder, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        ReplacingFile replacing(file);
+        const bool saved = replacing.Write("NEW") && replacing.Commit();
+        ::WaitForSingleObject(thread, 30'000);
+        ::CloseHandle(thread);
+        EXPECT_EQ(saved, held < 1000) << replacing.Reason();
+        EXPECT_FALSE(replacing.WritesInPlace());
+        EXPECT_EQ(ReadWholeFile(file), saved ? "NEW" : "OLD");
+        if (!saved) {
+            EXPECT_EQ(replacing.Reason(), "Permission denied");
+        }
+        EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
+    }
+}
+
+// A replace that is still refused for access after the retries, while the
+// old file is at its name (here: it became read-only meanwhile, which
+// ReplaceFileW refuses), writes the old file in place, as a plain open
+// would: the same file, the new bytes, cut to their length.
+TEST(WindowsFiles, AReplaceRefusedForAccessWritesTheOldFileInPlace)
+{
+    const test_support::TempDir temp;
+    const std::string file = temp.Path("file");
+    const std::wstring wide = ToWide(file);
+    ASSERT_TRUE(WriteWholeFile(file, "THE OLD, LONGER BYTES"));
+    const auto identity = [&] {
+        const HANDLE opened =
+            ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        BY_HANDLE_FILE_INFORMATION info{};
+        ::GetFileInformationByHandle(opened, &info);
+        ::CloseHandle(opened);
+        return std::pair(info.dwVolumeSerialNumber, (ULONGLONG{info.nFileIndexHigh} << 32) | info.nFileIndexLow);
+    };
+    const auto before = identity();
+    ReplacingFile replacing(file);
+    ASSERT_FALSE(replacing.WritesInPlace());
+    ASSERT_TRUE(replacing.Write("NEW"));
+    ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+    // Only a user who may write a read-only file (Wine run by root) can
+    // write it in place; elsewhere the save fails as the plain open would.
+    const HANDLE probe =
+        ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool writable = probe != INVALID_HANDLE_VALUE;
+    if (writable) ::CloseHandle(probe);
+    const bool saved = replacing.Commit();
+    ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(saved, writable) << replacing.Reason();
+    EXPECT_EQ(ReadWholeFile(file), saved ? "NEW" : "THE OLD, LONGER BYTES");
+    EXPECT_EQ(identity(), before);
+    EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
+    if (!writable) GTEST_SKIP() << "this user may not write a read-only file: the write in place was refused";
 }
 
 // A writer ended at any moment (TerminateProcess, as the Task Manager ends

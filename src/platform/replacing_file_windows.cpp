@@ -21,9 +21,13 @@ HANDLE AsHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// Another program has the file open and does not share it with this open:
-// an editor, a backup tool, a virus scanner, for a moment or for longer.
-bool HeldByAnother(DWORD error) { return error == ERROR_SHARING_VIOLATION; }
+// An open refused because another program has the file open and does not
+// share it so (an editor, a backup tool, a virus scanner, for a moment or
+// for longer) is asked again.
+Outcome OpenFailure(DWORD error)
+{
+    return Failure(error, error == ERROR_SHARING_VIOLATION ? Refusal::kHeldByAnother : Refusal::kAnyOtherFailure);
+}
 
 // The full name: a device's name (NUL, COM1) becomes \\.\NUL, and a name
 // relative to a drive's own folder (C:x) gets that folder. Empty when it
@@ -106,8 +110,21 @@ bool WinesLinkLeadingNowhere(const std::wstring& name)
 
 struct FileFacts {
     FileIdentity identity;
-    DWORD attributes = 0;
+    bool folder = false;
+    bool link = false;  // a link, or a folder's junction or mount point, opened as itself
+    bool read_only = false;
 };
+
+// A reparse point that stands for another name (a link, a junction, a
+// mount point). Others are files as any other: a cloud file that OneDrive
+// keeps, a deduplicated file.
+bool IsALink(HANDLE file, DWORD attributes)
+{
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    return !::GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag) ||
+           IsReparseTagNameSurrogate(tag.ReparseTag);
+}
 
 // What an open handle reaches; nothing known for anything but a disk file.
 FileFacts FactsOf(HANDLE file)
@@ -117,15 +134,13 @@ FileFacts FactsOf(HANDLE file)
     if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info)) return facts;
     facts.identity = {info.dwVolumeSerialNumber,
                       (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, true};
-    facts.attributes = info.dwFileAttributes;
+    facts.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    facts.link = IsALink(file, info.dwFileAttributes);
+    facts.read_only = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     return facts;
 }
 
-// A file, neither a folder nor a link or other reparse point.
-bool IsRegular(const FileFacts& facts)
-{
-    return facts.identity.known && (facts.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
-}
+bool IsRegular(const FileFacts& facts) { return facts.identity.known && !facts.folder && !facts.link; }
 
 // The hidden attribute cleared, the others kept.
 void Unhide(const std::filesystem::path& name)
@@ -240,9 +255,9 @@ Destination Examine(const std::string& native)
         ::CreateFileW(full.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
-        if (error == ERROR_ACCESS_DENIED || HeldByAnother(error)) {
+        if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) {
             found.kind = Kind::kRefused;
-            found.refused = Failure(error, HeldByAnother(error) ? Refusal::kHeldByAnother : Refusal::kAnyOtherFailure);
+            found.refused = OpenFailure(error);
         }
         return found;
     }
@@ -260,7 +275,7 @@ Destination Examine(const std::string& native)
     // a read-only one: where those are not granted (a folder that lets a
     // pupil write but not delete, a file the user may write but not read),
     // it is written in place, as the open in place would.
-    if ((facts.attributes & FILE_ATTRIBUTE_READONLY) != 0) found.may_be_replaced = false;
+    if (facts.read_only) found.may_be_replaced = false;
     const HANDLE replaceable = ::CreateFileW(full.c_str(), GENERIC_READ | DELETE | SYNCHRONIZE, kShareAll, nullptr,
                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (replaceable != INVALID_HANDLE_VALUE) {
@@ -268,9 +283,9 @@ Destination Examine(const std::string& native)
         return found;
     }
     const DWORD error = ::GetLastError();
-    if (HeldByAnother(error)) {
+    if (error == ERROR_SHARING_VIOLATION) {
         found.kind = Kind::kRefused;
-        found.refused = Failure(error, Refusal::kHeldByAnother);
+        found.refused = OpenFailure(error);
     }
     found.may_be_replaced = false;
     return found;
@@ -302,10 +317,7 @@ Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bo
     const bool leads_nowhere = WinesLinkLeadingNowhere(wide);
     const HANDLE file =
         ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = ::GetLastError();
-        return Failure(error, HeldByAnother(error) ? Refusal::kHeldByAnother : Refusal::kAnyOtherFailure);
-    }
+    if (file == INVALID_HANDLE_VALUE) return OpenFailure(::GetLastError());
     made = ::GetLastError() != ERROR_ALREADY_EXISTS || leads_nowhere;
     handle = reinterpret_cast<Handle>(file);
     regular = ::GetFileType(file) == FILE_TYPE_DISK;
@@ -342,10 +354,7 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
 {
     const HANDLE file =
         ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = ::GetLastError();
-        return Failure(error, HeldByAnother(error) ? Refusal::kHeldByAnother : Refusal::kAnyOtherFailure);
-    }
+    if (file == INVALID_HANDLE_VALUE) return OpenFailure(::GetLastError());
     const FileFacts facts = FactsOf(file);
     if (!IsRegular(facts) || (identity.known && facts.identity != identity)) {
         ::CloseHandle(file);

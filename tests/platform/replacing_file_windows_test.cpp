@@ -7,10 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
@@ -102,15 +105,17 @@ TEST(WindowsFiles, ReplacingKeepsAttributesAndLeavesReadOnlyFilesAndDevices)
     EXPECT_EQ(ReadWholeFile(file), "HIDDEN");
     EXPECT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
 
-    // A read-only file is written in place, where Windows refuses to write
-    // it (Wine run by root writes it, as it would write it in place).
+    // A read-only file is refused, as the plain open refuses it; where that
+    // open writes it (Wine run by root), it is written in place, since
+    // ReplaceFileW refuses to replace it.
     ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
     {
         ReplacingFile read_only(file);
-        EXPECT_TRUE(read_only.WritesInPlace());
         if (read_only.HasFailed()) {
             EXPECT_EQ(read_only.Reason(), "Permission denied");
             EXPECT_EQ(ReadWholeFile(file), "HIDDEN");
+        } else {
+            EXPECT_TRUE(read_only.WritesInPlace());
         }
     }
     ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -170,68 +175,80 @@ DWORD WINAPI HoldFor(void* argument)
 
 }  // namespace
 
-// A replace that another program's open refuses is tried again for about a
-// second: an open of a moment does not keep the file from being saved, a
-// longer one fails the save and leaves the old file and no new one.
-TEST(WindowsFiles, AReplaceRefusedByAnotherProgramsOpenIsTriedAgainForASecond)
+// Another program's open of the file, for a moment or longer: one that
+// refuses the replace (a virus scanner's, sharing all but the removal), or
+// one that refuses the save's first open (an editor's or a backup tool's,
+// sharing nothing or only the reading; or not the removal the replace
+// needs). The save waits for it about a second, then replaces the file; a
+// longer open fails the save and leaves the old file and no new one. The
+// saves run side by side, each with a folder of its own, so that the test
+// takes the longest hold's time, not their sum.
+TEST(WindowsFiles, AFileAnotherProgramHoldsIsWaitedForASecond)
 {
-    const test_support::TempDir temp;
-    const std::string file = temp.Path("file");
-    for (const DWORD held : {300ul, 3000ul}) {
-        SCOPED_TRACE(held);
-        ASSERT_TRUE(WriteWholeFile(file, "OLD"));
-        ReplacingFile replacing(file);
-        ASSERT_TRUE(replacing.Write("NEW"));
-        Holder holder{::CreateFileW(ToWide(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
-                      held};
-        ASSERT_NE(holder.file, INVALID_HANDLE_VALUE);
-        const HANDLE thread = ::CreateThread(nullptr, 0, HoldFor, &holder, 0, nullptr);
-        ASSERT_NE(thread, nullptr);
-        const bool saved = replacing.Commit();
-        ::WaitForSingleObject(thread, 30'000);
-        ::CloseHandle(thread);
-        EXPECT_EQ(saved, held < 1000) << replacing.Reason();
-        EXPECT_EQ(ReadWholeFile(file), saved ? "NEW" : "OLD");
-        if (!saved) {
-            EXPECT_EQ(replacing.Reason(), "Permission denied");
-        }
-        EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
+    enum class From { kTheStart, kTheReplace };
+    struct Hold {
+        From from;
+        DWORD share;
+        DWORD milliseconds;
+    };
+    constexpr DWORD kReadAndWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    // One long hold from the start: the wait is the same whatever is shared.
+    const Hold holds[] = {{From::kTheReplace, kReadAndWrite, 300}, {From::kTheReplace, kReadAndWrite, 3000},
+                          {From::kTheStart, 0, 300},                {From::kTheStart, FILE_SHARE_READ, 300},
+                          {From::kTheStart, kReadAndWrite, 300},    {From::kTheStart, 0, 3000}};
+    struct Save {
+        test_support::TempDir temp;
+        bool held = false;
+        bool saved = false;
+        bool in_place = false;
+        std::string reason;
+    };
+    std::vector<Save> saves(std::size(holds));
+    for (const Save& save : saves) ASSERT_TRUE(WriteWholeFile(save.temp.Path("file"), "OLD"));
+    std::vector<std::thread> savers;
+    for (std::size_t i = 0; i < std::size(holds); ++i) {
+        const std::string file = saves[i].temp.Path("file");
+        savers.emplace_back([&hold = holds[i], &save = saves[i], file] {
+            std::optional<ReplacingFile> replacing;
+            if (hold.from == From::kTheReplace) {
+                replacing.emplace(file);
+                replacing->Write("NEW");
+            }
+            Holder holder{::CreateFileW(ToWide(file).c_str(), GENERIC_READ, hold.share, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr),
+                          hold.milliseconds};
+            if (holder.file == INVALID_HANDLE_VALUE) return;
+            const HANDLE thread = ::CreateThread(nullptr, 0, HoldFor, &holder, 0, nullptr);
+            if (thread == nullptr) {
+                ::CloseHandle(holder.file);
+                return;
+            }
+            save.held = true;
+            if (hold.from == From::kTheStart) {
+                replacing.emplace(file);
+                replacing->Write("NEW");
+            }
+            save.saved = replacing->Commit();
+            save.in_place = replacing->WritesInPlace();
+            save.reason = replacing->Reason();
+            ::WaitForSingleObject(thread, 30'000);
+            ::CloseHandle(thread);
+        });
     }
-}
-
-// Another program that has the file open sharing nothing, or only its
-// reading (an editor, a backup tool), or not its removal, when the save
-// starts: the save waits for it about a second, as for a replace it
-// refuses, then replaces the file. A longer hold fails the save before
-// anything is made, and the old file stays.
-TEST(WindowsFiles, AnOpenThatSharesNothingOrOnlyReadingIsWaitedForWhenTheSaveStarts)
-{
-    const test_support::TempDir temp;
-    const std::string file = temp.Path("file");
-    // Only one long hold: the wait is the same whatever is shared.
-    const std::pair<DWORD, DWORD> holds[] = {
-        {0, 300}, {FILE_SHARE_READ, 300}, {FILE_SHARE_READ | FILE_SHARE_WRITE, 300}, {0, 3000}};
-    for (const auto& [share, held] : holds) {
-        SCOPED_TRACE(testing::Message() << "share " << share << ", held " << held << " ms");
-        ASSERT_TRUE(WriteWholeFile(file, "OLD"));
-        Holder holder{::CreateFileW(ToWide(file).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr),
-                      held};
-        ASSERT_NE(holder.file, INVALID_HANDLE_VALUE);
-        const HANDLE thread = ::CreateThread(nullptr, 0, HoldFor, &holder, 0, nullptr);
-        ASSERT_NE(thread, nullptr);
-        ReplacingFile replacing(file);
-        const bool saved = replacing.Write("NEW") && replacing.Commit();
-        ::WaitForSingleObject(thread, 30'000);
-        ::CloseHandle(thread);
-        EXPECT_EQ(saved, held < 1000) << replacing.Reason();
-        EXPECT_FALSE(replacing.WritesInPlace());
-        EXPECT_EQ(ReadWholeFile(file), saved ? "NEW" : "OLD");
-        if (!saved) {
-            EXPECT_EQ(replacing.Reason(), "Permission denied");
+    for (std::thread& saver : savers) saver.join();
+    for (std::size_t i = 0; i < std::size(holds); ++i) {
+        const auto& [from, share, held] = holds[i];
+        SCOPED_TRACE(testing::Message() << (from == From::kTheStart ? "from the start" : "from the replace")
+                                        << ", share " << share << ", held " << held << " ms");
+        const Save& save = saves[i];
+        ASSERT_TRUE(save.held);
+        EXPECT_EQ(save.saved, held < 1000) << save.reason;
+        EXPECT_FALSE(save.in_place);
+        EXPECT_EQ(ReadWholeFile(save.temp.Path("file")), save.saved ? "NEW" : "OLD");
+        if (!save.saved) {
+            EXPECT_EQ(save.reason, "Permission denied");
         }
-        EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
+        EXPECT_EQ(NamesLessWines(save.temp.Dir()), std::set<std::string>{"file"});
     }
 }
 

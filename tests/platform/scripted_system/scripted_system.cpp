@@ -1,0 +1,377 @@
+// The stand-in system behind the steps of a replacing file: each step does
+// to the names in memory what the real system would, unless the script
+// says otherwise. It also stands in for the hold on the ending signals and
+// for the native name, the other things the shared part asks the platform.
+#include "scripted_system.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/file_system.h"
+#include "platform/termination_hold.h"
+
+namespace scripted {
+namespace {
+
+System* g_current = nullptr;
+constexpr std::uint64_t kDevice = 7;
+
+std::string Text(const std::filesystem::path& name) { return name.generic_string(); }
+
+}  // namespace
+
+System::System()
+{
+    EXPECT_EQ(g_current, nullptr);
+    g_current = this;
+}
+
+System::~System() { g_current = nullptr; }
+
+System& Current()
+{
+    if (g_current == nullptr) throw std::logic_error("no scripted system");
+    return *g_current;
+}
+
+int System::NewFile()
+{
+    files_[next_file_] = "";
+    return next_file_++;
+}
+
+void System::MakeFile(const std::string& name, const std::string& bytes)
+{
+    const int file = NewFile();
+    files_[file] = bytes;
+    names_[name] = Entry{Entry::Type::kRegular, file, "", false};
+}
+
+void System::MakeFifo(const std::string& name) { names_[name] = Entry{Entry::Type::kFifo, NewFile(), "", false}; }
+void System::MakeFolder(const std::string& name) { names_[name] = Entry{Entry::Type::kFolder, 0, "", false}; }
+void System::MakeLink(const std::string& name, const std::string& to) { names_[name] = Entry{Entry::Type::kLink, 0, to, false}; }
+
+void System::MoveAway(const std::string& from, const std::string& to)
+{
+    names_[to] = names_.at(from);
+    names_.erase(from);
+}
+
+std::map<std::string, std::string> System::Listing() const
+{
+    std::map<std::string, std::string> listing;
+    for (const auto& [name, entry] : names_) {
+        std::string shown;
+        switch (entry.type) {
+        case Entry::Type::kRegular: shown = files_.at(entry.file); break;
+        case Entry::Type::kFifo: shown = "<fifo " + files_.at(entry.file) + ">"; break;
+        case Entry::Type::kFolder: shown = "<folder>"; break;
+        case Entry::Type::kLink: shown = "-> " + entry.link; break;
+        }
+        listing[name] = shown + (entry.hidden ? " (hidden)" : "");
+    }
+    return listing;
+}
+
+const Entry* System::Find(const std::string& name) const
+{
+    const auto found = names_.find(name);
+    return found == names_.end() ? nullptr : &found->second;
+}
+
+Entry* System::Find(const std::string& name)
+{
+    const auto found = names_.find(name);
+    return found == names_.end() ? nullptr : &found->second;
+}
+
+int System::Follow(std::string& name) const
+{
+    for (int links = 0; links < 8; ++links) {
+        const Entry* entry = Find(name);
+        if (entry == nullptr || entry->type != Entry::Type::kLink) return entry == nullptr ? 0 : entry->file;
+        name = entry->link;
+    }
+    return 0;
+}
+
+steps::Handle System::Open(int file, bool truncate)
+{
+    if (truncate) files_[file].clear();
+    handles_[next_handle_] = OpenFile{file, 0};
+    return next_handle_++;
+}
+
+int System::FileOf(steps::Handle handle) const
+{
+    const auto found = handles_.find(handle);
+    if (found == handles_.end()) {
+        ADD_FAILURE() << "handle " << handle << " is not open";
+        return 0;
+    }
+    return found->second.file;
+}
+
+steps::Outcome System::Step(const std::string& text, bool* took_traits)
+{
+    calls.push_back(Call{text, holds > 0});
+    const std::string step = text.substr(0, text.find(' '));
+    const int call = ++counts_[step];
+    for (const Scripted& s : script) {
+        if (s.step != step || (s.call != 0 && s.call != call)) continue;
+        if (s.meanwhile) s.meanwhile();
+        if (took_traits != nullptr) *took_traits = s.took_traits;
+        if (s.refusal != steps::Refusal::kNone) return {s.refusal, step + " refused", s.took_traits};
+    }
+    return {};
+}
+
+}  // namespace scripted
+
+// What the shared part asks of the platform besides the steps.
+namespace platform {
+
+std::string ToNativePath(const std::string& name) { return name; }
+
+TerminationHold::TerminationHold()
+{
+    ++scripted::Current().holds;
+    held_ = true;
+}
+
+void TerminationHold::Release()
+{
+    if (!held_) return;
+    held_ = false;
+    --scripted::Current().holds;
+}
+
+}  // namespace platform
+
+namespace platform::replacing_steps {
+
+using scripted::Current;
+using scripted::Entry;
+using scripted::Text;
+
+namespace {
+
+Outcome Fails(const std::string& reason, Refusal refusal = Refusal::kAnyOtherFailure) { return {refusal, reason}; }
+
+FileIdentity IdentityOf(int file) { return FileIdentity{scripted::kDevice, static_cast<std::uint64_t>(file), true}; }
+
+}  // namespace
+
+std::size_t LongestName(const std::filesystem::path& folder)
+{
+    Current().Step("LongestName " + Text(folder));
+    return Current().longest_name;
+}
+
+Destination Examine(const std::string& native)
+{
+    auto& system = Current();
+    Destination found;
+    found.replaced = native;
+    const Outcome scripted = system.Step("Examine " + native);
+    if (scripted.Failed()) {
+        found.kind = Destination::Kind::kRefused;
+        found.refused = scripted;
+        return found;
+    }
+    std::string where = native;
+    const int file = system.Follow(where);
+    const Entry* entry = system.Find(where);
+    found.folder_keeps_names = system.folder_keeps_names;
+    if (entry == nullptr) {
+        // A link leading nowhere is left to the plain open, as on Linux.
+        if (where == native) found.kind = Destination::Kind::kNewName;
+        return found;
+    }
+    if (entry->type != Entry::Type::kRegular) return found;
+    found.kind = Destination::Kind::kRegularFile;
+    found.replaced = where;
+    found.identity = IdentityOf(file);
+    if (system.keeps_handle) found.opened = system.Open(file, false);
+    found.mount_point = system.mount_point;
+    found.may_be_replaced = system.may_be_replaced;
+    return found;
+}
+
+Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown shown)
+{
+    auto& system = Current();
+    const Outcome scripted =
+        system.Step("MakeNewFile " + Text(name) + (shown == Shown::kHidden ? " hidden" : " shown"));
+    if (scripted.Failed()) return scripted;
+    if (system.Find(Text(name)) != nullptr) return Fails("File exists", Refusal::kNameTaken);
+    const int file = system.NewFile();
+    system.Names()[Text(name)] = Entry{Entry::Type::kRegular, file, "", shown == Shown::kHidden};
+    handle = system.Open(file, false);
+    return {};
+}
+
+Outcome TakeOldFilesTraits(Handle, Handle) { return Current().Step("TakeOldFilesTraits"); }
+
+Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("OpenInPlace " + native);
+    if (scripted.Failed()) return scripted;
+    std::string where = native;
+    int file = system.Follow(where);
+    const Entry* entry = system.Find(where);
+    if (entry != nullptr && entry->type == Entry::Type::kFolder) return Fails("Is a directory");
+    made = entry == nullptr;
+    if (made) {
+        file = system.NewFile();
+        system.Names()[where] = Entry{Entry::Type::kRegular, file, "", false};
+    }
+    regular = system.Find(where)->type == Entry::Type::kRegular;
+    handle = system.Open(file, true);
+    return {};
+}
+
+Whereabouts Locate(const std::filesystem::path& name, Handle handle)
+{
+    auto& system = Current();
+    system.Step("Locate " + Text(name));
+    std::string where = Text(name);
+    const int file = system.Follow(where);
+    const Entry* entry = system.Find(where);
+    if (entry == nullptr || entry->type != Entry::Type::kRegular || file != system.FileOf(handle)) return {};
+    return Whereabouts{where, IdentityOf(file)};
+}
+
+void RemoveIfStillThere(const Whereabouts& where) noexcept
+{
+    auto& system = Current();
+    system.Step("RemoveIfStillThere " + Text(where.path));
+    const Entry* entry = system.Find(Text(where.path));
+    if (!where.path.empty() && entry != nullptr && entry->type == Entry::Type::kRegular &&
+        IdentityOf(entry->file) == where.identity) {
+        system.Names().erase(Text(where.path));
+    }
+}
+
+Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("OpenToOverwrite " + Text(name));
+    if (scripted.Failed()) return scripted;
+    const Entry* entry = system.Find(Text(name));
+    if (entry == nullptr || entry->type != Entry::Type::kRegular || IdentityOf(entry->file) != identity) {
+        return Fails("another file", Refusal::kNameTaken);
+    }
+    handle = system.Open(entry->file, false);
+    return {};
+}
+
+Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("OpenForReading " + Text(name));
+    if (scripted.Failed()) return scripted;
+    const Entry* entry = system.Find(Text(name));
+    if (entry == nullptr) return Fails("No such file or directory");
+    handle = system.Open(entry->file, false);
+    return {};
+}
+
+Outcome Reserve(Handle, std::uint64_t size) { return Current().Step("Reserve " + std::to_string(size)); }
+
+Outcome Rewind(Handle handle)
+{
+    const Outcome scripted = Current().Step("Rewind");
+    if (!scripted.Failed()) Current().Position(handle) = 0;
+    return scripted;
+}
+
+Outcome CutAt(Handle handle, std::uint64_t size)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("CutAt " + std::to_string(size));
+    if (!scripted.Failed()) system.Bytes(system.FileOf(handle)).resize(size);
+    return scripted;
+}
+
+Outcome Write(Handle handle, std::string_view bytes)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("Write " + std::string(bytes));
+    if (scripted.Failed()) return scripted;
+    std::string& held = system.Bytes(system.FileOf(handle));
+    std::size_t& at = system.Position(handle);
+    held.replace(at, std::min(bytes.size(), held.size() - std::min(at, held.size())), bytes);
+    at += bytes.size();
+    return {};
+}
+
+Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("Read");
+    if (scripted.Failed()) return scripted;
+    const std::string& held = system.Bytes(system.FileOf(handle));
+    std::size_t& at = system.Position(handle);
+    got = std::min(size, held.size() - std::min(at, held.size()));
+    held.copy(buffer, got, at);
+    at += got;
+    return {};
+}
+
+Outcome SyncToDisk(Handle) { return Current().Step("SyncToDisk"); }
+
+void SyncFolder(const std::filesystem::path& folder) noexcept { Current().Step("SyncFolder " + Text(folder)); }
+
+Outcome Close(Handle& handle)
+{
+    if (handle == kNoHandle) return {};
+    Current().CloseHandle(handle);
+    handle = kNoHandle;
+    return Current().Step("Close");
+}
+
+Presence Look(const std::filesystem::path& name, const FileIdentity& found) noexcept
+{
+    auto& system = Current();
+    system.Step("Look " + Text(name));
+    const Entry* entry = system.Find(Text(name));
+    if (entry == nullptr) return Presence::kNothing;
+    if (entry->type != Entry::Type::kRegular) return Presence::kSomethingElse;
+    return !found.known || IdentityOf(entry->file) == found ? Presence::kTheFileFound : Presence::kAnotherFile;
+}
+
+Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, Taking taking, bool keeps_traits)
+{
+    auto& system = Current();
+    bool took_traits = false;
+    const Outcome scripted = system.Step(std::string("Rename ") + Text(to) +
+                                             (taking == Taking::kFreeName ? " free" : " replacing") +
+                                             (keeps_traits ? " keeping" : ""),
+                                         &took_traits);
+    if (scripted.Failed()) return scripted;
+    if (taking == Taking::kFreeName && system.Find(Text(to)) != nullptr) return Fails("File exists", Refusal::kNameTaken);
+    Entry moved = *system.Find(Text(from));
+    if (!keeps_traits) moved.hidden = false;
+    system.Names().erase(Text(from));
+    system.Names()[Text(to)] = moved;
+    return {};
+}
+
+void Remove(const std::filesystem::path& name) noexcept
+{
+    Current().Step("Remove " + Text(name));
+    Current().Names().erase(Text(name));
+}
+
+void Show(const std::filesystem::path& name) noexcept
+{
+    Current().Step("Show " + Text(name));
+    if (Entry* entry = Current().Find(Text(name))) entry->hidden = false;
+}
+
+void Pause(int) noexcept { Current().Step("Pause"); }
+
+}  // namespace platform::replacing_steps

@@ -1,0 +1,97 @@
+#pragma once
+// A stand-in for what a system gives a replacing file (the calls of
+// platform/replacing_file_steps.h): names and files in memory, facts set by
+// a test, and refusals scripted for the n-th call of a step. Every call is
+// written down, with whether the ending signals were held then, so that a
+// test can follow the decisions the shared part takes.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/replacing_file_steps.h"
+
+namespace scripted {
+
+namespace steps = platform::replacing_steps;
+
+struct Entry {
+    enum class Type { kRegular, kFifo, kFolder, kLink };
+    Type type = Type::kRegular;
+    int file = 0;          // kRegular, kFifo: what it holds (files_), shared by hard links
+    std::string link;      // kLink: where it leads
+    bool hidden = false;
+};
+
+// What a step does at its n-th call (0: at every call): first `meanwhile`,
+// as another program acting just then, then it fails with `refusal`.
+struct Scripted {
+    std::string step;
+    int call = 0;
+    steps::Refusal refusal = steps::Refusal::kNone;
+    std::function<void()> meanwhile;
+    bool took_traits = false;
+};
+
+struct Call {
+    std::string text;  // "Rename file kFreeName"
+    bool held = false;
+};
+
+class System {
+public:
+    System();
+    ~System();
+
+    // The names of the system and what they hold.
+    void MakeFile(const std::string& name, const std::string& bytes);
+    void MakeFifo(const std::string& name);
+    void MakeFolder(const std::string& name);
+    void MakeLink(const std::string& name, const std::string& leads_to);
+    void MoveAway(const std::string& from, const std::string& to);
+    std::map<std::string, std::string> Listing() const;  // name -> bytes ("<fifo>", "<folder>", "-> target"; "(hidden)" after)
+
+    // Facts that Examine reports of a regular file, and of every folder.
+    bool keeps_handle = true;  // as Linux: the old file stays open; as Windows: it is closed
+    bool may_be_replaced = true;
+    bool folder_keeps_names = false;
+    bool mount_point = false;
+    std::size_t longest_name = 255;
+
+    std::vector<Scripted> script;
+    std::vector<Call> calls;
+    int holds = 0;
+    int open_handles() const { return static_cast<int>(handles_.size()); }
+
+    // The system's side of each step.
+    steps::Outcome Step(const std::string& text, bool* took_traits = nullptr);
+    int Follow(std::string& name) const;  // the entry's file a name leads to through links (0: none); `name` becomes where
+    const Entry* Find(const std::string& name) const;
+    Entry* Find(const std::string& name);
+    steps::Handle Open(int file, bool truncate);
+    int FileOf(steps::Handle handle) const;
+    std::string& Bytes(int file) { return files_[file]; }
+    std::size_t& Position(steps::Handle handle) { return handles_.at(handle).position; }
+    void CloseHandle(steps::Handle handle) { handles_.erase(handle); }
+    int NewFile();
+    std::map<std::string, Entry>& Names() { return names_; }
+
+private:
+    struct OpenFile {
+        int file = 0;
+        std::size_t position = 0;
+    };
+    std::map<std::string, Entry> names_;
+    std::map<int, std::string> files_;
+    std::map<steps::Handle, OpenFile> handles_;
+    std::map<std::string, int> counts_;
+    int next_file_ = 1;
+    steps::Handle next_handle_ = 100;
+};
+
+// The system the steps act on while a test runs.
+System& Current();
+
+}  // namespace scripted

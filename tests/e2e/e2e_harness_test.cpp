@@ -415,6 +415,61 @@ TEST(E2eHarness, ACaseThatWineDidNotStartRunsAgainInAFreshFolderAndSaysSo)
     }
 }
 
+TEST(E2eHarness, AFileThatMustNotExistFailsTheCaseWhateverItsFolderIsCalled)
+{
+    if (std::string(ORVANE_EXE_EMULATOR) != "") {
+        GTEST_SKIP() << "the harness runs under an emulator: started again from here, it might not run";
+    }
+    // The harness runs a case whose compare file says !aaAssembledRegMry.txt
+    // in a temporary folder whose name holds '[' and '*', with a stand-in
+    // for the program that prints what the case expects and leaves that
+    // file, or leaves none.
+    const fs::path kCase = fs::path(ORVANE_E2E_DIR) / "cases" / "ap_failed_assembly_en";
+    for (const bool leaves_it : {true, false}) {
+        SCOPED_TRACE(leaves_it ? "the file is left" : "no file is left");
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        const std::string tmp = folder.path + "/tmp[1]*";
+        fs::create_directory(tmp);
+        const std::string program = folder.path + "/orvane";
+        ASSERT_TRUE(e2e::WriteFile(program, "cat '" + (kCase / "expected" / "stdout.txt").string() + "'\n" +
+                                                (leaves_it ? ": > aaAssembledRegMry.txt\n" : "")));
+        e2e::RunRequest request = ShellRequest(folder.path, "", 60);
+        request.argv = {"/proc/self/exe", "--gtest_filter=Cases/E2e.Case/" + kCase.filename().string()};
+        request.env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp, "ORVANE_E2E_PROGRAM=" + program,
+                       "ORVANE_E2E_EMULATOR=sh"};
+        const e2e::RunResult result = e2e::RunProgram(request);
+        const std::string out = e2e::ReadFile(folder.path + "/out").value_or("");
+        EXPECT_EQ(result.exit_status, leaves_it ? 1 : 0) << out;
+        EXPECT_EQ(Count(out, "aaAssembledRegMry.txt should not exist"), leaves_it ? 1u : 0u) << out;
+    }
+}
+
+TEST(E2eHarness, APatternOfFilesThatMustNotExistIsMatchedByNameInItsFolder)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const fs::path work = folder.path + "/work[1]*";
+    for (const char* name : {".aa1.new", "b.txt", "sub[2]/x1.new", "sub2/x1.new"}) {
+        ASSERT_TRUE(e2e::WriteFile(work / name, ""));
+    }
+    struct Row {
+        const char* pattern;
+        std::vector<fs::path> entries;
+    };
+    const Row rows[] = {
+        {".aa*.new", {".aa1.new"}},
+        {"b.txt", {"b.txt"}},
+        {"c.txt", {}},
+        // The folder part is a name, not a pattern: sub2 is no sub[2].
+        {"sub[2]/x*.new", {"sub[2]/x1.new"}},
+        {"sub?/x*.new", {}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(e2e::EntriesMatching(work, row.pattern), row.entries) << row.pattern;
+    }
+}
+
 namespace {
 
 // The harness's own SIGINT, SIGQUIT, SIGHUP and SIGXFSZ ignored and signals

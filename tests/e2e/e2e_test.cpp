@@ -12,7 +12,6 @@
 //                         separated by '|' (default: this build's emulator;
 //                         /usr/lib/wine/wine64 for a Windows program)
 
-#include <fnmatch.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -420,11 +419,8 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     }
     for (const std::string& name : e2e::ReadListFile(test_case.dir / "compare")) {
         if (name[0] == '!') {
-            const fs::path pattern = work / name.substr(1);
-            for (const auto& entry : fs::directory_iterator(pattern.parent_path(), ignored)) {
-                const std::string path = entry.path().string();
-                EXPECT_NE(::fnmatch(pattern.c_str(), path.c_str(), FNM_PATHNAME), 0)
-                    << fs::relative(entry.path(), work).string() << " should not exist";
+            for (const fs::path& entry : e2e::EntriesMatching(work, name.substr(1))) {
+                ADD_FAILURE() << entry.string() << " should not exist";
             }
         } else {
             files.insert(name);

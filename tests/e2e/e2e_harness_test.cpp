@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -468,6 +469,21 @@ TEST(E2eHarness, APatternOfFilesThatMustNotExistIsMatchedByNameInItsFolder)
     for (const Row& row : rows) {
         EXPECT_EQ(e2e::EntriesMatching(work, row.pattern), row.entries) << row.pattern;
     }
+}
+
+TEST(E2eHarness, ADelayIsAPlusAndAtMost60000MillisecondsInDecimalDigits)
+{
+    struct Row {
+        const char* text;
+        std::optional<int> ms;
+    };
+    const Row rows[] = {
+        {"+20", 20},          {"+0", 0},        {"+060000", std::nullopt}, {"+60000", 60000},
+        {"+60001", std::nullopt}, {"+999999", std::nullopt}, {"+", std::nullopt},
+        {"20", std::nullopt},  {"+20x", std::nullopt}, {"+ 20", std::nullopt}, {"+-5", std::nullopt},
+        {"+0x10", std::nullopt},
+    };
+    for (const Row& row : rows) EXPECT_EQ(e2e::ReadDelayMs(row.text), row.ms) << row.text;
 }
 
 namespace {

@@ -320,7 +320,7 @@ e2e::RunRequest Request(const e2e::Case& test_case, const CaseRun& run, const Ru
     const std::vector<std::string> hang_up = e2e::ReadListFile(test_case.dir / "hang_up");
     if (!hang_up.empty()) {
         request.hang_up_at = ForThisSystem(hang_up[0]);
-        if (hang_up.size() > 1) request.hang_up_delay_ms = std::atoi(hang_up[1].c_str() + 1);
+        if (hang_up.size() > 1) request.hang_up_delay_ms = e2e::ReadDelayMs(hang_up[1]).value_or(0);
     }
     const std::vector<std::string> size_limit = e2e::ReadListFile(test_case.dir / "file_size_limit");
     if (!size_limit.empty()) request.file_size_limit = std::atol(size_limit[0].c_str());
@@ -344,6 +344,13 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     } else {
         ASSERT_FALSE(fs::exists(test_case.dir / "hang_up"))
             << "only a terminal hangs up: hang_up needs a terminal file";
+    }
+    const std::vector<std::string> hang_up = e2e::ReadListFile(test_case.dir / "hang_up");
+    if (hang_up.size() > 1) {
+        ASSERT_TRUE(e2e::ReadDelayMs(hang_up[1]).has_value())
+            << "hang_up: the second line is \"+\" and the milliseconds before the hang-up is passed on, in "
+               "decimal digits, at most "
+            << e2e::kMaxDelayMs << ", not \"" << hang_up[1] << "\"";
     }
     std::vector<e2e::Mask> masks;
     std::string mask_error;

@@ -19,6 +19,16 @@ Outcome Failure(DWORD error, Refusal refusal = Refusal::kAnyOtherFailure) { retu
 
 HANDLE AsHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// An open refused because another program has the file open and does not
+// share it so (an editor, a backup tool, a virus scanner, for a moment or
+// for longer) is asked again.
+Outcome OpenFailure(DWORD error)
+{
+    return Failure(error, error == ERROR_SHARING_VIOLATION ? Refusal::kHeldByAnother : Refusal::kAnyOtherFailure);
+}
+
 // The full name: a device's name (NUL, COM1) becomes \\.\NUL, and a name
 // relative to a drive's own folder (C:x) gets that folder. Empty when it
 // cannot be told.
@@ -34,7 +44,7 @@ std::wstring FullName(const std::wstring& wide)
 }
 
 // The name of the file an open handle reaches, through the links on the
-// way; empty when it cannot be told.
+// way (\\?\C:\..., \\?\UNC\server\share\...); empty when it cannot be told.
 std::wstring FinalName(HANDLE file)
 {
     const DWORD size = ::GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED);
@@ -46,7 +56,93 @@ std::wstring FinalName(HANDLE file)
     return name;
 }
 
-// The new file was hidden only while it was not in place.
+// A final name as a full name is written (C:\..., \\server\share\...).
+std::wstring WithoutLongPrefix(const std::wstring& name)
+{
+    if (name.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\" + name.substr(7);
+    if (name.rfind(L"\\\\?\\", 0) == 0) return name.substr(4);
+    return name;
+}
+
+// The file an open reached is the one `full` names: the same name, in
+// another case at most (the file system's lookup ignored it, or the final
+// name would be spelt as `full` is).
+bool SameName(const std::wstring& full, const std::wstring& final_name)
+{
+    const std::wstring plain = WithoutLongPrefix(final_name);
+    return plain.size() == full.size() &&
+           ::CompareStringOrdinal(plain.c_str(), static_cast<int>(plain.size()), full.c_str(),
+                                  static_cast<int>(full.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Whether a folder's listing holds the name. Wine shows a Unix link that
+// leads nowhere as no file at all, but its folder's listing still holds it
+// (the search then ends with "no more files" rather than "not found").
+enum class Listed { kNo, kYes, kUnknown };
+Listed ListedInItsFolder(const std::wstring& name)
+{
+    if (name.find_first_of(L"*?") != std::wstring::npos) return Listed::kUnknown;  // a pattern, not a name
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = ::FindFirstFileW(name.c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        ::FindClose(search);
+        return Listed::kYes;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? Listed::kNo : error == ERROR_NO_MORE_FILES ? Listed::kYes : Listed::kUnknown;
+}
+
+// No file is found at the name (a link that leads nowhere is one on Windows).
+bool NoFileFound(const std::wstring& name)
+{
+    return ::GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES && ::GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+// Nothing at all has the name: no file, no link.
+bool NothingNamed(const std::wstring& name) { return NoFileFound(name) && ListedInItsFolder(name) == Listed::kNo; }
+
+// Under Wine, a Unix link that leads nowhere (on Windows the link itself
+// is found).
+bool WinesLinkLeadingNowhere(const std::wstring& name)
+{
+    return NoFileFound(name) && ListedInItsFolder(name) == Listed::kYes;
+}
+
+struct FileFacts {
+    FileIdentity identity;
+    bool folder = false;
+    bool link = false;  // a link, or a folder's junction or mount point, opened as itself
+    bool read_only = false;
+};
+
+// A reparse point that stands for another name (a link, a junction, a
+// mount point). Others are files as any other: a cloud file that OneDrive
+// keeps, a deduplicated file.
+bool IsALink(HANDLE file, DWORD attributes)
+{
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    return !::GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag) ||
+           IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
+// What an open handle reaches; nothing known for anything but a disk file.
+FileFacts FactsOf(HANDLE file)
+{
+    FileFacts facts;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info)) return facts;
+    facts.identity = {info.dwVolumeSerialNumber,
+                      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, true};
+    facts.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    facts.link = IsALink(file, info.dwFileAttributes);
+    facts.read_only = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    return facts;
+}
+
+bool IsRegular(const FileFacts& facts) { return facts.identity.known && !facts.folder && !facts.link; }
+
+// The hidden attribute cleared, the others kept.
 void Unhide(const std::filesystem::path& name)
 {
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
@@ -59,10 +155,15 @@ Outcome RenameFailure(DWORD error)
 {
     switch (error) {
     case ERROR_SHARING_VIOLATION:
-    case ERROR_ACCESS_DENIED:
     case ERROR_LOCK_VIOLATION:
     case ERROR_UNABLE_TO_REMOVE_REPLACED:  // the old file is open elsewhere; both names are as they were
         return Failure(error, Refusal::kHeldByAnother);
+    case ERROR_ACCESS_DENIED:
+        return Failure(error, Refusal::kNotAllowed);
+    // A redirector that has no replace (WebDAV, some NAS and Samba servers),
+    // or another volume.
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_NOT_SUPPORTED:
     case ERROR_NOT_SAME_DEVICE:
         return Failure(error, Refusal::kNoRename);
     default:
@@ -70,11 +171,57 @@ Outcome RenameFailure(DWORD error)
     }
 }
 
+Outcome Replace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const DWORD there = ::GetFileAttributesW(to.c_str());
+    // A folder put in the old file's place meanwhile is not replaced (Wine's
+    // ReplaceFileW would replace it), as a move over it is refused.
+    if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return Failure(ERROR_ACCESS_DENIED);
+    }
+    if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) {
+        // Wine's ReplaceFileW keeps the new file's attributes, not the old
+        // one's: a file that was not hidden is not left hidden.
+        if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_HIDDEN) == 0) Unhide(to);
+        return {};
+    }
+    const DWORD error = ::GetLastError();
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+        return Failure(error, Refusal::kOldFileGone);
+    // The old file has left the name, the new one is still under its own.
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+        return Failure(error, Refusal::kOldFileMovedAway);
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2: {
+        Outcome outcome = Failure(error, Refusal::kOldFileMovedAway);
+        outcome.took_traits = true;
+        return outcome;
+    }
+    default:
+        return RenameFailure(error);
+    }
+}
+
+Outcome TakeFreeName(const std::filesystem::path& from, const std::filesystem::path& to, bool keeps_traits)
+{
+    // Shown before the move: an end of the program right after it must not
+    // leave the user's file hidden. Hidden again should the move fail, so
+    // that one a kill leaves behind is hidden still.
+    const DWORD attributes = ::GetFileAttributesW(from.c_str());
+    if (!keeps_traits) Unhide(from);
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+    const DWORD error = ::GetLastError();
+    if (!keeps_traits && attributes != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesW(from.c_str(), attributes);
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return Failure(error, Refusal::kNameTaken);
+    return RenameFailure(error);
+}
+
 }  // namespace
 
 // 255 UTF-16 units, as NTFS and FAT take them; and a full name without the
 // \\?\ prefix (which a link's final name has) is no longer than MAX_PATH
-// takes, less its NUL and the separator before the name.
+// takes, less its NUL and the separator before the name. A folder that
+// leaves no room for a new file's name has its files written in place.
 std::size_t LongestName(const std::filesystem::path& folder)
 {
     constexpr std::size_t kLongestOfOne = 255;
@@ -94,42 +241,62 @@ Destination Examine(const std::string& native)
     if (wide.empty() || wide.find(L'\0') != std::wstring::npos) return found;
     const std::wstring full = FullName(wide);
     if (full.empty() || full.rfind(L"\\\\.\\", 0) == 0 || full.back() == L'\\' || full.back() == L'/') return found;
-    const DWORD own = ::GetFileAttributesW(full.c_str());
-    if (own == INVALID_FILE_ATTRIBUTES) {
-        if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
-            found.kind = Kind::kNewName;
-            found.replaced = full;
+    if (NothingNamed(full)) {
+        found.kind = Kind::kNewName;
+        found.replaced = full;
+        return found;
+    }
+    // Opened as the open in place opens it, for writing, through its links,
+    // but sharing all (a virus scanner's open is not disturbed) and without
+    // cutting it: where that open is refused, so is the open in place. A
+    // link that leads nowhere, a folder, or what cannot be told is left to
+    // the open in place, which makes the file, or says why not.
+    const HANDLE file =
+        ::CreateFileW(full.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) {
+            found.kind = Kind::kRefused;
+            found.refused = OpenFailure(error);
         }
         return found;
     }
-    // A folder, or a read-only file (which a rename would replace: it asks
-    // only the folder), is left to the open in place, which says why.
-    if ((own & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) return found;
-    // Opened as it would be in place, through its links, only to look (so
-    // others' opens are shared, as a virus scanner's are): a file that may
-    // not be written, or a link that leads nowhere, is left to the open in
-    // place, which says why or makes the file.
-    const HANDLE file = ::CreateFileW(full.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return found;
-    // The file a link leads to is replaced; the link stays.
-    const std::wstring replaced = ::GetFileType(file) != FILE_TYPE_DISK ? std::wstring()
-                                  : (own & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? FinalName(file)
-                                                                             : full;
-    ::CloseHandle(file);
-    if (!replaced.empty()) {
-        found.kind = Kind::kRegularFile;
-        found.replaced = replaced;
+    const FileFacts facts = FactsOf(file);
+    const std::wstring final_name = IsRegular(facts) ? FinalName(file) : std::wstring();
+    ::CloseHandle(file);  // ReplaceFileW wants the old file closed
+    if (!IsRegular(facts)) return found;
+    found.kind = Kind::kRegularFile;
+    found.identity = facts.identity;
+    // The file a link leads to is replaced; the link stays. Asked of every
+    // name: under Wine a Unix link shows no reparse point.
+    found.same_file = !final_name.empty();
+    found.replaced = found.same_file && !SameName(full, final_name) ? final_name : full;
+    // ReplaceFileW opens the old file for reading and deleting, and refuses
+    // a read-only one: where those are not granted (a folder that lets a
+    // pupil write but not delete, a file the user may write but not read),
+    // it is written in place, as the open in place would.
+    if (facts.read_only) found.may_be_replaced = false;
+    const HANDLE replaceable = ::CreateFileW(full.c_str(), GENERIC_READ | DELETE | SYNCHRONIZE, kShareAll, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (replaceable != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(replaceable);
+        return found;
     }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_SHARING_VIOLATION) {
+        found.kind = Kind::kRefused;
+        found.refused = OpenFailure(error);
+    }
+    found.may_be_replaced = false;
     return found;
 }
 
-Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle)
+Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown shown)
 {
-    // Hidden as on Linux, should a kill leave it behind; ReplaceFileW gives
-    // it the old file's attributes, a new name loses the attribute.
-    const HANDLE file =
-        ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    // Hidden while it is not in place, as on Linux, should a kill leave it
+    // behind. Removed by name once closed: it needs no delete right here.
+    const DWORD attributes = shown == Shown::kHidden ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Failure(error, Refusal::kNameTaken);
@@ -142,28 +309,99 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle)
 // ReplaceFileW gives the new file all the old one carries.
 Outcome TakeOldFilesTraits(Handle, Handle) { return {}; }
 
-Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular)
+Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made)
 {
-    const HANDLE file = ::CreateFileW(ToWide(native).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return Failure(::GetLastError());
+    const std::wstring wide = ToWide(native);
+    // Wine says the file existed when the open makes the file a link leads
+    // to (the link did exist).
+    const bool leads_nowhere = WinesLinkLeadingNowhere(wide);
+    const HANDLE file =
+        ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return OpenFailure(::GetLastError());
+    made = ::GetLastError() != ERROR_ALREADY_EXISTS || leads_nowhere;
     handle = reinterpret_cast<Handle>(file);
     regular = ::GetFileType(file) == FILE_TYPE_DISK;
     return {};
 }
 
-Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
+Whereabouts Locate(const std::filesystem::path&, Handle handle)
+{
+    const HANDLE file = AsHandle(handle);
+    const FileFacts facts = FactsOf(file);
+    if (!IsRegular(facts)) return {};
+    const std::wstring final_name = FinalName(file);
+    if (final_name.empty()) return {};
+    return {final_name, facts.identity};
+}
+
+void RemoveIfStillThere(const Whereabouts& where) noexcept
+{
+    if (where.path.empty() || !where.identity.known) return;
+    // The name itself, never where a link put there meanwhile leads.
+    const HANDLE file = ::CreateFileW(where.path.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    const FileFacts facts = FactsOf(file);
+    if (IsRegular(facts) && facts.identity == where.identity) {
+        FILE_DISPOSITION_INFO disposition{};
+        disposition.DeleteFile = TRUE;
+        ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    ::CloseHandle(file);
+}
+
+Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle)
 {
     const HANDLE file =
-        ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return OpenFailure(::GetLastError());
+    const FileFacts facts = FactsOf(file);
+    if (!IsRegular(facts) || (identity.known && facts.identity != identity)) {
+        ::CloseHandle(file);
+        return Failure(ERROR_FILE_EXISTS, Refusal::kNameTaken);
+    }
+    handle = reinterpret_cast<Handle>(file);
+    return {};
+}
+
+Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
+{
+    // Sharing the delete: the name may go while the file is read, and the
+    // file with the last handle, however the program ends.
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) return Failure(::GetLastError());
     handle = reinterpret_cast<Handle>(file);
     return {};
 }
 
-Outcome Truncate(Handle handle)
+Outcome Reserve(Handle handle, std::uint64_t size)
 {
-    if (!::SetFilePointerEx(AsHandle(handle), LARGE_INTEGER{}, nullptr, FILE_BEGIN) || !::SetEndOfFile(AsHandle(handle))) {
+    // Only beyond the end of the file: an allocation below it would cut it.
+    LARGE_INTEGER end{};
+    if (!::GetFileSizeEx(AsHandle(handle), &end)) return Failure(::GetLastError());
+    if (size <= static_cast<std::uint64_t>(end.QuadPart)) return {};
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+    if (::SetFileInformationByHandle(AsHandle(handle), FileAllocationInfo, &allocation, sizeof allocation)) return {};
+    // Only a disk without the room fails here; where the file system cannot
+    // reserve (Wine cannot), nothing is done.
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return Failure(error);
+    return {};
+}
+
+Outcome Rewind(Handle handle)
+{
+    if (!::SetFilePointerEx(AsHandle(handle), LARGE_INTEGER{}, nullptr, FILE_BEGIN)) return Failure(::GetLastError());
+    return {};
+}
+
+Outcome CutAt(Handle handle, std::uint64_t size)
+{
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(size);
+    if (!::SetFilePointerEx(AsHandle(handle), at, nullptr, FILE_BEGIN) || !::SetEndOfFile(AsHandle(handle))) {
         return Failure(::GetLastError());
     }
     return {};
@@ -199,6 +437,15 @@ Outcome SyncToDisk(Handle handle)
     return {};
 }
 
+void SyncFolder(const std::filesystem::path& folder) noexcept
+{
+    const HANDLE opened = ::CreateFileW(folder.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return;
+    ::FlushFileBuffers(opened);
+    ::CloseHandle(opened);
+}
+
 Outcome Close(Handle& handle)
 {
     if (handle == kNoHandle) return {};
@@ -208,51 +455,28 @@ Outcome Close(Handle& handle)
     return {};
 }
 
-// No handle of the old file is kept (ReplaceFileW wants it closed): the
-// name is taken to lead to it still.
-bool StillTheSameFile(Handle, const std::filesystem::path&) noexcept { return true; }
-
-bool HasAName(Handle) noexcept { return true; }
-
-Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replacing)
+Presence Look(const std::filesystem::path& name, const FileIdentity& found) noexcept
 {
-    // Asked each time: a replace that moved the old file away and then
-    // failed, tried again, finds no old file.
-    bool merged = false;  // the new file has taken the old one's attributes
-    const DWORD there = replacing ? ::GetFileAttributesW(to.c_str()) : INVALID_FILE_ATTRIBUTES;
-    // A folder put in the old file's place meanwhile is not replaced (Wine's
-    // ReplaceFileW would replace it), as a move over it is refused.
-    if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return Failure(ERROR_ACCESS_DENIED);
-    }
-    if (there != INVALID_FILE_ATTRIBUTES) {
-        if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) {
-            // Wine's ReplaceFileW keeps the new file's attributes, not the
-            // old one's: a file that was not hidden is not left hidden.
-            if ((there & FILE_ATTRIBUTE_HIDDEN) == 0) Unhide(to);
-            return {};
-        }
-        const DWORD error = ::GetLastError();
-        // The old file is gone from its name, the new one still under its
-        // own: the name must not end without a file.
-        if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-            return RenameFailure(error);
-        }
-        merged = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2;
-    }
-    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return RenameFailure(::GetLastError());
-    }
-    if (!merged) Unhide(to);
-    return {};
+    if (NothingNamed(name.native())) return Presence::kNothing;
+    // Attributes only: no other program's open refuses it, nor does it
+    // disturb one.
+    const HANDLE file = ::CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return Presence::kSomethingElse;
+    const FileFacts facts = FactsOf(file);
+    ::CloseHandle(file);
+    if (!IsRegular(facts)) return Presence::kSomethingElse;
+    return !found.known || facts.identity == found ? Presence::kTheFileFound : Presence::kAnotherFile;
+}
+
+Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, Taking taking, bool keeps_traits)
+{
+    return taking == Taking::kReplacing ? Replace(from, to) : TakeFreeName(from, to, keeps_traits);
 }
 
 void Remove(const std::filesystem::path& name) noexcept { ::DeleteFileW(name.c_str()); }
 
-bool Exists(const std::filesystem::path& name) noexcept
-{
-    return ::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+void Show(const std::filesystem::path& name) noexcept { Unhide(name); }
 
 void Pause(int milliseconds) noexcept { ::Sleep(static_cast<DWORD>(milliseconds)); }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -306,15 +307,16 @@ struct WineStartCase {
     bool windows;      // false: a Linux program, or no test program for wine-run.sh
     int status;
     int starts;
+    int failed_starts;  // that wine-run.sh counts: those that ended with status 1, printing nothing
 };
 
 const WineStartCase kWineStartCases[] = {
-    {"Wine failed once", "[ $n -gt 1 ] || exit 1", true, 0, 2},
-    {"the program fails silently every time", "exit 1", true, 1, 3},
-    {"the program prints and fails", "echo started; exit 1", true, 1, 1},
-    {"the error stream got a line", "echo 'wine client error' >&2; exit 1", true, 1, 1},
-    {"another status", "exit 2", true, 2, 1},
-    {"not a Windows test program", "exit 1", false, 1, 1},
+    {"Wine failed once", "[ $n -gt 1 ] || exit 1", true, 0, 2, 1},
+    {"the program fails silently every time", "exit 1", true, 1, 3, 3},
+    {"the program prints and fails", "echo started; exit 1", true, 1, 1, 0},
+    {"the error stream got a line", "echo 'wine client error' >&2; exit 1", true, 1, 1, 0},
+    {"another status", "exit 2", true, 2, 1, 0},
+    {"not a Windows test program", "exit 1", false, 1, 1, 0},
 };
 
 // A stand-in for Wine (or the program) at `path`: each start adds the
@@ -341,11 +343,35 @@ std::size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
+const std::string kWineRun = (fs::path(ORVANE_E2E_DIR).parent_path().parent_path() / "cmake" / "wine-run.sh").string();
+
+// wine-run.sh started in `dir` with a stand-in for Wine there and `words`
+// after the prefix file; a prefix of the caller's, so that it makes none,
+// and `dir` as the temporary folder, to see what it leaves there.
+e2e::RunRequest WineRunRequest(const std::string& dir, const std::vector<std::string>& words, int timeout_seconds)
+{
+    e2e::RunRequest request = ShellRequest(dir, "", timeout_seconds);
+    request.argv = {"sh", kWineRun, dir + "/prefix.path"};
+    request.argv.insert(request.argv.end(), words.begin(), words.end());
+    request.env = {"PATH=/usr/bin:/bin", "TMPDIR=" + dir, "WINEPREFIX=" + dir, "ORVANE_WINE64=" + dir + "/wine"};
+    return request;
+}
+
+// The names in `dir` other than `known`: what a run left behind.
+std::set<std::string> LeftIn(const std::string& dir, const std::set<std::string>& known)
+{
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (known.count(name) == 0) left.insert(name);
+    }
+    return left;
+}
+
 }  // namespace
 
 TEST(E2eHarness, WineRunStartsATestProgramAgainOnlyWhenWineDidNotStartIt)
 {
-    const fs::path wine_run = fs::path(ORVANE_E2E_DIR).parent_path().parent_path() / "cmake" / "wine-run.sh";
     for (const WineStartCase& c : kWineStartCases) {
         // A test program's listing and a run of one of its tests; the
         // program that is none takes no GoogleTest argument.
@@ -357,26 +383,63 @@ TEST(E2eHarness, WineRunStartsATestProgramAgainOnlyWhenWineDidNotStartIt)
             ASSERT_FALSE(folder.path.empty());
             const std::string& dir = folder.path;
             WriteWineStandIn(dir + "/wine", dir + "/starts", c.ends);
-            e2e::RunRequest request = ShellRequest(dir, "", 20);
-            request.argv = {"sh", wine_run.string(), dir + "/prefix.path", "test.exe"};
-            if (!arguments.empty()) request.argv.push_back(arguments[form]);
-            // A prefix of the caller's, so that wine-run.sh makes none.
-            request.env = {"PATH=/usr/bin:/bin", "TMPDIR=" + dir, "WINEPREFIX=" + dir,
-                           "ORVANE_WINE64=" + dir + "/wine"};
+            std::vector<std::string> words = {"test.exe"};
+            if (!arguments.empty()) words.push_back(arguments[form]);
+            e2e::RunRequest request = WineRunRequest(dir, words, 20);
             const e2e::RunResult result = e2e::RunProgram(request);
             EXPECT_FALSE(result.timed_out);
             EXPECT_EQ(result.exit_status, c.status);
             EXPECT_EQ(Lines(e2e::ReadFile(dir + "/starts").value_or("")).size(), std::size_t(c.starts));
             const std::string err = e2e::ReadFile(dir + "/err").value_or("");
             EXPECT_EQ(Count(err, "Wine did not start test.exe"), std::size_t(c.starts - 1)) << err;
-            // What the run printed is handed on, and the files that held it
-            // while it ran are gone.
+            // What the run printed is handed on, and nothing is left behind.
             const bool prints = std::string(c.ends).rfind("echo started", 0) == 0;
             EXPECT_EQ(e2e::ReadFile(dir + "/out").value_or(""), prints ? "started\n" : "");
-            for (const auto& entry : fs::directory_iterator(dir)) {
-                EXPECT_NE(entry.path().filename().string().rfind("tmp.", 0), 0u) << entry.path();
+            EXPECT_EQ(LeftIn(dir, {"wine", "starts", "out", "err", "prefix.failed-starts"}), std::set<std::string>());
+            // The count of failed starts, once per run of the suite, starts afresh.
+            request.argv = {"sh", kWineRun, dir + "/prefix.path", "--failed-starts"};
+            for (const int count : {c.failed_starts, 0}) {
+                EXPECT_EQ(e2e::RunProgram(request).exit_status, 0);
+                EXPECT_EQ(e2e::ReadFile(dir + "/out").value_or(""),
+                          "Wine failed " + std::to_string(count) + " starts of test programs since the last count\n");
             }
         }
+    }
+}
+
+TEST(E2eHarness, WineRunPassesATestProgramsOutputOnAsItComesAndAKillLeavesNothing)
+{
+    // Killed as ctest kills a test at its time limit (the process group at
+    // once), or with SIGTERM to wine-run.sh alone once the line came: the
+    // lines printed until then are shown, and no folder is left behind.
+    struct Kill {
+        const char* what;
+        std::vector<std::string> wrapper;  // empty: run wine-run.sh itself
+    };
+    const Kill kills[] = {
+        {"the group killed at the time limit", {}},
+        {"SIGTERM to wine-run.sh",
+         {"sh", "-c",
+          "\"$@\" & i=0; until grep -q started out || [ $i -gt 200 ]; do sleep 0.05; i=$((i+1)); done; "
+          "kill -TERM $!; wait $! 2>/dev/null; echo \"ended $?\" > ended",
+          "wrapper"}},
+    };
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE(kill.what);
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        const std::string& dir = folder.path;
+        WriteWineStandIn(dir + "/wine", dir + "/starts", "echo started; echo 'on the error stream' >&2; exec sleep 60");
+        e2e::RunRequest request = WineRunRequest(dir, {"test.exe", "--gtest_filter=A.B"}, kill.wrapper.empty() ? 3 : 20);
+        request.argv.insert(request.argv.begin(), kill.wrapper.begin(), kill.wrapper.end());
+        const e2e::RunResult result = e2e::RunProgram(request);
+        EXPECT_EQ(result.timed_out, kill.wrapper.empty());
+        EXPECT_EQ(e2e::ReadFile(dir + "/out").value_or(""), "started\n");
+        EXPECT_EQ(e2e::ReadFile(dir + "/err").value_or(""), "on the error stream\n");
+        if (!kill.wrapper.empty()) {
+            EXPECT_EQ(e2e::ReadFile(dir + "/ended").value_or(""), "ended 143\n");
+        }
+        EXPECT_EQ(LeftIn(dir, {"wine", "starts", "out", "err", "ended"}), std::set<std::string>());
     }
 }
 
@@ -413,6 +476,76 @@ TEST(E2eHarness, ACaseThatWineDidNotStartRunsAgainInAFreshFolderAndSaysSo)
         EXPECT_EQ(starts.size(), std::size_t(c.starts));
         EXPECT_EQ(std::set<std::string>(starts.begin(), starts.end()).size(), starts.size()) << "not in a fresh folder";
     }
+}
+
+TEST(E2eHarness, AFileThatMustNotExistFailsTheCaseWhateverItsFolderIsCalled)
+{
+    if (std::string(ORVANE_EXE_EMULATOR) != "") {
+        GTEST_SKIP() << "the harness runs under an emulator: started again from here, it might not run";
+    }
+    // The harness runs a case whose compare file says !aaAssembledRegMry.txt
+    // in a temporary folder whose name holds '[' and '*', with a stand-in
+    // for the program that prints what the case expects and leaves that
+    // file, or leaves none.
+    const fs::path kCase = fs::path(ORVANE_E2E_DIR) / "cases" / "ap_failed_assembly_en";
+    for (const bool leaves_it : {true, false}) {
+        SCOPED_TRACE(leaves_it ? "the file is left" : "no file is left");
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        const std::string tmp = folder.path + "/tmp[1]*";
+        fs::create_directory(tmp);
+        const std::string program = folder.path + "/orvane";
+        ASSERT_TRUE(e2e::WriteFile(program, "cat '" + (kCase / "expected" / "stdout.txt").string() + "'\n" +
+                                                (leaves_it ? ": > aaAssembledRegMry.txt\n" : "")));
+        e2e::RunRequest request = ShellRequest(folder.path, "", 60);
+        request.argv = {"/proc/self/exe", "--gtest_filter=Cases/E2e.Case/" + kCase.filename().string()};
+        request.env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp, "ORVANE_E2E_PROGRAM=" + program,
+                       "ORVANE_E2E_EMULATOR=sh"};
+        const e2e::RunResult result = e2e::RunProgram(request);
+        const std::string out = e2e::ReadFile(folder.path + "/out").value_or("");
+        EXPECT_EQ(result.exit_status, leaves_it ? 1 : 0) << out;
+        EXPECT_EQ(Count(out, "aaAssembledRegMry.txt should not exist"), leaves_it ? 1u : 0u) << out;
+    }
+}
+
+TEST(E2eHarness, APatternOfFilesThatMustNotExistIsMatchedByNameInItsFolder)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const fs::path work = folder.path + "/work[1]*";
+    for (const char* name : {".aa1.new", "b.txt", "sub[2]/x1.new", "sub2/x1.new"}) {
+        ASSERT_TRUE(e2e::WriteFile(work / name, ""));
+    }
+    struct Row {
+        const char* pattern;
+        std::vector<fs::path> entries;
+    };
+    const Row rows[] = {
+        {".aa*.new", {".aa1.new"}},
+        {"b.txt", {"b.txt"}},
+        {"c.txt", {}},
+        // The folder part is a name, not a pattern: sub2 is no sub[2].
+        {"sub[2]/x*.new", {"sub[2]/x1.new"}},
+        {"sub?/x*.new", {}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(e2e::EntriesMatching(work, row.pattern), row.entries) << row.pattern;
+    }
+}
+
+TEST(E2eHarness, ADelayIsAPlusAndAtMost60000MillisecondsInDecimalDigits)
+{
+    struct Row {
+        const char* text;
+        std::optional<int> ms;
+    };
+    const Row rows[] = {
+        {"+20", 20},          {"+0", 0},        {"+060000", std::nullopt}, {"+60000", 60000},
+        {"+60001", std::nullopt}, {"+999999", std::nullopt}, {"+", std::nullopt},
+        {"20", std::nullopt},  {"+20x", std::nullopt}, {"+ 20", std::nullopt}, {"+-5", std::nullopt},
+        {"+0x10", std::nullopt},
+    };
+    for (const Row& row : rows) EXPECT_EQ(e2e::ReadDelayMs(row.text), row.ms) << row.text;
 }
 
 namespace {

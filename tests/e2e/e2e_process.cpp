@@ -164,10 +164,8 @@ Press ReadPress(const std::string& entry)
 {
     static const std::string kAtPrompt = "at the prompt: ";
     Press press;
-    const bool digits = entry.size() >= 2 && entry.size() <= 7 && entry[0] == '+' &&
-                        entry.find_first_not_of("0123456789", 1) == std::string::npos;
-    if (digits) {
-        press.delay = std::chrono::milliseconds(std::stoi(entry.substr(1)));
+    if (const std::optional<int> delay = ReadDelayMs(entry)) {
+        press.delay = std::chrono::milliseconds(*delay);
     } else if (entry.compare(0, kAtPrompt.size(), kAtPrompt) == 0) {
         press.text = entry.substr(kAtPrompt.size());
         press.at_prompt = true;
@@ -406,6 +404,18 @@ private:
 };
 
 }  // namespace
+
+std::optional<int> ReadDelayMs(const std::string& entry)
+{
+    // Five digits hold the bound, and no more are read: stoi cannot overflow.
+    if (entry.size() < 2 || entry.size() > 6 || entry[0] != '+' ||
+        entry.find_first_not_of("0123456789", 1) != std::string::npos) {
+        return std::nullopt;
+    }
+    const int ms = std::stoi(entry.substr(1));
+    if (ms > kMaxDelayMs) return std::nullopt;
+    return ms;
+}
 
 RunResult RunProgram(const RunRequest& request)
 {

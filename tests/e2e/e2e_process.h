@@ -2,6 +2,7 @@
 // Runs a program in a folder with a given environment and standard input,
 // with a hard time limit.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,9 @@ struct RunRequest {
     // console would; then the next text is waited for, and so on. Each text
     // is looked for from where the text before it was shown: the same text
     // again sends its SIGINT right after the one before, and a text the
-    // output held only before that one does not count. An entry "+N" (N a
-    // number) is a press N ms after the one before (after the start, for the
-    // first). An entry "at the prompt: TEXT" waits for TEXT, then until the
+    // output held only before that one does not count. An entry "+N" (see
+    // ReadDelayMs) is a press N ms after the one before (after the start, for
+    // the first). An entry "at the prompt: TEXT" waits for TEXT, then until the
     // program waits for input (asleep, printing nothing, for a moment), so
     // that the press meets the read of the prompt that TEXT shows. On a
     // terminal a press is the terminal's interrupt character typed, and no
@@ -79,5 +80,10 @@ struct RunResult {
 };
 
 RunResult RunProgram(const RunRequest& request);
+
+// A delay as the case files write it: "+" and a number of milliseconds in
+// decimal digits, at most kMaxDelayMs; nothing for any other text.
+inline constexpr int kMaxDelayMs = 60000;
+std::optional<int> ReadDelayMs(const std::string& entry);
 
 }  // namespace e2e

@@ -12,7 +12,6 @@
 //                         separated by '|' (default: this build's emulator;
 //                         /usr/lib/wine/wine64 for a Windows program)
 
-#include <fnmatch.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -321,7 +320,7 @@ e2e::RunRequest Request(const e2e::Case& test_case, const CaseRun& run, const Ru
     const std::vector<std::string> hang_up = e2e::ReadListFile(test_case.dir / "hang_up");
     if (!hang_up.empty()) {
         request.hang_up_at = ForThisSystem(hang_up[0]);
-        if (hang_up.size() > 1) request.hang_up_delay_ms = std::atoi(hang_up[1].c_str() + 1);
+        if (hang_up.size() > 1) request.hang_up_delay_ms = e2e::ReadDelayMs(hang_up[1]).value_or(0);
     }
     const std::vector<std::string> size_limit = e2e::ReadListFile(test_case.dir / "file_size_limit");
     if (!size_limit.empty()) request.file_size_limit = std::atol(size_limit[0].c_str());
@@ -345,6 +344,13 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     } else {
         ASSERT_FALSE(fs::exists(test_case.dir / "hang_up"))
             << "only a terminal hangs up: hang_up needs a terminal file";
+    }
+    const std::vector<std::string> hang_up = e2e::ReadListFile(test_case.dir / "hang_up");
+    if (hang_up.size() > 1) {
+        ASSERT_TRUE(e2e::ReadDelayMs(hang_up[1]).has_value())
+            << "hang_up: the second line is \"+\" and the milliseconds before the hang-up is passed on, in "
+               "decimal digits, at most "
+            << e2e::kMaxDelayMs << ", not \"" << hang_up[1] << "\"";
     }
     std::vector<e2e::Mask> masks;
     std::string mask_error;
@@ -420,11 +426,8 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     }
     for (const std::string& name : e2e::ReadListFile(test_case.dir / "compare")) {
         if (name[0] == '!') {
-            const fs::path pattern = work / name.substr(1);
-            for (const auto& entry : fs::directory_iterator(pattern.parent_path(), ignored)) {
-                const std::string path = entry.path().string();
-                EXPECT_NE(::fnmatch(pattern.c_str(), path.c_str(), FNM_PATHNAME), 0)
-                    << fs::relative(entry.path(), work).string() << " should not exist";
+            for (const fs::path& entry : e2e::EntriesMatching(work, name.substr(1))) {
+                ADD_FAILURE() << entry.string() << " should not exist";
             }
         } else {
             files.insert(name);

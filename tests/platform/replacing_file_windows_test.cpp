@@ -1,14 +1,19 @@
 // Files replaced whole on Windows: the reasons of its errors, attributes,
-// devices, and writers ended in the middle.
+// devices, other programs' opens, a replace refused, and writers ended in
+// the middle.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
@@ -41,6 +46,8 @@ std::set<std::string> NamesLessWines(const fs::path& folder)
     if (UnderWine()) std::erase_if(names, [](const std::string& name) { return name.rfind("rf", 0) == 0 && name.ends_with(".tmp"); });
     return names;
 }
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 constexpr const char* kChildVariable = "ORVANE_REPLACING_CHILD";
 
@@ -98,15 +105,17 @@ TEST(WindowsFiles, ReplacingKeepsAttributesAndLeavesReadOnlyFilesAndDevices)
     EXPECT_EQ(ReadWholeFile(file), "HIDDEN");
     EXPECT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
 
-    // A read-only file is written in place, where Windows refuses to write
-    // it (Wine run by root writes it, as it would write it in place).
+    // A read-only file is refused, as the plain open refuses it; where that
+    // open writes it (Wine run by root), it is written in place, since
+    // ReplaceFileW refuses to replace it.
     ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
     {
         ReplacingFile read_only(file);
-        EXPECT_TRUE(read_only.WritesInPlace());
         if (read_only.HasFailed()) {
             EXPECT_EQ(read_only.Reason(), "Permission denied");
             EXPECT_EQ(ReadWholeFile(file), "HIDDEN");
+        } else {
+            EXPECT_TRUE(read_only.WritesInPlace());
         }
     }
     ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -166,34 +175,119 @@ DWORD WINAPI HoldFor(void* argument)
 
 }  // namespace
 
-// A replace that another program's open refuses is tried again for about a
-// second: an open of a moment does not keep the file from being saved, a
-// longer one fails the save and leaves the old file and no new one.
-TEST(WindowsFiles, AReplaceRefusedByAnotherProgramsOpenIsTriedAgainForASecond)
+// Another program's open of the file, for a moment or longer: one that
+// refuses the replace (a virus scanner's, sharing all but the removal), or
+// one that refuses the save's first open (an editor's or a backup tool's,
+// sharing nothing or only the reading; or not the removal the replace
+// needs). The save waits for it about a second, then replaces the file; a
+// longer open fails the save and leaves the old file and no new one. The
+// saves run side by side, each with a folder of its own, so that the test
+// takes the longest hold's time, not their sum.
+TEST(WindowsFiles, AFileAnotherProgramHoldsIsWaitedForASecond)
+{
+    enum class From { kTheStart, kTheReplace };
+    struct Hold {
+        From from;
+        DWORD share;
+        DWORD milliseconds;
+    };
+    constexpr DWORD kReadAndWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    // One long hold from the start: the wait is the same whatever is shared.
+    const Hold holds[] = {{From::kTheReplace, kReadAndWrite, 300}, {From::kTheReplace, kReadAndWrite, 3000},
+                          {From::kTheStart, 0, 300},                {From::kTheStart, FILE_SHARE_READ, 300},
+                          {From::kTheStart, kReadAndWrite, 300},    {From::kTheStart, 0, 3000}};
+    struct Save {
+        test_support::TempDir temp;
+        bool held = false;
+        bool saved = false;
+        bool in_place = false;
+        std::string reason;
+    };
+    std::vector<Save> saves(std::size(holds));
+    for (const Save& save : saves) ASSERT_TRUE(WriteWholeFile(save.temp.Path("file"), "OLD"));
+    std::vector<std::thread> savers;
+    for (std::size_t i = 0; i < std::size(holds); ++i) {
+        const std::string file = saves[i].temp.Path("file");
+        savers.emplace_back([&hold = holds[i], &save = saves[i], file] {
+            std::optional<ReplacingFile> replacing;
+            if (hold.from == From::kTheReplace) {
+                replacing.emplace(file);
+                replacing->Write("NEW");
+            }
+            Holder holder{::CreateFileW(ToWide(file).c_str(), GENERIC_READ, hold.share, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr),
+                          hold.milliseconds};
+            if (holder.file == INVALID_HANDLE_VALUE) return;
+            const HANDLE thread = ::CreateThread(nullptr, 0, HoldFor, &holder, 0, nullptr);
+            if (thread == nullptr) {
+                ::CloseHandle(holder.file);
+                return;
+            }
+            save.held = true;
+            if (hold.from == From::kTheStart) {
+                replacing.emplace(file);
+                replacing->Write("NEW");
+            }
+            save.saved = replacing->Commit();
+            save.in_place = replacing->WritesInPlace();
+            save.reason = replacing->Reason();
+            ::WaitForSingleObject(thread, 30'000);
+            ::CloseHandle(thread);
+        });
+    }
+    for (std::thread& saver : savers) saver.join();
+    for (std::size_t i = 0; i < std::size(holds); ++i) {
+        const auto& [from, share, held] = holds[i];
+        SCOPED_TRACE(testing::Message() << (from == From::kTheStart ? "from the start" : "from the replace")
+                                        << ", share " << share << ", held " << held << " ms");
+        const Save& save = saves[i];
+        ASSERT_TRUE(save.held);
+        EXPECT_EQ(save.saved, held < 1000) << save.reason;
+        EXPECT_FALSE(save.in_place);
+        EXPECT_EQ(ReadWholeFile(save.temp.Path("file")), save.saved ? "NEW" : "OLD");
+        if (!save.saved) {
+            EXPECT_EQ(save.reason, "Permission denied");
+        }
+        EXPECT_EQ(NamesLessWines(save.temp.Dir()), std::set<std::string>{"file"});
+    }
+}
+
+// A replace that is still refused for access after the retries, while the
+// old file is at its name (here: it became read-only meanwhile, which
+// ReplaceFileW refuses), writes the old file in place, as a plain open
+// would: the same file, the new bytes, cut to their length.
+TEST(WindowsFiles, AReplaceRefusedForAccessWritesTheOldFileInPlace)
 {
     const test_support::TempDir temp;
     const std::string file = temp.Path("file");
-    for (const DWORD held : {300ul, 3000ul}) {
-        SCOPED_TRACE(held);
-        ASSERT_TRUE(WriteWholeFile(file, "OLD"));
-        ReplacingFile replacing(file);
-        ASSERT_TRUE(replacing.Write("NEW"));
-        Holder holder{::CreateFileW(ToWide(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
-                      held};
-        ASSERT_NE(holder.file, INVALID_HANDLE_VALUE);
-        const HANDLE thread = ::CreateThread(nullptr, 0, HoldFor, &holder, 0, nullptr);
-        ASSERT_NE(thread, nullptr);
-        const bool saved = replacing.Commit();
-        ::WaitForSingleObject(thread, 30'000);
-        ::CloseHandle(thread);
-        EXPECT_EQ(saved, held < 1000) << replacing.Reason();
-        EXPECT_EQ(ReadWholeFile(file), saved ? "NEW" : "OLD");
-        if (!saved) {
-            EXPECT_EQ(replacing.Reason(), "Permission denied");
-        }
-        EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
-    }
+    const std::wstring wide = ToWide(file);
+    ASSERT_TRUE(WriteWholeFile(file, "THE OLD, LONGER BYTES"));
+    const auto identity = [&] {
+        const HANDLE opened =
+            ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        BY_HANDLE_FILE_INFORMATION info{};
+        ::GetFileInformationByHandle(opened, &info);
+        ::CloseHandle(opened);
+        return std::pair(info.dwVolumeSerialNumber, (ULONGLONG{info.nFileIndexHigh} << 32) | info.nFileIndexLow);
+    };
+    const auto before = identity();
+    ReplacingFile replacing(file);
+    ASSERT_FALSE(replacing.WritesInPlace());
+    ASSERT_TRUE(replacing.Write("NEW"));
+    ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+    // Only a user who may write a read-only file (Wine run by root) can
+    // write it in place; elsewhere the save fails as the plain open would.
+    const HANDLE probe =
+        ::CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool writable = probe != INVALID_HANDLE_VALUE;
+    if (writable) ::CloseHandle(probe);
+    const bool saved = replacing.Commit();
+    ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(saved, writable) << replacing.Reason();
+    EXPECT_EQ(ReadWholeFile(file), saved ? "NEW" : "THE OLD, LONGER BYTES");
+    EXPECT_EQ(identity(), before);
+    EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
+    if (!writable) GTEST_SKIP() << "this user may not write a read-only file: the write in place was refused";
 }
 
 // A writer ended at any moment (TerminateProcess, as the Task Manager ends

@@ -354,9 +354,9 @@ TEST_F(DumpFailureTest, ADumpThatCannotBeWrittenIsReported)
     }
 }
 
-// A dump that the disk cannot take whole is reported and leaves no file:
-// the dump's name leads to a device that is always full.
-TEST_F(DumpFailureTest, ADumpCutShortIsRemoved)
+// A dump that a device cannot take whole is reported; the user's link to the
+// device stays, and so does the device: only a regular file cut short goes.
+TEST_F(DumpFailureTest, ADumpThatADeviceRefusesLeavesTheLinkAndTheDevice)
 {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     InTempFolder folder;
@@ -368,7 +368,8 @@ TEST_F(DumpFailureTest, ADumpCutShortIsRemoved)
         EXPECT_EQ(result, 1);
         EXPECT_EQ(console.Text(), "\naaAssembledRegMry.txt does not open.\n");
         EXPECT_EQ(errors.Text(), "Msg: No space left on device\n");
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(kAssembled)));
+        EXPECT_TRUE(std::filesystem::is_symlink(kAssembled));
+        std::filesystem::remove(kAssembled);
     }
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }

@@ -105,6 +105,7 @@ for dir in build build-32 build-asan build-win64 build-win32; do
   esac
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 || status=1
+  case "$dir" in build-win*) cmake/wine-run.sh "$dir/wine-prefix.path" --failed-starts ;; esac
   phase "$dir tests"
 done
 [ $status -eq 0 ] || echo "test.sh: a build or a test failed" >&2

@@ -1,6 +1,5 @@
 #include "e2e_case.h"
 
-#include <fnmatch.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -62,20 +61,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path)
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
-}
-
-std::vector<std::filesystem::path> EntriesMatching(const std::filesystem::path& work, const std::string& pattern)
-{
-    const std::filesystem::path relative = pattern;
-    const std::string name_pattern = relative.filename().string();
-    std::vector<std::filesystem::path> entries;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(work / relative.parent_path(), ignored)) {
-        const std::string name = entry.path().filename().string();
-        if (::fnmatch(name_pattern.c_str(), name.c_str(), 0) == 0) entries.push_back(relative.parent_path() / name);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes)

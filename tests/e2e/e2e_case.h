@@ -29,13 +29,6 @@ std::vector<std::vector<std::string>> ReadListBlocks(const std::filesystem::path
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// The entries of the folder `work` that a pattern as a shell takes it names
-// (a "!" line of `compare`), as paths relative to `work`. Only the pattern's
-// last part is a pattern, matched against the names in its folder: the path
-// of `work` and the pattern's folder part are taken as they are written, so
-// a '[' or '*' in them matches only itself.
-std::vector<std::filesystem::path> EntriesMatching(const std::filesystem::path& work, const std::string& pattern);
-
 // The value of an environment variable; empty when it is not set.
 std::string EnvText(const char* name);
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes);

@@ -1,6 +1,7 @@
 #include "e2e_process.h"
 
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -404,6 +406,20 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::filesystem::path> EntriesMatching(const std::filesystem::path& work, const std::string& pattern)
+{
+    const std::filesystem::path relative = pattern;
+    const std::string name_pattern = relative.filename().string();
+    std::vector<std::filesystem::path> entries;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(work / relative.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (::fnmatch(name_pattern.c_str(), name.c_str(), 0) == 0) entries.push_back(relative.parent_path() / name);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
 
 std::optional<int> ReadDelayMs(const std::string& entry)
 {

@@ -2,6 +2,7 @@
 // Runs a program in a folder with a given environment and standard input,
 // with a hard time limit.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,5 +86,12 @@ RunResult RunProgram(const RunRequest& request);
 // decimal digits, at most kMaxDelayMs; nothing for any other text.
 inline constexpr int kMaxDelayMs = 60000;
 std::optional<int> ReadDelayMs(const std::string& entry);
+
+// The entries of the folder `work` that a pattern as a shell takes it names
+// (a "!" line of `compare`), as paths relative to `work`. Only the pattern's
+// last part is a pattern, matched against the names in its folder: the path
+// of `work` and the pattern's folder part are taken as they are written, so
+// a '[' or '*' in them matches only itself.
+std::vector<std::filesystem::path> EntriesMatching(const std::filesystem::path& work, const std::string& pattern);
 
 }  // namespace e2e

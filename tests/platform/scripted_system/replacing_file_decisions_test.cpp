@@ -4,7 +4,6 @@
 // well as what another program does to the name meanwhile.
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "platform/replacing_file.h"
 #include "scripted_system.h"
@@ -20,8 +19,20 @@ namespace {
 // The new file's random letters, as "<new>".
 std::string Normal(const std::string& text)
 {
-    static const std::regex kNewFile(R"(\.[^ /()]*\.[a-z0-9]{8}\.new)");
-    return std::regex_replace(text, kNewFile, ".<new>");
+    // A new file's name is a word that starts with a dot and ends in
+    // ".<8 letters>.new".
+    std::string normal;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find(".new", from)) != std::string::npos; from = end + 4) {
+        std::size_t start = text.find_last_of(" (/", end);
+        start = start == std::string::npos ? 0 : start + 1;
+        if (start < from || end - start < 10 || text[start] != '.' || text[end - 9] != '.') {
+            normal += text.substr(from, end + 4 - from);
+            continue;
+        }
+        normal += text.substr(from, start - from) + ".<new>";
+    }
+    return normal + text.substr(from);
 }
 
 std::map<std::string, std::string> NormalListing(const System& system)

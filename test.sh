@@ -24,8 +24,10 @@ jobs="$(nproc)"
 # ccache, where present, serves objects that another build or clone of the
 # same sources has compiled already (paths are taken relative to the clone).
 # Its settings go into the launcher, so that a later plain `ninja -C build-32`
-# uses them too; without the sloppiness ccache caches no object that uses the
-# precompiled header, that is no test object.
+# uses them too; without the sloppiness ccache caches no object that uses a
+# precompiled header, that is no test object and, outside build/, no object
+# of the layers. (A test program's objects, compiled from a unity source
+# that names its files by their full paths, come only from the same clone.)
 launcher=""
 if command -v ccache >/dev/null 2>&1; then
   launcher="env;CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here};CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros;ccache"
@@ -46,7 +48,9 @@ configure() {  # build-dir, options...
   fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher" "$@" >/dev/null
 }
-configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF
+# build/ compiles each source of the layers without the precompiled header
+# that the other folders use: a source that lacks an #include shows there.
+configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF -DORVANE_LAYER_PCH=OFF
 configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu"
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON
 harness="$here/build/tests/e2e/test_e2e"

@@ -2,7 +2,8 @@
 # Builds both deliverables and a sanitizer build, then runs every test.
 #   build/       the 64-bit program (release), the benchmarks, and the asm and
 #                end-to-end cases against that program
-#   build-32/    the 32-bit program (release), the unit tests, asm and e2e cases
+#   build-32/    the 32-bit program (release), the unit tests, asm cases and,
+#                through the harness of build/, the e2e cases
 #   build-asan/  AddressSanitizer/UBSan (debug), the unit tests, asm and e2e cases
 #   build-win64/ Orvane.exe for 64-bit Windows (mingw-w64), its unit tests, asm
 #                cases and, through the harness of build/, the e2e cases, all
@@ -51,9 +52,9 @@ configure() {  # build-dir, options...
 # build/ compiles each source of the layers without the precompiled header
 # that the other folders use: a source that lacks an #include shows there.
 configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF -DORVANE_LAYER_PCH=OFF
-configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu"
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON
 harness="$here/build/tests/e2e/test_e2e"
+configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu" -DORVANE_E2E_HARNESS="$harness"
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON
 configure build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
 configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
 phase configure

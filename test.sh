@@ -16,6 +16,8 @@
 # cannot show (32-bit sizes, memory and undefined behaviour), not a third
 # time. ORVANE_FORCE_QEMU=1 runs the 32-bit tests under qemu-i386 even where
 # the kernel runs 32-bit programs, as on a machine that cannot.
+# Each folder compiles while the tests of the one before run; the lines
+# "--- <phase>: N s" say how long each phase took, "--- total" the whole.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -36,6 +38,7 @@ fi
 force_qemu=OFF
 case "${ORVANE_FORCE_QEMU:-}" in 1|ON|on|yes|true) force_qemu=ON ;; esac
 
+run_started=$SECONDS
 started=$SECONDS
 phase() {  # what took the time since the last call
   echo "--- $1: $((SECONDS - started)) s"
@@ -61,13 +64,19 @@ phase configure
 
 # One Wine prefix serves the tests of both Windows builds (cmake/wine-run.sh
 # uses an exported WINEPREFIX as it is): made before their first test and
-# removed at exit, with its Wine server, also when this script is cut short.
+# removed at exit, with its Wine server, also when this script is cut short;
+# so is a compilation still running (see compile_folders below).
 wine_prefix_file="$(mktemp)"
-remove_wine_prefix() {
+compile_lane=""
+clean_up() {
+  [ -z "$compile_lane" ] || kill "$compile_lane" 2>/dev/null || true
   env -u WINEPREFIX cmake/wine-run.sh "$wine_prefix_file" --remove
   rm -f "$wine_prefix_file"
 }
-trap remove_wine_prefix EXIT
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 make_wine_prefix() {
   [ ! -s "$wine_prefix_file" ] || return 0
   env -u WINEPREFIX cmake/wine-run.sh "$wine_prefix_file" --create
@@ -86,18 +95,48 @@ make_wine_prefix() {
   phase "wine prefix"
 }
 
+folders=(build build-32 build-asan build-win64 build-win32)
+
+# The folders compile one after the other in the background, each while the
+# tests of the one before run: many tests wait (for a child, a terminal, a
+# signal, Wine), and the compiler takes the cores they leave. It runs at the
+# lowest priority, so that the tests get the cores first and their timing is
+# not the compiler's. For each folder it reports a line "folder status
+# seconds" once its build has ended; its output goes to the folder's
+# build.log, shown below with the folder's tests.
+compile_folders() {
+  local dir start ninja_pid build_status
+  trap 'kill "$ninja_pid" 2>/dev/null; exit 1' TERM
+  for dir in "${folders[@]}"; do
+    start=$SECONDS
+    nice -n 19 ninja -C "$dir" -j"$jobs" >"$dir/build.log" 2>&1 </dev/null &
+    ninja_pid=$!
+    build_status=0
+    wait "$ninja_pid" || build_status=$?
+    echo "$dir $build_status $((SECONDS - start))"
+  done
+}
+exec {compiled}< <(compile_folders)
+compile_lane=$!
+
 status=0
-for dir in build build-32 build-asan build-win64 build-win32; do
+for dir in "${folders[@]}"; do
   echo "=== $dir"
-  if ! ninja -C "$dir" -j"$jobs" >"$dir/build.log" 2>&1; then
+  if ! read -r built_dir build_status build_seconds <&"$compiled" || [ "$built_dir" != "$dir" ]; then
+    echo "test.sh: the compilation of $dir did not report its end" >&2
+    status=1
+    break
+  fi
+  if [ "$build_status" -ne 0 ]; then
     tail -n 60 "$dir/build.log"
     echo "Build failed in $dir" >&2
     status=1
-    phase "$dir compile (failed)"
+    echo "--- $dir compile (failed): $build_seconds s"
     continue
   fi
   grep -E 'warning:' "$dir/build.log" || true
-  phase "$dir compile"
+  echo "--- $dir compile: $build_seconds s"
+  started=$SECONDS
   case "$dir" in
   build-win32)
     if [ ! -x /usr/lib/wine/wine ]; then
@@ -112,5 +151,6 @@ for dir in build build-32 build-asan build-win64 build-win32; do
     ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 || status=1
   phase "$dir tests"
 done
+echo "--- total: $((SECONDS - run_started)) s"
 [ $status -eq 0 ] || echo "test.sh: a build or a test failed" >&2
 exit $status

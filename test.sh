@@ -2,7 +2,8 @@
 # Builds both deliverables and a sanitizer build, then runs every test.
 #   build/       the 64-bit program (release), the benchmarks, and the asm and
 #                end-to-end cases against that program
-#   build-32/    the 32-bit program (release), the unit tests, asm and e2e cases
+#   build-32/    the 32-bit program (release), the unit tests, asm cases and,
+#                through the harness of build/, the e2e cases
 #   build-asan/  AddressSanitizer/UBSan (debug), the unit tests, asm and e2e cases
 #   build-win64/ Orvane.exe for 64-bit Windows (mingw-w64), its unit tests, asm
 #                cases and, through the harness of build/, the e2e cases, all
@@ -15,6 +16,8 @@
 # cannot show (32-bit sizes, memory and undefined behaviour), not a third
 # time. ORVANE_FORCE_QEMU=1 runs the 32-bit tests under qemu-i386 even where
 # the kernel runs 32-bit programs, as on a machine that cannot.
+# Each folder compiles while the tests of the one before run; the lines
+# "--- <phase>: N s" say how long each phase took, "--- total" the whole.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -24,8 +27,10 @@ jobs="$(nproc)"
 # ccache, where present, serves objects that another build or clone of the
 # same sources has compiled already (paths are taken relative to the clone).
 # Its settings go into the launcher, so that a later plain `ninja -C build-32`
-# uses them too; without the sloppiness ccache caches no object that uses the
-# precompiled header, that is no test object.
+# uses them too; without the sloppiness ccache caches no object that uses a
+# precompiled header, that is no test object and, outside build/, no object
+# of the layers. (A test program's objects, compiled from a unity source
+# that names its files by their full paths, come only from the same clone.)
 launcher=""
 if command -v ccache >/dev/null 2>&1; then
   launcher="env;CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here};CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros;ccache"
@@ -33,6 +38,7 @@ fi
 force_qemu=OFF
 case "${ORVANE_FORCE_QEMU:-}" in 1|ON|on|yes|true) force_qemu=ON ;; esac
 
+run_started=$SECONDS
 started=$SECONDS
 phase() {  # what took the time since the last call
   echo "--- $1: $((SECONDS - started)) s"
@@ -46,23 +52,31 @@ configure() {  # build-dir, options...
   fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher" "$@" >/dev/null
 }
-configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF
-configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu"
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON
+# build/ compiles each source of the layers without the precompiled header
+# that the other folders use: a source that lacks an #include shows there.
+configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF -DORVANE_LAYER_PCH=OFF
 harness="$here/build/tests/e2e/test_e2e"
+configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu" -DORVANE_E2E_HARNESS="$harness"
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON
 configure build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
 configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
 phase configure
 
 # One Wine prefix serves the tests of both Windows builds (cmake/wine-run.sh
 # uses an exported WINEPREFIX as it is): made before their first test and
-# removed at exit, with its Wine server, also when this script is cut short.
+# removed at exit, with its Wine server, also when this script is cut short;
+# so is a compilation still running (see compile_folders below).
 wine_prefix_file="$(mktemp)"
-remove_wine_prefix() {
+compile_lane=""
+clean_up() {
+  [ -z "$compile_lane" ] || kill "$compile_lane" 2>/dev/null || true
   env -u WINEPREFIX cmake/wine-run.sh "$wine_prefix_file" --remove
   rm -f "$wine_prefix_file"
 }
-trap remove_wine_prefix EXIT
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 make_wine_prefix() {
   [ ! -s "$wine_prefix_file" ] || return 0
   env -u WINEPREFIX cmake/wine-run.sh "$wine_prefix_file" --create
@@ -81,18 +95,48 @@ make_wine_prefix() {
   phase "wine prefix"
 }
 
+folders=(build build-32 build-asan build-win64 build-win32)
+
+# The folders compile one after the other in the background, each while the
+# tests of the one before run: many tests wait (for a child, a terminal, a
+# signal, Wine), and the compiler takes the cores they leave. It runs at the
+# lowest priority, so that the tests get the cores first and their timing is
+# not the compiler's. For each folder it reports a line "folder status
+# seconds" once its build has ended; its output goes to the folder's
+# build.log, shown below with the folder's tests.
+compile_folders() {
+  local dir start ninja_pid build_status
+  trap 'kill "$ninja_pid" 2>/dev/null; exit 1' TERM
+  for dir in "${folders[@]}"; do
+    start=$SECONDS
+    nice -n 19 ninja -C "$dir" -j"$jobs" >"$dir/build.log" 2>&1 </dev/null &
+    ninja_pid=$!
+    build_status=0
+    wait "$ninja_pid" || build_status=$?
+    echo "$dir $build_status $((SECONDS - start))"
+  done
+}
+exec {compiled}< <(compile_folders)
+compile_lane=$!
+
 status=0
-for dir in build build-32 build-asan build-win64 build-win32; do
+for dir in "${folders[@]}"; do
   echo "=== $dir"
-  if ! ninja -C "$dir" -j"$jobs" >"$dir/build.log" 2>&1; then
+  if ! read -r built_dir build_status build_seconds <&"$compiled" || [ "$built_dir" != "$dir" ]; then
+    echo "test.sh: the compilation of $dir did not report its end" >&2
+    status=1
+    break
+  fi
+  if [ "$build_status" -ne 0 ]; then
     tail -n 60 "$dir/build.log"
     echo "Build failed in $dir" >&2
     status=1
-    phase "$dir compile (failed)"
+    echo "--- $dir compile (failed): $build_seconds s"
     continue
   fi
   grep -E 'warning:' "$dir/build.log" || true
-  phase "$dir compile"
+  echo "--- $dir compile: $build_seconds s"
+  started=$SECONDS
   case "$dir" in
   build-win32)
     if [ ! -x /usr/lib/wine/wine ]; then
@@ -108,5 +152,6 @@ for dir in build build-32 build-asan build-win64 build-win32; do
   case "$dir" in build-win*) cmake/wine-run.sh "$dir/wine-prefix.path" --failed-starts ;; esac
   phase "$dir tests"
 done
+echo "--- total: $((SECONDS - run_started)) s"
 [ $status -eq 0 ] || echo "test.sh: a build or a test failed" >&2
 exit $status

@@ -52,7 +52,25 @@ function(orvane_layer_files layer root out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# One precompiled header serves the sources of every layer: the standard
+# headers that most of them include, whose parsing took a third of the
+# time of a build. It is compiled once, from an empty source that this file
+# writes into the build folder. ORVANE_LAYER_PCH=OFF compiles every
+# source without it, which shows a source that lacks an #include of its own
+# (test.sh does so in build/).
+option(ORVANE_LAYER_PCH "Compile the sources of the layers with a precompiled header of the standard library" ON)
+
 function(orvane_build_layers)
+  if(ORVANE_LAYER_PCH)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layer_pch.cpp CONTENT "")
+    add_library(orvane_layer_pch OBJECT ${CMAKE_BINARY_DIR}/layer_pch.cpp)
+    target_precompile_headers(orvane_layer_pch PRIVATE
+      <algorithm> <array> <atomic> <cstddef> <cstdint> <cstring> <deque> <functional>
+      <memory> <optional> <ostream> <string> <string_view> <unordered_map> <vector>)
+    target_include_directories(orvane_layer_pch PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(orvane_layer_pch PRIVATE Boost::headers)
+    orvane_warnings(orvane_layer_pch)
+  endif()
   foreach(layer IN LISTS ORVANE_LAYERS)
     orvane_layer_files(${layer} ${PROJECT_SOURCE_DIR}/src srcs)
     if(srcs)
@@ -60,6 +78,9 @@ function(orvane_build_layers)
       target_include_directories(orvane_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
       target_link_libraries(orvane_${layer} PUBLIC Boost::headers)
       orvane_warnings(orvane_${layer})
+      if(ORVANE_LAYER_PCH)
+        target_precompile_headers(orvane_${layer} REUSE_FROM orvane_layer_pch)
+      endif()
     endif()
   endforeach()
 endfunction()

@@ -106,7 +106,8 @@ steps::Outcome CopyBytes(Handle source, Handle target)
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& name, Durability durability) : durability_(durability)
+ReplacingFile::ReplacingFile(const std::string& name, Durability durability, std::optional<std::uint64_t> whole_size)
+    : durability_(durability), whole_size_(whole_size)
 {
     // Whatever throws meanwhile (an allocation) leaves nothing open and no
     // new file: the destructor does not run for an object never made.
@@ -397,10 +398,12 @@ void ReplacingFile::Fail(std::string reason)
     if (reason_.empty()) reason_ = std::move(reason);
 }
 
-bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability)
+bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability, std::string* reason)
 {
-    ReplacingFile file(name, durability);
-    return file.Write(bytes) && file.Commit();
+    ReplacingFile file(name, durability, bytes.size());
+    if (file.Write(bytes) && file.Commit()) return true;
+    if (reason != nullptr) *reason = file.Reason();
+    return false;
 }
 
 }  // namespace platform

@@ -56,7 +56,11 @@ enum class Durability {
 // while that open waits, and no new file left behind.
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const std::string& name, Durability durability = Durability::kCache);
+    // `whole_size`: how many bytes will be written, where that is known
+    // before the first Write (a text in hand): room for them is then made
+    // sure of before a byte of a file written in place changes.
+    explicit ReplacingFile(const std::string& name, Durability durability = Durability::kCache,
+                           std::optional<std::uint64_t> whole_size = std::nullopt);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -96,6 +100,7 @@ private:
 
     std::string native_;  // the name as the system takes it
     Durability durability_;
+    std::optional<std::uint64_t> whole_size_;
     Handle handle_ = kNoHandle;  // what the bytes are written to
     Handle opened_ = kNoHandle;  // the old file, opened for writing as it was (where the system keeps it so)
     bool in_place_ = false;
@@ -114,7 +119,9 @@ private:
     std::optional<TerminationHold> hold_;
 };
 
-// Writes (replaces) a file whole, as ReplacingFile; false on failure.
-bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability = Durability::kCache);
+// Writes (replaces) a file whole, as ReplacingFile; false on failure, with
+// the reason in `reason` where one is given.
+bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability = Durability::kCache,
+                    std::string* reason = nullptr);
 
 }  // namespace platform

@@ -357,13 +357,14 @@ Whereabouts Locate(const std::filesystem::path& name, Handle handle)
     return {*leads_to, IdentityOf(named)};
 }
 
-void RemoveIfStillThere(const Whereabouts& where) noexcept
+Removal RemoveIfStillThere(const Whereabouts& where) noexcept
 {
-    if (where.path.empty()) return;
+    if (where.path.empty()) return Removal::kNotThere;
     struct stat named {};
-    if (::lstat(where.path.c_str(), &named) == 0 && S_ISREG(named.st_mode) && IdentityOf(named) == where.identity) {
-        ::unlink(where.path.c_str());
+    if (::lstat(where.path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || IdentityOf(named) != where.identity) {
+        return Removal::kNotThere;
     }
+    return ::unlink(where.path.c_str()) == 0 ? Removal::kRemoved : Removal::kStays;
 }
 
 Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle)
@@ -500,6 +501,11 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
     // A kernel before 3.15 (or an emulator) or a file system without it.
     if (error == ENOSYS || error == EINVAL) return TakeFreeNameOtherwise(from, to);
     return RenameFailure(error);
+}
+
+bool PlainOpenAllowed(const std::filesystem::path& name) noexcept
+{
+    return ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 void Remove(const std::filesystem::path& name) noexcept { ::unlink(name.c_str()); }

@@ -32,6 +32,7 @@ enum class Refusal {
     kNoRename,          // no rename replaces this file: mounted on its name, another file system, a share that cannot
     kOldFileGone,       // the replace found no old file: it was removed meanwhile
     kOldFileMovedAway,  // the replace moved the old file away and could not put the new one at the name: it is free
+    kNoRoom,            // the file system has no room for the bytes or no file left (ENOSPC, EDQUOT; a full disk)
     kAnyOtherFailure,   // reported as it is
 };
 
@@ -39,6 +40,7 @@ struct Outcome {
     Refusal refusal = Refusal::kNone;
     std::string reason;         // the system's words, when it failed
     bool took_traits = false;   // kOldFileMovedAway: the new file carries the old one's attributes already
+    bool source_kept = false;   // a Rename that took a free name: the new file's own name could not be removed
     bool Failed() const { return refusal != Refusal::kNone; }
 };
 
@@ -106,23 +108,32 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown sho
 // (owner, permission bits, access list, extended attributes); a failure is
 // written in place.
 Outcome TakeOldFilesTraits(Handle made, Handle old);
-// A plain open for writing, truncating, as a program that knows nothing of
-// replacing would open the name (it may wait: a FIFO). `regular`: it opened
-// a regular file; `made`: nothing was there before, the open made the file.
+// A plain open for writing, as a program that knows nothing of replacing
+// would open the name (it may wait: a FIFO), but not truncating: a regular
+// file keeps its bytes until they are written over. `regular`: it opened a
+// regular file; `made`: the open itself made the file (nothing was there).
 Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made);
 // Where the file that `handle` has open stands, reached from `name` (a link
 // on the way is followed: the file itself is found, not the link).
 Whereabouts Locate(const std::filesystem::path& name, Handle handle);
+// What became of a file to be removed.
+enum class Removal {
+    kRemoved,   // it is gone
+    kNotThere,  // the name no longer leads to that regular file (or nothing was known): nothing done
+    kStays,     // it is still there and its name cannot be removed (a mount point, an append-only folder)
+};
 // Removes what `where` names while it is still that regular file.
-void RemoveIfStillThere(const Whereabouts& where) noexcept;
+Removal RemoveIfStillThere(const Whereabouts& where) noexcept;
 // The file found at `name`, opened for writing over its bytes (not
 // truncated); kNameTaken when the name leads to another file by now.
 Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle);
 // For reading, letting the name be removed while the file is open: a file
 // whose name is removed goes when the last handle closes.
 Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
-// Room for `size` bytes without changing the file's length, where the file
-// system can reserve it (elsewhere nothing is done): a full disk fails here.
+// Makes sure that `size` bytes written from the file's start fit, without
+// changing its length or a byte of it: room is reserved where the file
+// system can; where it cannot, the growth (what `size` adds to the length)
+// is compared with the free room. Too little fails here with kNoRoom.
 Outcome Reserve(Handle handle, std::uint64_t size);
 Outcome Rewind(Handle handle);                     // the next write goes to the file's start
 Outcome CutAt(Handle handle, std::uint64_t size);  // the file's length becomes `size`
@@ -134,6 +145,9 @@ void SyncFolder(const std::filesystem::path& folder) noexcept;
 Outcome Close(Handle& handle);  // when open; kNoHandle after
 // What `name` itself (not through a link) is now.
 Presence Look(const std::filesystem::path& name, const FileIdentity& found) noexcept;
+// Whether a plain open for writing would be allowed on the regular file
+// `name` has now (another program's, put there meanwhile).
+bool PlainOpenAllowed(const std::filesystem::path& name) noexcept;
 // The new file takes the name. `keeps_traits`: it carries the attributes it
 // should have already (do not change them).
 Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, Taking taking, bool keeps_traits);

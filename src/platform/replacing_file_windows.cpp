@@ -334,20 +334,27 @@ Whereabouts Locate(const std::filesystem::path&, Handle handle)
     return {final_name, facts.identity};
 }
 
-void RemoveIfStillThere(const Whereabouts& where) noexcept
+Removal RemoveIfStillThere(const Whereabouts& where) noexcept
 {
-    if (where.path.empty() || !where.identity.known) return;
+    if (where.path.empty() || !where.identity.known) return Removal::kNotThere;
     // The name itself, never where a link put there meanwhile leads.
     const HANDLE file = ::CreateFileW(where.path.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
+    if (file == INVALID_HANDLE_VALUE) {
+        return ::GetLastError() == ERROR_FILE_NOT_FOUND || ::GetLastError() == ERROR_PATH_NOT_FOUND ? Removal::kNotThere
+                                                                                                     : Removal::kStays;
+    }
     const FileFacts facts = FactsOf(file);
+    Removal removal = Removal::kNotThere;
     if (IsRegular(facts) && facts.identity == where.identity) {
         FILE_DISPOSITION_INFO disposition{};
         disposition.DeleteFile = TRUE;
-        ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+        removal = ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition)
+                      ? Removal::kRemoved
+                      : Removal::kStays;
     }
     ::CloseHandle(file);
+    return removal;
 }
 
 Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle)
@@ -472,6 +479,15 @@ Presence Look(const std::filesystem::path& name, const FileIdentity& found) noex
 Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, Taking taking, bool keeps_traits)
 {
     return taking == Taking::kReplacing ? Replace(from, to) : TakeFreeName(from, to, keeps_traits);
+}
+
+bool PlainOpenAllowed(const std::filesystem::path& name) noexcept
+{
+    const HANDLE file =
+        ::CreateFileW(name.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return ::GetLastError() != ERROR_ACCESS_DENIED;
+    ::CloseHandle(file);
+    return true;
 }
 
 void Remove(const std::filesystem::path& name) noexcept { ::DeleteFileW(name.c_str()); }

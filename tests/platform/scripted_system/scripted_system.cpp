@@ -244,15 +244,18 @@ Whereabouts Locate(const std::filesystem::path& name, Handle handle)
     return Whereabouts{where, IdentityOf(file)};
 }
 
-void RemoveIfStillThere(const Whereabouts& where) noexcept
+Removal RemoveIfStillThere(const Whereabouts& where) noexcept
 {
     auto& system = Current();
-    system.Step("RemoveIfStillThere " + Text(where.path));
+    const bool refused = system.Step("RemoveIfStillThere " + Text(where.path)).Failed();
     const Entry* entry = system.Find(Text(where.path));
-    if (!where.path.empty() && entry != nullptr && entry->type == Entry::Type::kRegular &&
-        IdentityOf(entry->file) == where.identity) {
-        system.Names().erase(Text(where.path));
+    if (where.path.empty() || entry == nullptr || entry->type != Entry::Type::kRegular ||
+        IdentityOf(entry->file) != where.identity) {
+        return Removal::kNotThere;
     }
+    if (refused) return Removal::kStays;
+    system.Names().erase(Text(where.path));
+    return Removal::kRemoved;
 }
 
 Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle)
@@ -370,6 +373,11 @@ void Show(const std::filesystem::path& name) noexcept
 {
     Current().Step("Show " + Text(name));
     if (Entry* entry = Current().Find(Text(name))) entry->hidden = false;
+}
+
+bool PlainOpenAllowed(const std::filesystem::path& name) noexcept
+{
+    return !Current().Step("PlainOpenAllowed " + Text(name)).Failed();
 }
 
 void Pause(int) noexcept { Current().Step("Pause"); }

@@ -91,16 +91,19 @@ std::string Utf8Name(const std::filesystem::path& name)
     return std::string(text.begin(), text.end());
 }
 
-// From `source`'s place to its end into `target`.
-steps::Outcome CopyBytes(Handle source, Handle target)
+const char* const kReplacedMeanwhile = "The file was replaced by another program while it was being saved";
+
+// Removes what a failed write in place left; where its name cannot be
+// removed (a mount point, an append-only folder), empties it: an empty file
+// is never taken for a whole one.
+void RemoveOrEmpty(const steps::Whereabouts& where) noexcept
 {
-    char piece[kCopyPiece];
-    for (;;) {
-        std::size_t got = 0;
-        steps::Outcome read = steps::Read(source, piece, sizeof piece, got);
-        if (read.Failed() || got == 0) return read;
-        steps::Outcome written = steps::Write(target, std::string_view(piece, got));
-        if (written.Failed()) return written;
+    if (steps::RemoveIfStillThere(where) != steps::Removal::kStays) return;
+    try {
+        Handle handle = steps::kNoHandle;
+        if (!steps::OpenToOverwrite(where.path, where.identity, handle).Failed()) steps::CutAt(handle, 0);
+        steps::Close(handle);
+    } catch (...) {
     }
 }
 
@@ -132,14 +135,14 @@ void ReplacingFile::Open()
         Fail(found.refused.reason);
         return;
     case Kind::kLeftToThePlainOpen:
-        WriteInPlace();
+        WriteInPlace(whole_size_);
         return;
     case Kind::kRegularFile:
         // Where the name no longer leads to the file the open reached (a
         // link changed meanwhile), that file is the one to write; so is one
         // that this user may write but not replace.
         if (!found.same_file || !found.may_be_replaced) {
-            WriteInPlace();
+            WriteInPlace(whole_size_);
             return;
         }
         replacing_ = true;
@@ -154,7 +157,7 @@ void ReplacingFile::Open()
     // none can be made.
     const std::size_t longest = steps::LongestName(FolderOf(replaced_));
     if (found.folder_keeps_names || longest < kDecoration) {
-        WriteInPlace();
+        WriteInPlace(whole_size_);
         return;
     }
     MakeNewFile(longest);
@@ -175,11 +178,13 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
     }
     if (made.Failed()) {
         hold_.reset();
-        // Only a folder that makes no new file for this user leaves the
-        // file to be written in place: any other failure (no space, no inode
-        // left) would cut it short there too, so the old file stays as it is.
-        if (made.refusal == Refusal::kFolderRefuses) {
-            WriteInPlace();
+        // A folder that makes no new file for this user leaves the file to
+        // be written in place; so does one with no room or no file left for
+        // a new one while the old file, which needs none, is at the name
+        // (room for a text in hand is made sure of before a byte of it
+        // changes). Any other failure leaves the old file as it was.
+        if (made.refusal == Refusal::kFolderRefuses || (made.refusal == Refusal::kNoRoom && replacing_)) {
+            WriteInPlace(whole_size_);
         } else {
             Fail(made.reason);
         }
@@ -191,40 +196,75 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
     // A new file that cannot carry the old one's owner or attributes would
     // drop them: the old file is written in place instead.
     DropNewFile();
-    WriteInPlace();
+    WriteInPlace(whole_size_);
 }
 
-void ReplacingFile::WriteInPlace()
+void ReplacingFile::WriteInPlace(std::optional<std::uint64_t> size)
 {
-    in_place_ = true;
     if (opened_ != kNoHandle) {
-        // The file that the plain open reached, cut to nothing as that open
-        // would have cut it.
+        // The file that the plain open reached, written over from its start
+        // and cut to its length at the end.
         handle_ = std::exchange(opened_, kNoHandle);
-        regular_ = true;
-        if (!Check(steps::CutAt(handle_, 0)) || !Check(steps::Rewind(handle_))) return;
-    } else if (!Check(WhileHeldByAnother([&] { return steps::OpenInPlace(native_, handle_, regular_, made_); }))) {
-        return;
+        target_ = Target::kFileAsItWas;
+    } else {
+        target_ = Target::kDevice;
+        bool regular = false;
+        if (!Check(WhileHeldByAnother([&] { return steps::OpenInPlace(native_, handle_, regular, made_); }))) {
+            return;
+        }
+        if (regular) target_ = Target::kFileAsItWas;
     }
     written_ = steps::Locate(replaced_, handle_);
+    // Too little room for the bytes to come fails before one of the file
+    // changes.
+    if (size && target_ == Target::kFileAsItWas) Check(steps::Reserve(handle_, *size));
 }
 
 bool ReplacingFile::Write(std::string_view bytes)
 {
-    if (!HasFailed() && Check(steps::Write(handle_, bytes))) size_ += bytes.size();
+    if (HasFailed()) return false;
+    if (target_ != Target::kNewFile) {
+        if (Check(WriteIntoTheFile(bytes))) size_ += bytes.size();
+        return !HasFailed();
+    }
+    const steps::Outcome written = steps::Write(handle_, bytes);
+    if (written.refusal == Refusal::kNoRoom && replacing_) {
+        GoOnInPlace(bytes, written.reason);
+    } else if (Check(written)) {
+        size_ += bytes.size();
+    }
     return !HasFailed();
+}
+
+void ReplacingFile::GoOnInPlace(std::string_view bytes, const std::string& why)
+{
+    // The folder's file system has no room left for the new file, where the
+    // old file has room of its own (a file mounted from another file system,
+    // the blocks it holds): the old file, while still at its name, takes the
+    // bytes written so far and then the rest, written in place. The new file
+    // loses what part of `bytes` it took, then goes.
+    const bool taken = steps::Look(replaced_, found_) == Presence::kTheFileFound &&
+                       Check(steps::CutAt(handle_, size_)) && Check(steps::Close(handle_)) && TakeTheOldFile() &&
+                       CopyNewFileIn(whole_size_.value_or(size_ + bytes.size()));
+    RemoveNewFile();
+    if (!taken) {
+        Fail(why);
+        return;
+    }
+    if (Check(WriteIntoTheFile(bytes))) size_ += bytes.size();
 }
 
 bool ReplacingFile::Commit()
 {
-    // The bytes reach the disk before the name leads to them: otherwise a
-    // power cut could leave the name with an empty file. A file written in
-    // place is flushed too, where it is one that can be (not a device).
-    if (!HasFailed() && durability_ == Durability::kDisk && (!in_place_ || regular_)) {
-        Check(steps::SyncToDisk(handle_));
+    if (target_ == Target::kNewFile) {
+        // The bytes reach the disk before the name leads to them: otherwise
+        // a power cut could leave the name with an empty file.
+        if (!HasFailed() && durability_ == Durability::kDisk) Check(steps::SyncToDisk(handle_));
+        Check(steps::Close(handle_));
+        if (!HasFailed()) PutInPlace();
+    } else {
+        FinishInPlace();
     }
-    Check(steps::Close(handle_));
-    if (!HasFailed() && !in_place_) PutInPlace();
     committed_ = !HasFailed();
     Release();
     return committed_;
@@ -241,6 +281,7 @@ void ReplacingFile::PutInPlace()
     // program may have changed it while the bytes were written.
     steps::Outcome renamed;
     bool keeps_traits = false;
+    bool moved_away = false;  // the old file has left the name: the new file holds the only copy
     for (int attempt = 0;; ++attempt) {
         const Presence there = steps::Look(replaced_, found_);
         if (there == Presence::kSomethingElse) {
@@ -250,18 +291,30 @@ void ReplacingFile::PutInPlace()
         // The old file, or a regular file that another program has put at
         // the name meanwhile, is replaced whole: the last to save wins, as
         // between two programs that replace files, and no file is written
-        // into that was not the one found first. A free name is taken
+        // into that was not the one found first. That program's file is
+        // replaced only where a plain open could have written it: a
+        // read-only file, another user's, stays. A free name is taken
         // without replacing a file that appears there meanwhile.
+        const bool theirs = there == Presence::kAnotherFile || (there == Presence::kTheFileFound && !replacing_);
+        if (theirs && !steps::PlainOpenAllowed(replaced_)) {
+            Fail(kReplacedMeanwhile);
+            return;
+        }
         const steps::Taking taking = there == Presence::kNothing ? steps::Taking::kFreeName : steps::Taking::kReplacing;
         renamed = steps::Rename(temporary_, replaced_, taking, keeps_traits);
         if (!renamed.Failed()) {
-            temporary_.clear();
+            // A second name the file kept stays listed: Release removes it.
+            if (!renamed.source_kept) temporary_.clear();
+            hold_.reset();
             if (durability_ == Durability::kDisk) steps::SyncFolder(FolderOf(replaced_));
             return;
         }
         if (attempt == kMostRetries) break;
         const Refusal refusal = renamed.refusal;
-        if (refusal == Refusal::kOldFileMovedAway) keeps_traits = renamed.took_traits;
+        if (refusal == Refusal::kOldFileMovedAway) {
+            keeps_traits = renamed.took_traits;
+            moved_away = true;
+        }
         if (refusal == Refusal::kHeldByAnother || refusal == Refusal::kNotAllowed) {
             steps::Pause(kRetryPause);
         } else if (refusal != Refusal::kNameTaken && refusal != Refusal::kOldFileGone &&
@@ -279,7 +332,7 @@ void ReplacingFile::PutInPlace()
     if (replacing_ && refused && there == Presence::kTheFileFound) {
         CopyIntoPlace();
     } else if (there == Presence::kNothing) {
-        WriteAtAFreeName(renamed.reason);
+        WriteAtAFreeName(renamed.reason, moved_away);
     } else {
         Fail(renamed.reason);
     }
@@ -287,47 +340,90 @@ void ReplacingFile::PutInPlace()
 
 void ReplacingFile::CopyIntoPlace()
 {
-    // The old file stays at its name and takes the new bytes. Room for them
-    // is reserved first where the file system can, and the old bytes are
-    // written over, not cut first: a full disk then fails before the old
-    // file is touched.
-    in_place_ = true;
-    regular_ = true;
+    // The old file stays at its name and takes the new bytes.
+    if (TakeTheOldFile()) CopyNewFileIn(size_);
+    FinishInPlace();
+}
+
+bool ReplacingFile::TakeTheOldFile()
+{
     handle_ = std::exchange(opened_, kNoHandle);
-    if (handle_ == kNoHandle && !Check(steps::OpenToOverwrite(replaced_, found_, handle_))) return;
+    target_ = Target::kFileAsItWas;
+    if (handle_ == kNoHandle && !Check(steps::OpenToOverwrite(replaced_, found_, handle_))) return false;
     written_ = steps::Locate(replaced_, handle_);
+    return true;
+}
+
+bool ReplacingFile::CopyNewFileIn(std::uint64_t room)
+{
+    // Too little room fails before a byte of the file changes (where the
+    // file system can tell).
     Handle source = kNoHandle;
-    if (Check(steps::Reserve(handle_, size_)) && Check(steps::OpenForReading(temporary_, source)) &&
-        Check(steps::Rewind(handle_)) && Check(CopyBytes(source, handle_)) && Check(steps::CutAt(handle_, size_)) &&
-        durability_ == Durability::kDisk) {
-        Check(steps::SyncToDisk(handle_));
+    if (Check(steps::Reserve(handle_, room)) && Check(steps::OpenForReading(temporary_, source))) {
+        Check(CopyIn(source));
     }
     steps::Close(source);
+    return !HasFailed();
+}
+
+steps::Outcome ReplacingFile::CopyIn(Handle source)
+{
+    // In pieces: a dump is never held whole.
+    char piece[kCopyPiece];
+    for (;;) {
+        std::size_t got = 0;
+        steps::Outcome read = steps::Read(source, piece, sizeof piece, got);
+        if (read.Failed() || got == 0) return read;
+        steps::Outcome written = WriteIntoTheFile(std::string_view(piece, got));
+        if (written.Failed()) return written;
+    }
+}
+
+steps::Outcome ReplacingFile::WriteIntoTheFile(std::string_view bytes)
+{
+    // From the first byte on, a failure cuts the file to the bytes written.
+    if (!bytes.empty() && target_ == Target::kFileAsItWas) target_ = Target::kFileChanging;
+    steps::Outcome written = steps::Write(handle_, bytes);
+    if (!written.Failed()) placed_ += bytes.size();
+    return written;
+}
+
+void ReplacingFile::FinishInPlace()
+{
+    if (handle_ == kNoHandle) return;
+    // A regular file ends where its new bytes end; after a failure, where
+    // the bytes written end, so that no old tail follows them. One none of
+    // whose bytes changed stays as it was. A device is written as it comes,
+    // and not flushed (most cannot be).
+    const bool cut = target_ == Target::kFileChanging || (target_ == Target::kFileAsItWas && !HasFailed());
+    if (cut) Check(steps::CutAt(handle_, placed_));
+    if (!HasFailed() && durability_ == Durability::kDisk && target_ != Target::kDevice) {
+        Check(steps::SyncToDisk(handle_));
+    }
     Check(steps::Close(handle_));
 }
 
-void ReplacingFile::WriteAtAFreeName(const std::string& why)
+void ReplacingFile::WriteAtAFreeName(const std::string& why, bool only_copy)
 {
     // A replace that failed once the old file had left its name (Windows'
-    // ReplaceFileW can) has left the name free: a file is made there, as a
-    // plain open would make it, and takes the bytes.
-    Handle source = kNoHandle;
-    steps::Outcome done = steps::MakeNewFile(replaced_, handle_, steps::Shown::kShown);
-    if (!done.Failed()) {
-        in_place_ = true;
+    // ReplaceFileW can), or a name left free meanwhile: a file is made
+    // there, as a plain open would make it, and takes the bytes.
+    if (!steps::MakeNewFile(replaced_, handle_, steps::Shown::kShown).Failed()) {
         made_ = true;
-        regular_ = true;
+        target_ = Target::kFileAsItWas;
         written_ = steps::Locate(replaced_, handle_);
-        done = steps::OpenForReading(temporary_, source);
-        if (!done.Failed()) done = CopyBytes(source, handle_);
-        if (!done.Failed() && durability_ == Durability::kDisk) done = steps::SyncToDisk(handle_);
-        steps::Close(source);
-        const steps::Outcome closed = steps::Close(handle_);
-        if (!done.Failed()) done = closed;
-        if (!done.Failed()) return;
+        CopyNewFileIn(size_);
+        FinishInPlace();
+        if (!HasFailed()) return;
+        reason_.clear();  // the rename's failure came first: it is the one told
     }
-    // The new file now holds the only copy of the bytes: it stays, shown,
-    // and the reason says where (Release removes the file made at the name).
+    // Where the old file has left the name, the new file holds the only copy
+    // of the bytes: it stays, shown, and the reason says where (Release
+    // removes the file made at the name). Otherwise it goes.
+    if (!only_copy) {
+        Fail(why);
+        return;
+    }
     steps::Show(temporary_);
     Fail(why + " (the new file is kept as " + Utf8Name(temporary_) + ")");
     temporary_.clear();
@@ -342,21 +438,26 @@ void ReplacingFile::WriteThroughTheName()
     // stay only in the new file, open for reading, whose name goes first.
     Handle source = kNoHandle;
     if (!Check(steps::OpenForReading(temporary_, source))) return;
-    steps::Remove(temporary_);
-    temporary_.clear();
-    hold_.reset();
+    RemoveNewFile();
     steps::Close(opened_);  // the file found first no longer has the name
-    WriteInPlace();
-    if (!HasFailed() && Check(CopyBytes(source, handle_)) && durability_ == Durability::kDisk && regular_) {
-        Check(steps::SyncToDisk(handle_));
-    }
+    WriteInPlace(size_);
+    if (!HasFailed()) Check(CopyIn(source));
     steps::Close(source);
-    Check(steps::Close(handle_));
+    FinishInPlace();
 }
 
 void ReplacingFile::RemoveCutShort() noexcept
 {
-    if (in_place_ && !committed_) steps::RemoveIfStillThere(written_);
+    if (target_ == Target::kFileChanging && !committed_) RemoveOrEmpty(written_);
+}
+
+void ReplacingFile::RemoveNewFile() noexcept
+{
+    if (!temporary_.empty()) {
+        steps::Remove(temporary_);
+        temporary_.clear();
+    }
+    hold_.reset();
 }
 
 void ReplacingFile::DropNewFile() noexcept
@@ -367,15 +468,17 @@ void ReplacingFile::DropNewFile() noexcept
         steps::Close(handle_);
     } catch (...) {
     }
-    if (!temporary_.empty()) {
-        steps::Remove(temporary_);
-        temporary_.clear();
-    }
-    hold_.reset();
+    RemoveNewFile();
 }
 
 void ReplacingFile::Release() noexcept
 {
+    // A file in place left before Commit (an exception) once a byte of it
+    // changed is cut to the bytes written, as a failure cuts it.
+    try {
+        if (target_ == Target::kFileChanging && handle_ != kNoHandle) steps::CutAt(handle_, placed_);
+    } catch (...) {
+    }
     DropNewFile();
     try {
         steps::Close(opened_);
@@ -383,7 +486,7 @@ void ReplacingFile::Release() noexcept
     }
     // A file that a write in place made where nothing was goes with the
     // write's failure; a link that led to it stays.
-    if (made_ && !committed_) steps::RemoveIfStillThere(written_);
+    if (made_ && !committed_) RemoveOrEmpty(written_);
     made_ = false;
 }
 

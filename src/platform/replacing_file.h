@@ -40,20 +40,31 @@ enum class Durability {
 // in place, as a plain open would. A regular file is written in place too
 // where no new file can take its place: in a folder that makes no new file
 // for this user or lets none be renamed (append-only), where the rights a
-// replace needs are not granted, where no new file's name fits, and when
-// the new file cannot take the old one's owner or attributes. A file
-// mounted on its name, which no rename replaces, gets the new file's bytes
-// copied into it once they are all written. Any other failure to make the
-// new file (a full disk, no inode left) fails and leaves the old file as
-// it was. A file that a write in place made, where nothing was, goes again
-// when that write fails; a link that led to it stays.
+// replace needs are not granted, where no new file's name fits, where the
+// folder has no room or no file left for a new one (the old file needs
+// none), and when the new file cannot take the old one's owner or
+// attributes. A file mounted on its name, which no rename replaces, gets
+// the new file's bytes copied into it once they are all written. A new name
+// with no room for it fails. A file that a write in place made, where
+// nothing was, goes again when that write fails; a link that led to it
+// stays.
+//
+// A file written in place, or copied into, is written over from its start
+// and cut to its new length at the end, never emptied first: where the
+// number of bytes is known before a byte of it changes (a text in hand, a
+// copy), room for them is made sure of first, and too little fails with the
+// file as it was. A failure once a byte of it has changed cuts it to the
+// bytes written, never leaving new bytes followed by the old tail. Devices
+// and FIFOs are written as they come.
 //
 // Where the name has changed when the new file is to take it, another
 // program's regular file there is replaced whole, as two programs that
-// replace files do (the last one wins); a file is never written into that
-// was not the one first found. Anything else there (a FIFO, a folder) is
-// opened as a plain open would, with the signals free to end the program
-// while that open waits, and no new file left behind.
+// replace files do (the last one wins), but only where a plain open for
+// writing would be allowed on that file: otherwise the save fails and the
+// file stays. A file is never written into that was not the one first
+// found. Anything else there (a FIFO, a folder) is opened as a plain open
+// would, with the signals free to end the program while that open waits,
+// and no new file left behind.
 class ReplacingFile {
 public:
     // `whole_size`: how many bytes will be written, where that is known
@@ -75,24 +86,49 @@ public:
     const std::string& Reason() const { return reason_; }
     // True when the name is written in place (see above): a failure may
     // then leave a file cut short.
-    bool WritesInPlace() const { return in_place_; }
+    bool WritesInPlace() const { return target_ != Target::kNewFile; }
     // After a failed Commit: removes a regular file that was written in
     // place and cut short, where it stands, while it is still the file
     // written there (never a link to it, a device, or a file another
-    // program has put there meanwhile).
+    // program has put there meanwhile); where its name cannot be removed (a
+    // mount point, an append-only folder) it is emptied. A file none of whose
+    // bytes changed is left as it was.
     void RemoveCutShort() noexcept;
 
 private:
     using Handle = replacing_steps::Handle;
     static constexpr Handle kNoHandle = replacing_steps::kNoHandle;
 
+    // What the bytes go to.
+    enum class Target {
+        kNewFile,       // the new, hidden file beside the name
+        kFileAsItWas,   // a regular file in place, none of whose bytes has changed yet
+        kFileChanging,  // a regular file in place, written over from its start
+        kDevice,        // anything else a plain open reached (a device, a FIFO), written as it comes
+    };
+
     void Open();
     void MakeNewFile(std::size_t longest_name);
-    void WriteInPlace();
+    // Writes the name in place; `size`: the bytes it will get, where known.
+    void WriteInPlace(std::optional<std::uint64_t> size);
+    // The new file has no room left for `bytes` (`why`): the old file takes them.
+    void GoOnInPlace(std::string_view bytes, const std::string& why);
     void PutInPlace();         // the new file takes the name
     void CopyIntoPlace();      // its bytes go into the old file, still at the name
-    void WriteAtAFreeName(const std::string& why);  // its bytes go into a file made at the name, now free
+    void WriteAtAFreeName(const std::string& why, bool only_copy);  // its bytes go into a file made at the name, now free
     void WriteThroughTheName();  // its bytes go where a plain open of the name leads now
+    // The old file, still at its name, opened to be written over.
+    bool TakeTheOldFile();
+    // The new file's bytes, of which there are `size_`, into the file in
+    // place, once room for `room` bytes is made sure of.
+    bool CopyNewFileIn(std::uint64_t room);
+    replacing_steps::Outcome CopyIn(Handle source);  // from `source`'s place to its end
+    // The one way bytes go into a file in place.
+    replacing_steps::Outcome WriteIntoTheFile(std::string_view bytes);
+    // Cuts the file in place to its length (the bytes written, after a
+    // failure), flushes it where asked, and closes it.
+    void FinishInPlace();
+    void RemoveNewFile() noexcept;  // removes the new file, ends the hold
     void DropNewFile() noexcept;  // closes and removes the new file, ends the hold
     void Release() noexcept;      // the same, closes the old file, removes a file made in place that failed
     bool Check(const replacing_steps::Outcome& outcome);  // false once anything has failed
@@ -103,13 +139,13 @@ private:
     std::optional<std::uint64_t> whole_size_;
     Handle handle_ = kNoHandle;  // what the bytes are written to
     Handle opened_ = kNoHandle;  // the old file, opened for writing as it was (where the system keeps it so)
-    bool in_place_ = false;
-    bool regular_ = false;       // the file written is a regular file (one that can be flushed)
+    Target target_ = Target::kNewFile;
     bool made_ = false;          // a write in place made the file: nothing was there
     bool committed_ = false;
     bool replacing_ = false;     // an old file is replaced, not a new name made
     bool mount_point_ = false;   // the old file is mounted on its name: its bytes are replaced, not the file
     std::uint64_t size_ = 0;     // the bytes written so far
+    std::uint64_t placed_ = 0;   // of them, those in the file in place
     std::filesystem::path replaced_;   // the name the new file takes: the name, or where its links lead
     std::filesystem::path temporary_;  // the new file while it is there
     replacing_steps::FileIdentity found_;  // the old file, to tell whether the name still leads to it

@@ -63,6 +63,8 @@ struct Case {
     Durability durability = Durability::kCache;
     bool commit = true;
     bool remove_cut_short = false;
+    std::vector<std::string> writes = {"NEW"};
+    bool whole = false;  // the size of the writes is known before the first (a text in hand)
 };
 
 const char* const kOld = "OLDER!";
@@ -90,8 +92,13 @@ void Check(const Case& c)
     System system;
     c.setup(system);
     {
-        ReplacingFile file("file", c.durability);
-        file.Write("NEW");
+        std::optional<std::uint64_t> size;
+        if (c.whole) {
+            size = 0;
+            for (const std::string& bytes : c.writes) *size += bytes.size();
+        }
+        ReplacingFile file("file", c.durability, size);
+        for (const std::string& bytes : c.writes) file.Write(bytes);
         if (c.meanwhile) c.meanwhile(system);
         const bool saved = c.commit && file.Commit();
         EXPECT_EQ(Normal(file.Reason()), c.reason);
@@ -106,10 +113,11 @@ void Check(const Case& c)
     for (const scripted::Call& call : system.calls) {
         calls.push_back(Normal(call.text));
         const auto starts = [&](const char* step) { return calls.back().rfind(step, 0) == 0; };
-        // Only a plain open may wait (a FIFO's, for a reader): the signals
-        // must be free to end the program then. A new file is made, and
-        // takes the name, only while they are held.
-        if (starts("OpenInPlace")) {
+        // Only a plain open may wait (a FIFO's, for a reader), and a
+        // folder's flush takes a while: the signals must be free to end the
+        // program then. A new file is made, and takes the name, only while
+        // they are held.
+        if (starts("OpenInPlace") || starts("SyncFolder")) {
             EXPECT_FALSE(call.held) << calls.back();
         }
         if (starts("Rename") || starts("MakeNewFile .<new>")) {
@@ -161,7 +169,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.may_be_replaced = false;
          },
-         {}, "", {{"file", "NEW"}}, {"CutAt 0", "Rewind", "Write NEW"}, {"MakeNewFile", "OpenInPlace"}},
+         {}, "", {{"file", "NEW"}}, {"Write NEW", "CutAt 3"}, {"MakeNewFile", "OpenInPlace", "CutAt 0"}},
         {"a file that may be written but not replaced is written in place (Windows)",
          [](System& s) {
              OldFile(s);
@@ -174,7 +182,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.folder_keeps_names = true;
          },
-         {}, "", {{"file", "NEW"}}, {"CutAt 0"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"Write NEW", "CutAt 3"}, {"MakeNewFile"}},
         {"a folder that keeps every name: a new name made in place",
          [](System& s) { s.folder_keeps_names = true; }, {}, "", {{"file", "NEW"}}, {"OpenInPlace file"},
          {"MakeNewFile"}},
@@ -183,7 +191,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.longest_name = 13;
          },
-         {}, "", {{"file", "NEW"}}, {"LongestName .", "CutAt 0"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"LongestName .", "Write NEW", "CutAt 3"}, {"MakeNewFile"}},
         {"the shortest new file's name that fits is made",
          [](System& s) {
              OldFile(s);
@@ -194,28 +202,51 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNameTaken), Refuse("MakeNewFile", 2, Refusal::kNameTaken)}),
          {}, "", {{"file", "NEW"}}, {"MakeNewFile", "MakeNewFile", "MakeNewFile", "Rename file replacing"}},
         {"a folder that makes no new file: written in place",
-         OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kFolderRefuses)}), {}, "", {{"file", "NEW"}}, {"CutAt 0"}},
-        {"no room for a new file: it fails and the old file stays",
+         OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kFolderRefuses)}), {}, "", {{"file", "NEW"}},
+         {"Write NEW", "CutAt 3"}},
+        {"any other failure to make the new file fails and the old file stays",
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kAnyOtherFailure)}), {}, "MakeNewFile refused",
-         {{"file", kOld}}, {}, {"CutAt", "OpenInPlace"}},
+         {{"file", kOld}}, {}, {"CutAt", "OpenInPlace", "Write"}},
         {"what the old file carries cannot be given to the new one: written in place",
          OldFileAnd({Refuse("TakeOldFilesTraits", 1, Refusal::kAnyOtherFailure)}), {}, "", {{"file", "NEW"}},
-         {"TakeOldFilesTraits", "Remove .<new>", "CutAt 0", "Write NEW"}, {"Rename"}},
+         {"TakeOldFilesTraits", "Remove .<new>", "Write NEW", "CutAt 3"}, {"Rename"}},
         {"a file mounted on its name takes the bytes, room reserved first",
          [](System& s) {
              OldFile(s);
              s.mount_point = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Reserve 3", "Rewind", "Write NEW", "CutAt 3", "Remove .<new>"},
+         {}, "", {{"file", "NEW"}}, {"Reserve 3", "Write NEW", "CutAt 3", "Remove .<new>"},
          {"Rename", "TakeOldFilesTraits", "CutAt 0"}},
         {"a full disk found by the reservation leaves the old bytes whole",
          [](System& s) {
              OldFileAnd({Refuse("Reserve", 1, Refusal::kAnyOtherFailure)})(s);
              s.mount_point = true;
          },
-         {}, "Reserve refused", {{"file", kOld}}, {}, {"CutAt", "Rewind"}},
-        {"flushed before the rename, and the folder after it", OldFile, {}, "", {{"file", "NEW"}},
-         {"SyncToDisk", "Close", "Rename file replacing", "SyncFolder ."}, {}, -1, Durability::kDisk},
+         {}, "Reserve refused", {{"file", kOld}}, {}, {"CutAt", "OpenForReading"}},
+        {"flushed before the rename, and the folder after it, the signals free again", OldFile, {}, "",
+         {{"file", "NEW"}}, {"SyncToDisk", "Close", "Rename file replacing", "SyncFolder ."}, {}, -1, Durability::kDisk},
+        {"a file written in place is flushed", [](System& s) {
+             OldFile(s);
+             s.folder_keeps_names = true;
+         },
+         {}, "", {{"file", "NEW"}}, {"Write NEW", "CutAt 3", "SyncToDisk"}, {}, -1, Durability::kDisk},
+        {"a FIFO, which cannot be flushed, is not", [](System& s) { s.MakeFifo("file"); }, {}, "",
+         {{"file", "<fifo NEW>"}}, {"OpenInPlace file", "Write NEW"}, {"SyncToDisk", "CutAt"}, -1, Durability::kDisk},
+        {"a plain open another program holds for a moment is asked again",
+         [](System& s) {
+             s.MakeFifo("file");
+             s.script = {Refuse("OpenInPlace", 1, Refusal::kHeldByAnother)};
+         },
+         {}, "", {{"file", "<fifo NEW>"}}, {"OpenInPlace file", "Pause", "OpenInPlace file", "Write NEW"}, {}, 1},
+        {"a link that leads elsewhere by the time it is opened: the file the open reached is written in place",
+         [](System& s) {
+             s.MakeLink("file", "real");
+             s.MakeFile("real", kOld);
+             s.MakeHardLink("other", "real");  // shows where the bytes went
+             s.same_file = false;
+         },
+         {}, "", {{"file", "-> real"}, {"other", "NEW"}, {"real", "NEW"}}, {"Write NEW", "CutAt 3"},
+         {"MakeNewFile"}},
         {"not committed, the old file stays and no new file", OldFile, {}, "", {{"file", kOld}}, {}, {"Rename"}, -1,
          Durability::kCache, false},
     };
@@ -267,16 +298,16 @@ TEST(ReplacingFileDecisions, ARefusedReplaceIsTriedAgainThenWrittenInPlaceOnlyIn
         {"held for good: it fails, the old file stays, no new file",
          OldFileAnd({Refuse("Rename", 0, Refusal::kHeldByAnother)}), {}, "Rename refused", {{"file", kOld}}, {},
          {"OpenToOverwrite", "CutAt"}, 20},
-        {"not allowed for good: the old file, still at its name, takes the bytes (Linux)",
+        {"not allowed for good: the old file, still at its name and kept open, takes the bytes",
          OldFileAnd({Refuse("Rename", 0, Refusal::kNotAllowed)}), {}, "", {{"file", "NEW"}},
-         {"Pause", "Look file", "Reserve 3", "Rewind", "Write NEW", "CutAt 3", "Remove .<new>"}, {"OpenToOverwrite"},
+         {"Pause", "Look file", "Reserve 3", "Write NEW", "CutAt 3", "Remove .<new>"}, {"OpenToOverwrite"},
          20},
         {"not allowed for good: the old file, still at its name, takes the bytes (Windows)",
          [](System& s) {
              OldFileAnd({Refuse("Rename", 0, Refusal::kNotAllowed)})(s);
              AsWindows(s);
          },
-         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "Rewind", "Write NEW", "CutAt 3"}},
+         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "Write NEW", "CutAt 3"}},
         {"a share that replaces nothing: the old file takes the bytes at once",
          [](System& s) {
              OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)})(s);
@@ -374,6 +405,155 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceThatFailsGoesOnlyWhereItWasWritt
              s.script = {write_fails};
          },
          {}, "Write refused", {{"file", "<fifo >"}}, {}, {}, -1, Durability::kCache, true, true},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// A file system with little room left (`room`: the bytes it can still
+// take). A file written into is written over from its start: room for the
+// bytes is made sure of first where their number is known, a failure before
+// its first byte changed leaves it as it was (and the dump's clean-up
+// removes nothing), and one after cuts it to the bytes written, never new
+// bytes followed by the old tail; the clean-up then removes it, or empties
+// it where its name cannot be removed.
+TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
+{
+    const std::string longer = "NEWER AND LONGER";
+    const std::string old_long(139264, 'o');    // 34 pieces of 4096 bytes
+    const std::string new_long(65536 + 10, 'N');  // copied in two pieces
+    const auto long_old_file = [old_long](System& s) { s.MakeFile("file", old_long); };
+    const auto with_room = [](std::size_t room, std::function<void(System&)> then) {
+        return [room, then](System& s) {
+            then(s);
+            s.room = room;
+        };
+    };
+    const auto in_place = [](System& s) {
+        OldFile(s);
+        s.folder_keeps_names = true;
+    };
+    const auto mounted = [](System& s) {
+        OldFile(s);
+        s.mount_point = true;
+    };
+    const auto share = [](std::vector<Scripted> more) {
+        return [more](System& s) {
+            OldFile(s);
+            AsWindows(s);
+            s.script = {Refuse("Rename", 1, Refusal::kNoRename)};
+            s.script.insert(s.script.end(), more.begin(), more.end());
+        };
+    };
+    const Scripted second_piece_fails = Refuse("Write", 3, Refusal::kAnyOtherFailure);
+    Case cases[] = {
+        {"a text in hand written in place, too long for the room: the old file as it was", with_room(5, in_place), {},
+         "No space left on device", {{"file", kOld}}, {"Reserve 16"}, {"Write", "CutAt"}},
+        {"the same where it fits: written over, then cut to its length", with_room(10, in_place), {}, "",
+         {{"file", longer}}, {"Reserve 16", "Write " + longer, "CutAt 16"}},
+        {"streamed in place, running out of room: cut to the bytes written", with_room(5, in_place), {},
+         "No space left on device", {{"file", "NEWER"}}},
+        {"the same, cleaned up: removed", with_room(5, in_place), {}, "No space left on device", {}},
+        {"a copy too long for the room: the old file as it was, and not removed", with_room(20, mounted), {},
+         "No space left on device", {{"file", kOld}}, {"Reserve 16"}, {"CutAt", "RemoveIfStillThere"}},
+        {"a share that replaces nothing on a full disk: the old file as it was, and not removed",
+         with_room(20, share({})), {}, "No space left on device", {{"file", kOld}}, {}, {"RemoveIfStillThere"}},
+        {"a copy failing partway: cut to the pieces written, never the old tail after them",
+         [&](System& s) {
+             long_old_file(s);
+             s.mount_point = true;
+             s.script = {second_piece_fails};
+         },
+         {}, "Write refused", {{"file", std::string(65536, 'N')}}},
+        {"the same, cleaned up where the name cannot be removed (a mount point): emptied",
+         [&](System& s) {
+             long_old_file(s);
+             s.mount_point = true;
+             s.script = {second_piece_fails, Refuse("RemoveIfStillThere", 0, Refusal::kAnyOtherFailure)};
+         },
+         {}, "Write refused", {{"file", ""}}},
+        {"the same on a share that replaces nothing, cleaned up: removed",
+         [&](System& s) {
+             share({second_piece_fails})(s);
+             long_old_file(s);
+         },
+         {}, "Write refused", {}},
+        {"no room for the new file's bytes, where the old file has its own: it takes them in place",
+         [](System& s) {
+             s.MakeFile("file", "OLDER! OLDER!");
+             s.room = 3;
+         },
+         {}, "", {{"file", "NEWER"}}, {"Write NEW", "Write ER", "CutAt 3", "Reserve 5", "Write NEW", "Remove .<new>",
+                                        "Write ER", "CutAt 5"}},
+        {"no room for the new file where the old one is: a text in hand is written in place",
+         OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)}), {}, "", {{"file", "NEW"}},
+         {"MakeNewFile", "Reserve 3", "Write NEW", "CutAt 3"}},
+        {"and where the blocks are short too, it fails before a byte changes",
+         with_room(5, OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)})), {}, "No space left on device",
+         {{"file", kOld}}, {"Reserve 16"}, {"Write", "CutAt"}},
+        {"no room for a new name: it fails", [](System& s) { s.script = {Refuse("MakeNewFile", 1, Refusal::kNoRoom)}; },
+         {}, "MakeNewFile refused", {}, {}, {"OpenInPlace"}},
+    };
+    cases[0].writes = cases[1].writes = cases[2].writes = cases[3].writes = cases[4].writes = {longer};
+    cases[5].writes = {longer};
+    cases[11].writes = {longer};
+    cases[0].whole = cases[1].whole = cases[4].whole = cases[11].whole = true;
+    cases[2].writes = {"NEWER", " AND LONGER"};
+    cases[3].writes = {"NEWER", " AND LONGER"};
+    for (int i : {3, 4, 5, 6, 7, 8}) cases[i].remove_cut_short = true;
+    cases[6].remove_cut_short = false;
+    for (int i : {6, 7, 8}) cases[i].writes = {new_long};
+    cases[9].writes = {"NEW", "ER"};
+    cases[10].whole = true;
+    for (const Case& c : cases) Check(c);
+}
+
+// Another program's file at the name by the time the new file takes it is
+// replaced only where a plain open could have written it, and never written
+// into; a second name of the new file is not left behind; a new file that
+// could not take its name goes, unless it holds the only copy.
+TEST(ReplacingFileDecisions, AnotherProgramsFileIsReplacedOnlyWhereAPlainOpenCouldWriteIt)
+{
+    const char* const kReplaced = "The file was replaced by another program while it was being saved";
+    const auto put_theirs = [](System& s) {
+        s.MoveAway("file", "old");
+        s.MakeFile("file", "THEIRS");
+    };
+    const auto theirs_appears = [](System& s) { return [&s] { s.MakeFile("file", "THEIRS"); }; };
+    const auto erase_old = [](System& s) { return [&s] { s.Names().erase("file"); }; };
+    const Case cases[] = {
+        {"a file that may not be written put at the name stays, and the save fails",
+         OldFileAnd({Refuse("PlainOpenAllowed", 0, Refusal::kAnyOtherFailure)}), put_theirs, kReplaced,
+         {{"file", "THEIRS"}, {"old", kOld}}, {"PlainOpenAllowed file"}, {"Rename"}},
+        {"the same at a name that was free",
+         [](System& s) { s.script = {Refuse("PlainOpenAllowed", 0, Refusal::kAnyOtherFailure)}; },
+         [](System& s) { s.MakeFile("file", "THEIRS"); }, kReplaced, {{"file", "THEIRS"}}, {}, {"Rename"}},
+        {"a file that appears at a free name, no rename replacing it: that file is not written into",
+         [&](System& s) {
+             s.script = {Refuse("Rename", 1, Refusal::kNone, theirs_appears(s)),
+                         Refuse("Rename", 2, Refusal::kNoRename)};
+         },
+         {}, "Rename refused", {{"file", "THEIRS"}}, {"Rename file free", "Rename file replacing"},
+         {"OpenToOverwrite", "Reserve"}},
+        {"a free name taken while the new file keeps its own name: that one goes",
+         [](System& s) {
+             Scripted kept = Refuse("Rename", 1, Refusal::kNone);
+             kept.source_kept = true;
+             s.script = {kept};
+         },
+         {}, "", {{"file", "NEW"}}, {"Rename file free", "Remove .<new>"}},
+        {"a free name that cannot be taken (a full folder): the new file goes",
+         [](System& s) {
+             s.script = {Refuse("Rename", 1, Refusal::kAnyOtherFailure), Refuse("MakeNewFile", 2, Refusal::kNoRoom)};
+         },
+         {}, "Rename refused", {}, {"MakeNewFile file shown", "Remove .<new>"}, {"Show"}},
+        {"the old file moved away and the copy into a file made at the name failing: that file goes, the new one "
+         "is kept",
+         [&](System& s) {
+             OldFileAnd({Refuse("Rename", 1, Refusal::kOldFileMovedAway, erase_old(s)),
+                         Refuse("Rename", 0, Refusal::kNotAllowed), Refuse("Write", 2, Refusal::kAnyOtherFailure)})(s);
+         },
+         {}, "Rename refused (the new file is kept as .<new>)", {{".<new>", "NEW"}},
+         {"MakeNewFile file shown", "Write NEW", "Show .<new>", "RemoveIfStillThere file"}},
     };
     for (const Case& c : cases) Check(c);
 }

@@ -52,6 +52,8 @@ void System::MakeFifo(const std::string& name) { names_[name] = Entry{Entry::Typ
 void System::MakeFolder(const std::string& name) { names_[name] = Entry{Entry::Type::kFolder, 0, "", false}; }
 void System::MakeLink(const std::string& name, const std::string& to) { names_[name] = Entry{Entry::Type::kLink, 0, to, false}; }
 
+void System::MakeHardLink(const std::string& name, const std::string& to) { names_[name] = names_.at(to); }
+
 void System::MoveAway(const std::string& from, const std::string& to)
 {
     names_[to] = names_.at(from);
@@ -113,7 +115,15 @@ int System::FileOf(steps::Handle handle) const
     return found->second.file;
 }
 
-steps::Outcome System::Step(const std::string& text, bool* took_traits)
+bool System::IsFifo(int file) const
+{
+    for (const auto& [name, entry] : names_) {
+        if (entry.file == file && entry.type == Entry::Type::kFifo) return true;
+    }
+    return false;
+}
+
+steps::Outcome System::Step(const std::string& text, Scripted* scripted)
 {
     calls.push_back(Call{text, holds > 0});
     const std::string step = text.substr(0, text.find(' '));
@@ -121,7 +131,7 @@ steps::Outcome System::Step(const std::string& text, bool* took_traits)
     for (const Scripted& s : script) {
         if (s.step != step || (s.call != 0 && s.call != call)) continue;
         if (s.meanwhile) s.meanwhile();
-        if (took_traits != nullptr) *took_traits = s.took_traits;
+        if (scripted != nullptr) *scripted = s;
         if (s.refusal != steps::Refusal::kNone) return {s.refusal, step + " refused", s.took_traits};
     }
     return {};
@@ -158,6 +168,7 @@ using scripted::Text;
 namespace {
 
 Outcome Fails(const std::string& reason, Refusal refusal = Refusal::kAnyOtherFailure) { return {refusal, reason}; }
+Outcome NoRoom() { return Fails("No space left on device", Refusal::kNoRoom); }
 
 FileIdentity IdentityOf(int file) { return FileIdentity{scripted::kDevice, static_cast<std::uint64_t>(file), true}; }
 
@@ -196,6 +207,7 @@ Destination Examine(const std::string& native)
     if (system.keeps_handle) found.opened = system.Open(file, false);
     found.mount_point = system.mount_point;
     found.may_be_replaced = system.may_be_replaced;
+    found.same_file = system.same_file;
     return found;
 }
 
@@ -229,7 +241,7 @@ Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bo
         system.Names()[where] = Entry{Entry::Type::kRegular, file, "", false};
     }
     regular = system.Find(where)->type == Entry::Type::kRegular;
-    handle = system.Open(file, true);
+    handle = system.Open(file, false);
     return {};
 }
 
@@ -264,7 +276,8 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
     const Outcome scripted = system.Step("OpenToOverwrite " + Text(name));
     if (scripted.Failed()) return scripted;
     const Entry* entry = system.Find(Text(name));
-    if (entry == nullptr || entry->type != Entry::Type::kRegular || IdentityOf(entry->file) != identity) {
+    if (entry == nullptr || entry->type != Entry::Type::kRegular ||
+        (identity.known && IdentityOf(entry->file) != identity)) {
         return Fails("another file", Refusal::kNameTaken);
     }
     handle = system.Open(entry->file, false);
@@ -282,7 +295,15 @@ Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
     return {};
 }
 
-Outcome Reserve(Handle, std::uint64_t size) { return Current().Step("Reserve " + std::to_string(size)); }
+Outcome Reserve(Handle handle, std::uint64_t size)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("Reserve " + std::to_string(size));
+    if (scripted.Failed()) return scripted;
+    const std::size_t length = system.Bytes(system.FileOf(handle)).size();
+    if (system.room && size > length && size - length > *system.room) return NoRoom();
+    return {};
+}
 
 Outcome Rewind(Handle handle)
 {
@@ -295,8 +316,11 @@ Outcome CutAt(Handle handle, std::uint64_t size)
 {
     auto& system = Current();
     const Outcome scripted = system.Step("CutAt " + std::to_string(size));
-    if (!scripted.Failed()) system.Bytes(system.FileOf(handle)).resize(size);
-    return scripted;
+    if (scripted.Failed()) return scripted;
+    std::string& held = system.Bytes(system.FileOf(handle));
+    if (system.room) *system.room += held.size() - std::min<std::size_t>(held.size(), size);
+    held.resize(size);
+    return {};
 }
 
 Outcome Write(Handle handle, std::string_view bytes)
@@ -306,9 +330,14 @@ Outcome Write(Handle handle, std::string_view bytes)
     if (scripted.Failed()) return scripted;
     std::string& held = system.Bytes(system.FileOf(handle));
     std::size_t& at = system.Position(handle);
-    held.replace(at, std::min(bytes.size(), held.size() - std::min(at, held.size())), bytes);
-    at += bytes.size();
-    return {};
+    // What fits: over the bytes there, then as much growth as there is room.
+    const std::size_t over = std::min(bytes.size(), held.size() - std::min(at, held.size()));
+    std::size_t fits = bytes.size();
+    if (system.room && bytes.size() - over > *system.room) fits = over + *system.room;
+    if (system.room) *system.room -= fits - over;
+    held.replace(at, over, bytes.substr(0, fits));
+    at += fits;
+    return fits == bytes.size() ? Outcome{} : NoRoom();
 }
 
 Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got)
@@ -324,7 +353,14 @@ Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got)
     return {};
 }
 
-Outcome SyncToDisk(Handle) { return Current().Step("SyncToDisk"); }
+Outcome SyncToDisk(Handle handle)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("SyncToDisk");
+    // As Linux: a FIFO (or most devices) cannot be flushed.
+    if (!scripted.Failed() && system.IsFifo(system.FileOf(handle))) return Fails("Invalid argument");
+    return scripted;
+}
 
 void SyncFolder(const std::filesystem::path& folder) noexcept { Current().Step("SyncFolder " + Text(folder)); }
 
@@ -349,18 +385,19 @@ Presence Look(const std::filesystem::path& name, const FileIdentity& found) noex
 Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, Taking taking, bool keeps_traits)
 {
     auto& system = Current();
-    bool took_traits = false;
-    const Outcome scripted = system.Step(std::string("Rename ") + Text(to) +
-                                             (taking == Taking::kFreeName ? " free" : " replacing") +
-                                             (keeps_traits ? " keeping" : ""),
-                                         &took_traits);
-    if (scripted.Failed()) return scripted;
+    scripted::Scripted as_scripted;
+    Outcome outcome = system.Step(std::string("Rename ") + Text(to) +
+                                      (taking == Taking::kFreeName ? " free" : " replacing") +
+                                      (keeps_traits ? " keeping" : ""),
+                                  &as_scripted);
+    if (outcome.Failed()) return outcome;
     if (taking == Taking::kFreeName && system.Find(Text(to)) != nullptr) return Fails("File exists", Refusal::kNameTaken);
     Entry moved = *system.Find(Text(from));
     if (!keeps_traits) moved.hidden = false;
-    system.Names().erase(Text(from));
+    if (!as_scripted.source_kept) system.Names().erase(Text(from));
     system.Names()[Text(to)] = moved;
-    return {};
+    outcome.source_kept = as_scripted.source_kept;
+    return outcome;
 }
 
 void Remove(const std::filesystem::path& name) noexcept

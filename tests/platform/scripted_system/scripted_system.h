@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct Scripted {
     steps::Refusal refusal = steps::Refusal::kNone;
     std::function<void()> meanwhile;
     bool took_traits = false;
+    bool source_kept = false;  // Rename: it takes the name and the new file keeps its own too
 };
 
 struct Call {
@@ -50,6 +52,7 @@ public:
     void MakeFifo(const std::string& name);
     void MakeFolder(const std::string& name);
     void MakeLink(const std::string& name, const std::string& leads_to);
+    void MakeHardLink(const std::string& name, const std::string& to);  // another name of `to`'s file
     void MoveAway(const std::string& from, const std::string& to);
     std::map<std::string, std::string> Listing() const;  // name -> bytes ("<fifo>", "<folder>", "-> target"; "(hidden)" after)
 
@@ -58,7 +61,11 @@ public:
     bool may_be_replaced = true;
     bool folder_keeps_names = false;
     bool mount_point = false;
+    bool same_file = true;
     std::size_t longest_name = 255;
+    // The bytes the file system can still take (none: no end): a write that
+    // grows files past them puts down what fits and fails for want of room.
+    std::optional<std::size_t> room;
 
     std::vector<Scripted> script;
     std::vector<Call> calls;
@@ -66,12 +73,13 @@ public:
     int open_handles() const { return static_cast<int>(handles_.size()); }
 
     // The system's side of each step.
-    steps::Outcome Step(const std::string& text, bool* took_traits = nullptr);
+    steps::Outcome Step(const std::string& text, Scripted* scripted = nullptr);
     int Follow(std::string& name) const;  // the entry's file a name leads to through links (0: none); `name` becomes where
     const Entry* Find(const std::string& name) const;
     Entry* Find(const std::string& name);
     steps::Handle Open(int file, bool truncate);
     int FileOf(steps::Handle handle) const;
+    bool IsFifo(int file) const;
     std::string& Bytes(int file) { return files_[file]; }
     std::size_t& Position(steps::Handle handle) { return handles_.at(handle).position; }
     void CloseHandle(steps::Handle handle) { handles_.erase(handle); }

@@ -6,6 +6,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -24,6 +25,13 @@ namespace {
 using Kind = Destination::Kind;
 
 Outcome Failure(int error, Refusal refusal = Refusal::kAnyOtherFailure) { return {refusal, std::strerror(error)}; }
+
+// A failure to make or write a file: no room (no block, no inode, the
+// user's quota) is told apart.
+Outcome RoomFailure(int error)
+{
+    return Failure(error, error == ENOSPC || error == EDQUOT ? Refusal::kNoRoom : Refusal::kAnyOtherFailure);
+}
 
 // A call tried again where a signal cut it short.
 template <typename Call>
@@ -186,9 +194,9 @@ Outcome RenameFailure(int error)
     case EBUSY:  // a file mounted on the name
     case EXDEV:  // the name's file on another file system (a link there, a mount meanwhile)
         return Failure(error, Refusal::kNoRename);
-    case EPERM:  // an append-only or sticky folder, an immutable file
+    case EPERM:  // an append-only or sticky folder, an immutable file: for good, as Linux decides at once
     case EACCES:
-        return Failure(error, Refusal::kNotAllowed);
+        return Failure(error, Refusal::kNoRename);
     default:
         return Failure(error);
     }
@@ -202,8 +210,9 @@ Outcome RenameFailure(int error)
 Outcome TakeFreeNameOtherwise(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
-        return {};
+        Outcome taken;
+        taken.source_kept = ::unlink(from.c_str()) != 0;
+        return taken;
     }
     const int error = errno;
     if (error == EEXIST) return Failure(error, Refusal::kNameTaken);
@@ -304,7 +313,7 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown)
         // A name too long for a file system that says less than it takes is
         // refused by the folder as well: the name itself may still be written.
         const bool refused = error == EACCES || error == EPERM || error == EROFS || error == ENAMETOOLONG;
-        return Failure(error, refused ? Refusal::kFolderRefuses : Refusal::kAnyOtherFailure);
+        return refused ? Failure(error, Refusal::kFolderRefuses) : RoomFailure(error);
     }
     handle = fd;
     return {};
@@ -329,18 +338,27 @@ Outcome TakeOldFilesTraits(Handle made, Handle old)
 
 Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made)
 {
-    // Whether the open makes the file: nothing is where the name leads (a
-    // link that leads nowhere is followed, as the open follows it).
-    struct stat before {};
-    const bool nothing_there = ::stat(native.c_str(), &before) != 0 && errno == ENOENT;
-    // It may wait (a FIFO until a reader comes): the signals act meanwhile.
-    const int fd =
-        Uninterrupted([&] { return ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    // The open itself says whether it made the file: first one that makes
+    // it only where nothing has the name, then the plain open of what is
+    // there. Not truncating: the bytes are written over, and the file cut to
+    // its length at the end.
+    constexpr int kPlain = O_WRONLY | O_CREAT | O_CLOEXEC;
+    int fd = Uninterrupted([&] { return ::open(native.c_str(), kPlain | O_EXCL, 0666); });
+    bool making = fd >= 0;
+    if (fd < 0 && errno == EEXIST) {
+        // A link that leads nowhere makes its file through the link, as the
+        // plain open does: that file counts as made, to go again after a
+        // failure (the link stays).
+        struct stat target {};
+        making = ::stat(native.c_str(), &target) != 0 && errno == ENOENT;
+        // It may wait (a FIFO until a reader comes): the signals act meanwhile.
+        fd = Uninterrupted([&] { return ::open(native.c_str(), kPlain, 0666); });
+    }
     if (fd < 0) return Failure(errno);
     handle = fd;
     struct stat info {};
     regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    made = regular && nothing_there;
+    made = regular && making;
     return {};
 }
 
@@ -409,15 +427,25 @@ Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
 Outcome Reserve(Handle handle, std::uint64_t size)
 {
     if (size == 0) return {};
-    if (Uninterrupted([&] {
-            return ::fallocate(static_cast<int>(handle), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
-        }) == 0) {
+    const int fd = static_cast<int>(handle);
+    if (Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)); }) == 0) {
         return {};
     }
     const int error = errno;
-    // A file system, or a file, that reserves nothing: the write finds out.
-    if (error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENODEV || error == ESPIPE) return {};
-    return Failure(error);
+    const bool reserves_nothing =
+        error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENODEV || error == ESPIPE;
+    if (!reserves_nothing) return RoomFailure(error);
+    // A file system that reserves nothing (ext2, NFSv3, most FUSE ones): what
+    // the bytes add to the file's length is compared with the free room, in
+    // whole blocks. Where that cannot be told, the write finds out.
+    struct stat info {};
+    struct statvfs room {};
+    if (::fstat(fd, &info) != 0 || ::fstatvfs(fd, &room) != 0 || room.f_frsize == 0) return {};
+    const std::uint64_t length = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    if (size <= length) return {};
+    const std::uint64_t blocks = (size - length + room.f_frsize - 1) / room.f_frsize;
+    if (blocks > room.f_bavail) return Failure(ENOSPC, Refusal::kNoRoom);
+    return {};
 }
 
 Outcome Rewind(Handle handle)
@@ -440,7 +468,7 @@ Outcome Write(Handle handle, std::string_view bytes)
     while (done < bytes.size()) {
         const ssize_t written =
             Uninterrupted([&] { return ::write(static_cast<int>(handle), bytes.data() + done, bytes.size() - done); });
-        if (written < 0) return Failure(errno);
+        if (written < 0) return RoomFailure(errno);
         done += static_cast<std::size_t>(written);
     }
     return {};

@@ -177,10 +177,12 @@ TEST_F(Files, ALinkOrAnotherUsersFileInASharedFolderIsRefusedWhereTheKernelForbi
     }
 }
 
-// A file system with no inode left makes no new file: the settings are
-// then not saved, and the old file stays whole rather than being cut in
-// place.
-TEST_F(Files, NoRoomForTheNewFileLeavesTheOldFileAsItWas)
+// A file system with no inode left makes no new file: the old file, which
+// needs none, is then written in place, as a plain write would write it
+// (a text in hand and a streamed one alike). A new name fails; so does a
+// text for which the blocks are short too, before a byte of the old file
+// changes.
+TEST_F(Files, NoInodeForTheNewFileSavesTheOldFileInPlace)
 {
     const std::string small = Path("small");
     fs::create_directory(small);
@@ -188,13 +190,27 @@ TEST_F(Files, NoRoomForTheNewFileLeavesTheOldFileAsItWas)
     const auto mounted = test_support::MountPoint::Tmpfs(small, "size=64k,nr_inodes=2");
     if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
     const std::string name = small + "/orvane.ini";
-    ASSERT_TRUE(WriteWholeFile(name, "OLD"));
+    ASSERT_TRUE(WriteWholeFile(name, "OLD TEXT"));
+    struct stat before {};
+    ASSERT_EQ(::stat(name.c_str(), &before), 0);
 
-    ReplacingFile file(name, Durability::kDisk);
-    EXPECT_FALSE(file.Write("NEW") && file.Commit());
-    EXPECT_EQ(file.Reason(), "No space left on device");
-    EXPECT_FALSE(file.WritesInPlace());
-    EXPECT_EQ(ReadWholeFile(name), "OLD");
+    std::string reason;
+    EXPECT_TRUE(WriteWholeFile(name, "NEW", Durability::kDisk, &reason)) << reason;
+    EXPECT_EQ(ReadWholeFile(name), "NEW");
+    {
+        ReplacingFile streamed(name);
+        EXPECT_TRUE(streamed.Write("STREAMED ") && streamed.Write("TEXT") && streamed.Commit()) << streamed.Reason();
+        EXPECT_TRUE(streamed.WritesInPlace());
+    }
+    EXPECT_EQ(ReadWholeFile(name), "STREAMED TEXT");
+    EXPECT_FALSE(WriteWholeFile(name, std::string(1 << 17, 'x'), Durability::kCache, &reason));
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_EQ(ReadWholeFile(name), "STREAMED TEXT");
+    EXPECT_FALSE(WriteWholeFile(small + "/new.ini", "NEW", Durability::kCache, &reason));
+    EXPECT_EQ(reason, "No space left on device");
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(FolderNames(small), std::set<std::string>{"orvane.ini"});
 }
 

@@ -336,8 +336,10 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
         // A dump cut short in place (on a full device) would be read as a
         // whole one: the part that was written goes, where it stands, while
         // it is still the file written (a link to it, a device, or a file
-        // another program has put there stays). A replacing one has left
-        // the last dump as it was.
+        // another program has put there stays), and is emptied where its
+        // name cannot be removed (a mount point, an append-only folder). A
+        // replacing one, or one that failed before a byte of the last dump
+        // changed, has left the last dump as it was.
         file.RemoveCutShort();
         ReportNotWritten(file_name, file.Reason());
         return 1;

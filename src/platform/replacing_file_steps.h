@@ -29,7 +29,8 @@ enum class Refusal {
     kFolderRefuses,     // the folder makes no new file for this user (a write in place may still be allowed)
     kHeldByAnother,     // another program has the file open for a moment (a virus scanner, the indexer, an editor)
     kNotAllowed,        // the rename is not allowed (on Windows also what a scanner's open may cause for a moment)
-    kNoRename,          // no rename replaces this file: mounted on its name, another file system, a share that cannot
+    kNoRename,          // no rename replaces this file: mounted on its name, another file system, a share that cannot,
+                        // a rename Linux refuses (EPERM, EACCES: that does not clear)
     kOldFileGone,       // the replace found no old file: it was removed meanwhile
     kOldFileMovedAway,  // the replace moved the old file away and could not put the new one at the name: it is free
     kNoRoom,            // the file system has no room for the bytes or no file left (ENOSPC, EDQUOT; a full disk)

@@ -5,12 +5,17 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/replacing_file_steps.h"
 #include "platform/wide_text.h"
 #include "platform/windows_error_reason.h"
 
 namespace platform::replacing_steps {
+
+std::optional<std::wstring> NameToReplace(const std::wstring& full, const std::wstring& final_name,
+                                          bool name_is_a_link);
+
 namespace {
 
 using Kind = Destination::Kind;
@@ -20,6 +25,15 @@ Outcome Failure(DWORD error, Refusal refusal = Refusal::kAnyOtherFailure) { retu
 HANDLE AsHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool NoRoom(DWORD error) { return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL; }
+
+// A failure of a call that makes or grows a file: a full disk is told apart
+// (the shared part writes in place where the new file found no room).
+Outcome GrowthFailure(DWORD error)
+{
+    return Failure(error, NoRoom(error) ? Refusal::kNoRoom : Refusal::kAnyOtherFailure);
+}
 
 // An open refused because another program has the file open and does not
 // share it so (an editor, a backup tool, a virus scanner, for a moment or
@@ -151,6 +165,38 @@ void Unhide(const std::filesystem::path& name)
     ::SetFileAttributesW(name.c_str(), shown == 0 ? FILE_ATTRIBUTE_NORMAL : shown);
 }
 
+// The new file, shown for its move to the name: an end of the program right
+// after the move must not leave the user's file hidden. Its attributes are
+// put back should the move fail, so that one a kill leaves behind is hidden
+// still.
+class ShownForTheMove {
+public:
+    ShownForTheMove(const std::filesystem::path& file, bool show)
+        : file_(file), before_(show ? ::GetFileAttributesW(file.c_str()) : INVALID_FILE_ATTRIBUTES)
+    {
+        if (before_ != INVALID_FILE_ATTRIBUTES) Unhide(file_);
+    }
+    void MoveFailed() const
+    {
+        if (before_ != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesW(file_.c_str(), before_);
+    }
+
+private:
+    const std::filesystem::path& file_;
+    DWORD before_;
+};
+
+// Another program has the file open without sharing its removal (an
+// editor, a backup tool), which any replace of it is refused for.
+bool HeldWithoutSharingTheRemoval(const std::filesystem::path& name)
+{
+    const HANDLE probe = ::CreateFileW(name.c_str(), DELETE | SYNCHRONIZE, kShareAll, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
+    ::CloseHandle(probe);
+    return false;
+}
+
 Outcome RenameFailure(DWORD error)
 {
     switch (error) {
@@ -179,13 +225,17 @@ Outcome Replace(const std::filesystem::path& from, const std::filesystem::path& 
     if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return Failure(ERROR_ACCESS_DENIED);
     }
-    if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) {
-        // Wine's ReplaceFileW keeps the new file's attributes, not the old
-        // one's: a file that was not hidden is not left hidden.
-        if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_HIDDEN) == 0) Unhide(to);
-        return {};
-    }
+    // Wine's ReplaceFileW makes a file of its own beside the old one (rf*.tmp)
+    // before it finds the old one held, and leaves it there, one for each
+    // try: a holder is found first, as the replace would find it.
+    if (HeldWithoutSharingTheRemoval(to)) return RenameFailure(ERROR_SHARING_VIOLATION);
+    // Wine's ReplaceFileW keeps the new file's attributes, not the old
+    // one's: where the old file is not hidden, the new one is shown first.
+    const ShownForTheMove shown(from, there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_HIDDEN) == 0);
+    if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) return {};
     const DWORD error = ::GetLastError();
+    // With ..._2 the new file carries the old one's attributes by now.
+    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) shown.MoveFailed();
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
         return Failure(error, Refusal::kOldFileGone);
@@ -204,19 +254,44 @@ Outcome Replace(const std::filesystem::path& from, const std::filesystem::path& 
 
 Outcome TakeFreeName(const std::filesystem::path& from, const std::filesystem::path& to, bool keeps_traits)
 {
-    // Shown before the move: an end of the program right after it must not
-    // leave the user's file hidden. Hidden again should the move fail, so
-    // that one a kill leaves behind is hidden still.
-    const DWORD attributes = ::GetFileAttributesW(from.c_str());
-    if (!keeps_traits) Unhide(from);
+    const ShownForTheMove shown(from, !keeps_traits);
     if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
     const DWORD error = ::GetLastError();
-    if (!keeps_traits && attributes != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesW(from.c_str(), attributes);
+    shown.MoveFailed();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return Failure(error, Refusal::kNameTaken);
     return RenameFailure(error);
 }
 
+// The free bytes this user may still take (quotas counted) on the volume
+// of the file `file` has open, in its folder; nullopt where it cannot be
+// told (its final name unknown).
+std::optional<std::uint64_t> RoomLeft(HANDLE file)
+{
+    const std::wstring name = FinalName(file);
+    const std::size_t separator = name.find_last_of(L'\\');
+    if (separator == std::wstring::npos) return std::nullopt;
+    ULARGE_INTEGER free_to_caller{};
+    if (!::GetDiskFreeSpaceExW(name.substr(0, separator + 1).c_str(), &free_to_caller, nullptr, nullptr)) {
+        return std::nullopt;
+    }
+    return free_to_caller.QuadPart;
+}
+
 }  // namespace
+
+// The name a replace gives the new file, for a name whose open reached a
+// regular file: where its links lead (the final name), or the name itself.
+// Where the final name cannot be told (a RAM disk, some redirectors, a
+// volume with neither a letter nor a mount folder), the name itself is
+// replaced, as it names that file; unless it is a link, whose file is then
+// written in place (nullopt). Outside the unnamed namespace for its test,
+// as Wine gives every file a final name.
+std::optional<std::wstring> NameToReplace(const std::wstring& full, const std::wstring& final_name,
+                                          bool name_is_a_link)
+{
+    if (final_name.empty()) return name_is_a_link ? std::nullopt : std::optional(full);
+    return SameName(full, final_name) ? full : final_name;
+}
 
 // 255 UTF-16 units, as NTFS and FAT take them; and a full name without the
 // \\?\ prefix (which a link's final name has) is no longer than MAX_PATH
@@ -269,8 +344,11 @@ Destination Examine(const std::string& native)
     found.identity = facts.identity;
     // The file a link leads to is replaced; the link stays. Asked of every
     // name: under Wine a Unix link shows no reparse point.
-    found.same_file = !final_name.empty();
-    found.replaced = found.same_file && !SameName(full, final_name) ? final_name : full;
+    const DWORD named = ::GetFileAttributesW(full.c_str());
+    const bool name_is_a_link = named != INVALID_FILE_ATTRIBUTES && (named & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    const std::optional<std::wstring> replaced = NameToReplace(full, final_name, name_is_a_link);
+    found.same_file = replaced.has_value();
+    found.replaced = replaced.value_or(full);
     // ReplaceFileW opens the old file for reading and deleting, and refuses
     // a read-only one: where those are not granted (a folder that lets a
     // pupil write but not delete, a file the user may write but not read),
@@ -300,7 +378,7 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown sho
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Failure(error, Refusal::kNameTaken);
-        return Failure(error, error == ERROR_ACCESS_DENIED ? Refusal::kFolderRefuses : Refusal::kAnyOtherFailure);
+        return error == ERROR_ACCESS_DENIED ? Failure(error, Refusal::kFolderRefuses) : GrowthFailure(error);
     }
     handle = reinterpret_cast<Handle>(file);
     return {};
@@ -313,10 +391,11 @@ Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bo
 {
     const std::wstring wide = ToWide(native);
     // Wine says the file existed when the open makes the file a link leads
-    // to (the link did exist).
+    // to (the link did exist). A file there keeps its bytes until they are
+    // written over.
     const bool leads_nowhere = WinesLinkLeadingNowhere(wide);
     const HANDLE file =
-        ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return OpenFailure(::GetLastError());
     made = ::GetLastError() != ERROR_ALREADY_EXISTS || leads_nowhere;
     handle = reinterpret_cast<Handle>(file);
@@ -340,9 +419,10 @@ Removal RemoveIfStillThere(const Whereabouts& where) noexcept
     // The name itself, never where a link put there meanwhile leads.
     const HANDLE file = ::CreateFileW(where.path.c_str(), DELETE | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    // Where the removal is not granted (or another program's open refuses
+    // it), the file stays if it is still the one written.
     if (file == INVALID_HANDLE_VALUE) {
-        return ::GetLastError() == ERROR_FILE_NOT_FOUND || ::GetLastError() == ERROR_PATH_NOT_FOUND ? Removal::kNotThere
-                                                                                                     : Removal::kStays;
+        return Look(where.path, where.identity) == Presence::kTheFileFound ? Removal::kStays : Removal::kNotThere;
     }
     const FileFacts facts = FactsOf(file);
     Removal removal = Removal::kNotThere;
@@ -391,10 +471,14 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     FILE_ALLOCATION_INFO allocation{};
     allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
     if (::SetFileInformationByHandle(AsHandle(handle), FileAllocationInfo, &allocation, sizeof allocation)) return {};
-    // Only a disk without the room fails here; where the file system cannot
-    // reserve (Wine cannot), nothing is done.
     const DWORD error = ::GetLastError();
-    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return Failure(error);
+    if (NoRoom(error)) return GrowthFailure(error);
+    // Where the file system reserves nothing (Wine, some redirectors), the
+    // growth is compared with the room left to this user on the file's
+    // volume; where that cannot be told either, nothing is known to be short.
+    const std::uint64_t growth = size - static_cast<std::uint64_t>(end.QuadPart);
+    const std::optional<std::uint64_t> room = RoomLeft(AsHandle(handle));
+    if (room && *room < growth) return GrowthFailure(ERROR_DISK_FULL);
     return {};
 }
 
@@ -421,7 +505,7 @@ Outcome Write(Handle handle, std::string_view bytes)
         DWORD written = 0;
         const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
         if (!::WriteFile(AsHandle(handle), bytes.data() + done, count, &written, nullptr)) {
-            return Failure(::GetLastError());
+            return GrowthFailure(::GetLastError());
         }
         if (written == 0) return Failure(ERROR_WRITE_FAULT);
         done += written;
@@ -486,8 +570,11 @@ bool PlainOpenAllowed(const std::filesystem::path& name) noexcept
     const HANDLE file =
         ::CreateFileW(name.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return ::GetLastError() != ERROR_ACCESS_DENIED;
+    // Windows refuses a read-only file to that open; Wine run by root does
+    // not, and is held to the same rule.
+    const bool read_only = FactsOf(file).read_only;
     ::CloseHandle(file);
-    return true;
+    return !read_only;
 }
 
 void Remove(const std::filesystem::path& name) noexcept { ::DeleteFileW(name.c_str()); }

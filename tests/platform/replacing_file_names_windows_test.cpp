@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -20,6 +21,13 @@
 using namespace platform;
 using test_support::FolderNames;
 namespace fs = std::filesystem;
+
+namespace platform::replacing_steps {
+// Which name a replace takes (replacing_file_windows.cpp): asked here of
+// names whose final name is unknown, which no file system under Wine gives.
+std::optional<std::wstring> NameToReplace(const std::wstring& full, const std::wstring& final_name,
+                                          bool name_is_a_link);
+}  // namespace platform::replacing_steps
 
 namespace {
 
@@ -169,9 +177,35 @@ TEST(WindowsFiles, WhatAnotherProgramPutsAtTheNameMeanwhile)
     }
 }
 
+// The name is replaced where the file it leads to has no final name (a RAM
+// disk, some redirectors, a volume with neither a letter nor a mount
+// folder), unless the name is a link: where it leads is then unknown, and
+// that file is written in place. A final name that is the name's, spelt
+// otherwise, keeps the name; another one (a link's end) is replaced.
+TEST(WindowsFiles, TheNameAReplaceTakes)
+{
+    using replacing_steps::NameToReplace;
+    const std::wstring name = L"R:\\orvane.ini";
+    const struct {
+        std::wstring final_name;
+        bool link;
+        std::optional<std::wstring> replaced;
+    } cases[] = {
+        {L"", false, name},
+        {L"", true, std::nullopt},
+        {L"\\\\?\\R:\\ORVANE.INI", false, name},
+        {L"\\\\?\\D:\\real\\target.ini", true, L"\\\\?\\D:\\real\\target.ini"},
+    };
+    for (const auto& [final_name, link, replaced] : cases) {
+        EXPECT_EQ(NameToReplace(name, final_name, link), replaced) << FromWide(final_name) << ", link " << link;
+    }
+}
+
 // A folder whose full name leaves room for the name within MAX_PATH but
 // not for the new file's longer one: the file is written in place, as the
-// plain write would write it, where the new file could not be made.
+// plain write would write it, where the new file could not be made. Its
+// bytes stay until they are written over: more than the disk holds fails
+// before the first of them changes, and a shorter text leaves no old tail.
 TEST(WindowsFiles, AFolderWithNoRoomForTheNewFilesNameIsWrittenInPlace)
 {
     const test_support::TempDir temp;
@@ -188,7 +222,13 @@ TEST(WindowsFiles, AFolderWithNoRoomForTheNewFilesNameIsWrittenInPlace)
     }
     ASSERT_EQ(folder.size(), kFolderLength);
     const std::string file = FromWide(folder) + "\\orvane.ini";
-    ASSERT_TRUE(WriteWholeFile(file, "OLD"));
+    ASSERT_TRUE(WriteWholeFile(file, "THE OLD, LONGER BYTES"));
+    {
+        ReplacingFile too_long(file, Durability::kCache, std::uint64_t{1} << 60);
+        EXPECT_TRUE(too_long.WritesInPlace());
+        EXPECT_EQ(too_long.Reason(), "No space left on device");
+    }
+    EXPECT_EQ(ReadWholeFile(file), "THE OLD, LONGER BYTES");
     ReplacingFile replacing(file);
     EXPECT_TRUE(replacing.WritesInPlace());
     EXPECT_TRUE(replacing.Write("NEW") && replacing.Commit()) << replacing.Reason();

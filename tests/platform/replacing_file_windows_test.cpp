@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/replacing_file_steps.h"
 #include "platform/wide_text.h"
 #include "platform/windows_error_reason.h"
 #include "support/temp_dir.h"
@@ -35,17 +37,8 @@ const std::string& Content(int i)
 
 // Wine's ReplaceFileW moves the old file away, under a name of its own
 // (rf*.tmp), before it moves the new one in, keeping none of the old file's
-// attributes, and leaves that name's file when the move is refused. What
-// only Windows' own keeps is checked on Windows only.
+// attributes. What only Windows' own keeps is checked on Windows only.
 bool UnderWine() { return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
-
-// The names in the folder less those Wine's ReplaceFileW leaves behind.
-std::set<std::string> NamesLessWines(const fs::path& folder)
-{
-    std::set<std::string> names = FolderNames(folder);
-    if (UnderWine()) std::erase_if(names, [](const std::string& name) { return name.rfind("rf", 0) == 0 && name.ends_with(".tmp"); });
-    return names;
-}
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -180,7 +173,8 @@ DWORD WINAPI HoldFor(void* argument)
 // one that refuses the save's first open (an editor's or a backup tool's,
 // sharing nothing or only the reading; or not the removal the replace
 // needs). The save waits for it about a second, then replaces the file; a
-// longer open fails the save and leaves the old file and no new one. The
+// longer open fails the save and leaves the old file and no new one (nor
+// one of the files Wine's ReplaceFileW makes for itself, rf*.tmp). The
 // saves run side by side, each with a folder of its own, so that the test
 // takes the longest hold's time, not their sum.
 TEST(WindowsFiles, AFileAnotherProgramHoldsIsWaitedForASecond)
@@ -248,7 +242,7 @@ TEST(WindowsFiles, AFileAnotherProgramHoldsIsWaitedForASecond)
         if (!save.saved) {
             EXPECT_EQ(save.reason, "Permission denied");
         }
-        EXPECT_EQ(NamesLessWines(save.temp.Dir()), std::set<std::string>{"file"});
+        EXPECT_EQ(FolderNames(save.temp.Dir()), std::set<std::string>{"file"});
     }
 }
 
@@ -286,8 +280,79 @@ TEST(WindowsFiles, AReplaceRefusedForAccessWritesTheOldFileInPlace)
     EXPECT_EQ(saved, writable) << replacing.Reason();
     EXPECT_EQ(ReadWholeFile(file), saved ? "NEW" : "THE OLD, LONGER BYTES");
     EXPECT_EQ(identity(), before);
-    EXPECT_EQ(NamesLessWines(temp.Dir()), std::set<std::string>{"file"});
+    EXPECT_EQ(FolderNames(temp.Dir()), std::set<std::string>{"file"});
     if (!writable) GTEST_SKIP() << "this user may not write a read-only file: the write in place was refused";
+}
+
+namespace steps = platform::replacing_steps;
+
+// The calls a write in place makes. Its open keeps the file's bytes (the
+// writer writes over them and cuts the file to its own) and says whether it
+// made the file; room is made sure of without changing the file, and more
+// than the disk holds is refused; a written file is removed only while it
+// is the one at its name, and said to stay where its removal is refused.
+TEST(WindowsFiles, TheCallsOfAWriteInPlace)
+{
+    const test_support::TempDir temp;
+    const std::string file = temp.Path("file");
+    const std::wstring wide = ToWide(file);
+    const auto open_in_place = [&](bool& made) {
+        steps::Handle handle = steps::kNoHandle;
+        bool regular = false;
+        EXPECT_FALSE(steps::OpenInPlace(ToNativePath(file), handle, regular, made).Failed());
+        EXPECT_TRUE(regular);
+        return handle;
+    };
+    const auto held_without_sharing_the_removal = [&] {
+        return ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
+    };
+
+    ASSERT_TRUE(WriteWholeFile(file, "OLD BYTES"));
+    bool made = true;
+    steps::Handle handle = open_in_place(made);
+    EXPECT_FALSE(made);
+    const steps::Outcome too_much = steps::Reserve(handle, std::uint64_t{1} << 60);
+    EXPECT_EQ(too_much.refusal, steps::Refusal::kNoRoom);
+    EXPECT_EQ(too_much.reason, "No space left on device");
+    EXPECT_FALSE(steps::Reserve(handle, 1 << 20).Failed());
+    const steps::Whereabouts written = steps::Locate(file, handle);
+    ASSERT_FALSE(steps::Close(handle).Failed());
+    EXPECT_EQ(ReadWholeFile(file), "OLD BYTES");
+
+    HANDLE holder = held_without_sharing_the_removal();
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(steps::RemoveIfStillThere(written), steps::Removal::kStays);
+    ::CloseHandle(holder);
+    // Another program's file at the name is neither removed nor said to stay.
+    ASSERT_TRUE(::MoveFileExW(ToWide(temp.Write("theirs", "THEIRS")).c_str(), wide.c_str(), MOVEFILE_REPLACE_EXISTING));
+    holder = held_without_sharing_the_removal();
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(steps::RemoveIfStillThere(written), steps::Removal::kNotThere);
+    ::CloseHandle(holder);
+    EXPECT_EQ(steps::RemoveIfStillThere(written), steps::Removal::kNotThere);
+    EXPECT_EQ(ReadWholeFile(file), "THEIRS");
+
+    ASSERT_TRUE(::DeleteFileW(wide.c_str()));
+    handle = open_in_place(made);
+    EXPECT_TRUE(made);
+    const steps::Whereabouts made_here = steps::Locate(file, handle);
+    ASSERT_FALSE(steps::Close(handle).Failed());
+    EXPECT_EQ(steps::RemoveIfStillThere(made_here), steps::Removal::kRemoved);
+    EXPECT_EQ(FolderNames(temp.Dir()), std::set<std::string>{});
+}
+
+// Another program's file put at the name is replaced only where a plain
+// open for writing would be allowed on it: never a read-only one, which
+// Windows refuses to that open (and Wine run by root does not).
+TEST(WindowsFiles, APlainOpenIsNotAllowedOnAReadOnlyFile)
+{
+    const test_support::TempDir temp;
+    const std::string file = temp.Write("file", "THEIRS");
+    EXPECT_TRUE(steps::PlainOpenAllowed(file));
+    ASSERT_TRUE(::SetFileAttributesW(ToWide(file).c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(steps::PlainOpenAllowed(file));
+    ::SetFileAttributesW(ToWide(file).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // A writer ended at any moment (TerminateProcess, as the Task Manager ends

@@ -75,7 +75,8 @@ int OpenForReading(const std::string& native, int flags)
 
 // Opens a regular file for reading; -1 otherwise, with the reason in
 // `problem`. A FIFO or a device is refused before it is opened, so that the
-// open cannot block.
+// open cannot block on one; it waits only where a plain open waits for a
+// regular file (a lease, below).
 int OpenRegular(const std::string& native, ReadProblem& problem)
 {
     if (HoldsNul(native, problem)) return -1;

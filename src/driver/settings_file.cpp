@@ -29,15 +29,33 @@ int ReportLanguage()
 }
 
 // The settings reach the disk before they replace the file: a power cut
-// then leaves the old settings or the new ones, never an empty file.
-bool WriteSettingsFile(const std::string& name, const std::string& text)
+// then leaves the old settings or the new ones, never an empty file. On a
+// failure `reason` gets the writer's reason.
+bool WriteSettingsFile(const std::string& name, const std::string& text, std::string& reason)
 {
-    return platform::WriteWholeFile(OpenableFileName(name), text, platform::Durability::kDisk);
+    return platform::WriteWholeFile(OpenableFileName(name), text, platform::Durability::kDisk, &reason);
 }
 
-bool WriteSettingsText(const std::string& name, const IniSettings& settings)
+// The settings file as it stands: its text, or why there is none. Only a
+// name with nothing there is free for a new file; a link that leads nowhere
+// counts as such, a plain write making the file it leads to. A file that is
+// there and cannot be read (no right to read it, an I/O error, another
+// program holding it past the retries, a folder or a device at the name)
+// is the user's still, and is never written over.
+struct SettingsOnDisk {
+    std::optional<std::string> text;
+    bool nothing_there = false;
+    std::string reason;  // why it cannot be read, when it is there
+};
+
+SettingsOnDisk ReadSettingsFile(const std::string& name)
 {
-    return WriteSettingsFile(name, FormatIniText(settings));
+    platform::ReadProblem problem;
+    SettingsOnDisk found;
+    found.text = platform::ReadWholeFile(OpenableFileName(name), problem);
+    found.nothing_there = !found.text && (problem.missing || problem.dangling_link);
+    found.reason = problem.reason;
+    return found;
 }
 
 int ZeroOrOne(std::int32_t& value)
@@ -143,26 +161,23 @@ void ApplyIniSettings(const IniSettings& s)
 
 int ReadIni(const std::string& name)
 {
+    const SettingsOnDisk found = ReadSettingsFile(name);
     std::optional<IniSettings> settings;
-    if (!CanOpenFile(name)) {
-        const IniSettings defaults = DefaultIniSettings();
-        if (!WriteSettingsText(name, defaults)) {
-            OutA() << DescribeIniWriteFailure(name, true, ReportLanguage()) << platform::endl;
-            settings = defaults;
+    IniProblem problem;
+    if (found.text) {
+        settings = ParseIniText(*found.text, problem);
+    } else if (found.nothing_there) {
+        settings = DefaultIniSettings();
+        std::string reason;
+        if (!WriteSettingsFile(name, FormatIniText(*settings), reason)) {
+            OutA() << DescribeIniWriteFailure(name, reason, true, ReportLanguage()) << platform::endl;
         }
+    } else {
+        problem.what = CannotBeRead(found.reason, ReportLanguage());
     }
     if (!settings) {
-        const std::optional<std::string> text = platform::ReadWholeFile(OpenableFileName(name));
-        IniProblem problem;
-        if (text) {
-            settings = ParseIniText(*text, problem);
-        } else {
-            problem.what = ReportLanguage() == 0 ? "読み込めません" : "cannot be read";
-        }
-        if (!settings) {
-            OutA() << DescribeIniProblem(name, problem, ReportLanguage()) << platform::endl;
-            settings = DefaultIniSettings();
-        }
+        OutA() << DescribeIniProblem(name, problem, ReportLanguage()) << platform::endl;
+        settings = DefaultIniSettings();
     }
     ApplyIniSettings(*settings);
     return 0;
@@ -171,30 +186,36 @@ int ReadIni(const std::string& name)
 int WriteIni(const std::string& name)
 {
     // The file is the user's as much as ours: a file that does not parse
-    // waits to be mended and is left alone, and in one that parses only the
-    // values the program owns change, so comments and keys of the user's
-    // own stay where they are.
+    // waits to be mended and one that cannot be read waits to be readable,
+    // both left alone; in one that parses only the values the program owns
+    // change, so comments and keys of the user's own stay where they are.
+    const SettingsOnDisk found = ReadSettingsFile(name);
     std::string text;
-    if (const std::optional<std::string> existing = platform::ReadWholeFile(OpenableFileName(name))) {
+    if (found.text) {
         IniProblem problem;
-        if (!ParseIniText(*existing, problem)) {
+        if (!ParseIniText(*found.text, problem)) {
             OutA() << DescribeIniNotSaved(name, problem, pSessionData->LangIndex) << platform::endl;
             return 0;
         }
-        text = MergeIniText(*existing, CurrentIniSettings());
-    } else {
+        text = MergeIniText(*found.text, CurrentIniSettings());
+    } else if (found.nothing_there) {
         text = FormatIniText(CurrentIniSettings());
+    } else {
+        OutA() << DescribeIniUnreadableNotSaved(name, found.reason, pSessionData->LangIndex) << platform::endl;
+        return 0;
     }
-    if (!WriteSettingsFile(name, text)) {
-        OutA() << DescribeIniWriteFailure(name, false, pSessionData->LangIndex) << platform::endl;
+    std::string reason;
+    if (!WriteSettingsFile(name, text, reason)) {
+        OutA() << DescribeIniWriteFailure(name, reason, false, pSessionData->LangIndex) << platform::endl;
     }
     return 0;
 }
 
 int WriteDefaultIni(const std::string& name)
 {
-    if (!WriteSettingsText(name, DefaultIniSettings())) {
-        OutA() << DescribeIniWriteFailure(name, false, ReportLanguage()) << platform::endl;
+    std::string reason;
+    if (!WriteSettingsFile(name, FormatIniText(DefaultIniSettings()), reason)) {
+        OutA() << DescribeIniWriteFailure(name, reason, false, ReportLanguage()) << platform::endl;
     }
     return 0;
 }

@@ -11,12 +11,15 @@
 #include "driver/settings_values.h"
 
 // Reads the file into the long-lived objects, writing the default file first
-// when the file cannot be opened. Returns 0.
+// where no file is there. A file that is there but cannot be read is handled
+// as one that does not parse: the default settings are used and the file is
+// left as it is. Returns 0.
 int ReadIni(const std::string& name);
 
-// Writes the current settings. A file there that does not parse is kept as it
-// is, and one line says that the settings were not saved and which line to
-// mend. Returns 0 (a failure is reported on the console).
+// Writes the current settings. A file there that does not parse, or that
+// cannot be read, is kept as it is, and one line says that the settings were
+// not saved and why. Returns 0 (a failure is reported on the console, with
+// the writer's reason).
 int WriteIni(const std::string& name);
 
 // Writes the default settings. Returns 0 (a failure is reported).

@@ -114,6 +114,15 @@ std::string ProblemText(const std::string& what, int lang_index)
     return what;
 }
 
+// The start of a line saying that Exit left the settings file alone.
+std::string NotSavedKeptAsItIs(const std::string& file_name, int lang_index)
+{
+    if (lang_index == 0) {
+        return "設定を保存しませんでした。設定ファイル " + file_name + " はそのままです。";
+    }
+    return "The settings were not saved; the settings file " + file_name + " is kept as it is.";
+}
+
 }  // namespace
 
 std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem)
@@ -250,8 +259,8 @@ std::string DescribeIniProblem(const std::string& file_name, const IniProblem& p
 std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index)
 {
     const std::string why = ProblemText(problem.what, lang_index);
+    std::string line = NotSavedKeptAsItIs(file_name, lang_index);
     if (lang_index == 0) {
-        std::string line = "設定を保存しませんでした。設定ファイル " + file_name + " はそのままです。";
         if (problem.line > 0) {
             line += std::to_string(problem.line) + " 行目（" + why + "）を直してください。";
         } else {
@@ -259,21 +268,39 @@ std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& 
         }
         return line;
     }
-    std::string line = "The settings were not saved; the settings file " + file_name + " is kept as it is. Mend ";
+    line += " Mend ";
     line += problem.line > 0 ? "its line " + std::to_string(problem.line) : std::string("it");
     return line + " (" + why + ").";
 }
 
-std::string DescribeIniWriteFailure(const std::string& file_name, bool using_defaults, int lang_index)
+std::string DescribeIniUnreadableNotSaved(const std::string& file_name, const std::string& reason, int lang_index)
+{
+    const std::string why = CannotBeRead(reason, lang_index);
+    return NotSavedKeptAsItIs(file_name, lang_index) + (lang_index == 0 ? why + "。" : " It " + why + ".");
+}
+
+std::string CannotBeRead(const std::string& reason, int lang_index)
+{
+    const std::string text = lang_index == 0 ? "読み込めません" : "cannot be read";
+    if (reason.empty()) {
+        return text;
+    }
+    return lang_index == 0 ? text + "（" + reason + "）" : text + " (" + reason + ")";
+}
+
+std::string DescribeIniWriteFailure(const std::string& file_name, const std::string& reason, bool using_defaults,
+                                    int lang_index)
 {
     if (lang_index == 0) {
-        std::string line = "設定ファイル " + file_name + " を書き込めません。";
+        std::string line = "設定ファイル " + file_name + " を書き込めません";
+        line += reason.empty() ? "。" : "（" + reason + "）。";
         if (using_defaults) {
             line += "既定の設定で続けます。";
         }
         return line;
     }
-    std::string line = "Cannot write the settings file " + file_name + ".";
+    std::string line = "Cannot write the settings file " + file_name;
+    line += reason.empty() ? "." : ": " + reason + ".";
     if (using_defaults) {
         line += " The default settings are used.";
     }

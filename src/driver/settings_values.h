@@ -58,5 +58,13 @@ std::string DescribeIniProblem(const std::string& file_name, const IniProblem& p
 // One line saying that Exit did not save the settings because the file is
 // malformed, that the file is kept, and which line to mend.
 std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index);
-// One line saying that the settings file could not be written.
-std::string DescribeIniWriteFailure(const std::string& file_name, bool using_defaults, int lang_index);
+// One line saying that Exit did not save the settings because the file is
+// there but cannot be read, that it is kept, and the system's reason.
+std::string DescribeIniUnreadableNotSaved(const std::string& file_name, const std::string& reason, int lang_index);
+// "cannot be read", with the system's reason where there is one (the words
+// of a problem of an unreadable settings file).
+std::string CannotBeRead(const std::string& reason, int lang_index);
+// One line saying that the settings file could not be written, and why: the
+// writer's reason, which names a new file it kept where it kept one.
+std::string DescribeIniWriteFailure(const std::string& file_name, const std::string& reason, bool using_defaults,
+                                    int lang_index);

@@ -64,9 +64,19 @@ bool HoldsNul(const std::string& native, ReadProblem& problem)
     return true;
 }
 
+int OpenForReading(const std::string& native, int flags)
+{
+    int fd = -1;
+    do {
+        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 // Opens a regular file for reading; -1 otherwise, with the reason in
 // `problem`. A FIFO or a device is refused before it is opened, so that the
-// open cannot block.
+// open cannot block on one; it waits only where a plain open waits for a
+// regular file (a lease, below).
 int OpenRegular(const std::string& native, ReadProblem& problem)
 {
     if (HoldsNul(native, problem)) return -1;
@@ -79,10 +89,13 @@ int OpenRegular(const std::string& native, ReadProblem& problem)
         problem.reason = NotRegularReason(info.st_mode);
         return -1;
     }
-    int fd = -1;
-    do {
-        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
+    // First without waiting: a FIFO put at the name meanwhile is not waited
+    // for. A lease another program holds (a Samba or NFS server's oplock or
+    // delegation, F_SETLEASE) refuses that open with EAGAIN where a plain
+    // open waits for the lease to break, as the save does: it is opened
+    // again so, the name having been a regular file a moment before.
+    int fd = OpenForReading(native, O_NONBLOCK);
+    if (fd < 0 && errno == EAGAIN) fd = OpenForReading(native, 0);
     if (fd < 0) {
         DescribeFailure(native, errno, problem);
         return -1;

@@ -99,6 +99,26 @@ bool HoldsNul(const std::wstring& wide, ReadProblem& problem)
     return true;
 }
 
+// What another program holds for a moment, sharing nothing (an editor, a
+// virus scanner, a backup tool), is asked for again for about a second, as
+// a save asks for it: a read that gave up at once would have a save that
+// follows it write the file without what it holds.
+constexpr DWORD kRetryPause = 50;  // milliseconds
+constexpr int kMostRetries = 20;
+
+HANDLE OpenForReading(const std::wstring& wide)
+{
+    for (int attempt = 0;; ++attempt) {
+        const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION || attempt == kMostRetries) {
+            return file;
+        }
+        ::Sleep(kRetryPause);
+    }
+}
+
 // Opens a regular file for reading; INVALID_HANDLE_VALUE otherwise, with the
 // reason in `problem`. A folder is refused before it is opened, a device
 // (CON, NUL, COM1 ...) after, before anything is read from it.
@@ -114,8 +134,7 @@ HANDLE OpenRegular(const std::wstring& wide, ReadProblem& problem)
         problem.reason = std::strerror(EISDIR);
         return INVALID_HANDLE_VALUE;
     }
-    const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = OpenForReading(wide);
     if (file == INVALID_HANDLE_VALUE) {
         DescribeFailure(wide, ::GetLastError(), problem);
         return INVALID_HANDLE_VALUE;

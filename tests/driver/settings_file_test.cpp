@@ -232,13 +232,14 @@ TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedInOneLine)
     ScopedUiLanguage ui("C.UTF-8");
     const std::string path = dir_.Path("missing-folder/orvane.ini");
     ReadIni(path);
-    EXPECT_EQ(out_.Text(), "Cannot write the settings file " + path + ". The default settings are used.\n");
+    EXPECT_EQ(out_.Text(),
+              "Cannot write the settings file " + path + ": No such file or directory. The default settings are used.\n");
     EXPECT_EQ(pSessionData->ModeStr, "WP");
     EXPECT_EQ(pSessionData->LangIndex, 1);
 
     out_.Clear();
     WriteIni(path);
-    EXPECT_EQ(out_.Text(), "Cannot write the settings file " + path + ".\n");
+    EXPECT_EQ(out_.Text(), "Cannot write the settings file " + path + ": No such file or directory.\n");
 }
 
 TEST_F(SettingsFileTest, LanguageGoesToEveryObject)

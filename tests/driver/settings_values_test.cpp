@@ -174,9 +174,41 @@ TEST(SettingsText, ProblemsAreDescribedInJapaneseToo)
     ParseIniText("[Mode]\nLangStr=ENU\nLangStr=JPN\n", problem);
     EXPECT_EQ(DescribeIniProblem("orvane.ini", problem, 0),
               "設定ファイル orvane.ini の 3 行目： 同じキーが二度あります。既定の設定で続けます。");
-    EXPECT_EQ(DescribeIniWriteFailure("orvane.ini", true, 1),
-              "Cannot write the settings file orvane.ini. The default settings are used.");
-    EXPECT_EQ(DescribeIniWriteFailure("orvane.ini", false, 0), "設定ファイル orvane.ini を書き込めません。");
+}
+
+// What a failed save and an unreadable file say, the system's or the
+// writer's reason included, in both languages.
+TEST(SettingsText, FailuresGiveTheirReasonInBothLanguages)
+{
+    struct Case {
+        std::string got;
+        const char* expected;
+    };
+    const std::string kept = "Access denied (the new file is kept as .orvane.ini.abcdefgh.new)";
+    const Case cases[] = {
+        {DescribeIniWriteFailure("orvane.ini", "No space left on device", true, 1),
+         "Cannot write the settings file orvane.ini: No space left on device. The default settings are used."},
+        {DescribeIniWriteFailure("orvane.ini", "No space left on device", true, 0),
+         "設定ファイル orvane.ini を書き込めません（No space left on device）。既定の設定で続けます。"},
+        {DescribeIniWriteFailure("orvane.ini", kept, false, 1),
+         "Cannot write the settings file orvane.ini: Access denied (the new file is kept as "
+         ".orvane.ini.abcdefgh.new)."},
+        {DescribeIniWriteFailure("orvane.ini", kept, false, 0),
+         "設定ファイル orvane.ini を書き込めません（Access denied (the new file is kept as "
+         ".orvane.ini.abcdefgh.new)）。"},
+        {DescribeIniWriteFailure("orvane.ini", "", false, 1), "Cannot write the settings file orvane.ini."},
+        {DescribeIniWriteFailure("orvane.ini", "", false, 0), "設定ファイル orvane.ini を書き込めません。"},
+        {DescribeIniUnreadableNotSaved("orvane.ini", "Permission denied", 1),
+         "The settings were not saved; the settings file orvane.ini is kept as it is. "
+         "It cannot be read (Permission denied)."},
+        {DescribeIniUnreadableNotSaved("orvane.ini", "Permission denied", 0),
+         "設定を保存しませんでした。設定ファイル orvane.ini はそのままです。読み込めません（Permission denied）。"},
+        {DescribeIniProblem("orvane.ini", IniProblem{CannotBeRead("Input/output error", 1)}, 1),
+         "Settings file orvane.ini: cannot be read (Input/output error). The default settings are used."},
+        {DescribeIniProblem("orvane.ini", IniProblem{CannotBeRead("Input/output error", 0)}, 0),
+         "設定ファイル orvane.ini： 読み込めません（Input/output error）。既定の設定で続けます。"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// The settings file on Windows while another program holds it sharing
+// nothing (an editor, a backup tool): Exit waits for it about a second, as
+// the save does, and never writes the file without what it holds.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/settings_file.h"
+#include "driver_test_support.h"
+#include "platform/wide_text.h"
+
+namespace {
+
+using driver_test::DriverTest;
+using driver_test::TempDir;
+
+constexpr const char* kHeldUsersFile = "; my settings\r\n[Mode]\r\nLangStr=ENU\r\nFightFunc=NA\r\n[Mine]\r\nColour=blue\r\n";
+
+// Holds a file open, sharing nothing, for a time, from another thread.
+struct SharingNothing {
+    HANDLE file;
+    DWORD milliseconds;
+};
+DWORD WINAPI HoldSharingNothing(void* argument)
+{
+    const SharingNothing* hold = static_cast<const SharingNothing*>(argument);
+    ::Sleep(hold->milliseconds);
+    ::CloseHandle(hold->file);
+    return 0;
+}
+
+class SettingsHeldOnWindows : public DriverTest {
+protected:
+    // Exit while the file is held for `milliseconds` from the moment it starts.
+    void ExitWhileHeldFor(DWORD milliseconds)
+    {
+        name_ = dir_.Write("orvane.ini", kHeldUsersFile);
+        SharingNothing hold{::CreateFileW(platform::ToWide(name_).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr),
+                            milliseconds};
+        ASSERT_NE(hold.file, INVALID_HANDLE_VALUE);
+        const HANDLE thread = ::CreateThread(nullptr, 0, HoldSharingNothing, &hold, 0, nullptr);
+        if (thread == nullptr) {
+            ::CloseHandle(hold.file);
+            FAIL() << "no thread to hold the file";
+        }
+        pSessionData->ModeStr = "WP";  // a change made in the session
+        WriteIni(name_);
+        ASSERT_EQ(::WaitForSingleObject(thread, 30'000), WAIT_OBJECT_0);
+        ::CloseHandle(thread);
+    }
+
+    TempDir dir_;
+    std::string name_;
+    platform::ScopedConsoleCapture out_;
+};
+
+TEST_F(SettingsHeldOnWindows, AHolderOfHalfASecondIsWaitedForAndTheUsersLinesStay)
+{
+    ExitWhileHeldFor(500);
+    EXPECT_EQ(out_.Text(), "");
+    const std::string written = dir_.Read("orvane.ini");
+    EXPECT_EQ(written.rfind("; my settings\r\n[Mode]\r\nLangStr=ENU\r\nFightFunc=WP\r\n", 0), 0u) << written;
+    EXPECT_NE(written.find("\r\n[Mine]\r\nColour=blue\r\n"), std::string::npos) << written;
+}
+
+TEST_F(SettingsHeldOnWindows, AHolderOfThreeSecondsLeavesTheFileAsItWasAndSaysSo)
+{
+    ExitWhileHeldFor(3000);
+    EXPECT_EQ(out_.Text(), "The settings were not saved; the settings file " + name_ +
+                               " is kept as it is. It cannot be read (Permission denied).\n");
+    EXPECT_EQ(dir_.Read("orvane.ini"), kHeldUsersFile);
+    EXPECT_EQ(test_support::FolderNames(dir_.Dir()), std::set<std::string>{"orvane.ini"});
+}
+
+}  // namespace

@@ -10,7 +10,7 @@
 
 #include "driver/settings_file.h"
 #include "driver_test_support.h"
-#include "platform/wide_text.h"
+#include "support/held_file_windows.h"
 
 namespace {
 
@@ -19,38 +19,17 @@ using driver_test::TempDir;
 
 constexpr const char* kHeldUsersFile = "; my settings\r\n[Mode]\r\nLangStr=ENU\r\nFightFunc=NA\r\n[Mine]\r\nColour=blue\r\n";
 
-// Holds a file open, sharing nothing, for a time, from another thread.
-struct SharingNothing {
-    HANDLE file;
-    DWORD milliseconds;
-};
-DWORD WINAPI HoldSharingNothing(void* argument)
-{
-    const SharingNothing* hold = static_cast<const SharingNothing*>(argument);
-    ::Sleep(hold->milliseconds);
-    ::CloseHandle(hold->file);
-    return 0;
-}
-
 class SettingsHeldOnWindows : public DriverTest {
 protected:
     // Exit while the file is held for `milliseconds` from the moment it starts.
     void ExitWhileHeldFor(DWORD milliseconds)
     {
         name_ = dir_.Write("orvane.ini", kHeldUsersFile);
-        SharingNothing hold{::CreateFileW(platform::ToWide(name_).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr),
-                            milliseconds};
-        ASSERT_NE(hold.file, INVALID_HANDLE_VALUE);
-        const HANDLE thread = ::CreateThread(nullptr, 0, HoldSharingNothing, &hold, 0, nullptr);
-        if (thread == nullptr) {
-            ::CloseHandle(hold.file);
-            FAIL() << "no thread to hold the file";
-        }
+        test_support::HeldFile held(name_, 0, milliseconds);
+        ASSERT_TRUE(held.Held());
         pSessionData->ModeStr = "WP";  // a change made in the session
         WriteIni(name_);
-        ASSERT_EQ(::WaitForSingleObject(thread, 30'000), WAIT_OBJECT_0);
-        ::CloseHandle(thread);
+        ASSERT_TRUE(held.LetGo());
     }
 
     TempDir dir_;

@@ -20,6 +20,7 @@
 #include "platform/replacing_file_steps.h"
 #include "platform/wide_text.h"
 #include "platform/windows_error_reason.h"
+#include "support/held_file_windows.h"
 #include "support/temp_dir.h"
 
 using namespace platform;
@@ -150,23 +151,6 @@ TEST(WindowsFiles, TheNewFileIsHiddenUntilItTakesTheName)
     EXPECT_EQ(FolderNames(temp.Dir()), std::set<std::string>{"file"});
 }
 
-namespace {
-
-// Holds a file open as a virus scanner may, without letting it be deleted
-// or renamed, for `milliseconds` from another thread.
-struct Holder {
-    HANDLE file;
-    DWORD milliseconds;
-};
-DWORD WINAPI HoldFor(void* argument)
-{
-    const Holder* holder = static_cast<const Holder*>(argument);
-    ::Sleep(holder->milliseconds);
-    ::CloseHandle(holder->file);
-    return 0;
-}
-
-}  // namespace
 
 // Another program's open of the file, for a moment or longer: one that
 // refuses the replace (a virus scanner's, sharing all but the removal), or
@@ -208,15 +192,10 @@ TEST(WindowsFiles, AFileAnotherProgramHoldsIsWaitedForASecond)
                 replacing.emplace(file);
                 replacing->Write("NEW");
             }
-            Holder holder{::CreateFileW(ToWide(file).c_str(), GENERIC_READ, hold.share, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr),
-                          hold.milliseconds};
-            if (holder.file == INVALID_HANDLE_VALUE) return;
-            const HANDLE thread = ::CreateThread(nullptr, 0, HoldFor, &holder, 0, nullptr);
-            if (thread == nullptr) {
-                ::CloseHandle(holder.file);
-                return;
-            }
+            // As a virus scanner may hold it, without letting it be deleted
+            // or renamed.
+            test_support::HeldFile held(file, hold.share, hold.milliseconds);
+            if (!held.Held()) return;
             save.held = true;
             if (hold.from == From::kTheStart) {
                 replacing.emplace(file);
@@ -225,8 +204,7 @@ TEST(WindowsFiles, AFileAnotherProgramHoldsIsWaitedForASecond)
             save.saved = replacing->Commit();
             save.in_place = replacing->WritesInPlace();
             save.reason = replacing->Reason();
-            ::WaitForSingleObject(thread, 30'000);
-            ::CloseHandle(thread);
+            held.LetGo();
         });
     }
     for (std::thread& saver : savers) saver.join();

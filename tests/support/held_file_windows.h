@@ -1,0 +1,56 @@
+#pragma once
+// Another program that holds a file open for a while (an editor, a backup
+// tool, a virus scanner), played by a thread of the test: the file is opened
+// for reading with the given share mode and closed `milliseconds` later.
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/wide_text.h"
+
+namespace test_support {
+
+class HeldFile {
+public:
+    HeldFile(const std::string& name, DWORD share, DWORD milliseconds)
+        : file_(::CreateFileW(platform::ToWide(name).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr)),
+          milliseconds_(milliseconds)
+    {
+        if (file_ == INVALID_HANDLE_VALUE) return;
+        thread_ = ::CreateThread(nullptr, 0, &HeldFile::Hold, this, 0, nullptr);
+        if (thread_ == nullptr) ::CloseHandle(file_);
+    }
+    ~HeldFile() { LetGo(); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    // The file was opened and is held.
+    bool Held() const { return thread_ != nullptr; }
+    // Waits until the holder has closed the file; false when it has not
+    // within 30 seconds (the holds tested are far shorter).
+    bool LetGo()
+    {
+        if (thread_ == nullptr) return true;
+        const bool closed = ::WaitForSingleObject(thread_, 30'000) == WAIT_OBJECT_0;
+        ::CloseHandle(thread_);
+        thread_ = nullptr;
+        return closed;
+    }
+
+private:
+    static DWORD WINAPI Hold(void* argument)
+    {
+        const HeldFile* held = static_cast<const HeldFile*>(argument);
+        ::Sleep(held->milliseconds_);
+        ::CloseHandle(held->file_);
+        return 0;
+    }
+
+    HANDLE file_;
+    DWORD milliseconds_;
+    HANDLE thread_ = nullptr;
+};
+
+}  // namespace test_support

@@ -52,14 +52,19 @@ configure() {  # build-dir, options...
   fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher" "$@" >/dev/null
 }
-# build/ compiles each source of the layers without the precompiled header
-# that the other folders use: a source that lacks an #include shows there.
-configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF -DORVANE_LAYER_PCH=OFF
+# A file that lacks an #include of its own shows in one folder per system
+# (cmake/include_check.cmake): build-32/ compiles the sources of the layers
+# without the precompiled header that the other folders use, build-win32/
+# the Windows sources, and both compile every header and every test file of
+# a unity batch alone. build/ keeps the header: it compiles first, while no
+# test runs to hide its time; build-32/ compiles while build/'s tests run,
+# and its checks need the unit tests, which build/ does not build.
+configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF
 harness="$here/build/tests/e2e/test_e2e"
-configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu" -DORVANE_E2E_HARNESS="$harness"
+configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu" -DORVANE_E2E_HARNESS="$harness" -DORVANE_LAYER_PCH=OFF -DORVANE_INCLUDE_CHECK=ON
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON
 configure build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
-configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
+configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness" -DORVANE_INCLUDE_CHECK=ON
 phase configure
 
 # One Wine prefix serves the tests of both Windows builds (cmake/wine-run.sh

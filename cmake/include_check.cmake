@@ -1,35 +1,72 @@
 # A file that lacks an #include of its own still compiles wherever something
 # before it supplies what it needs: a precompiled header, an earlier file of
 # its unity batch, or the file that includes it. ORVANE_INCLUDE_CHECK=ON
-# takes each of these away once, in one folder per system (test.sh turns it
-# on in build-32/, whose layers compile without their precompiled header,
-# and in build-win32/):
-# - the sources of this system (*_windows.cpp, *_posix.cpp) are compiled
-#   without the layers' precompiled header (see cmake/layers.cmake);
-# - every header of src/ and tests/ is compiled alone, without a
-#   precompiled header, unless a source compiled without one includes it
-#   first, which checks it as well; in a Windows build only the headers
-#   whose text differs there (*_windows.h, or naming _WIN32), the Linux
-#   folder checking the others;
-# - every test file of a unity batch is compiled alone too, with the test
+# adds the target include_check, which takes each of these away once:
+# - every source of the layers is compiled alone, without the precompiled
+#   header;
+# - every header of src/ and tests/ is compiled alone, unless a source
+#   checked above includes it first, which checks it as well;
+# - every test file of a unity batch is compiled alone, with the test
 #   programs' precompiled header, as it was before the batches.
-# The checks generate no code (-fsyntax-only): they cost what parsing the
-# files costs.
-option(ORVANE_INCLUDE_CHECK "Compile every header and every test file alone, and this system's sources without the precompiled header, to show a missing #include" OFF)
+# In a Windows build, only the files whose text differs there: *_windows.*
+# and the headers that name _WIN32; a Linux folder checks the others
+# (test.sh builds include_check in build-32/ and build-win32/).
+# The checks generate no code (-fsyntax-only), so they cost what parsing
+# the files costs, and no other target needs them: test.sh compiles them
+# last, while the tests of the last folders run.
+option(ORVANE_INCLUDE_CHECK "Add the target include_check, which compiles every source, header and test file alone to show a missing #include" OFF)
+if(ORVANE_INCLUDE_CHECK)
+  add_custom_target(include_check)
+endif()
 
-# A target whose objects only check: -fsyntax-only, and a launcher that
-# leaves the empty object ninja waits for.
+# A target of include_check whose objects only check: -fsyntax-only, and a
+# launcher that leaves the empty object ninja waits for.
 function(orvane_syntax_only target)
+  set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
   target_compile_options(${target} PRIVATE -fsyntax-only)
-  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
+  add_dependencies(include_check ${target})
 endfunction()
 
-# The headers that a source compiled without a precompiled header includes
-# first, before any other line for the preprocessor: that compile checks
-# them alone already (about half of the headers of src/). Read when the
-# folder is configured.
+# The files given, each compiled alone, with the flags, folders and
+# definitions of `target` (also those it is given later).
+function(orvane_check_alone target)
+  add_library(${target}_alone OBJECT ${ARGN})
+  target_compile_options(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS>)
+  target_compile_definitions(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  target_include_directories(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  target_link_libraries(${target}_alone PRIVATE Boost::headers)
+  orvane_syntax_only(${target}_alone)
+endfunction()
+
+# The sources of the layers, each alone. Those compiled without the
+# precompiled header already (ORVANE_LAYER_PCH=OFF) are not compiled again.
+# Each is listed in the global property ORVANE_SOURCES_CHECKED_ALONE.
+function(orvane_check_layer_sources)
+  if(NOT ORVANE_INCLUDE_CHECK)
+    return()
+  endif()
+  foreach(layer IN LISTS ORVANE_LAYERS)
+    if(NOT TARGET orvane_${layer})
+      continue()
+    endif()
+    get_target_property(sources orvane_${layer} SOURCES)
+    if(WIN32)
+      list(FILTER sources INCLUDE REGEX "_windows\\.cpp$")
+    endif()
+    if(sources)
+      set_property(GLOBAL APPEND PROPERTY ORVANE_SOURCES_CHECKED_ALONE ${sources})
+      if(ORVANE_LAYER_PCH)
+        orvane_check_alone(orvane_${layer} ${sources})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# The headers that a source checked alone includes first, before any other
+# line for the preprocessor: about half of the headers of src/. Read when
+# the folder is configured.
 function(orvane_headers_included_first out)
-  get_property(sources GLOBAL PROPERTY ORVANE_SOURCES_WITHOUT_PCH)
+  get_property(sources GLOBAL PROPERTY ORVANE_SOURCES_CHECKED_ALONE)
   set(headers "")
   foreach(source IN LISTS sources)
     file(STRINGS ${source} first_directive REGEX "^[ \t]*#" LIMIT_COUNT 1)
@@ -77,11 +114,10 @@ function(orvane_check_headers)
   orvane_syntax_only(orvane_header_check)
 endfunction()
 
-# The test files of `target` that a unity batch compiles, each alone, with
-# the target's flags, folders and definitions (also those it is given
-# later). Left out: the batch's first file, which nothing precedes; a file
-# the target compiles alone already; the sources of src/ it takes, which the
-# layers compile.
+# The test files of `target` that a unity batch compiles after another, each
+# alone. Left out: the batch's first file, which nothing precedes; a file
+# the target compiles alone already; the sources of src/ it takes, which
+# the layers' check compiles.
 function(orvane_check_test_files target)
   if(NOT ORVANE_INCLUDE_CHECK OR NOT ORVANE_UNITY_TESTS)
     return()
@@ -97,14 +133,9 @@ function(orvane_check_test_files target)
   endforeach()
   list(POP_FRONT batched)
   list(FILTER batched INCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/")
-  if(NOT batched)
-    return()
+  if(batched)
+    orvane_check_alone(${target} ${batched})
+    target_link_libraries(${target}_alone PRIVATE GTest::gtest)
+    target_precompile_headers(${target}_alone REUSE_FROM orvane_test_pch)
   endif()
-  add_library(${target}_alone OBJECT ${batched})
-  target_compile_options(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS>)
-  target_compile_definitions(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
-  target_include_directories(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
-  target_link_libraries(${target}_alone PRIVATE GTest::gtest Boost::headers)
-  target_precompile_headers(${target}_alone REUSE_FROM orvane_test_pch)
-  orvane_syntax_only(${target}_alone)
 endfunction()

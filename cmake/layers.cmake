@@ -31,10 +31,8 @@ endfunction()
 # _test.cpp) holds what only that system builds; the build takes the files
 # of its own system and leaves the others out.
 if(WIN32)
-  set(ORVANE_THIS_SYSTEM windows)
   set(ORVANE_OTHER_SYSTEM posix)
 else()
-  set(ORVANE_THIS_SYSTEM posix)
   set(ORVANE_OTHER_SYSTEM windows)
 endif()
 
@@ -58,11 +56,9 @@ endfunction()
 # headers that most of them include, whose parsing took a third of the
 # time of a build. It is compiled once, from an empty source that this file
 # writes into the build folder. ORVANE_LAYER_PCH=OFF compiles every
-# source without it, which shows a source that lacks an #include of its own
-# (test.sh does so in build-32/); ORVANE_INCLUDE_CHECK=ON only the sources
-# of this system (see cmake/include_check.cmake; test.sh: build-win32/).
-# The sources compiled without it are listed in the global property
-# ORVANE_SOURCES_WITHOUT_PCH, for the check of the headers.
+# source without it, which shows a source that lacks an #include of its own;
+# ORVANE_INCLUDE_CHECK shows that too, at less cost (see
+# cmake/include_check.cmake).
 option(ORVANE_LAYER_PCH "Compile the sources of the layers with a precompiled header of the standard library" ON)
 
 function(orvane_build_layers)
@@ -83,16 +79,8 @@ function(orvane_build_layers)
       target_include_directories(orvane_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
       target_link_libraries(orvane_${layer} PUBLIC Boost::headers)
       orvane_warnings(orvane_${layer})
-      if(NOT ORVANE_LAYER_PCH)
-        set_property(GLOBAL APPEND PROPERTY ORVANE_SOURCES_WITHOUT_PCH ${srcs})
-      else()
+      if(ORVANE_LAYER_PCH)
         target_precompile_headers(orvane_${layer} REUSE_FROM orvane_layer_pch)
-        set(system_srcs ${srcs})
-        list(FILTER system_srcs INCLUDE REGEX "_${ORVANE_THIS_SYSTEM}\\.cpp$")
-        if(ORVANE_INCLUDE_CHECK AND system_srcs)
-          set_source_files_properties(${system_srcs} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-          set_property(GLOBAL APPEND PROPERTY ORVANE_SOURCES_WITHOUT_PCH ${system_srcs})
-        endif()
       endif()
     endif()
   endforeach()

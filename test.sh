@@ -52,14 +52,12 @@ configure() {  # build-dir, options...
   fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher" "$@" >/dev/null
 }
-# build/ compiles each source of the layers without the precompiled header
-# that the other folders use: a source that lacks an #include shows there.
-configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF -DORVANE_LAYER_PCH=OFF
+configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS=ON -DORVANE_UNIT_TESTS=OFF
 harness="$here/build/tests/e2e/test_e2e"
-configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu" -DORVANE_E2E_HARNESS="$harness"
+configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu" -DORVANE_E2E_HARNESS="$harness" -DORVANE_INCLUDE_CHECK=ON
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON
 configure build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
-configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
+configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness" -DORVANE_INCLUDE_CHECK=ON
 phase configure
 
 # One Wine prefix serves the tests of both Windows builds (cmake/wine-run.sh
@@ -96,6 +94,10 @@ make_wine_prefix() {
 }
 
 folders=(build build-32 build-asan build-win64 build-win32)
+# A file that lacks an #include of its own fails the target include_check
+# (cmake/include_check.cmake) of build-32/ for Linux and of build-win32/ for
+# Windows. It runs no test and no folder needs it: it compiles last.
+checked=(build-32 build-win32)
 
 # The folders compile one after the other in the background, each while the
 # tests of the one before run: many tests wait (for a child, a terminal, a
@@ -103,39 +105,51 @@ folders=(build build-32 build-asan build-win64 build-win32)
 # lowest priority, so that the tests get the cores first and their timing is
 # not the compiler's. For each folder it reports a line "folder status
 # seconds" once its build has ended; its output goes to the folder's
-# build.log, shown below with the folder's tests.
+# build.log, shown below with the folder's tests. The include checks follow,
+# each reported the same way, its output in include_check.log.
 compile_folders() {
-  local dir start ninja_pid build_status
+  local dir ninja_pid
   trap 'kill "$ninja_pid" 2>/dev/null; exit 1' TERM
-  for dir in "${folders[@]}"; do
-    start=$SECONDS
-    nice -n 19 ninja -C "$dir" -j"$jobs" >"$dir/build.log" 2>&1 </dev/null &
+  compile() {  # folder, log, targets...
+    local start=$SECONDS build_status=0
+    nice -n 19 ninja -C "$1" -j"$jobs" "${@:3}" >"$1/$2" 2>&1 </dev/null &
     ninja_pid=$!
-    build_status=0
     wait "$ninja_pid" || build_status=$?
-    echo "$dir $build_status $((SECONDS - start))"
-  done
+    echo "$1 $build_status $((SECONDS - start))"
+  }
+  for dir in "${folders[@]}"; do compile "$dir" build.log; done
+  for dir in "${checked[@]}"; do compile "$dir" include_check.log include_check; done
 }
 exec {compiled}< <(compile_folders)
 compile_lane=$!
 
+# Waits for the compile lane's report on a folder and shows how it went, with
+# the end of its log if it failed: returns 0 if it compiled, 1 if it failed,
+# 2 if no report came.
+await_compile() {  # folder, log, what was compiled
+  local built_dir build_status build_seconds
+  if ! read -r built_dir build_status build_seconds <&"$compiled" || [ "$built_dir" != "$1" ]; then
+    echo "test.sh: the $3 of $1 did not report its end" >&2
+    return 2
+  fi
+  if [ "$build_status" -ne 0 ]; then
+    tail -n 60 "$1/$2"
+    echo "${3^} failed in $1" >&2
+    echo "--- $1 $3 (failed): $build_seconds s"
+    return 1
+  fi
+  grep -E 'warning:' "$1/$2" || true
+  echo "--- $1 $3: $build_seconds s"
+}
+
 status=0
 for dir in "${folders[@]}"; do
   echo "=== $dir"
-  if ! read -r built_dir build_status build_seconds <&"$compiled" || [ "$built_dir" != "$dir" ]; then
-    echo "test.sh: the compilation of $dir did not report its end" >&2
-    status=1
-    break
-  fi
-  if [ "$build_status" -ne 0 ]; then
-    tail -n 60 "$dir/build.log"
-    echo "Build failed in $dir" >&2
-    status=1
-    echo "--- $dir compile (failed): $build_seconds s"
-    continue
-  fi
-  grep -E 'warning:' "$dir/build.log" || true
-  echo "--- $dir compile: $build_seconds s"
+  compiled_status=0
+  await_compile "$dir" build.log compile || compiled_status=$?
+  [ $compiled_status -eq 0 ] || status=1
+  [ $compiled_status -ne 2 ] || break
+  [ $compiled_status -eq 0 ] || continue
   started=$SECONDS
   case "$dir" in
   build-win32)
@@ -151,6 +165,10 @@ for dir in "${folders[@]}"; do
     ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 || status=1
   case "$dir" in build-win*) cmake/wine-run.sh "$dir/wine-prefix.path" --failed-starts ;; esac
   phase "$dir tests"
+done
+for dir in "${checked[@]}"; do
+  echo "=== $dir include check"
+  await_compile "$dir" include_check.log "include check" || status=1
 done
 echo "--- total: $((SECONDS - run_started)) s"
 [ $status -eq 0 ] || echo "test.sh: a build or a test failed" >&2

@@ -56,8 +56,9 @@ endfunction()
 # headers that most of them include, whose parsing took a third of the
 # time of a build. It is compiled once, from an empty source that this file
 # writes into the build folder. ORVANE_LAYER_PCH=OFF compiles every
-# source without it, which shows a source that lacks an #include of its own
-# (test.sh does so in build/).
+# source without it, which shows a source that lacks an #include of its own;
+# ORVANE_INCLUDE_CHECK shows that too, at less cost (see
+# cmake/include_check.cmake).
 option(ORVANE_LAYER_PCH "Compile the sources of the layers with a precompiled header of the standard library" ON)
 
 function(orvane_build_layers)

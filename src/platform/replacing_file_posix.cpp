@@ -448,12 +448,6 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     return {};
 }
 
-Outcome Rewind(Handle handle)
-{
-    if (::lseek(static_cast<int>(handle), 0, SEEK_SET) != 0) return Failure(errno);
-    return {};
-}
-
 Outcome CutAt(Handle handle, std::uint64_t size)
 {
     if (Uninterrupted([&] { return ::ftruncate(static_cast<int>(handle), static_cast<off_t>(size)); }) != 0) {

@@ -136,7 +136,6 @@ Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
 // system can; where it cannot, the growth (what `size` adds to the length)
 // is compared with the free room. Too little fails here with kNoRoom.
 Outcome Reserve(Handle handle, std::uint64_t size);
-Outcome Rewind(Handle handle);                     // the next write goes to the file's start
 Outcome CutAt(Handle handle, std::uint64_t size);  // the file's length becomes `size`
 Outcome Write(Handle handle, std::string_view bytes);
 Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got);  // got 0: the end

@@ -482,12 +482,6 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     return {};
 }
 
-Outcome Rewind(Handle handle)
-{
-    if (!::SetFilePointerEx(AsHandle(handle), LARGE_INTEGER{}, nullptr, FILE_BEGIN)) return Failure(::GetLastError());
-    return {};
-}
-
 Outcome CutAt(Handle handle, std::uint64_t size)
 {
     LARGE_INTEGER at{};

@@ -305,13 +305,6 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     return {};
 }
 
-Outcome Rewind(Handle handle)
-{
-    const Outcome scripted = Current().Step("Rewind");
-    if (!scripted.Failed()) Current().Position(handle) = 0;
-    return scripted;
-}
-
 Outcome CutAt(Handle handle, std::uint64_t size)
 {
     auto& system = Current();

@@ -61,6 +61,26 @@ endfunction()
 # cmake/include_check.cmake).
 option(ORVANE_LAYER_PCH "Compile the sources of the layers with a precompiled header of the standard library" ON)
 
+# ORVANE_LAYER_UNITY compiles the sources of each layer together, as one
+# source per layer (CMake's unity build), as the test programs are: each
+# source alone parses the same headers again, which the sanitizer build
+# pays most for. Only that build turns it on; the others compile each
+# source alone, so that a source that leans on what another one of its
+# layer includes still fails there. A source that defines a name that
+# another source of its layer defines too (in an unnamed namespace or as
+# static, which the sources then share) is compiled alone: it is listed
+# here. A new clash shows as "redefinition of" or "conflicts with a
+# previous declaration" in a file under Unity/ of the layer. A source given compile options of its own (the run loop) is
+# compiled alone anyway.
+option(ORVANE_LAYER_UNITY "Compile the sources of each layer together" OFF)
+set(orvane_layer_sources_compiled_alone
+  constants/literal_syntax.cpp  # its using-declaration of kNone, which char_table_literals.cpp defines
+  driver/menu_commands.cpp      # Japanese(), as main_menu.cpp
+  lexer/operand_copies.cpp      # kInlineFieldLimit, as line_split.cpp
+)
+list(TRANSFORM orvane_layer_sources_compiled_alone PREPEND ${PROJECT_SOURCE_DIR}/src/)
+set_source_files_properties(${orvane_layer_sources_compiled_alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
 function(orvane_build_layers)
   if(ORVANE_LAYER_PCH)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layer_pch.cpp CONTENT "")
@@ -79,6 +99,9 @@ function(orvane_build_layers)
       target_include_directories(orvane_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
       target_link_libraries(orvane_${layer} PUBLIC Boost::headers)
       orvane_warnings(orvane_${layer})
+      if(ORVANE_LAYER_UNITY)
+        set_target_properties(orvane_${layer} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+      endif()
       if(ORVANE_LAYER_PCH)
         target_precompile_headers(orvane_${layer} REUSE_FROM orvane_layer_pch)
       endif()

@@ -28,9 +28,10 @@ jobs="$(nproc)"
 # same sources has compiled already (paths are taken relative to the clone).
 # Its settings go into the launcher, so that a later plain `ninja -C build-32`
 # uses them too; without the sloppiness ccache caches no object that uses a
-# precompiled header, that is no test object and, outside build/, no object
-# of the layers. (A test program's objects, compiled from a unity source
-# that names its files by their full paths, come only from the same clone.)
+# precompiled header, that is no test object and, outside build-32/, no
+# object of the layers. (An object compiled from a unity source, a test
+# program's or one of build-asan/'s layers, names its files by their full
+# paths: it comes only from the same clone.)
 launcher=""
 if command -v ccache >/dev/null 2>&1; then
   launcher="env;CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here};CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros;ccache"

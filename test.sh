@@ -30,8 +30,8 @@ jobs="$(nproc)"
 # uses them too; without the sloppiness ccache caches no object that uses a
 # precompiled header, that is no test object and, outside build-32/, no
 # object of the layers. (An object compiled from a unity source, a test
-# program's or one of build-asan/'s layers, names its files by their full
-# paths: it comes only from the same clone.)
+# program's or a layer's outside build/ and build-32/, names its files by
+# their full paths: it comes only from the same clone.)
 launcher=""
 if command -v ccache >/dev/null 2>&1; then
   launcher="env;CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here};CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros;ccache"
@@ -57,8 +57,8 @@ configure build -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCHMARKS
 harness="$here/build/tests/e2e/test_e2e"
 configure build-32 -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_32BIT=ON -DORVANE_UNIT_TESTS=ON -DORVANE_FORCE_QEMU="$force_qemu" -DORVANE_E2E_HARNESS="$harness" -DORVANE_INCLUDE_CHECK=ON
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_UNIT_TESTS=ON -DORVANE_LAYER_UNITY=ON
-configure build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness"
-configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness" -DORVANE_INCLUDE_CHECK=ON
+configure build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness" -DORVANE_LAYER_UNITY=ON
+configure build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_UNIT_TESTS=ON -DORVANE_E2E_HARNESS="$harness" -DORVANE_INCLUDE_CHECK=ON -DORVANE_LAYER_UNITY=ON
 phase configure
 
 # One Wine prefix serves the tests of both Windows builds (cmake/wine-run.sh

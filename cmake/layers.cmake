@@ -64,13 +64,15 @@ option(ORVANE_LAYER_PCH "Compile the sources of the layers with a precompiled he
 # ORVANE_LAYER_UNITY compiles the sources of each layer together, as one
 # source per layer (CMake's unity build), as the test programs are: each
 # source alone parses the same headers again, which the sanitizer build
-# pays most for. Only that build turns it on; the others compile each
-# source alone, so that a source that leans on what another one of its
-# layer includes still fails there. A source that defines a name that
-# another source of its layer defines too (in an unnamed namespace or as
-# static, which the sources then share) is compiled alone: it is listed
-# here. A new clash shows as "redefinition of" or "conflicts with a
-# previous declaration" in a file under Unity/ of the layer. A source given compile options of its own (the run loop) is
+# and the Windows builds pay most for. test.sh turns it on there; build/
+# and build-32/ compile each source alone, so that a source that leans on
+# what another one of its layer includes still fails on Linux (and the
+# include check of build-win32/ compiles the Windows sources alone). A
+# source that defines a name that another source of its layer defines too
+# (in an unnamed namespace or as static, which the sources then share) is
+# compiled alone: it is listed here. A new clash shows as "redefinition
+# of" or "conflicts with a previous declaration" in a file under Unity/ of
+# the layer. A source given compile options of its own (the run loop) is
 # compiled alone anyway.
 option(ORVANE_LAYER_UNITY "Compile the sources of each layer together" OFF)
 set(orvane_layer_sources_compiled_alone

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/file_system.h"
+#include "platform/held_for_a_moment.h"
 #include "platform/random_name_letters.h"
 #include "platform/wide_text.h"
 #include "platform/windows_error_reason.h"
@@ -99,15 +100,12 @@ bool HoldsNul(const std::wstring& wide, ReadProblem& problem)
     return true;
 }
 
-// What another program holds for a moment, sharing nothing (an editor, a
-// virus scanner, a backup tool), is asked for again for about a second, as
-// a save asks for it: a read that gave up at once would have a save that
-// follows it write the file without what it holds.
-constexpr DWORD kRetryPause = 50;  // milliseconds
-constexpr int kMostRetries = 20;
-
+// A file another program holds for a moment is asked for again, as a save
+// asks for it: a read that gave up at once would have a save that follows
+// it write the file without what it holds.
 HANDLE OpenForReading(const std::wstring& wide)
 {
+    using held_for_a_moment::kMostRetries;
     for (int attempt = 0;; ++attempt) {
         const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -115,7 +113,7 @@ HANDLE OpenForReading(const std::wstring& wide)
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION || attempt == kMostRetries) {
             return file;
         }
-        ::Sleep(kRetryPause);
+        ::Sleep(held_for_a_moment::kPause);
     }
 }
 

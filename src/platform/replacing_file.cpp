@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "platform/held_for_a_moment.h"
 #include "platform/random_name_letters.h"
 
 namespace platform {
@@ -18,11 +19,8 @@ using Handle = steps::Handle;
 namespace {
 
 constexpr int kMostNameTries = 100;
-// What another program holds for a moment (a virus scanner, the indexer, an
-// editor that has just opened the file) is asked for again for about a
-// second.
-constexpr int kRetryPause = 50;  // milliseconds
-constexpr int kMostRetries = 20;
+constexpr int kRetryPause = held_for_a_moment::kPause;
+constexpr int kMostRetries = held_for_a_moment::kMostRetries;
 // The new file is copied in pieces: a dump is never held whole.
 constexpr std::size_t kCopyPiece = 64 * 1024;
 

@@ -392,7 +392,9 @@ TEST_F(Files, WhereNoNewFileCanTakeTheOldOnesPlaceTheFileIsWrittenInPlace)
 // A child replaces the file with the content it does not hold (of another
 // length), says through a pipe when it starts, and is killed at a random
 // moment from then until about four times as long as a replacement takes
-// here: kills before the rename and kills after it must both be seen.
+// here: kills before the rename and kills after it must both be seen. A
+// machine whose load changes meanwhile makes that time wrong: where ten
+// kills in a row all came on one side, the span is halved or doubled.
 TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
 {
     using std::chrono::microseconds;
@@ -404,11 +406,19 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
     const auto one = std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start) / 2;
     std::string buffer(contents[1].size(), '\0');
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<long long> moment(0, 4 * one.count());
+    long long span = std::max<long long>(4 * one.count(), 1);
     int held = 0;  // the content the file holds
     bool kept = false;
     bool taken = false;
+    int kept_lately = 0;
+    int taken_lately = 0;
     for (int kill = 0; kill < 60; ++kill) {
+        if (kill % 10 == 0 && kill > 0) {
+            if (kept_lately == 0) span = std::max<long long>(span / 2, 1);
+            if (taken_lately == 0) span *= 2;
+            kept_lately = taken_lately = 0;
+        }
+        std::uniform_int_distribution<long long> moment(0, span);
         const int next = 1 - held;
         const test_support::ReportingChild child = test_support::ForkReporting([&](int report) {
             if (::write(report, "s", 1) != 1) return 2;
@@ -427,9 +437,11 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
         ASSERT_TRUE(HoldsOneWhole(name, contents, buffer)) << "kill " << kill << ": " << fs::file_size(name) << " bytes";
         if (fs::file_size(name) == contents[next].size()) {
             taken = true;
+            ++taken_lately;
             held = next;
         } else {
             kept = true;
+            ++kept_lately;
         }
         // The new file of a killed writer stays behind, as after a power cut.
         for (const std::string& left : FolderNames(temp_.Dir().string())) {

@@ -105,12 +105,12 @@ bool HoldsNul(const std::wstring& wide, ReadProblem& problem)
 // it write the file without what it holds.
 HANDLE OpenForReading(const std::wstring& wide)
 {
-    using held_for_a_moment::kMostRetries;
     for (int attempt = 0;; ++attempt) {
         const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION || attempt == kMostRetries) {
+        if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
+            attempt == held_for_a_moment::kMostRetries) {
             return file;
         }
         ::Sleep(held_for_a_moment::kPause);

@@ -156,6 +156,15 @@ FileFacts FactsOf(HANDLE file)
 
 bool IsRegular(const FileFacts& facts) { return facts.identity.known && !facts.folder && !facts.link; }
 
+// The name opened as the open in place opens it, for writing, through its
+// links, but sharing all (a virus scanner's open is not disturbed) and
+// without cutting it: where this open is refused, so is the plain one.
+HANDLE OpenAsThePlainOpenWould(const std::filesystem::path& name)
+{
+    return ::CreateFileW(name.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+}
+
 // The hidden attribute cleared, the others kept.
 void Unhide(const std::filesystem::path& name)
 {
@@ -321,13 +330,9 @@ Destination Examine(const std::string& native)
         found.replaced = full;
         return found;
     }
-    // Opened as the open in place opens it, for writing, through its links,
-    // but sharing all (a virus scanner's open is not disturbed) and without
-    // cutting it: where that open is refused, so is the open in place. A
-    // link that leads nowhere, a folder, or what cannot be told is left to
+    // A link that leads nowhere, a folder, or what cannot be told is left to
     // the open in place, which makes the file, or says why not.
-    const HANDLE file =
-        ::CreateFileW(full.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = OpenAsThePlainOpenWould(full);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) {
@@ -561,8 +566,7 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
 
 bool PlainOpenAllowed(const std::filesystem::path& name) noexcept
 {
-    const HANDLE file =
-        ::CreateFileW(name.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = OpenAsThePlainOpenWould(name);
     if (file == INVALID_HANDLE_VALUE) return ::GetLastError() != ERROR_ACCESS_DENIED;
     // Windows refuses a read-only file to that open; Wine run by root does
     // not, and is held to the same rule.

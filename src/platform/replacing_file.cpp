@@ -200,8 +200,8 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
 void ReplacingFile::WriteInPlace(std::optional<std::uint64_t> size)
 {
     if (opened_ != kNoHandle) {
-        // The file that the plain open reached, written over from its start
-        // and cut to its length at the end.
+        // The file that the plain open reached, as it was until its first
+        // new byte.
         handle_ = std::exchange(opened_, kNoHandle);
         target_ = Target::kFileAsItWas;
     } else {
@@ -215,7 +215,7 @@ void ReplacingFile::WriteInPlace(std::optional<std::uint64_t> size)
     written_ = steps::Locate(replaced_, handle_);
     // Too little room for the bytes to come fails before one of the file
     // changes.
-    if (size && target_ == Target::kFileAsItWas) Check(steps::Reserve(handle_, *size));
+    if (size && target_ == Target::kFileAsItWas) Reserve(*size);
 }
 
 bool ReplacingFile::Write(std::string_view bytes)
@@ -357,7 +357,7 @@ bool ReplacingFile::CopyNewFileIn(std::uint64_t room)
     // Too little room fails before a byte of the file changes (where the
     // file system can tell).
     Handle source = kNoHandle;
-    if (Check(steps::Reserve(handle_, room)) && Check(steps::OpenForReading(temporary_, source))) {
+    if (Reserve(room) && Check(steps::OpenForReading(temporary_, source))) {
         Check(CopyIn(source));
     }
     steps::Close(source);
@@ -377,10 +377,26 @@ steps::Outcome ReplacingFile::CopyIn(Handle source)
     }
 }
 
+bool ReplacingFile::Reserve(std::uint64_t size)
+{
+    reserved_ = size;
+    return Check(steps::Reserve(handle_, size));
+}
+
 steps::Outcome ReplacingFile::WriteIntoTheFile(std::string_view bytes)
 {
-    // From the first byte on, a failure cuts the file to the bytes written.
-    if (!bytes.empty() && target_ == Target::kFileAsItWas) target_ = Target::kFileChanging;
+    // The first byte changes the file: its old bytes go first, so that
+    // whatever ends the program from then on (a Ctrl+C, a kill, a power
+    // cut) or fails leaves it cut to the bytes written, never new bytes
+    // followed by the old tail. The room made sure of is made sure of
+    // again: the cut frees the old bytes' room, and takes a reservation
+    // beyond the end with it.
+    if (!bytes.empty() && target_ == Target::kFileAsItWas) {
+        target_ = Target::kFileChanging;
+        steps::Outcome cut = steps::CutAt(handle_, 0);
+        if (!cut.Failed() && reserved_ > 0) cut = steps::Reserve(handle_, reserved_);
+        if (cut.Failed()) return cut;
+    }
     steps::Outcome written = steps::Write(handle_, bytes);
     if (!written.Failed()) placed_ += bytes.size();
     return written;

@@ -49,12 +49,12 @@ enum class Durability {
 // nothing was, goes again when that write fails; a link that led to it
 // stays.
 //
-// A file written in place, or copied into, is written over from its start
-// and cut to its new length at the end, never emptied first: where the
-// number of bytes is known before a byte of it changes (a text in hand, a
-// copy), room for them is made sure of first, and too little fails with the
-// file as it was. A failure once a byte of it has changed cuts it to the
-// bytes written, never leaving new bytes followed by the old tail. Devices
+// A file written in place, or copied into, keeps its bytes until the first
+// new one is written: where the number of bytes is known before then (a
+// text in hand, a copy), room for them is made sure of first, and too
+// little fails with the file as it was. With the first new byte the old
+// ones go, so that a failure, or whatever ends the program, leaves it cut
+// to the bytes written, never new bytes followed by the old tail. Devices
 // and FIFOs are written as they come.
 //
 // Where the name has changed when the new file is to take it, another
@@ -103,7 +103,7 @@ private:
     enum class Target {
         kNewFile,       // the new, hidden file beside the name
         kFileAsItWas,   // a regular file in place, none of whose bytes has changed yet
-        kFileChanging,  // a regular file in place, written over from its start
+        kFileChanging,  // a regular file in place, emptied and being written
         kDevice,        // anything else a plain open reached (a device, a FIFO), written as it comes
     };
 
@@ -123,6 +123,9 @@ private:
     // place, once room for `room` bytes is made sure of.
     bool CopyNewFileIn(std::uint64_t room);
     replacing_steps::Outcome CopyIn(Handle source);  // from `source`'s place to its end
+    // Makes sure that `size` bytes fit in the file in place, before a byte
+    // of it changes; remembered for the cut that comes with the first byte.
+    bool Reserve(std::uint64_t size);
     // The one way bytes go into a file in place.
     replacing_steps::Outcome WriteIntoTheFile(std::string_view bytes);
     // Cuts the file in place to its length (the bytes written, after a
@@ -146,6 +149,7 @@ private:
     bool mount_point_ = false;   // the old file is mounted on its name: its bytes are replaced, not the file
     std::uint64_t size_ = 0;     // the bytes written so far
     std::uint64_t placed_ = 0;   // of them, those in the file in place
+    std::uint64_t reserved_ = 0; // the bytes room was made sure of in the file in place
     std::filesystem::path replaced_;   // the name the new file takes: the name, or where its links lead
     std::filesystem::path temporary_;  // the new file while it is there
     replacing_steps::FileIdentity found_;  // the old file, to tell whether the name still leads to it

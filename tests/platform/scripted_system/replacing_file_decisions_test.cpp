@@ -169,7 +169,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.may_be_replaced = false;
          },
-         {}, "", {{"file", "NEW"}}, {"Write NEW", "CutAt 3"}, {"MakeNewFile", "OpenInPlace", "CutAt 0"}},
+         {}, "", {{"file", "NEW"}}, {"CutAt 0", "Write NEW", "CutAt 3"}, {"MakeNewFile", "OpenInPlace"}},
         {"a file that may be written but not replaced is written in place (Windows)",
          [](System& s) {
              OldFile(s);
@@ -215,8 +215,8 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.mount_point = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Reserve 3", "Write NEW", "CutAt 3", "Remove .<new>"},
-         {"Rename", "TakeOldFilesTraits", "CutAt 0"}},
+         {}, "", {{"file", "NEW"}}, {"Reserve 3", "CutAt 0", "Write NEW", "CutAt 3", "Remove .<new>"},
+         {"Rename", "TakeOldFilesTraits"}},
         {"a full disk found by the reservation leaves the old bytes whole",
          [](System& s) {
              OldFileAnd({Refuse("Reserve", 1, Refusal::kAnyOtherFailure)})(s);
@@ -556,4 +556,48 @@ TEST(ReplacingFileDecisions, AnotherProgramsFileIsReplacedOnlyWhereAPlainOpenCou
          {"MakeNewFile file shown", "Write NEW", "Show .<new>", "RemoveIfStillThere file"}},
     };
     for (const Case& c : cases) Check(c);
+}
+
+// What a Ctrl+C or a kill leaves of a file written in place at any moment
+// between two writes, and after the last one before the commit: the bytes
+// written so far, never followed by the old file's tail (kOld is longer
+// than each prefix). Before the first write the file is as it was.
+TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsAtAnyMomentAsItWasOrTheBytesWrittenSoFar)
+{
+    struct Way {
+        const char* what;
+        std::function<void(System&)> setup;
+        bool whole;
+    };
+    const Way ways[] = {
+        {"a folder that keeps every name, a text in hand", [](System& s) {
+             OldFile(s);
+             s.folder_keeps_names = true;
+         }, true},
+        {"a folder that keeps every name, streamed", [](System& s) {
+             OldFile(s);
+             s.folder_keeps_names = true;
+         }, false},
+        {"a file that may be written but not replaced (Windows)", [](System& s) {
+             OldFile(s);
+             AsWindows(s);
+             s.may_be_replaced = false;
+         }, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        System system;
+        way.setup(system);
+        const auto bytes = [&] { return system.Listing().at("file"); };
+        ReplacingFile file("file", Durability::kCache, way.whole ? std::optional<std::uint64_t>(4) : std::nullopt);
+        EXPECT_EQ(bytes(), kOld);
+        file.Write("N");
+        EXPECT_EQ(bytes(), "N");
+        file.Write("EW");
+        EXPECT_EQ(bytes(), "NEW");
+        file.Write("!");
+        EXPECT_EQ(bytes(), "NEW!");
+        EXPECT_TRUE(file.Commit()) << file.Reason();
+        EXPECT_EQ(bytes(), "NEW!");
+    }
 }

@@ -121,6 +121,31 @@ bool IsReadableRegularFile(const std::string& name, ReadProblem& problem)
     return true;
 }
 
+NameHolds WhatNameHolds(const std::string& name, std::string& reason)
+{
+    reason.clear();
+    const std::string native = ToNativePath(name);
+    ReadProblem problem;
+    if (HoldsNul(native, problem)) {
+        reason = problem.reason;
+        return NameHolds::kOther;
+    }
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0) {
+        DescribeFailure(native, errno, problem);
+        if (problem.missing) return NameHolds::kNothing;
+        if (problem.dangling_link) return NameHolds::kDanglingLink;
+        reason = problem.reason;
+        return NameHolds::kOther;
+    }
+    if (S_ISREG(info.st_mode)) return NameHolds::kRegularFile;
+    if (S_ISDIR(info.st_mode)) return NameHolds::kFolder;
+    if (S_ISFIFO(info.st_mode)) return NameHolds::kFifo;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return NameHolds::kDevice;
+    reason = NotRegularReason(info.st_mode);
+    return NameHolds::kOther;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)
 {
     problem = ReadProblem{};

@@ -182,6 +182,52 @@ bool IsReadableRegularFile(const std::string& name, ReadProblem& problem)
     return true;
 }
 
+NameHolds WhatNameHolds(const std::string& name, std::string& reason)
+{
+    reason.clear();
+    const std::wstring wide = WidePath(name);
+    ReadProblem problem;
+    if (HoldsNul(wide, problem)) {
+        reason = problem.reason;
+        return NameHolds::kOther;
+    }
+    // No access asked: only what the name is is read, which no other
+    // program's sharing refuses. Links are followed; backup semantics let a
+    // folder be opened too.
+    const HANDLE file = ::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        DescribeFailure(wide, ::GetLastError(), problem);
+        if (problem.missing) return NameHolds::kNothing;
+        if (problem.dangling_link) return NameHolds::kDanglingLink;
+        reason = problem.reason;
+        return NameHolds::kOther;
+    }
+    NameHolds holds = NameHolds::kOther;
+    BY_HANDLE_FILE_INFORMATION information{};
+    switch (::GetFileType(file)) {
+    case FILE_TYPE_CHAR:
+        holds = NameHolds::kDevice;
+        break;
+    case FILE_TYPE_PIPE:
+        holds = NameHolds::kFifo;
+        break;
+    case FILE_TYPE_DISK:
+        if (::GetFileInformationByHandle(file, &information)) {
+            holds = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? NameHolds::kFolder
+                                                                                    : NameHolds::kRegularFile;
+        } else {
+            reason = SystemReason(::GetLastError());
+        }
+        break;
+    default:
+        reason = "Not a regular file";
+        break;
+    }
+    ::CloseHandle(file);
+    return holds;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)
 {
     problem = ReadProblem{};

@@ -1,7 +1,7 @@
 // The settings file on Windows while another program holds it sharing
 // nothing or with every byte locked (an editor, a backup tool): a read
 // waits for it about a second, as the save does, and Exit never writes the
-// file without what it holds.
+// file without what it holds, nor after a start that could not read it.
 
 #include <windows.h>
 
@@ -84,6 +84,34 @@ TEST_F(SettingsHeldOnWindows, AFileLockedForHalfASecondIsReadOnceLetGo)
     ASSERT_TRUE(held.LetGo());
     EXPECT_EQ(out_.Text(), "");
     EXPECT_EQ(pSessionData->ModeStr, "NA");
+}
+
+// Held at the start past the tries (a second and a half) and let go before
+// Exit: Exit could read the file, but the session's settings are the
+// defaults, not the user's values, and the file stays as it is.
+TEST_F(SettingsHeldOnWindows, AFileHeldAtTheStartAndLetGoBeforeExitKeepsTheUsersLines)
+{
+    name_ = dir_.Write("orvane.ini", kHeldUsersFile);
+    {
+        test_support::HeldFile held(name_, 0, 1500);
+        ASSERT_TRUE(held.Held());
+        ReadIni(name_);
+        ASSERT_TRUE(held.LetGo());
+    }
+    EXPECT_EQ(pSessionData->ModeStr, "WP");
+    out_.Clear();
+    for (int lang : {1, 0}) {
+        pSessionData->LangIndex = lang;
+        WriteIni(name_);
+    }
+    EXPECT_EQ(out_.Text(), "The settings were not saved; the settings file " + name_ +
+                               " is kept as it is. It could not be read when the settings were last read (Another "
+                               "program is using it).\n"
+                               "設定を保存しませんでした。設定ファイル " + name_ +
+                               " はそのままです。最後に設定を読み込んだとき、読み込めませんでした（Another program is "
+                               "using it）。\n");
+    EXPECT_EQ(dir_.Read("orvane.ini"), kHeldUsersFile);
+    EXPECT_EQ(test_support::FolderNames(dir_.Dir()), std::set<std::string>{"orvane.ini"});
 }
 
 }  // namespace

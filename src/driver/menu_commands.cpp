@@ -47,6 +47,34 @@ std::string SizeColumn(unsigned long long size)
     return text;
 }
 
+// Why items 85 and 88 delete nothing: nothing is there, or what is there is
+// no file.
+std::string NotDeletedLine(const std::string& file_name, platform::NameHolds holds, const std::string& reason)
+{
+    using platform::NameHolds;
+    struct What {
+        NameHolds holds;
+        const char* japanese;
+        const char* english;
+    };
+    static const What kWhat[] = {
+        {NameHolds::kFolder, "フォルダ", "a folder"},
+        {NameHolds::kFifo, " FIFO ", "a FIFO"},
+        {NameHolds::kDevice, "デバイス", "a device"},
+    };
+    for (const What& what : kWhat) {
+        if (what.holds != holds) continue;
+        if (Japanese()) return file_name + " は" + what.japanese + "なので削除しません。";
+        return file_name + " is " + what.english + "; it is not deleted.";
+    }
+    if (holds == NameHolds::kOther) {
+        if (Japanese()) return file_name + " は削除しません（" + reason + "）。";
+        return file_name + " is not deleted: " + reason + ".";
+    }
+    if (Japanese()) return file_name + " が見つかりません。";
+    return "Could not find " + file_name;
+}
+
 }  // namespace
 
 std::vector<std::string> MenuEditorCommand()
@@ -124,12 +152,13 @@ void OpenHelpFile()
 
 void DeleteSettingsFileAsked(const std::string& file_name)
 {
-    if (!platform::IsReadableRegularFile(file_name)) {
-        if (Japanese()) {
-            OutA() << file_name << " が見つかりません。" << platform::endl;
-        } else {
-            OutA() << "Could not find " << file_name << platform::endl;
-        }
+    // Only a file is deleted: one that cannot be read too (it is the user's
+    // to delete), never what is no file. A link that leads nowhere is no
+    // settings file (a start writes one through it).
+    std::string reason;
+    const platform::NameHolds holds = platform::WhatNameHolds(file_name, reason);
+    if (holds != platform::NameHolds::kRegularFile) {
+        OutA() << NotDeletedLine(file_name, holds, reason) << platform::endl;
         return;
     }
     if (Japanese()) {

@@ -58,6 +58,19 @@ SettingsOnDisk ReadSettingsFile(const std::string& name)
     return found;
 }
 
+// Why the last read of the settings file (at the start, or after the user
+// edited it) used the default settings although a file was there: it could
+// not be read (`reason`, the system's) or not be parsed (`problem`). Exit
+// then writes nothing into the file, since the session's settings were not
+// read from it: written, they would put the defaults over the user's values
+// once the file has been mended or let go. nullopt where that read parsed
+// the file or found nothing there, and before the first read.
+struct FileNotRead {
+    std::string reason;
+    std::optional<IniProblem> problem;
+};
+std::optional<FileNotRead> file_not_read;
+
 int ZeroOrOne(std::int32_t& value)
 {
     if (value != 0 && value != 1) {
@@ -164,8 +177,10 @@ int ReadIni(const std::string& name)
     const SettingsOnDisk found = ReadSettingsFile(name);
     std::optional<IniSettings> settings;
     IniProblem problem;
+    file_not_read.reset();
     if (found.text) {
         settings = ParseIniText(*found.text, problem);
+        if (!settings) file_not_read = FileNotRead{{}, problem};
     } else if (found.nothing_there) {
         settings = DefaultIniSettings();
         std::string reason;
@@ -174,6 +189,7 @@ int ReadIni(const std::string& name)
         }
     } else {
         problem.what = CannotBeRead(found.reason, ReportLanguage());
+        file_not_read = FileNotRead{found.reason, std::nullopt};
     }
     if (!settings) {
         OutA() << DescribeIniProblem(name, problem, ReportLanguage()) << platform::endl;
@@ -187,21 +203,32 @@ int WriteIni(const std::string& name)
 {
     // The file is the user's as much as ours: a file that does not parse
     // waits to be mended and one that cannot be read waits to be readable,
-    // both left alone; in one that parses only the values the program owns
-    // change, so comments and keys of the user's own stay where they are.
+    // both left alone, and so is one that the last read of the settings
+    // could not read or parse, whatever it holds by now; in one that parses
+    // only the values the program owns change, so comments and keys of the
+    // user's own stay where they are. Where nothing is there (deleted
+    // meanwhile), no file of the user's is lost by writing the settings.
+    const int lang = pSessionData->LangIndex;
     const SettingsOnDisk found = ReadSettingsFile(name);
     std::string text;
     if (found.text) {
         IniProblem problem;
         if (!ParseIniText(*found.text, problem)) {
-            OutA() << DescribeIniNotSaved(name, problem, pSessionData->LangIndex) << platform::endl;
+            OutA() << DescribeIniNotSaved(name, problem, lang) << platform::endl;
+            return 0;
+        }
+        if (file_not_read) {
+            const FileNotRead& then = *file_not_read;
+            OutA() << (then.problem ? DescribeIniNotSaved(name, *then.problem, lang, IniFoundAt::kLastRead)
+                                    : DescribeIniUnreadableNotSaved(name, then.reason, lang, IniFoundAt::kLastRead))
+                   << platform::endl;
             return 0;
         }
         text = MergeIniText(*found.text, CurrentIniSettings());
     } else if (found.nothing_there) {
         text = FormatIniText(CurrentIniSettings());
     } else {
-        OutA() << DescribeIniUnreadableNotSaved(name, found.reason, pSessionData->LangIndex) << platform::endl;
+        OutA() << DescribeIniUnreadableNotSaved(name, found.reason, lang) << platform::endl;
         return 0;
     }
     std::string reason;
@@ -218,4 +245,9 @@ int WriteDefaultIni(const std::string& name)
         OutA() << DescribeIniWriteFailure(name, reason, false, ReportLanguage()) << platform::endl;
     }
     return 0;
+}
+
+void ResetSettingsReadForTests()
+{
+    file_not_read.reset();
 }

@@ -13,14 +13,20 @@
 // Reads the file into the long-lived objects, writing the default file first
 // where no file is there. A file that is there but cannot be read is handled
 // as one that does not parse: the default settings are used and the file is
-// left as it is. Returns 0.
+// left as it is, also by Exit (WriteIni) until a later read parses it.
+// Returns 0.
 int ReadIni(const std::string& name);
 
 // Writes the current settings. A file there that does not parse, or that
-// cannot be read, is kept as it is, and one line says that the settings were
-// not saved and why. Returns 0 (a failure is reported on the console, with
-// the writer's reason).
+// cannot be read, is kept as it is, and so is one that the last ReadIni
+// could not read or parse (the settings were not read from it), whatever it
+// holds by now; one line says that the settings were not saved and why.
+// Where nothing is there, the settings are written. Returns 0 (a failure is
+// reported on the console, with the writer's reason).
 int WriteIni(const std::string& name);
+
+// Forgets what the last ReadIni found, as at the start of the program.
+void ResetSettingsReadForTests();
 
 // Writes the default settings. Returns 0 (a failure is reported).
 int WriteDefaultIni(const std::string& name);

@@ -123,6 +123,20 @@ std::string NotSavedKeptAsItIs(const std::string& file_name, int lang_index)
     return "The settings were not saved; the settings file " + file_name + " is kept as it is.";
 }
 
+// What a line of Exit adds where the last read of the settings, not the
+// file as it is at Exit, found the problem.
+constexpr const char* kAtTheLastReadJapanese = "最後に設定を読み込んだとき、";
+constexpr const char* kAtTheLastReadEnglish = "when the settings were last read";
+
+// A text followed by the system's reason in brackets, where there is one.
+std::string WithReason(const std::string& text, const std::string& reason, int lang_index)
+{
+    if (reason.empty()) {
+        return text;
+    }
+    return lang_index == 0 ? text + "（" + reason + "）" : text + " (" + reason + ")";
+}
+
 }  // namespace
 
 std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem)
@@ -256,10 +270,20 @@ std::string DescribeIniProblem(const std::string& file_name, const IniProblem& p
     return line;
 }
 
-std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index)
+std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index,
+                                IniFoundAt found_at)
 {
     const std::string why = ProblemText(problem.what, lang_index);
     std::string line = NotSavedKeptAsItIs(file_name, lang_index);
+    if (found_at == IniFoundAt::kLastRead) {
+        const std::string number = std::to_string(problem.line);
+        if (lang_index == 0) {
+            return line + kAtTheLastReadJapanese + (problem.line > 0 ? number + " 行目が" : "ファイルが") +
+                   "正しくありませんでした（" + why + "）。";
+        }
+        return line + (problem.line > 0 ? " Its line " + number : std::string(" It")) + " could not be parsed " +
+               kAtTheLastReadEnglish + " (" + why + ").";
+    }
     if (lang_index == 0) {
         if (problem.line > 0) {
             line += std::to_string(problem.line) + " 行目（" + why + "）を直してください。";
@@ -273,19 +297,23 @@ std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& 
     return line + " (" + why + ").";
 }
 
-std::string DescribeIniUnreadableNotSaved(const std::string& file_name, const std::string& reason, int lang_index)
+std::string DescribeIniUnreadableNotSaved(const std::string& file_name, const std::string& reason, int lang_index,
+                                          IniFoundAt found_at)
 {
-    const std::string why = CannotBeRead(reason, lang_index);
+    std::string why;
+    if (found_at == IniFoundAt::kLastRead) {
+        why = WithReason(lang_index == 0 ? std::string(kAtTheLastReadJapanese) + "読み込めませんでした"
+                                         : std::string("could not be read ") + kAtTheLastReadEnglish,
+                         reason, lang_index);
+    } else {
+        why = CannotBeRead(reason, lang_index);
+    }
     return NotSavedKeptAsItIs(file_name, lang_index) + (lang_index == 0 ? why + "。" : " It " + why + ".");
 }
 
 std::string CannotBeRead(const std::string& reason, int lang_index)
 {
-    const std::string text = lang_index == 0 ? "読み込めません" : "cannot be read";
-    if (reason.empty()) {
-        return text;
-    }
-    return lang_index == 0 ? text + "（" + reason + "）" : text + " (" + reason + ")";
+    return WithReason(lang_index == 0 ? "読み込めません" : "cannot be read", reason, lang_index);
 }
 
 std::string DescribeIniWriteFailure(const std::string& file_name, const std::string& reason, bool using_defaults,

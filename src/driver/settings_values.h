@@ -55,12 +55,20 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
 // file and that the program goes on with the default settings. lang_index 0
 // gives Japanese, anything else English.
 std::string DescribeIniProblem(const std::string& file_name, const IniProblem& problem, int lang_index);
+// Where Exit found what keeps it from saving: in the file as it is at Exit,
+// or in the file as the last read of the settings found it (at the start,
+// or after the user edited it), since mended perhaps.
+enum class IniFoundAt { kExit, kLastRead };
 // One line saying that Exit did not save the settings because the file is
-// malformed, that the file is kept, and which line to mend.
-std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index);
+// malformed, that the file is kept, and which line to mend (found at Exit)
+// or which line was wrong (found at the last read).
+std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index,
+                                IniFoundAt found_at = IniFoundAt::kExit);
 // One line saying that Exit did not save the settings because the file is
-// there but cannot be read, that it is kept, and the system's reason.
-std::string DescribeIniUnreadableNotSaved(const std::string& file_name, const std::string& reason, int lang_index);
+// there but cannot be read (or could not at the last read), that it is
+// kept, and the system's reason.
+std::string DescribeIniUnreadableNotSaved(const std::string& file_name, const std::string& reason, int lang_index,
+                                          IniFoundAt found_at = IniFoundAt::kExit);
 // "cannot be read", with the system's reason where there is one (the words
 // of a problem of an unreadable settings file).
 std::string CannotBeRead(const std::string& reason, int lang_index);

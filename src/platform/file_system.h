@@ -41,6 +41,21 @@ bool IsReadableRegularFile(const std::string& name);
 // The same, saying why when it cannot be read.
 bool IsReadableRegularFile(const std::string& name, ReadProblem& problem);
 
+// What is at a name, a link counting as what it leads to.
+enum class NameHolds {
+    kNothing,       // nothing of that name is there
+    kDanglingLink,  // a link to something that is missing
+    kRegularFile,
+    kFolder,
+    kFifo,    // a FIFO (a named pipe)
+    kDevice,  // /dev/null, a terminal; NUL, CON on Windows
+    kOther,   // a socket, a link that loops, a name that cannot be looked up
+};
+// What is at the name, looked at without opening it for reading or writing
+// (a FIFO is not waited on, another program's hold refuses nothing); for
+// kOther `reason` says what or why.
+NameHolds WhatNameHolds(const std::string& name, std::string& reason);
+
 // The whole content of a regular file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name);
 // The same, saying why when the file cannot be read.

@@ -73,6 +73,44 @@ int OpenForReading(const std::string& native, int flags)
     return fd;
 }
 
+// The file at the name opened again after its lease refused an open that
+// does not wait, as the same file whatever the name holds by now: by a
+// descriptor that only names it (O_PATH, which no lease refuses and no FIFO
+// holds), then for reading through that descriptor's entry in /proc, an
+// open that waits for the lease to be given up or broken as a plain open
+// does. Where /proc is not mounted, the name is opened again without
+// waiting every 50 ms until the lease is gone (the kernel breaks it after
+// /proc/sys/fs/lease-break-time at the latest): a FIFO put at the name
+// meanwhile is refused, never waited on. -1 with the reason in `problem`.
+int OpenLeasedFileAgain(const std::string& native, ReadProblem& problem)
+{
+    int named = -1;
+    do {
+        named = ::open(native.c_str(), O_PATH | O_CLOEXEC);
+    } while (named < 0 && errno == EINTR);
+    if (named < 0) {
+        DescribeFailure(native, errno, problem);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(named, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem.reason = NotRegularReason(info.st_mode);
+        ::close(named);
+        return -1;
+    }
+    int fd = OpenForReading("/proc/self/fd/" + std::to_string(named), 0);
+    const int error = errno;
+    ::close(named);
+    if (fd < 0 && error == ENOENT) {
+        constexpr useconds_t kPause = 50'000;
+        while ((fd = OpenForReading(native, O_NONBLOCK)) < 0 && errno == EAGAIN) ::usleep(kPause);
+        if (fd < 0) DescribeFailure(native, errno, problem);
+    } else if (fd < 0) {
+        problem.reason = SystemReason(error);
+    }
+    return fd;
+}
+
 // Opens a regular file for reading; -1 otherwise, with the reason in
 // `problem`. A FIFO or a device is refused before it is opened, so that the
 // open cannot block on one; it waits only where a plain open waits for a
@@ -92,11 +130,13 @@ int OpenRegular(const std::string& native, ReadProblem& problem)
     // First without waiting: a FIFO put at the name meanwhile is not waited
     // for. A lease another program holds (a Samba or NFS server's oplock or
     // delegation, F_SETLEASE) refuses that open with EAGAIN where a plain
-    // open waits for the lease to break, as the save does: it is opened
-    // again so, the name having been a regular file a moment before.
+    // open waits for the lease to break, as the save does: the same file is
+    // then opened again so (below).
     int fd = OpenForReading(native, O_NONBLOCK);
-    if (fd < 0 && errno == EAGAIN) fd = OpenForReading(native, 0);
-    if (fd < 0) {
+    if (fd < 0 && errno == EAGAIN) {
+        fd = OpenLeasedFileAgain(native, problem);
+        if (fd < 0) return -1;
+    } else if (fd < 0) {
         DescribeFailure(native, errno, problem);
         return -1;
     }
@@ -119,6 +159,31 @@ bool IsReadableRegularFile(const std::string& name, ReadProblem& problem)
     if (fd < 0) return false;
     ::close(fd);
     return true;
+}
+
+NameHolds WhatNameHolds(const std::string& name, std::string& reason)
+{
+    reason.clear();
+    const std::string native = ToNativePath(name);
+    ReadProblem problem;
+    if (HoldsNul(native, problem)) {
+        reason = problem.reason;
+        return NameHolds::kOther;
+    }
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0) {
+        DescribeFailure(native, errno, problem);
+        if (problem.missing) return NameHolds::kNothing;
+        if (problem.dangling_link) return NameHolds::kDanglingLink;
+        reason = problem.reason;
+        return NameHolds::kOther;
+    }
+    if (S_ISREG(info.st_mode)) return NameHolds::kRegularFile;
+    if (S_ISDIR(info.st_mode)) return NameHolds::kFolder;
+    if (S_ISFIFO(info.st_mode)) return NameHolds::kFifo;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return NameHolds::kDevice;
+    reason = NotRegularReason(info.st_mode);
+    return NameHolds::kOther;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)

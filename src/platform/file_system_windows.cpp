@@ -24,6 +24,9 @@ std::string SystemReason(DWORD error)
     // or another one ("Filename too long").
     if (error == ERROR_CANT_RESOLVE_FILENAME) return "Too many levels of symbolic links";
     if (error == ERROR_FILENAME_EXCED_RANGE) return "File name too long";
+    // Not "Permission denied": the file may be read and written once the
+    // other program lets go of it.
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return "Another program is using it";
     int number = EIO;
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -33,8 +36,6 @@ std::string SystemReason(DWORD error)
         number = ENOENT;
         break;
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
         number = EACCES;
         break;
     case ERROR_NOT_ENOUGH_MEMORY:
@@ -100,27 +101,43 @@ bool HoldsNul(const std::wstring& wide, ReadProblem& problem)
     return true;
 }
 
-// A file another program holds for a moment is asked for again, as a save
-// asks for it: a read that gave up at once would have a save that follows
-// it write the file without what it holds.
-HANDLE OpenForReading(const std::wstring& wide)
+// A file another program holds for a moment (opened sharing nothing, or a
+// part of it locked, LockFileEx) is asked for again, as a save asks for it:
+// a read that gave up at once would have a save that follows it write the
+// file without what it holds. One read tries again at most
+// kMostRetries times in all, its open and its reads together.
+class TriesWhileHeld {
+public:
+    // True, after the pause, where the error is such a hold and tries are left.
+    bool TryAgain(DWORD error)
+    {
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) ||
+            tries_ == held_for_a_moment::kMostRetries) {
+            return false;
+        }
+        ++tries_;
+        ::Sleep(held_for_a_moment::kPause);
+        return true;
+    }
+
+private:
+    int tries_ = 0;
+};
+
+HANDLE OpenForReading(const std::wstring& wide, TriesWhileHeld& held)
 {
-    for (int attempt = 0;; ++attempt) {
+    while (true) {
         const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
-            attempt == held_for_a_moment::kMostRetries) {
-            return file;
-        }
-        ::Sleep(held_for_a_moment::kPause);
+        if (file != INVALID_HANDLE_VALUE || !held.TryAgain(::GetLastError())) return file;
     }
 }
 
 // Opens a regular file for reading; INVALID_HANDLE_VALUE otherwise, with the
 // reason in `problem`. A folder is refused before it is opened, a device
 // (CON, NUL, COM1 ...) after, before anything is read from it.
-HANDLE OpenRegular(const std::wstring& wide, ReadProblem& problem)
+HANDLE OpenRegular(const std::wstring& wide, ReadProblem& problem, TriesWhileHeld& held)
 {
     if (HoldsNul(wide, problem)) return INVALID_HANDLE_VALUE;
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
@@ -132,7 +149,7 @@ HANDLE OpenRegular(const std::wstring& wide, ReadProblem& problem)
         problem.reason = std::strerror(EISDIR);
         return INVALID_HANDLE_VALUE;
     }
-    const HANDLE file = OpenForReading(wide);
+    const HANDLE file = OpenForReading(wide, held);
     if (file == INVALID_HANDLE_VALUE) {
         DescribeFailure(wide, ::GetLastError(), problem);
         return INVALID_HANDLE_VALUE;
@@ -176,23 +193,74 @@ std::filesystem::path NativeFilePath(const std::string& name) { return WidePath(
 bool IsReadableRegularFile(const std::string& name, ReadProblem& problem)
 {
     problem = ReadProblem{};
-    const HANDLE file = OpenRegular(WidePath(name), problem);
+    TriesWhileHeld held;
+    const HANDLE file = OpenRegular(WidePath(name), problem, held);
     if (file == INVALID_HANDLE_VALUE) return false;
     ::CloseHandle(file);
     return true;
 }
 
+NameHolds WhatNameHolds(const std::string& name, std::string& reason)
+{
+    reason.clear();
+    const std::wstring wide = WidePath(name);
+    ReadProblem problem;
+    if (HoldsNul(wide, problem)) {
+        reason = problem.reason;
+        return NameHolds::kOther;
+    }
+    // No access asked: only what the name is is read, which no other
+    // program's sharing refuses. Links are followed; backup semantics let a
+    // folder be opened too.
+    const HANDLE file = ::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        DescribeFailure(wide, ::GetLastError(), problem);
+        if (problem.missing) return NameHolds::kNothing;
+        if (problem.dangling_link) return NameHolds::kDanglingLink;
+        reason = problem.reason;
+        return NameHolds::kOther;
+    }
+    NameHolds holds = NameHolds::kOther;
+    BY_HANDLE_FILE_INFORMATION information{};
+    switch (::GetFileType(file)) {
+    case FILE_TYPE_CHAR:
+        holds = NameHolds::kDevice;
+        break;
+    case FILE_TYPE_PIPE:
+        holds = NameHolds::kFifo;
+        break;
+    case FILE_TYPE_DISK:
+        if (::GetFileInformationByHandle(file, &information)) {
+            holds = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? NameHolds::kFolder
+                                                                                    : NameHolds::kRegularFile;
+        } else {
+            reason = SystemReason(::GetLastError());
+        }
+        break;
+    default:
+        reason = "Not a regular file";
+        break;
+    }
+    ::CloseHandle(file);
+    return holds;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& name, ReadProblem& problem)
 {
     problem = ReadProblem{};
-    const HANDLE file = OpenRegular(WidePath(name), problem);
+    TriesWhileHeld held;
+    const HANDLE file = OpenRegular(WidePath(name), problem, held);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     std::string bytes;
     char buffer[65536];
     while (true) {
         DWORD got = 0;
         if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-            problem.reason = SystemReason(::GetLastError());
+            // A failed read leaves the file's position where it was.
+            const DWORD error = ::GetLastError();
+            if (held.TryAgain(error)) continue;
+            problem.reason = SystemReason(error);
             ::CloseHandle(file);
             return std::nullopt;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the driver tests: a fresh set of the long-lived objects for each
-// test, the driver's program-wide counters reset, fixed clocks, a temporary
-// folder, and console capture.
+// test, the driver's program-wide counters and what the last read of the
+// settings found reset, fixed clocks, a temporary folder, and console
+// capture.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "driver/dump_notices.h"
 #include "driver/game.h"
 #include "driver/main_menu.h"
+#include "driver/settings_file.h"
 #include "driver/TimeVcl/time_vcl.h"
 #include "machine/comet2.h"
 #include "model/basic_data.h"
@@ -29,8 +31,9 @@ using test_support::FreshSystem;
 using test_support::TempDir;
 
 // Every test starts from the state of a fresh program: fresh objects, the
-// program-wide counters of banner, prompt and dump notices at 0, English,
-// and clocks that stand still unless a test moves them.
+// program-wide counters of banner, prompt and dump notices at 0, no read of
+// the settings made, English, and clocks that stand still unless a test
+// moves them.
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,6 +42,7 @@ protected:
         ResetBannerCountForTests();
         ResetMenuPromptCountForTests();
         ResetDumpNoticeCountsForTests();
+        ResetSettingsReadForTests();
         pSessionData->LangIndex = 1;
         pSessionData->ModeStr = "WP";
         game_.SetLang(1);

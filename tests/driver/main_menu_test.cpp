@@ -2,13 +2,18 @@
 // its items, the mode selector, the file-name input, and end of input.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "driver/main_menu.h"
+#include "driver/menu_commands.h"
 #include "driver/mode_loop.h"
 #include "driver/mode_selector.h"
 #include "driver/source_file_choice.h"
@@ -422,6 +427,56 @@ TEST_F(MainMenuTest, DeletingTheSettingsFileAsksFirst)
     // afresh as Exit does.
     EXPECT_EQ(Menu("\n88\ny\n"), kMenuExit);
     EXPECT_EQ(dir_.Read("orvane.ini").rfind("[Mode]\n", 0), 0u);
+}
+
+// Items 85 and 88 delete a file only: anything else at the name is named
+// and stays, though the answer would be "y". "Could not find" only where no
+// settings file is there: nothing, or a link that leads nowhere (a start
+// writes the settings file through it).
+TEST_F(MainMenuTest, DeletingTheSettingsFileDeletesNothingButAFile)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string name;
+        std::string english;
+        std::string japanese;
+    };
+    const std::string folder = dir_.Path("folder.ini");
+    const std::string missing = dir_.Path("missing.ini");
+    fs::create_directory(folder);
+    std::vector<Case> cases = {
+        {folder, folder + " is a folder; it is not deleted.", folder + " はフォルダなので削除しません。"},
+        {missing, "Could not find " + missing, missing + " が見つかりません。"},
+    };
+#ifdef _WIN32
+    cases.push_back({"NUL", "NUL is a device; it is not deleted.", "NUL はデバイスなので削除しません。"});
+#else
+    const std::string fifo = dir_.Path("fifo.ini");
+    const std::string device = dir_.Path("device.ini");
+    const std::string dangling = dir_.Path("dangling.ini");
+    const std::string loop = dir_.Path("loop.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", device);
+    fs::create_symlink("nothing.ini", dangling);
+    fs::create_symlink("loop.ini", loop);
+    cases.push_back({fifo, fifo + " is a FIFO; it is not deleted.", fifo + " は FIFO なので削除しません。"});
+    cases.push_back({device, device + " is a device; it is not deleted.", device + " はデバイスなので削除しません。"});
+    cases.push_back({dangling, "Could not find " + dangling, dangling + " が見つかりません。"});
+    cases.push_back({loop, loop + " is not deleted: Too many levels of symbolic links.",
+                     loop + " は削除しません（Too many levels of symbolic links）。"});
+#endif
+    for (const Case& c : cases) {
+        for (int lang : {1, 0}) {
+            pSessionData->LangIndex = lang;
+            platform::ScopedConsoleInput in("y\n");
+            out_.Clear();
+            DeleteSettingsFileAsked(c.name);
+            EXPECT_EQ(out_.Text(), (lang == 1 ? c.english : c.japanese) + "\n");
+        }
+        if (c.name != missing) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(c.name))) << c.name;
+        }
+    }
 }
 
 TEST_F(MainMenuTest, TheCharTableMenuHasFewerItems)

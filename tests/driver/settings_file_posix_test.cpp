@@ -1,8 +1,9 @@
 // The settings file on Linux, with real files that are there but cannot be
 // read at once: one the user may not read, and one another program holds a
 // write lease on (a Samba or NFS server for a client that has it open).
-// Neither is ever written over; the leased one is read once the lease is
-// let go.
+// Neither is ever written over, nor is the first at Exit once it can be
+// read (the session did not read it); the leased one is read once the lease
+// is let go. The user may delete the first with items 85 and 88.
 
 #include <fcntl.h>
 #include <grp.h>
@@ -19,8 +20,10 @@
 #include <set>
 #include <string>
 
+#include "driver/menu_commands.h"
 #include "driver/settings_file.h"
 #include "driver_test_support.h"
+#include "platform/console_input.h"
 #include "support/child_process.h"
 #include "support/set_env.h"
 
@@ -68,57 +71,128 @@ protected:
     TempDir dir_;
 };
 
-// A file the user may write but not read: the start uses the defaults and
-// says why, and neither the start nor Exit writes over it. Root reads any
-// file, so when the tests run as root the program's part runs in a child
-// that has become the user nobody, who owns the folder and the file.
-TEST_F(SettingsOnLinux, AFileThatCannotBeReadIsNeverWrittenOver)
-{
-    const std::string folder = dir_.Path("home");
-    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-    const std::string name = folder + "/orvane.ini";
-    dir_.Write("home/orvane.ini", kUsersFile);
-    ASSERT_EQ(::chmod(name.c_str(), 0200), 0);
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chown(folder.c_str(), kNobodyUser, kNobodyUser), 0);
-        ASSERT_EQ(::chown(name.c_str(), kNobodyUser, kNobodyUser), 0);
+// The settings file in the folder `home`, with the user's own file that its
+// user may write but not read. Root reads any file, so where the tests run
+// as root the program's part runs in a child that has become the user
+// nobody, who then owns the folder and the file.
+class UnreadableSettingsOnLinux : public SettingsOnLinux {
+protected:
+    void SetUp() override
+    {
+        SettingsOnLinux::SetUp();
+        folder_ = dir_.Path("home");
+        ASSERT_EQ(::mkdir(folder_.c_str(), 0700), 0);
+        name_ = dir_.Write("home/orvane.ini", kUsersFile);
+        ASSERT_EQ(::chmod(name_.c_str(), 0200), 0);
+        if (root_) {
+            // The temporary folder is searchable by nobody whatever the
+            // umask made of it.
+            ASSERT_EQ(::chmod(dir_.Dir().c_str(), 0711), 0);
+            ASSERT_EQ(::chown(folder_.c_str(), kNobodyUser, kNobodyUser), 0);
+            ASSERT_EQ(::chown(name_.c_str(), kNobodyUser, kNobodyUser), 0);
+        }
     }
 
-    const test_support::ReportingChild child = test_support::ForkReporting([&](int report) {
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobodyUser) != 0 || ::setuid(kNobodyUser) != 0)) {
-            return 2;
+    // Runs `body` in a child as the file's owner, in English at the start;
+    // what the program printed, or nullopt where nobody cannot reach the
+    // folder (a folder of root's own on the way to the temporary folder).
+    template <typename Body>
+    std::optional<std::string> AsTheOwner(Body body)
+    {
+        constexpr int kCannotReach = 3;
+        const test_support::ReportingChild child = test_support::ForkReporting([&](int report) {
+            if (root_ && (::setgroups(0, nullptr) != 0 || ::setgid(kNobodyUser) != 0 || ::setuid(kNobodyUser) != 0)) {
+                return 2;
+            }
+            if (::access(folder_.c_str(), X_OK) != 0) return kCannotReach;
+            test_support::SetEnv("LANG", "C.UTF-8");
+            std::string said;
+            {
+                platform::ScopedConsoleCapture out;
+                body();
+                said = out.Text();
+            }
+            (void)!::write(report, said.data(), said.size());
+            return 0;
+        });
+        if (child.pid < 0) {
+            ADD_FAILURE() << "no child";
+            return "";
         }
-        test_support::SetEnv("LANG", "C.UTF-8");
-        std::string said;
-        {
-            platform::ScopedConsoleCapture out;
-            ReadIni(name);
-            said += out.Text();
-            out.Clear();
+        const std::string said = ReadAllOf(child.reports);
+        ::close(child.reports);
+        const std::optional<int> status = test_support::WaitForChild(child.pid, std::chrono::seconds(10));
+        if (test_support::ExitedWith(status, kCannotReach)) return std::nullopt;
+        EXPECT_TRUE(test_support::ExitedWith(status, 0));
+        return said;
+    }
+
+    // The user's file as it is now (read as root, or after giving the right
+    // to read it back).
+    std::string UsersFile()
+    {
+        ::chmod(name_.c_str(), 0600);
+        return dir_.Read("home/orvane.ini");
+    }
+
+    const bool root_ = ::geteuid() == 0;
+    std::string folder_;
+    std::string name_;
+};
+
+// The start uses the defaults and says why, and Exit never writes over the
+// file: neither while it still cannot be read, nor once the user has given
+// back the right to read it during the session (the session's settings are
+// the defaults, not the user's values).
+TEST_F(UnreadableSettingsOnLinux, AFileThatCannotBeReadAtTheStartIsNeverWrittenOver)
+{
+    struct Case {
+        mode_t mode_at_exit;
+        std::string english;
+        std::string japanese;
+    };
+    const Case cases[] = {
+        {0200, "It cannot be read (Permission denied).", "読み込めません（Permission denied）。"},
+        {0600, "It could not be read when the settings were last read (Permission denied).",
+         "最後に設定を読み込んだとき、読み込めませんでした（Permission denied）。"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(::chmod(name_.c_str(), 0200), 0);
+        const std::optional<std::string> said = AsTheOwner([&] {
+            ReadIni(name_);
+            ::chmod(name_.c_str(), c.mode_at_exit);
             pSessionData->ModeStr = "NA";  // a change made in the session
             for (int lang : {1, 0}) {
                 pSessionData->LangIndex = lang;
-                WriteIni(name);
+                WriteIni(name_);
             }
-            said += out.Text();
-        }
-        (void)!::write(report, said.data(), said.size());
-        return 0;
-    });
-    ASSERT_GE(child.pid, 0);
-    const std::string said = ReadAllOf(child.reports);
-    ::close(child.reports);
-    ASSERT_TRUE(test_support::ExitedWith(test_support::WaitForChild(child.pid, std::chrono::seconds(10)), 0));
+        });
+        if (!said) GTEST_SKIP() << "the user nobody cannot reach " << folder_;
+        EXPECT_EQ(*said, "Settings file " + name_ + ": cannot be read (Permission denied). The default settings are "
+                         "used.\nThe settings were not saved; the settings file " + name_ + " is kept as it is. " +
+                         c.english + "\n設定を保存しませんでした。設定ファイル " + name_ + " はそのままです。" +
+                         c.japanese + "\n");
+        EXPECT_EQ(UsersFile(), kUsersFile) << c.mode_at_exit;
+        EXPECT_EQ(test_support::FolderNames(folder_), std::set<std::string>{"orvane.ini"});
+    }
+}
 
-    EXPECT_EQ(said, "Settings file " + name + ": cannot be read (Permission denied). The default settings are used.\n"
-                    "The settings were not saved; the settings file " + name +
-                    " is kept as it is. It cannot be read (Permission denied).\n"
-                    "設定を保存しませんでした。設定ファイル " + name +
-                    " はそのままです。読み込めません（Permission denied）。\n");
-    ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
-    EXPECT_EQ(dir_.Read("home/orvane.ini"), kUsersFile);
-    EXPECT_EQ(test_support::FolderNames(folder), std::set<std::string>{"orvane.ini"});
+// Items 85 and 88 ask about a file that cannot be read and delete it on
+// "y"; then nothing of the user's is left to keep, and Exit writes the
+// session's settings.
+TEST_F(UnreadableSettingsOnLinux, AFileThatCannotBeReadIsDeletedWhenTheUserSaysSo)
+{
+    const std::optional<std::string> said = AsTheOwner([&] {
+        ReadIni(name_);
+        platform::ScopedConsoleInput in("y\n");
+        DeleteSettingsFileAsked(name_);
+        pSessionData->ModeStr = "NA";  // a change made in the session
+        WriteIni(name_);
+    });
+    if (!said) GTEST_SKIP() << "the user nobody cannot reach " << folder_;
+    EXPECT_EQ(*said, "Settings file " + name_ + ": cannot be read (Permission denied). The default settings are used.\n" +
+                     name_ + ", Delete (y/N)? ");
+    EXPECT_NE(UsersFile().find("FightFunc=NA\n"), std::string::npos);
 }
 
 // Another program holds a write lease on the file at the start and again at

@@ -1,6 +1,7 @@
 // The settings file: the default file at first start, what each key does to
-// the long-lived objects, what Exit writes, and that a malformed file or an
-// unwritable folder never stops the program.
+// the long-lived objects, what Exit writes (only settings read from the
+// file), and that a malformed file or an unwritable folder never stops the
+// program.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "driver/settings_file.h"
 #include "driver_test_support.h"
+#include "platform/file_system.h"
 #include "support/set_env.h"
 
 namespace {
@@ -219,12 +221,58 @@ TEST_F(SettingsFileTest, ExitKeepsAMalformedFileAndSaysWhichLineToMend)
         EXPECT_EQ(out_.Text(), c.line);
         EXPECT_EQ(dir_.Read("orvane.ini"), text);
     }
-    // Once the file is mended, Exit writes it again.
-    dir_.Write("orvane.ini", "[Mode]\nLangStr=ENU\n");
+}
+
+// A file the start could not parse and the user mended during the session
+// holds the user's values, which the session never read: Exit keeps it as
+// the user mended it, and says why. Once it is read again (item 8), Exit
+// writes it; where the user has deleted it by then, Exit writes the
+// session's settings, as nothing is lost.
+TEST_F(SettingsFileTest, AFileMendedDuringTheSessionIsKeptUntilItIsReadAgain)
+{
+    ReadWith("[Mode]\nFightFunc=NA\nFightFunc=NA\n[Editor]\nTextEditorIndex=1\nTextEditorPath1=/opt/edit\n");
+    const std::string mended =
+        "[Mode]\nFightFunc=NA\n[Src]\nLastSrcFile=src/mine.cas\n[Editor]\nTextEditorIndex=1\nTextEditorPath1=/opt/edit\n";
+    const std::string name = dir_.Write("orvane.ini", mended);
+    pSessionData->ModeStr = "NWW";  // a change made in the session
+    struct Case {
+        int lang;
+        std::string line;
+    };
+    const Case cases[] = {
+        {1, "The settings were not saved; the settings file " + name +
+                " is kept as it is. Its line 3 could not be parsed when the settings were last read "
+                "(a key appears twice).\n"},
+        {0, "設定を保存しませんでした。設定ファイル " + name +
+                " はそのままです。最後に設定を読み込んだとき、3 行目が正しくありませんでした（同じキーが二度あります）。\n"},
+    };
+    for (const Case& c : cases) {
+        pSessionData->LangIndex = c.lang;
+        out_.Clear();
+        WriteIni(name);
+        EXPECT_EQ(out_.Text(), c.line);
+        EXPECT_EQ(dir_.Read("orvane.ini"), mended);
+    }
+
+    // Read again, the user's values are the session's, and Exit keeps them.
+    ReadIni(name);
     out_.Clear();
-    WriteIni(dir_.Path("orvane.ini"));
+    WriteIni(name);
     EXPECT_EQ(out_.Text(), "");
-    EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=NA\n"), std::string::npos);
+    const std::string written = dir_.Read("orvane.ini");
+    EXPECT_EQ(written.rfind("[Mode]\nFightFunc=NA\n", 0), 0u) << written;
+    EXPECT_NE(written.find("[Src]\nLastSrcFile=src/mine.cas\n[Editor]\nTextEditorIndex=1\nTextEditorPath1=/opt/edit\n"),
+              std::string::npos)
+        << written;
+
+    // Not read again but deleted: nothing of the user's is there to keep.
+    ReadWith("[Mode]\nFightFunc=NA\nFightFunc=NA\n");
+    ASSERT_TRUE(platform::RemoveFile(name));
+    pSessionData->ModeStr = "NWW";
+    out_.Clear();
+    WriteIni(name);
+    EXPECT_EQ(out_.Text(), "");
+    EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=NWW\n"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedInOneLine)

@@ -169,6 +169,47 @@ TEST(WindowsFiles, WhyAFileCannotBeRead)
     EXPECT_TRUE(RemoveFolderTree(*temp));
 }
 
+// What is at a name, found without a right to read it: a file another
+// program holds sharing nothing is a file still, and a device or a pipe is
+// what it is.
+TEST(WindowsFiles, WhatANameHolds)
+{
+    const auto temp = MakeTemporaryFolder();
+    ASSERT_TRUE(temp.has_value());
+    const std::string file = *temp + "/file.ini";
+    ASSERT_TRUE(WriteWholeFile(file, "x"));
+    const HANDLE held = ::CreateFileW(ToWide(file).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string pipe = "\\\\.\\pipe\\orvane-" + std::to_string(::GetCurrentProcessId());
+    const HANDLE server = ::CreateNamedPipeW(ToWide(pipe).c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0,
+                                             nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    struct Case {
+        std::string name;
+        NameHolds holds;
+    };
+    const Case cases[] = {
+        {file, NameHolds::kRegularFile},
+        {*temp, NameHolds::kFolder},
+        {*temp + "/missing.ini", NameHolds::kNothing},
+        {*temp + "/missing/x.ini", NameHolds::kNothing},
+        {"NUL", NameHolds::kDevice},
+        {pipe, NameHolds::kFifo},
+    };
+    for (const Case& c : cases) {
+        std::string reason = "old";
+        EXPECT_EQ(WhatNameHolds(c.name, reason), c.holds) << c.name;
+        EXPECT_EQ(reason, "") << c.name;
+    }
+    std::string reason;
+    EXPECT_EQ(WhatNameHolds(*temp + std::string(1, '\0') + "/x.ini", reason), NameHolds::kOther);
+    EXPECT_EQ(reason, "Invalid argument");
+    ::CloseHandle(server);
+    ::CloseHandle(held);
+    EXPECT_TRUE(RemoveFolderTree(*temp));
+}
+
 TEST(WindowsFiles, AFolderThatIsALinkIsWhatTheLinkLeadsTo)
 {
     const auto temp = MakeTemporaryFolder();
@@ -205,6 +246,11 @@ TEST(WindowsFiles, AFolderThatIsALinkIsWhatTheLinkLeadsTo)
     ASSERT_TRUE(entries.has_value());
     ASSERT_EQ(entries->size(), 1u);
     EXPECT_EQ((*entries)[0].name, "x.txt");
+
+    std::string reason;
+    EXPECT_EQ(WhatNameHolds(*temp + "/to-file", reason), NameHolds::kRegularFile);
+    EXPECT_EQ(WhatNameHolds(*temp + "/to-folder", reason), NameHolds::kFolder);
+    EXPECT_EQ(WhatNameHolds(*temp + "/to-nothing", reason), NameHolds::kDanglingLink);
     EXPECT_TRUE(RemoveFolderTree(*temp));
 }
 

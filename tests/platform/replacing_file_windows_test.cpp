@@ -65,7 +65,8 @@ TEST(WindowsFiles, ErrorsReadAsOnLinux)
         {ERROR_FILE_NOT_FOUND, "No such file or directory"},
         {ERROR_PATH_NOT_FOUND, "No such file or directory"},
         {ERROR_ACCESS_DENIED, "Permission denied"},
-        {ERROR_SHARING_VIOLATION, "Permission denied"},
+        {ERROR_SHARING_VIOLATION, "Another program is using it"},
+        {ERROR_LOCK_VIOLATION, "Another program is using it"},
         {ERROR_CANT_RESOLVE_FILENAME, "Too many levels of symbolic links"},
         {ERROR_FILENAME_EXCED_RANGE, "File name too long"},
         {ERROR_DISK_FULL, "No space left on device"},
@@ -218,7 +219,7 @@ TEST(WindowsFiles, AFileAnotherProgramHoldsIsWaitedForASecond)
         EXPECT_FALSE(save.in_place);
         EXPECT_EQ(ReadWholeFile(save.temp.Path("file")), save.saved ? "NEW" : "OLD");
         if (!save.saved) {
-            EXPECT_EQ(save.reason, "Permission denied");
+            EXPECT_EQ(save.reason, "Another program is using it");
         }
         EXPECT_EQ(FolderNames(save.temp.Dir()), std::set<std::string>{"file"});
     }

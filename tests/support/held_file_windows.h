@@ -2,6 +2,9 @@
 // Another program that holds a file open for a while (an editor, a backup
 // tool, a virus scanner), played by a thread of the test: the file is opened
 // for reading with the given share mode and closed `milliseconds` later.
+// Where `locked`, every byte of it is locked besides (LockFileEx, as a
+// database or a backup tool may), which a read of another program is
+// refused for while the file stays open.
 
 #include <windows.h>
 
@@ -13,12 +16,18 @@ namespace test_support {
 
 class HeldFile {
 public:
-    HeldFile(const std::string& name, DWORD share, DWORD milliseconds)
+    HeldFile(const std::string& name, DWORD share, DWORD milliseconds, bool locked = false)
         : file_(::CreateFileW(platform::ToWide(name).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr)),
           milliseconds_(milliseconds)
     {
         if (file_ == INVALID_HANDLE_VALUE) return;
+        OVERLAPPED from_the_start{};
+        if (locked && !::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                                    &from_the_start)) {
+            ::CloseHandle(file_);
+            return;
+        }
         thread_ = ::CreateThread(nullptr, 0, &HeldFile::Hold, this, 0, nullptr);
         if (thread_ == nullptr) ::CloseHandle(file_);
     }

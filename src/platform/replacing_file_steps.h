@@ -133,8 +133,10 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
 Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
 // Makes sure that `size` bytes written from the file's start fit, without
 // changing its length or a byte of it: room is reserved where the file
-// system can; where it cannot, the growth (what `size` adds to the length)
-// is compared with the free room. Too little fails here with kNoRoom.
+// system can; where it cannot, what the bytes take in whole blocks, less
+// the blocks the file holds, is compared with the blocks free to this
+// process (RoomEnough). Too little fails here with kNoRoom; a size past the
+// process's limit on a file's size (Linux), as the write would fail.
 Outcome Reserve(Handle handle, std::uint64_t size);
 Outcome CutAt(Handle handle, std::uint64_t size);  // the file's length becomes `size`
 Outcome Write(Handle handle, std::string_view bytes);
@@ -155,5 +157,18 @@ void Remove(const std::filesystem::path& name) noexcept;
 // Makes a hidden file shown (a new file kept for the user to find).
 void Show(const std::filesystem::path& name) noexcept;
 void Pause(int milliseconds) noexcept;
+
+// Whether `size` bytes written from a file's start fit where the file
+// system reserves nothing: what they take in whole units (blocks,
+// clusters), less the whole units the file holds (which the cut at its first
+// new byte frees), against the units free. A unit of 0 tells nothing: they
+// fit, and the write finds out.
+constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held_bytes, std::uint64_t unit, std::uint64_t free_units)
+{
+    if (unit == 0) return true;
+    const std::uint64_t needed = size / unit + (size % unit != 0 ? 1 : 0);
+    const std::uint64_t held = held_bytes / unit;
+    return needed <= held || needed - held <= free_units;
+}
 
 }  // namespace platform::replacing_steps

@@ -26,7 +26,14 @@ HANDLE AsHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-bool NoRoom(DWORD error) { return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL; }
+// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+// A full disk, or the user's quota used up.
+bool NoRoom(DWORD error)
+{
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == kDiskQuotaExceeded;
+}
 
 // A failure of a call that makes or grows a file: a full disk is told apart
 // (the shared part writes in place where the new file found no room).
@@ -479,11 +486,18 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     const DWORD error = ::GetLastError();
     if (NoRoom(error)) return GrowthFailure(error);
     // Where the file system reserves nothing (Wine, some redirectors), the
-    // growth is compared with the room left to this user on the file's
-    // volume; where that cannot be told either, nothing is known to be short.
-    const std::uint64_t growth = size - static_cast<std::uint64_t>(end.QuadPart);
+    // bytes are counted against the file's allocation (the clusters it
+    // holds, which the cut at its first new byte frees) and the room left
+    // to this user on its volume. Both are whole clusters, so bytes count
+    // as clusters would. Where they cannot be told, nothing is known to be
+    // short.
+    FILE_STANDARD_INFO standard{};
     const std::optional<std::uint64_t> room = RoomLeft(AsHandle(handle));
-    if (room && *room < growth) return GrowthFailure(ERROR_DISK_FULL);
+    if (room && ::GetFileInformationByHandleEx(AsHandle(handle), FileStandardInfo, &standard, sizeof standard)) {
+        const std::uint64_t held =
+            standard.AllocationSize.QuadPart > 0 ? static_cast<std::uint64_t>(standard.AllocationSize.QuadPart) : 0;
+        if (!RoomEnough(size, held, 1, *room)) return GrowthFailure(ERROR_DISK_FULL);
+    }
     return {};
 }
 

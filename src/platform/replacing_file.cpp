@@ -170,7 +170,10 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
         // Release removes it. A name another file has is never kept.
         temporary_ = TemporaryName(replaced_, longest_name);
         made = steps::MakeNewFile(temporary_, handle_, steps::Shown::kHidden);
-        if (!made.Failed()) break;
+        if (!made.Failed()) {
+            reading_ = steps::KeepForReading(handle_);
+            break;
+        }
         temporary_.clear();
         if (made.refusal != Refusal::kNameTaken) break;
     }
@@ -357,9 +360,7 @@ bool ReplacingFile::CopyNewFileIn(std::uint64_t room)
     // Too little room fails before a byte of the file changes (where the
     // file system can tell).
     Handle source = kNoHandle;
-    if (Reserve(room) && Check(steps::OpenForReading(temporary_, source))) {
-        Check(CopyIn(source));
-    }
+    if (Reserve(room) && OpenNewFileForReading(source)) Check(CopyIn(source));
     steps::Close(source);
     return !HasFailed();
 }
@@ -368,13 +369,26 @@ steps::Outcome ReplacingFile::CopyIn(Handle source)
 {
     // In pieces: a dump is never held whole.
     char piece[kCopyPiece];
-    for (;;) {
+    for (std::uint64_t offset = 0;;) {
         std::size_t got = 0;
-        steps::Outcome read = steps::Read(source, piece, sizeof piece, got);
+        steps::Outcome read = steps::Read(source, offset, piece, sizeof piece, got);
         if (read.Failed() || got == 0) return read;
+        offset += got;
         steps::Outcome written = WriteIntoTheFile(std::string_view(piece, got));
         if (written.Failed()) return written;
     }
+}
+
+bool ReplacingFile::OpenNewFileForReading(Handle& source)
+{
+    // The handle kept reads the new file whatever rights it took from the
+    // old one (its owner may write it but not read it, mode 0200): opened
+    // by its name, such a file would refuse its owner.
+    if (reading_ != kNoHandle) {
+        source = std::exchange(reading_, kNoHandle);
+        return true;
+    }
+    return Check(steps::OpenForReading(temporary_, source));
 }
 
 bool ReplacingFile::Reserve(std::uint64_t size)
@@ -451,7 +465,7 @@ void ReplacingFile::WriteThroughTheName()
     // the program meanwhile, and leave nothing behind if they do: the bytes
     // stay only in the new file, open for reading, whose name goes first.
     Handle source = kNoHandle;
-    if (!Check(steps::OpenForReading(temporary_, source))) return;
+    if (!OpenNewFileForReading(source)) return;
     RemoveNewFile();
     steps::Close(opened_);  // the file found first no longer has the name
     WriteInPlace(size_);
@@ -480,6 +494,7 @@ void ReplacingFile::DropNewFile() noexcept
     // was written. The reasons are strings: nothing may throw out of here.
     try {
         steps::Close(handle_);
+        steps::Close(reading_);
     } catch (...) {
     }
     RemoveNewFile();

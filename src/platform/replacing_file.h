@@ -122,7 +122,10 @@ private:
     // The new file's bytes, of which there are `size_`, into the file in
     // place, once room for `room` bytes is made sure of.
     bool CopyNewFileIn(std::uint64_t room);
-    replacing_steps::Outcome CopyIn(Handle source);  // from `source`'s place to its end
+    replacing_steps::Outcome CopyIn(Handle source);  // from `source`'s start to its end
+    // The new file, open for reading: the handle kept since its making, or
+    // opened again by its name.
+    bool OpenNewFileForReading(Handle& source);
     // Makes sure that `size` bytes fit in the file in place, before a byte
     // of it changes; remembered for the cut that comes with the first byte.
     bool Reserve(std::uint64_t size);
@@ -141,6 +144,7 @@ private:
     Durability durability_;
     std::optional<std::uint64_t> whole_size_;
     Handle handle_ = kNoHandle;  // what the bytes are written to
+    Handle reading_ = kNoHandle; // the new file, kept open to read it back (where the system keeps it)
     Handle opened_ = kNoHandle;  // the old file, opened for writing as it was (where the system keeps it so)
     Target target_ = Target::kNewFile;
     bool made_ = false;          // a write in place made the file: nothing was there

@@ -319,8 +319,10 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown)
 {
     // 0666 as a plain open gives, so that a new name gets what it would get
     // (the umask, a folder's default access list). O_EXCL follows no link.
+    // Open for reading too, which the file's making grants whatever its
+    // rights: its bytes may have to be read back.
     const int fd = Uninterrupted(
-        [&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666); });
+        [&] { return ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666); });
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Failure(error, Refusal::kNameTaken);
@@ -331,6 +333,14 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown)
     }
     handle = fd;
     return {};
+}
+
+Handle KeepForReading(Handle made)
+{
+    // The same open file (a rename does not mind it), read at offsets of
+    // its own.
+    const int fd = ::fcntl(static_cast<int>(made), F_DUPFD_CLOEXEC, 0);
+    return fd < 0 ? kNoHandle : fd;
 }
 
 Outcome TakeOldFilesTraits(Handle made, Handle old)
@@ -490,9 +500,10 @@ Outcome Write(Handle handle, std::string_view bytes)
     return {};
 }
 
-Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got)
+Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)
 {
-    const ssize_t read = Uninterrupted([&] { return ::read(static_cast<int>(handle), buffer, size); });
+    const ssize_t read =
+        Uninterrupted([&] { return ::pread(static_cast<int>(handle), buffer, size, static_cast<off_t>(offset)); });
     if (read < 0) return Failure(errno);
     got = static_cast<std::size_t>(read);
     return {};

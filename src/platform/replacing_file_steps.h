@@ -103,8 +103,14 @@ std::size_t LongestName(const std::filesystem::path& folder);
 
 Destination Examine(const std::string& native);
 // A file made exclusively (never a name that is taken, never through a
-// link), open for writing.
+// link), open for writing (on Linux for reading too).
 Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown shown);
+// A second handle of the new file `made`, kept to read it back whatever
+// rights it takes later (the old file's, which may let its owner write it
+// but not read it); kNoHandle where none may stay open (Windows: the
+// replace wants the new file closed, and it carries none of the old file's
+// rights before the replace, so it is opened again by its name).
+Handle KeepForReading(Handle made);
 // Gives the new file what the old one carries that a rename would drop
 // (owner, permission bits, access list, extended attributes); a failure is
 // written in place.
@@ -140,7 +146,8 @@ Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
 Outcome Reserve(Handle handle, std::uint64_t size);
 Outcome CutAt(Handle handle, std::uint64_t size);  // the file's length becomes `size`
 Outcome Write(Handle handle, std::string_view bytes);
-Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got);  // got 0: the end
+// Reads from `offset` (not the handle's place); got 0: the end.
+Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got);
 Outcome SyncToDisk(Handle handle);
 // The folder's names (a rename in it) reach the disk, where the system can.
 void SyncFolder(const std::filesystem::path& folder) noexcept;

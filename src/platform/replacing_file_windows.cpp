@@ -396,6 +396,10 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown sho
     return {};
 }
 
+// ReplaceFileW wants the new file closed; until the replace the new file
+// carries none of the old one's rights, and is opened again by its name.
+Handle KeepForReading(Handle) { return kNoHandle; }
+
 // ReplaceFileW gives the new file all the old one carries.
 Outcome TakeOldFilesTraits(Handle, Handle) { return {}; }
 
@@ -526,11 +530,19 @@ Outcome Write(Handle handle, std::string_view bytes)
     return {};
 }
 
-Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got)
+Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)
 {
+    // At the offset given, whatever the handle's own place.
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     DWORD read = 0;
     const DWORD count = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 20));
-    if (!::ReadFile(AsHandle(handle), buffer, count, &read, nullptr)) return Failure(::GetLastError());
+    if (!::ReadFile(AsHandle(handle), buffer, count, &read, &at)) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_HANDLE_EOF) return Failure(error);
+        read = 0;
+    }
     got = read;
     return {};
 }

@@ -332,3 +332,29 @@ TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds
     EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(two_blocks_longer));
     EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
 }
+
+// A dump that its owner may write but not read (mode 0200), on a full
+// disk: the new file, which takes that mode, runs out of room, and its
+// bytes go into the old file, which holds the blocks they need. The new
+// file is read back whatever its mode. Root reads any file: the writer is
+// the user nobody, who owns the folder and the dump.
+TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
+{
+    const std::string folder = Path("volume");
+    const Ext2Volume volume(Path("volume.img"), folder, 1024);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string dump = folder + "/aaAssembledRegMry.txt";
+    ASSERT_TRUE(WriteWholeFile(dump, std::string(20000, 'o')));
+    ASSERT_EQ(::chown(folder.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    ASSERT_EQ(::chown(dump.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    ASSERT_EQ(::chmod(dump.c_str(), 0200), 0);
+    FillUpToTheLastBlock(folder);
+
+    const std::string text(12000, 'n');
+    EXPECT_TRUE(test_support::InChildAsAUser([&] {
+        std::string reason;
+        return Streamed(dump, text, reason) && reason.empty();
+    }));
+    EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(text));
+    EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
+}

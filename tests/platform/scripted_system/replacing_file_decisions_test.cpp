@@ -276,8 +276,7 @@ TEST(ReplacingFileDecisions, ANameThatChangesWhileTheFileIsWrittenIsNeverWritten
              s.MoveAway("file", "old");
              s.MakeFifo("file");
          },
-         "", {{"file", "<fifo NEW>"}, {"old", kOld}}, {"Look file", "OpenForReading .<new>", "Remove .<new>",
-                                                      "OpenInPlace file", "Write NEW"}},
+         "", {{"file", "<fifo NEW>"}, {"old", kOld}}, {"Look file", "Remove .<new>", "OpenInPlace file", "Write NEW"}},
         {"a folder put at the name fails as a plain open", OldFile,
          [](System& s) {
              s.MoveAway("file", "old");
@@ -600,4 +599,39 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsAtAnyMomentAsItWasOrTheBytesWr
         EXPECT_TRUE(file.Commit()) << file.Reason();
         EXPECT_EQ(bytes(), "NEW!");
     }
+}
+
+// The new file takes the old one's traits; where they let the owner write
+// it but not read it (mode 0200), it is read back all the same wherever its
+// bytes must go elsewhere: into the old file when the new one runs out of
+// room or its rename is refused, and through a FIFO put at the name.
+TEST(ReplacingFileDecisions, TheNewFileIsReadBackWhateverRightsItTookFromTheOldOne)
+{
+    const auto unreadable = [](std::function<void(System&)> then) {
+        return [then](System& s) {
+            then(s);
+            s.old_file_unreadable = true;
+        };
+    };
+    const Case cases[] = {
+        {.what = "no room left for the new file: the old one takes its bytes",
+         .setup = unreadable([](System& s) {
+             s.MakeFile("file", "OLDER! OLDER!");
+             s.room = 3;
+         }),
+         .after = {{"file", "NEWER"}},
+         .writes = {"NEW", "ER"}},
+        {.what = "a rename refused for good: the old file takes the bytes",
+         .setup = unreadable(OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)})),
+         .after = {{"file", "NEW"}}},
+        {.what = "a FIFO put at the name takes them",
+         .setup = unreadable(OldFile),
+         .meanwhile =
+             [](System& s) {
+                 s.MoveAway("file", "old");
+                 s.MakeFifo("file");
+             },
+         .after = {{"file", "<fifo NEW>"}, {"old", kOld}}},
+    };
+    for (const Case& c : cases) Check(c);
 }

@@ -411,8 +411,10 @@ steps::Outcome ReplacingFile::WriteIntoTheFile(std::string_view bytes)
         if (!cut.Failed() && reserved_ > 0) cut = steps::Reserve(handle_, reserved_);
         if (cut.Failed()) return cut;
     }
-    steps::Outcome written = steps::Write(handle_, bytes);
-    if (!written.Failed()) placed_ += bytes.size();
+    // The bytes that went in before a failure count: the file is cut to
+    // them, not to the pieces written whole.
+    const steps::Outcome written = steps::Write(handle_, bytes);
+    placed_ += written.written;
     return written;
 }
 

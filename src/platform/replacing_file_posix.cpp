@@ -490,14 +490,21 @@ Outcome CutAt(Handle handle, std::uint64_t size)
 
 Outcome Write(Handle handle, std::string_view bytes)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
+    // A write cut short by a limit (a full disk, the file size limit) tells
+    // how much went in; the next one says why no more does.
+    Outcome outcome;
+    while (outcome.written < bytes.size()) {
+        const std::size_t done = static_cast<std::size_t>(outcome.written);
         const ssize_t written =
             Uninterrupted([&] { return ::write(static_cast<int>(handle), bytes.data() + done, bytes.size() - done); });
-        if (written < 0) return RoomFailure(errno);
-        done += static_cast<std::size_t>(written);
+        if (written < 0) {
+            Outcome failed = RoomFailure(errno);
+            failed.written = outcome.written;
+            return failed;
+        }
+        outcome.written += static_cast<std::uint64_t>(written);
     }
-    return {};
+    return outcome;
 }
 
 Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)

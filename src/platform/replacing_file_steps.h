@@ -42,6 +42,7 @@ struct Outcome {
     std::string reason;         // the system's words, when it failed
     bool took_traits = false;   // kOldFileMovedAway: the new file carries the old one's attributes already
     bool source_kept = false;   // a Rename that took a free name: the new file's own name could not be removed
+    std::uint64_t written = 0;  // Write: the bytes that went in, those before a failure too
     bool Failed() const { return refusal != Refusal::kNone; }
 };
 
@@ -145,6 +146,7 @@ Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
 // process's limit on a file's size (Linux), as the write would fail.
 Outcome Reserve(Handle handle, std::uint64_t size);
 Outcome CutAt(Handle handle, std::uint64_t size);  // the file's length becomes `size`
+// Writes all of `bytes`, or fails saying how many went in.
 Outcome Write(Handle handle, std::string_view bytes);
 // Reads from `offset` (not the handle's place); got 0: the end.
 Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got);

@@ -517,17 +517,22 @@ Outcome CutAt(Handle handle, std::uint64_t size)
 
 Outcome Write(Handle handle, std::string_view bytes)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
+    // Each piece written tells how much went in, a failed one too.
+    Outcome outcome;
+    while (outcome.written < bytes.size()) {
+        const std::size_t done = static_cast<std::size_t>(outcome.written);
         DWORD written = 0;
         const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        if (!::WriteFile(AsHandle(handle), bytes.data() + done, count, &written, nullptr)) {
-            return GrowthFailure(::GetLastError());
+        const bool wrote = ::WriteFile(AsHandle(handle), bytes.data() + done, count, &written, nullptr);
+        const DWORD error = wrote ? ERROR_WRITE_FAULT : ::GetLastError();
+        outcome.written += written;
+        if (!wrote || written == 0) {
+            Outcome failed = GrowthFailure(error);
+            failed.written = outcome.written;
+            return failed;
         }
-        if (written == 0) return Failure(ERROR_WRITE_FAULT);
-        done += written;
     }
-    return {};
+    return outcome;
 }
 
 Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)

@@ -2,11 +2,12 @@
 // from a file system with room, in a folder whose file system is full; an
 // append-only folder on a full disk; a mounted file on a volume that keeps
 // no reservation (ext2) running out of room while a longer text is copied
-// in; a full ext2 volume, where what fits is counted in blocks. Each file
-// ends as it was, or whole, or (a streamed file that failed, cleaned up)
-// removed or emptied: never new bytes followed by the old tail. They need
-// root (to mount, to mark a folder append-only) and loop devices with
-// mkfs.ext2: they are skipped elsewhere, saying why.
+// in; a full ext2 volume, where what fits is counted in blocks; a limit on
+// a file's size. Each file ends as it was, or whole, or (a streamed file
+// that failed) cut to the bytes written, removed or emptied: never new
+// bytes followed by the old tail. They need root (to mount, to mark a
+// folder append-only) and loop devices with mkfs.ext2: they are skipped
+// elsewhere, saying why.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -28,6 +29,7 @@
 
 #include "platform/file_system.h"
 #include "support/as_a_user.h"
+#include "support/file_size_limit.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
 
@@ -357,4 +359,43 @@ TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
     }));
     EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(text));
     EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
+}
+
+// An append-only folder, whose files are written in place, and a limit on
+// a file's size below the new text (ulimit -f): a text in hand fails
+// before a byte of the old file changes, with the limit's reason; a
+// streamed one, whose size is not known before, ends holding exactly the
+// bytes that went in.
+TEST_F(Files, ASizeLimitLeavesTheOldTextOrExactlyTheBytesWritten)
+{
+    const std::string folder = Path("volume");
+    const Ext2Volume volume(Path("volume.img"), folder, 1024);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string settings = folder + "/orvane.ini";
+    const std::string dump = folder + "/aaAssembledRegMry.txt";
+    const std::string old_text(3000, 'o');
+    ASSERT_TRUE(WriteWholeFile(settings, old_text));
+    ASSERT_TRUE(WriteWholeFile(dump, old_text));
+    const AppendOnlyFolder append_only(folder);
+    if (!append_only.Set()) GTEST_SKIP() << "the folder cannot be marked append-only";
+
+    std::string settings_reason;
+    bool settings_saved = true;
+    std::string dump_reason;
+    bool dump_saved = true;
+    {
+        const test_support::FileSizeLimit limit(2048);
+        settings_saved = WriteWholeFile(settings, std::string(5000, 'n'), Durability::kDisk, &settings_reason);
+        ReplacingFile file(dump);
+        file.Write(std::string(4096, 'n'));
+        file.Write(std::string(4096, 'n'));
+        dump_saved = file.Commit();
+        dump_reason = file.Reason();
+    }
+    EXPECT_FALSE(settings_saved);
+    EXPECT_EQ(settings_reason, "File too large");
+    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text));
+    EXPECT_FALSE(dump_saved);
+    EXPECT_EQ(dump_reason, "File too large");
+    EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(std::string(2048, 'n')));
 }

@@ -345,7 +345,9 @@ Outcome Write(Handle handle, std::string_view bytes)
     if (system.room) *system.room -= fits - over;
     held.replace(at, over, bytes.substr(0, fits));
     at += fits;
-    return fits == bytes.size() ? Outcome{} : NoRoom();
+    Outcome outcome = fits == bytes.size() ? Outcome{} : NoRoom();
+    outcome.written = fits;
+    return outcome;
 }
 
 Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)

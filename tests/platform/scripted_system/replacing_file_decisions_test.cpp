@@ -65,6 +65,7 @@ struct Case {
     bool remove_cut_short = false;
     std::vector<std::string> writes = {"NEW"};
     bool whole = false;  // the size of the writes is known before the first (a text in hand)
+    const char* left = nullptr;  // what a failure left of a file written in place (see Left), where it matters
 };
 
 const char* const kOld = "OLDER!";
@@ -86,6 +87,16 @@ Scripted Refuse(const std::string& step, int call, Refusal refusal, std::functio
 
 void AsWindows(System& system) { system.keeps_handle = false; }
 
+// What a failure left of a file written in place, as its writer is told:
+// "as it was", "<n> bytes" (of the new ones), "removed", "emptied".
+std::string Left(const ReplacingFile& file, ReplacingFile::CleanUp cleaned)
+{
+    if (cleaned == ReplacingFile::CleanUp::kRemoved) return "removed";
+    if (cleaned == ReplacingFile::CleanUp::kEmptied) return "emptied";
+    const std::optional<std::uint64_t> bytes = file.BytesLeft();
+    return bytes ? std::to_string(*bytes) + " bytes" : "as it was";
+}
+
 void Check(const Case& c)
 {
     SCOPED_TRACE(c.what);
@@ -103,7 +114,11 @@ void Check(const Case& c)
         const bool saved = c.commit && file.Commit();
         EXPECT_EQ(Normal(file.Reason()), c.reason);
         EXPECT_EQ(saved, c.commit && c.reason.empty());
-        if (c.remove_cut_short) file.RemoveCutShort();
+        const ReplacingFile::CleanUp cleaned =
+            c.remove_cut_short ? file.RemoveCutShort() : ReplacingFile::CleanUp::kNothingChanged;
+        if (c.left != nullptr) {
+            EXPECT_EQ(Left(file, cleaned), c.left);
+        }
     }
     EXPECT_EQ(NormalListing(system), c.after);
     EXPECT_EQ(system.holds, 0);
@@ -249,6 +264,14 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
          {"MakeNewFile"}},
         {"not committed, the old file stays and no new file", OldFile, {}, "", {{"file", kOld}}, {}, {"Rename"}, -1,
          Durability::kCache, false},
+        {.what = "written in place with no bytes: it ends empty",
+         .setup =
+             [](System& s) {
+                 OldFile(s);
+                 s.folder_keeps_names = true;
+             },
+         .after = {{"file", ""}},
+         .writes = {}},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -283,6 +306,16 @@ TEST(ReplacingFileDecisions, ANameThatChangesWhileTheFileIsWrittenIsNeverWritten
              s.MakeFolder("file");
          },
          "Is a directory", {{"file", "<folder>"}, {"old", kOld}}, {"Remove .<new>", "OpenInPlace file"}},
+        {.what = "the old file renamed away while the new one runs out of room: that file untouched, not saved",
+         .setup =
+             [](System& s) {
+                 s.MakeFile("file", "OLDER! OLDER!");
+                 s.room = 3;
+                 s.script = {Refuse("Write", 2, Refusal::kNone, [&s] { s.MoveAway("file", "moved"); })};
+             },
+         .reason = "No space left on device",
+         .after = {{"moved", "OLDER! OLDER!"}},
+         .writes = {"NEW", "ER"}},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -503,6 +536,11 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
     for (int i : {6, 7, 8}) cases[i].writes = {new_long};
     cases[9].writes = {"NEW", "ER"};
     cases[10].whole = true;
+    cases[0].left = "as it was";
+    cases[2].left = "11 bytes";
+    cases[3].left = "removed";
+    cases[6].left = "65536 bytes";
+    cases[7].left = "emptied";
     for (const Case& c : cases) Check(c);
 }
 
@@ -599,6 +637,64 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsAtAnyMomentAsItWasOrTheBytesWr
         EXPECT_TRUE(file.Commit()) << file.Reason();
         EXPECT_EQ(bytes(), "NEW!");
     }
+}
+
+// Once the first new byte has cut a file in place, its old bytes are gone
+// and the new ones in hand: a reservation refused then (another program has
+// taken the room freed; a copy-on-write file system, where an overwrite
+// needs new room) stops nothing. Only a write that fails ends the file,
+// which then holds the bytes that went in.
+TEST(ReplacingFileDecisions, OnceItsOldBytesAreGoneAFileIsWrittenOnUntilAWriteFails)
+{
+    const std::string longer = "NEWER AND LONGER";
+    const auto in_place = [](std::vector<Scripted> script) {
+        return [script](System& s) {
+            OldFile(s);
+            s.folder_keeps_names = true;
+            s.room = 10;
+            s.script = script;
+        };
+    };
+    std::vector<Case> cases = {
+        {.what = "the second reservation refused: written whole",
+         .setup = in_place({Refuse("Reserve", 2, Refusal::kNoRoom)}),
+         .after = {{"file", longer}}},
+        {.what = "the room freed taken by another program: cut to the bytes that went in",
+         .setup = [&](System& s) {
+             in_place({})(s);
+             s.script = {Refuse("Reserve", 2, Refusal::kNone, [&s] { s.room = 8; })};
+         },
+         .reason = "No space left on device",
+         .after = {{"file", "NEWER AN"}},
+         .left = "8 bytes"},
+    };
+    for (Case& c : cases) {
+        c.writes = {longer};
+        c.whole = true;
+        Check(c);
+    }
+}
+
+// An exception between the writes into a file in place (the text to write
+// cannot be made, nor a failure's reason) leaves it where the bytes written
+// end: those that a write put down as it threw, untold, go.
+TEST(ReplacingFileDecisions, AFileInPlaceLeftByAnExceptionIsCutToTheBytesWritten)
+{
+    System system;
+    OldFile(system);
+    system.folder_keeps_names = true;
+    system.script = {Refuse("Write", 2, Refusal::kNone, [&system] {
+        system.Bytes(system.Find("file")->file) += "ER";
+        throw std::bad_alloc();
+    })};
+    {
+        ReplacingFile file("file");
+        EXPECT_TRUE(file.Write("NEW"));
+        EXPECT_THROW(file.Write("ER"), std::bad_alloc);
+    }
+    EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", "NEW"}}));
+    EXPECT_EQ(system.holds, 0);
+    EXPECT_EQ(system.open_handles(), 0);
 }
 
 // The new file takes the old one's traits; where they let the owner write

@@ -30,10 +30,11 @@ int ReportLanguage()
 
 // The settings reach the disk before they replace the file: a power cut
 // then leaves the old settings or the new ones, never an empty file. On a
-// failure `reason` gets the writer's reason.
-bool WriteSettingsFile(const std::string& name, const std::string& text, std::string& reason)
+// failure `failure` gets the writer's reason and what is left of the file.
+bool WriteSettingsFile(const std::string& name, const std::string& text, IniWriteFailure& failure)
 {
-    return platform::WriteWholeFile(OpenableFileName(name), text, platform::Durability::kDisk, &reason);
+    return platform::WriteWholeFile(OpenableFileName(name), text, platform::Durability::kDisk, &failure.reason,
+                                    &failure.bytes_left);
 }
 
 // The settings file as it stands: its text, or why there is none. Only a
@@ -183,9 +184,9 @@ int ReadIni(const std::string& name)
         if (!settings) file_not_read = FileNotRead{{}, problem};
     } else if (found.nothing_there) {
         settings = DefaultIniSettings();
-        std::string reason;
-        if (!WriteSettingsFile(name, FormatIniText(*settings), reason)) {
-            OutA() << DescribeIniWriteFailure(name, reason, true, ReportLanguage()) << platform::endl;
+        IniWriteFailure failure;
+        if (!WriteSettingsFile(name, FormatIniText(*settings), failure)) {
+            OutA() << DescribeIniWriteFailure(name, failure, true, ReportLanguage()) << platform::endl;
         }
     } else {
         problem.what = CannotBeRead(found.reason, ReportLanguage());
@@ -231,18 +232,18 @@ int WriteIni(const std::string& name)
         OutA() << DescribeIniUnreadableNotSaved(name, found.reason, lang) << platform::endl;
         return 0;
     }
-    std::string reason;
-    if (!WriteSettingsFile(name, text, reason)) {
-        OutA() << DescribeIniWriteFailure(name, reason, false, pSessionData->LangIndex) << platform::endl;
+    IniWriteFailure failure;
+    if (!WriteSettingsFile(name, text, failure)) {
+        OutA() << DescribeIniWriteFailure(name, failure, false, pSessionData->LangIndex) << platform::endl;
     }
     return 0;
 }
 
 int WriteDefaultIni(const std::string& name)
 {
-    std::string reason;
-    if (!WriteSettingsFile(name, FormatIniText(DefaultIniSettings()), reason)) {
-        OutA() << DescribeIniWriteFailure(name, reason, false, ReportLanguage()) << platform::endl;
+    IniWriteFailure failure;
+    if (!WriteSettingsFile(name, FormatIniText(DefaultIniSettings()), failure)) {
+        OutA() << DescribeIniWriteFailure(name, failure, false, ReportLanguage()) << platform::endl;
     }
     return 0;
 }

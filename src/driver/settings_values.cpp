@@ -316,12 +316,18 @@ std::string CannotBeRead(const std::string& reason, int lang_index)
     return WithReason(lang_index == 0 ? "読み込めません" : "cannot be read", reason, lang_index);
 }
 
-std::string DescribeIniWriteFailure(const std::string& file_name, const std::string& reason, bool using_defaults,
+std::string DescribeIniWriteFailure(const std::string& file_name, const IniWriteFailure& failure, bool using_defaults,
                                     int lang_index)
 {
+    const std::string& reason = failure.reason;
+    const std::optional<std::uint64_t>& left = failure.bytes_left;
     if (lang_index == 0) {
         std::string line = "設定ファイル " + file_name + " を書き込めません";
         line += reason.empty() ? "。" : "（" + reason + "）。";
+        if (left) {
+            line += *left == 0 ? "ファイルは空になりました。"
+                               : "ファイルには新しい設定の先頭 " + std::to_string(*left) + " バイトだけが入っています。";
+        }
         if (using_defaults) {
             line += "既定の設定で続けます。";
         }
@@ -329,6 +335,11 @@ std::string DescribeIniWriteFailure(const std::string& file_name, const std::str
     }
     std::string line = "Cannot write the settings file " + file_name;
     line += reason.empty() ? "." : ": " + reason + ".";
+    if (left) {
+        line += *left == 0 ? " The file is now empty."
+                           : " The file now holds only the first " + std::to_string(*left) +
+                                 " bytes of the new settings.";
+    }
     if (using_defaults) {
         line += " The default settings are used.";
     }

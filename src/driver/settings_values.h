@@ -3,6 +3,7 @@
 // objects the values go to, so that reading and writing the file can be
 // checked on their own.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -72,7 +73,15 @@ std::string DescribeIniUnreadableNotSaved(const std::string& file_name, const st
 // "cannot be read", with the system's reason where there is one (the words
 // of a problem of an unreadable settings file).
 std::string CannotBeRead(const std::string& reason, int lang_index);
-// One line saying that the settings file could not be written, and why: the
-// writer's reason, which names a new file it kept where it kept one.
-std::string DescribeIniWriteFailure(const std::string& file_name, const std::string& reason, bool using_defaults,
+// Why the settings file could not be written: the writer's reason, which
+// names a new file it kept where it kept one; and, where the file was
+// written in place and lost its old bytes, how many of the new ones it holds
+// (0: it is empty). nullopt: the file is as it was.
+struct IniWriteFailure {
+    std::string reason;
+    std::optional<std::uint64_t> bytes_left = std::nullopt;
+};
+// One line saying that the settings file could not be written, why, and
+// what is left in it where that is not the old file.
+std::string DescribeIniWriteFailure(const std::string& file_name, const IniWriteFailure& failure, bool using_defaults,
                                     int lang_index);

@@ -94,14 +94,25 @@ const char* const kReplacedMeanwhile = "The file was replaced by another program
 // Removes what a failed write in place left; where its name cannot be
 // removed (a mount point, an append-only folder), empties it: an empty file
 // is never taken for a whole one.
-void RemoveOrEmpty(const steps::Whereabouts& where) noexcept
+ReplacingFile::CleanUp RemoveOrEmpty(const steps::Whereabouts& where) noexcept
 {
-    if (steps::RemoveIfStillThere(where) != steps::Removal::kStays) return;
+    using CleanUp = ReplacingFile::CleanUp;
+    switch (steps::RemoveIfStillThere(where)) {
+    case steps::Removal::kRemoved:
+        return CleanUp::kRemoved;
+    case steps::Removal::kNotThere:
+        return CleanUp::kCutShort;
+    case steps::Removal::kStays:
+        break;
+    }
     try {
         Handle handle = steps::kNoHandle;
-        if (!steps::OpenToOverwrite(where.path, where.identity, handle).Failed()) steps::CutAt(handle, 0);
+        const bool emptied = !steps::OpenToOverwrite(where.path, where.identity, handle).Failed() &&
+                             !steps::CutAt(handle, 0).Failed();
         steps::Close(handle);
+        return emptied ? CleanUp::kEmptied : CleanUp::kCutShort;
     } catch (...) {
+        return CleanUp::kCutShort;
     }
 }
 
@@ -170,7 +181,10 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
         // Release removes it. A name another file has is never kept.
         temporary_ = TemporaryName(replaced_, longest_name);
         made = steps::MakeNewFile(temporary_, handle_, steps::Shown::kHidden);
-        if (!made.Failed()) break;
+        if (!made.Failed()) {
+            reading_ = steps::KeepForReading(handle_);
+            break;
+        }
         temporary_.clear();
         if (made.refusal != Refusal::kNameTaken) break;
     }
@@ -357,9 +371,7 @@ bool ReplacingFile::CopyNewFileIn(std::uint64_t room)
     // Too little room fails before a byte of the file changes (where the
     // file system can tell).
     Handle source = kNoHandle;
-    if (Reserve(room) && Check(steps::OpenForReading(temporary_, source))) {
-        Check(CopyIn(source));
-    }
+    if (Reserve(room) && OpenNewFileForReading(source)) Check(CopyIn(source));
     steps::Close(source);
     return !HasFailed();
 }
@@ -368,13 +380,26 @@ steps::Outcome ReplacingFile::CopyIn(Handle source)
 {
     // In pieces: a dump is never held whole.
     char piece[kCopyPiece];
-    for (;;) {
+    for (std::uint64_t offset = 0;;) {
         std::size_t got = 0;
-        steps::Outcome read = steps::Read(source, piece, sizeof piece, got);
+        steps::Outcome read = steps::Read(source, offset, piece, sizeof piece, got);
         if (read.Failed() || got == 0) return read;
+        offset += got;
         steps::Outcome written = WriteIntoTheFile(std::string_view(piece, got));
         if (written.Failed()) return written;
     }
+}
+
+bool ReplacingFile::OpenNewFileForReading(Handle& source)
+{
+    // The handle kept reads the new file whatever rights it took from the
+    // old one (its owner may write it but not read it, mode 0200): opened
+    // by its name, such a file would refuse its owner.
+    if (reading_ != kNoHandle) {
+        source = std::exchange(reading_, kNoHandle);
+        return true;
+    }
+    return Check(steps::OpenForReading(temporary_, source));
 }
 
 bool ReplacingFile::Reserve(std::uint64_t size)
@@ -388,17 +413,23 @@ steps::Outcome ReplacingFile::WriteIntoTheFile(std::string_view bytes)
     // The first byte changes the file: its old bytes go first, so that
     // whatever ends the program from then on (a Ctrl+C, a kill, a power
     // cut) or fails leaves it cut to the bytes written, never new bytes
-    // followed by the old tail. The room made sure of is made sure of
-    // again: the cut frees the old bytes' room, and takes a reservation
-    // beyond the end with it.
+    // followed by the old tail. The room made sure of is reserved again
+    // where the file system can (the cut frees the old bytes' room, and
+    // takes a reservation beyond the end with it). That it is refused now
+    // (another program took the room freed; a copy-on-write file system,
+    // where an overwrite needs new room) stops nothing: the old bytes are
+    // gone and the new ones in hand, so they are written on, and only a
+    // write that fails ends it.
     if (!bytes.empty() && target_ == Target::kFileAsItWas) {
         target_ = Target::kFileChanging;
-        steps::Outcome cut = steps::CutAt(handle_, 0);
-        if (!cut.Failed() && reserved_ > 0) cut = steps::Reserve(handle_, reserved_);
+        const steps::Outcome cut = steps::CutAt(handle_, 0);
         if (cut.Failed()) return cut;
+        if (reserved_ > 0) steps::Reserve(handle_, reserved_);
     }
-    steps::Outcome written = steps::Write(handle_, bytes);
-    if (!written.Failed()) placed_ += bytes.size();
+    // The bytes that went in before a failure count: the file is cut to
+    // them, not to the pieces written whole.
+    const steps::Outcome written = steps::Write(handle_, bytes);
+    placed_ += written.written;
     return written;
 }
 
@@ -451,7 +482,7 @@ void ReplacingFile::WriteThroughTheName()
     // the program meanwhile, and leave nothing behind if they do: the bytes
     // stay only in the new file, open for reading, whose name goes first.
     Handle source = kNoHandle;
-    if (!Check(steps::OpenForReading(temporary_, source))) return;
+    if (!OpenNewFileForReading(source)) return;
     RemoveNewFile();
     steps::Close(opened_);  // the file found first no longer has the name
     WriteInPlace(size_);
@@ -460,9 +491,28 @@ void ReplacingFile::WriteThroughTheName()
     FinishInPlace();
 }
 
-void ReplacingFile::RemoveCutShort() noexcept
+std::optional<std::uint64_t> ReplacingFile::BytesLeft() const
 {
-    if (target_ == Target::kFileChanging && !committed_) RemoveOrEmpty(written_);
+    if (target_ != Target::kFileChanging || committed_) return std::nullopt;
+    switch (cleaned_) {
+    case CleanUp::kRemoved:
+        return std::nullopt;
+    case CleanUp::kEmptied:
+        return 0;
+    case CleanUp::kNothingChanged:
+    case CleanUp::kCutShort:
+        break;
+    }
+    return placed_;
+}
+
+ReplacingFile::CleanUp ReplacingFile::RemoveCutShort() noexcept
+{
+    if (target_ != Target::kFileChanging || committed_) return CleanUp::kNothingChanged;
+    // A file that the write made, where nothing was, has gone with the
+    // failure already.
+    if (cleaned_ == CleanUp::kNothingChanged) cleaned_ = RemoveOrEmpty(written_);
+    return cleaned_;
 }
 
 void ReplacingFile::RemoveNewFile() noexcept
@@ -480,6 +530,7 @@ void ReplacingFile::DropNewFile() noexcept
     // was written. The reasons are strings: nothing may throw out of here.
     try {
         steps::Close(handle_);
+        steps::Close(reading_);
     } catch (...) {
     }
     RemoveNewFile();
@@ -500,7 +551,10 @@ void ReplacingFile::Release() noexcept
     }
     // A file that a write in place made where nothing was goes with the
     // write's failure; a link that led to it stays.
-    if (made_ && !committed_) RemoveOrEmpty(written_);
+    if (made_ && !committed_) {
+        const CleanUp cleaned = RemoveOrEmpty(written_);
+        if (target_ == Target::kFileChanging) cleaned_ = cleaned;
+    }
     made_ = false;
 }
 
@@ -515,11 +569,13 @@ void ReplacingFile::Fail(std::string reason)
     if (reason_.empty()) reason_ = std::move(reason);
 }
 
-bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability, std::string* reason)
+bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability, std::string* reason,
+                    std::optional<std::uint64_t>* bytes_left)
 {
     ReplacingFile file(name, durability, bytes.size());
     if (file.Write(bytes) && file.Commit()) return true;
     if (reason != nullptr) *reason = file.Reason();
+    if (bytes_left != nullptr) *bytes_left = file.BytesLeft();
     return false;
 }
 

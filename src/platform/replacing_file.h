@@ -52,9 +52,11 @@ enum class Durability {
 // A file written in place, or copied into, keeps its bytes until the first
 // new one is written: where the number of bytes is known before then (a
 // text in hand, a copy), room for them is made sure of first, and too
-// little fails with the file as it was. With the first new byte the old
-// ones go, so that a failure, or whatever ends the program, leaves it cut
-// to the bytes written, never new bytes followed by the old tail. Devices
+// little (or a size past the process's limit) fails with the file as it
+// was. With the first new byte the old ones go, so that a failure, or
+// whatever ends the program, leaves it cut to the bytes written, never new
+// bytes followed by the old tail. From then on the bytes are written on
+// until a write fails: the old ones are gone, the new ones in hand. Devices
 // and FIFOs are written as they come.
 //
 // Where the name has changed when the new file is to take it, another
@@ -87,13 +89,24 @@ public:
     // True when the name is written in place (see above): a failure may
     // then leave a file cut short.
     bool WritesInPlace() const { return target_ != Target::kNewFile; }
+    // After a failure: the bytes that a regular file written in place holds
+    // now that its old ones are gone (0: it is empty); nullopt where none of
+    // its bytes changed, or where nothing is left of it.
+    std::optional<std::uint64_t> BytesLeft() const;
+    // What RemoveCutShort did.
+    enum class CleanUp {
+        kNothingChanged,  // no byte of a file in place changed: the old file is as it was
+        kRemoved,         // the file cut short has gone
+        kEmptied,         // its name stays, the file empty
+        kCutShort,        // it could not be removed nor emptied: it holds BytesLeft() bytes
+    };
     // After a failed Commit: removes a regular file that was written in
     // place and cut short, where it stands, while it is still the file
     // written there (never a link to it, a device, or a file another
     // program has put there meanwhile); where its name cannot be removed (a
     // mount point, an append-only folder) it is emptied. A file none of whose
     // bytes changed is left as it was.
-    void RemoveCutShort() noexcept;
+    CleanUp RemoveCutShort() noexcept;
 
 private:
     using Handle = replacing_steps::Handle;
@@ -122,7 +135,10 @@ private:
     // The new file's bytes, of which there are `size_`, into the file in
     // place, once room for `room` bytes is made sure of.
     bool CopyNewFileIn(std::uint64_t room);
-    replacing_steps::Outcome CopyIn(Handle source);  // from `source`'s place to its end
+    replacing_steps::Outcome CopyIn(Handle source);  // from `source`'s start to its end
+    // The new file, open for reading: the handle kept since its making, or
+    // opened again by its name.
+    bool OpenNewFileForReading(Handle& source);
     // Makes sure that `size` bytes fit in the file in place, before a byte
     // of it changes; remembered for the cut that comes with the first byte.
     bool Reserve(std::uint64_t size);
@@ -141,6 +157,7 @@ private:
     Durability durability_;
     std::optional<std::uint64_t> whole_size_;
     Handle handle_ = kNoHandle;  // what the bytes are written to
+    Handle reading_ = kNoHandle; // the new file, kept open to read it back (where the system keeps it)
     Handle opened_ = kNoHandle;  // the old file, opened for writing as it was (where the system keeps it so)
     Target target_ = Target::kNewFile;
     bool made_ = false;          // a write in place made the file: nothing was there
@@ -150,6 +167,7 @@ private:
     std::uint64_t size_ = 0;     // the bytes written so far
     std::uint64_t placed_ = 0;   // of them, those in the file in place
     std::uint64_t reserved_ = 0; // the bytes room was made sure of in the file in place
+    CleanUp cleaned_ = CleanUp::kNothingChanged;  // what became of a file in place cut short (not cleaned up yet)
     std::filesystem::path replaced_;   // the name the new file takes: the name, or where its links lead
     std::filesystem::path temporary_;  // the new file while it is there
     replacing_steps::FileIdentity found_;  // the old file, to tell whether the name still leads to it
@@ -160,8 +178,9 @@ private:
 };
 
 // Writes (replaces) a file whole, as ReplacingFile; false on failure, with
-// the reason in `reason` where one is given.
+// the reason in `reason` and what is left of a file written in place in
+// `bytes_left` (ReplacingFile::BytesLeft) where they are given.
 bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability = Durability::kCache,
-                    std::string* reason = nullptr);
+                    std::string* reason = nullptr, std::optional<std::uint64_t>* bytes_left = nullptr);
 
 }  // namespace platform

@@ -3,10 +3,13 @@
 // name reaches: the kernel judges that open (a link planted in a shared
 // folder, a file that may not be written), not a walk of our own.
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -223,6 +226,17 @@ Outcome TakeFreeNameOtherwise(const std::filesystem::path& from, const std::file
     return {};
 }
 
+// Whether this process may take the blocks that a file system keeps back
+// for root (ext2, ext3, ext4): root and a process with CAP_SYS_RESOURCE may.
+bool MayTakeTheBlocksKeptForRoot() noexcept
+{
+    if (::geteuid() == 0) return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    return ::syscall(SYS_capget, &header, data) == 0 &&
+           (data[CAP_TO_INDEX(CAP_SYS_RESOURCE)].effective & CAP_TO_MASK(CAP_SYS_RESOURCE)) != 0;
+}
+
 }  // namespace
 
 // The file system's limit for one name (255 bytes mostly; 143 under
@@ -305,8 +319,10 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown)
 {
     // 0666 as a plain open gives, so that a new name gets what it would get
     // (the umask, a folder's default access list). O_EXCL follows no link.
+    // Open for reading too, which the file's making grants whatever its
+    // rights: its bytes may have to be read back.
     const int fd = Uninterrupted(
-        [&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666); });
+        [&] { return ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666); });
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Failure(error, Refusal::kNameTaken);
@@ -317,6 +333,14 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown)
     }
     handle = fd;
     return {};
+}
+
+Handle KeepForReading(Handle made)
+{
+    // The same open file (a rename does not mind it), read at offsets of
+    // its own.
+    const int fd = ::fcntl(static_cast<int>(made), F_DUPFD_CLOEXEC, 0);
+    return fd < 0 ? kNoHandle : fd;
 }
 
 Outcome TakeOldFilesTraits(Handle made, Handle old)
@@ -427,6 +451,13 @@ Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
 Outcome Reserve(Handle handle, std::uint64_t size)
 {
     if (size == 0) return {};
+    // A size past this process's limit (ulimit -f) would fail the write
+    // partway with EFBIG: it fails before a byte changes.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        size > static_cast<std::uint64_t>(limit.rlim_cur)) {
+        return Failure(EFBIG);
+    }
     const int fd = static_cast<int>(handle);
     if (Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)); }) == 0) {
         return {};
@@ -435,16 +466,17 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     const bool reserves_nothing =
         error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENODEV || error == ESPIPE;
     if (!reserves_nothing) return RoomFailure(error);
-    // A file system that reserves nothing (ext2, NFSv3, most FUSE ones): what
-    // the bytes add to the file's length is compared with the free room, in
-    // whole blocks. Where that cannot be told, the write finds out.
+    // A file system that reserves nothing (ext2, ext3, NFSv3, most FUSE
+    // ones): the blocks the bytes take, less those the file holds, against
+    // the blocks free to this process. Where that cannot be told, the write
+    // finds out.
     struct stat info {};
     struct statvfs room {};
-    if (::fstat(fd, &info) != 0 || ::fstatvfs(fd, &room) != 0 || room.f_frsize == 0) return {};
-    const std::uint64_t length = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
-    if (size <= length) return {};
-    const std::uint64_t blocks = (size - length + room.f_frsize - 1) / room.f_frsize;
-    if (blocks > room.f_bavail) return Failure(ENOSPC, Refusal::kNoRoom);
+    if (::fstat(fd, &info) != 0 || ::fstatvfs(fd, &room) != 0) return {};
+    constexpr std::uint64_t kBlockUnit = 512;  // st_blocks counts these, whatever the file system's block
+    const std::uint64_t held = info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;
+    const std::uint64_t free_blocks = MayTakeTheBlocksKeptForRoot() ? room.f_bfree : room.f_bavail;
+    if (!RoomEnough(size, held, room.f_frsize, free_blocks)) return Failure(ENOSPC, Refusal::kNoRoom);
     return {};
 }
 
@@ -458,19 +490,27 @@ Outcome CutAt(Handle handle, std::uint64_t size)
 
 Outcome Write(Handle handle, std::string_view bytes)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
+    // A write cut short by a limit (a full disk, the file size limit) tells
+    // how much went in; the next one says why no more does.
+    Outcome outcome;
+    while (outcome.written < bytes.size()) {
+        const std::size_t done = static_cast<std::size_t>(outcome.written);
         const ssize_t written =
             Uninterrupted([&] { return ::write(static_cast<int>(handle), bytes.data() + done, bytes.size() - done); });
-        if (written < 0) return RoomFailure(errno);
-        done += static_cast<std::size_t>(written);
+        if (written < 0) {
+            Outcome failed = RoomFailure(errno);
+            failed.written = outcome.written;
+            return failed;
+        }
+        outcome.written += static_cast<std::uint64_t>(written);
     }
-    return {};
+    return outcome;
 }
 
-Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got)
+Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)
 {
-    const ssize_t read = Uninterrupted([&] { return ::read(static_cast<int>(handle), buffer, size); });
+    const ssize_t read =
+        Uninterrupted([&] { return ::pread(static_cast<int>(handle), buffer, size, static_cast<off_t>(offset)); });
     if (read < 0) return Failure(errno);
     got = static_cast<std::size_t>(read);
     return {};

@@ -42,6 +42,7 @@ struct Outcome {
     std::string reason;         // the system's words, when it failed
     bool took_traits = false;   // kOldFileMovedAway: the new file carries the old one's attributes already
     bool source_kept = false;   // a Rename that took a free name: the new file's own name could not be removed
+    std::uint64_t written = 0;  // Write: the bytes that went in, those before a failure too
     bool Failed() const { return refusal != Refusal::kNone; }
 };
 
@@ -103,8 +104,14 @@ std::size_t LongestName(const std::filesystem::path& folder);
 
 Destination Examine(const std::string& native);
 // A file made exclusively (never a name that is taken, never through a
-// link), open for writing.
+// link), open for writing (on Linux for reading too).
 Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown shown);
+// A second handle of the new file `made`, kept to read it back whatever
+// rights it takes later (the old file's, which may let its owner write it
+// but not read it); kNoHandle where none may stay open (Windows: the
+// replace wants the new file closed, and it carries none of the old file's
+// rights before the replace, so it is opened again by its name).
+Handle KeepForReading(Handle made);
 // Gives the new file what the old one carries that a rename would drop
 // (owner, permission bits, access list, extended attributes); a failure is
 // written in place.
@@ -133,12 +140,16 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
 Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
 // Makes sure that `size` bytes written from the file's start fit, without
 // changing its length or a byte of it: room is reserved where the file
-// system can; where it cannot, the growth (what `size` adds to the length)
-// is compared with the free room. Too little fails here with kNoRoom.
+// system can; where it cannot, what the bytes take in whole blocks, less
+// the blocks the file holds, is compared with the blocks free to this
+// process (RoomEnough). Too little fails here with kNoRoom; a size past the
+// process's limit on a file's size (Linux), as the write would fail.
 Outcome Reserve(Handle handle, std::uint64_t size);
 Outcome CutAt(Handle handle, std::uint64_t size);  // the file's length becomes `size`
+// Writes all of `bytes`, or fails saying how many went in.
 Outcome Write(Handle handle, std::string_view bytes);
-Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got);  // got 0: the end
+// Reads from `offset` (not the handle's place); got 0: the end.
+Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got);
 Outcome SyncToDisk(Handle handle);
 // The folder's names (a rename in it) reach the disk, where the system can.
 void SyncFolder(const std::filesystem::path& folder) noexcept;
@@ -155,5 +166,18 @@ void Remove(const std::filesystem::path& name) noexcept;
 // Makes a hidden file shown (a new file kept for the user to find).
 void Show(const std::filesystem::path& name) noexcept;
 void Pause(int milliseconds) noexcept;
+
+// Whether `size` bytes written from a file's start fit where the file
+// system reserves nothing: what they take in whole units (blocks,
+// clusters), less the whole units the file holds (which the cut at its first
+// new byte frees), against the units free. A unit of 0 tells nothing: they
+// fit, and the write finds out.
+constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held_bytes, std::uint64_t unit, std::uint64_t free_units)
+{
+    if (unit == 0) return true;
+    const std::uint64_t needed = size / unit + (size % unit != 0 ? 1 : 0);
+    const std::uint64_t held = held_bytes / unit;
+    return needed <= held || needed - held <= free_units;
+}
 
 }  // namespace platform::replacing_steps

@@ -26,7 +26,14 @@ HANDLE AsHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-bool NoRoom(DWORD error) { return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL; }
+// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+// A full disk, or the user's quota used up.
+bool NoRoom(DWORD error)
+{
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == kDiskQuotaExceeded;
+}
 
 // A failure of a call that makes or grows a file: a full disk is told apart
 // (the shared part writes in place where the new file found no room).
@@ -389,6 +396,10 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown sho
     return {};
 }
 
+// ReplaceFileW wants the new file closed; until the replace the new file
+// carries none of the old one's rights, and is opened again by its name.
+Handle KeepForReading(Handle) { return kNoHandle; }
+
 // ReplaceFileW gives the new file all the old one carries.
 Outcome TakeOldFilesTraits(Handle, Handle) { return {}; }
 
@@ -479,11 +490,18 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     const DWORD error = ::GetLastError();
     if (NoRoom(error)) return GrowthFailure(error);
     // Where the file system reserves nothing (Wine, some redirectors), the
-    // growth is compared with the room left to this user on the file's
-    // volume; where that cannot be told either, nothing is known to be short.
-    const std::uint64_t growth = size - static_cast<std::uint64_t>(end.QuadPart);
+    // bytes are counted against the file's allocation (the clusters it
+    // holds, which the cut at its first new byte frees) and the room left
+    // to this user on its volume. Both are whole clusters, so bytes count
+    // as clusters would. Where they cannot be told, nothing is known to be
+    // short.
+    FILE_STANDARD_INFO standard{};
     const std::optional<std::uint64_t> room = RoomLeft(AsHandle(handle));
-    if (room && *room < growth) return GrowthFailure(ERROR_DISK_FULL);
+    if (room && ::GetFileInformationByHandleEx(AsHandle(handle), FileStandardInfo, &standard, sizeof standard)) {
+        const std::uint64_t held =
+            standard.AllocationSize.QuadPart > 0 ? static_cast<std::uint64_t>(standard.AllocationSize.QuadPart) : 0;
+        if (!RoomEnough(size, held, 1, *room)) return GrowthFailure(ERROR_DISK_FULL);
+    }
     return {};
 }
 
@@ -499,24 +517,37 @@ Outcome CutAt(Handle handle, std::uint64_t size)
 
 Outcome Write(Handle handle, std::string_view bytes)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
+    // Each piece written tells how much went in, a failed one too.
+    Outcome outcome;
+    while (outcome.written < bytes.size()) {
+        const std::size_t done = static_cast<std::size_t>(outcome.written);
         DWORD written = 0;
         const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        if (!::WriteFile(AsHandle(handle), bytes.data() + done, count, &written, nullptr)) {
-            return GrowthFailure(::GetLastError());
+        const bool wrote = ::WriteFile(AsHandle(handle), bytes.data() + done, count, &written, nullptr);
+        const DWORD error = wrote ? ERROR_WRITE_FAULT : ::GetLastError();
+        outcome.written += written;
+        if (!wrote || written == 0) {
+            Outcome failed = GrowthFailure(error);
+            failed.written = outcome.written;
+            return failed;
         }
-        if (written == 0) return Failure(ERROR_WRITE_FAULT);
-        done += written;
     }
-    return {};
+    return outcome;
 }
 
-Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got)
+Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)
 {
+    // At the offset given, whatever the handle's own place.
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     DWORD read = 0;
     const DWORD count = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 20));
-    if (!::ReadFile(AsHandle(handle), buffer, count, &read, nullptr)) return Failure(::GetLastError());
+    if (!::ReadFile(AsHandle(handle), buffer, count, &read, &at)) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_HANDLE_EOF) return Failure(error);
+        read = 0;
+    }
     got = read;
     return {};
 }

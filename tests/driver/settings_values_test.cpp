@@ -186,18 +186,29 @@ TEST(SettingsText, FailuresGiveTheirReasonInBothLanguages)
     };
     const std::string kept = "Access denied (the new file is kept as .orvane.ini.abcdefgh.new)";
     const Case cases[] = {
-        {DescribeIniWriteFailure("orvane.ini", "No space left on device", true, 1),
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device"}, true, 1),
          "Cannot write the settings file orvane.ini: No space left on device. The default settings are used."},
-        {DescribeIniWriteFailure("orvane.ini", "No space left on device", true, 0),
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device"}, true, 0),
          "設定ファイル orvane.ini を書き込めません（No space left on device）。既定の設定で続けます。"},
-        {DescribeIniWriteFailure("orvane.ini", kept, false, 1),
+        {DescribeIniWriteFailure("orvane.ini", {kept}, false, 1),
          "Cannot write the settings file orvane.ini: Access denied (the new file is kept as "
          ".orvane.ini.abcdefgh.new)."},
-        {DescribeIniWriteFailure("orvane.ini", kept, false, 0),
+        {DescribeIniWriteFailure("orvane.ini", {kept}, false, 0),
          "設定ファイル orvane.ini を書き込めません（Access denied (the new file is kept as "
          ".orvane.ini.abcdefgh.new)）。"},
-        {DescribeIniWriteFailure("orvane.ini", "", false, 1), "Cannot write the settings file orvane.ini."},
-        {DescribeIniWriteFailure("orvane.ini", "", false, 0), "設定ファイル orvane.ini を書き込めません。"},
+        {DescribeIniWriteFailure("orvane.ini", {}, false, 1), "Cannot write the settings file orvane.ini."},
+        {DescribeIniWriteFailure("orvane.ini", {}, false, 0), "設定ファイル orvane.ini を書き込めません。"},
+        // Written in place, the old bytes gone: what is left is said.
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", 0}, false, 1),
+         "Cannot write the settings file orvane.ini: No space left on device. The file is now empty."},
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", 0}, false, 0),
+         "設定ファイル orvane.ini を書き込めません（No space left on device）。ファイルは空になりました。"},
+        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", 2048}, false, 1),
+         "Cannot write the settings file orvane.ini: Input/output error. The file now holds only the first 2048 "
+         "bytes of the new settings."},
+        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", 2048}, false, 0),
+         "設定ファイル orvane.ini を書き込めません（Input/output error）。ファイルには新しい設定の先頭 2048 "
+         "バイトだけが入っています。"},
         {DescribeIniUnreadableNotSaved("orvane.ini", "Permission denied", 1),
          "The settings were not saved; the settings file orvane.ini is kept as it is. "
          "It cannot be read (Permission denied)."},

@@ -2,10 +2,12 @@
 // from a file system with room, in a folder whose file system is full; an
 // append-only folder on a full disk; a mounted file on a volume that keeps
 // no reservation (ext2) running out of room while a longer text is copied
-// in. Each file ends as it was, or whole, or (a streamed file that failed,
-// cleaned up) removed or emptied: never new bytes followed by the old tail.
-// They need root (to mount, to mark a folder append-only) and loop devices
-// with mkfs.ext2: they are skipped elsewhere, saying why.
+// in; a full ext2 volume, where what fits is counted in blocks; a limit on
+// a file's size. Each file ends as it was, or whole, or (a streamed file
+// that failed) cut to the bytes written, removed or emptied: never new
+// bytes followed by the old tail. They need root (to mount, to mark a
+// folder append-only) and loop devices with mkfs.ext2: they are skipped
+// elsewhere, saying why.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -26,6 +28,8 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "support/as_a_user.h"
+#include "support/file_size_limit.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
 
@@ -57,19 +61,22 @@ bool RunsWell(std::vector<std::string> arguments)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// An ext2 volume of `kib` KiB in an image file, loop-mounted on a folder
-// while alive: a file system that reserves no room (no fallocate) and keeps
-// the append-only flag. Only root, with loop devices and mkfs.ext2, has one.
+// An ext2 volume of `kib` KiB in blocks of 1 KiB, in an image file,
+// loop-mounted on a folder while alive: a file system that reserves no room
+// (no fallocate) and keeps the append-only flag; `kept_for_root` per cent of
+// its blocks only root may take. Only root, with loop devices and
+// mkfs.ext2, has one.
 class Ext2Volume {
 public:
-    Ext2Volume(const std::string& image, const std::string& folder, int kib) : folder_(folder)
+    Ext2Volume(const std::string& image, const std::string& folder, int kib, int kept_for_root = 0) : folder_(folder)
     {
         fs::create_directories(folder);
         if (::geteuid() != 0) {
             why_ = "only root mounts a volume";
         } else if (::truncate(image.c_str(), 0) != 0 && errno != ENOENT) {
             why_ = "no image file";
-        } else if (!RunsWell({"mkfs.ext2", "-q", "-F", "-m", "0", "-b", "1024", image, std::to_string(kib)})) {
+        } else if (!RunsWell({"mkfs.ext2", "-q", "-F", "-m", std::to_string(kept_for_root), "-b", "1024", image,
+                              std::to_string(kib)})) {
             why_ = "mkfs.ext2 cannot make the volume (is e2fsprogs installed?)";
         } else if (!RunsWell({"mount", "-o", "loop", image, folder})) {
             why_ = "the volume cannot be loop-mounted (no loop device here?)";
@@ -101,6 +108,43 @@ void FillUp(const std::string& folder)
         }
     }
     ::close(fd);
+}
+
+// The blocks of the folder's file system that are free, those kept for
+// root included.
+std::uint64_t FreeBlocks(const std::string& folder)
+{
+    struct statvfs room {};
+    EXPECT_EQ(::statvfs(folder.c_str(), &room), 0);
+    return room.f_bfree;
+}
+
+// Fills up a volume whose filler, once full, still leaves a few blocks (a
+// block more of it would need another to find it: an indirect block), with
+// files of a block each, so that none is left.
+void FillUpToTheLastBlock(const std::string& folder)
+{
+    FillUp(folder);
+    const std::string block(1024, 'f');
+    for (int crumb = 0; FreeBlocks(folder) > 0 && crumb < 64; ++crumb) {
+        const std::string name = folder + "/crumb" + std::to_string(crumb);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const bool wrote = ::write(fd, block.data(), block.size()) > 0;
+        ::close(fd);
+        if (!wrote) break;
+    }
+    ASSERT_EQ(FreeBlocks(folder), 0u);
+}
+
+// The names in a folder that a writer left behind: hidden new files.
+std::set<std::string> HiddenNames(const std::string& folder)
+{
+    std::set<std::string> hidden;
+    for (const std::string& name : FolderNames(folder)) {
+        if (name.front() == '.') hidden.insert(name);
+    }
+    return hidden;
 }
 
 // The folder's mark as append-only (chattr +a), while alive.
@@ -249,4 +293,109 @@ TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsIsWholeOrEmptied)
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(Runs(ReadWholeFile(name)), "");
     EXPECT_EQ(Runs(ReadWholeFile(outside)), "");
+}
+
+// A full ext2 volume, which reserves nothing: a text that fits in the
+// blocks the file holds (one byte longer, within its last block) is saved,
+// as a plain write saves it, and one a block longer is refused with the
+// file as it was. Root may take the blocks the volume keeps back for it,
+// other users may not.
+TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds)
+{
+    const std::string folder = Path("volume");
+    const Ext2Volume volume(Path("volume.img"), folder, 1024, 5);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string settings = folder + "/orvane.ini";
+    const std::string spare = folder + "/spare";
+    ASSERT_TRUE(WriteWholeFile(settings, std::string(3000, 'o')));  // three blocks
+    ASSERT_TRUE(WriteWholeFile(spare, std::string(2048, 's')));     // two
+    FillUpToTheLastBlock(folder);
+
+    std::string reason;
+    const std::string one_byte_longer(3001, 'a');
+    EXPECT_TRUE(WriteWholeFile(settings, one_byte_longer, Durability::kDisk, &reason)) << reason;
+    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(one_byte_longer));
+    EXPECT_FALSE(WriteWholeFile(settings, std::string(3001 + 1024, 'b'), Durability::kDisk, &reason));
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(one_byte_longer));
+
+    // Two blocks free, both kept for root: too few for a new file, enough
+    // for the old one to grow by.
+    fs::remove(spare);
+    const std::string two_blocks_longer(3001 + 2048, 'c');
+    ASSERT_EQ(::chown(settings.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    EXPECT_TRUE(test_support::InChildAsAUser([&] {
+        std::string why;
+        const bool saved = WriteWholeFile(settings, two_blocks_longer, Durability::kDisk, &why);
+        return !saved && why == "No space left on device";
+    }));
+    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(one_byte_longer));
+    EXPECT_TRUE(WriteWholeFile(settings, two_blocks_longer, Durability::kDisk, &reason)) << reason;
+    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(two_blocks_longer));
+    EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
+}
+
+// A dump that its owner may write but not read (mode 0200), on a full
+// disk: the new file, which takes that mode, runs out of room, and its
+// bytes go into the old file, which holds the blocks they need. The new
+// file is read back whatever its mode. Root reads any file: the writer is
+// the user nobody, who owns the folder and the dump.
+TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
+{
+    const std::string folder = Path("volume");
+    const Ext2Volume volume(Path("volume.img"), folder, 1024);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string dump = folder + "/aaAssembledRegMry.txt";
+    ASSERT_TRUE(WriteWholeFile(dump, std::string(20000, 'o')));
+    ASSERT_EQ(::chown(folder.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    ASSERT_EQ(::chown(dump.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    ASSERT_EQ(::chmod(dump.c_str(), 0200), 0);
+    FillUpToTheLastBlock(folder);
+
+    const std::string text(12000, 'n');
+    EXPECT_TRUE(test_support::InChildAsAUser([&] {
+        std::string reason;
+        return Streamed(dump, text, reason) && reason.empty();
+    }));
+    EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(text));
+    EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
+}
+
+// An append-only folder, whose files are written in place, and a limit on
+// a file's size below the new text (ulimit -f): a text in hand fails
+// before a byte of the old file changes, with the limit's reason; a
+// streamed one, whose size is not known before, ends holding exactly the
+// bytes that went in.
+TEST_F(Files, ASizeLimitLeavesTheOldTextOrExactlyTheBytesWritten)
+{
+    const std::string folder = Path("volume");
+    const Ext2Volume volume(Path("volume.img"), folder, 1024);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string settings = folder + "/orvane.ini";
+    const std::string dump = folder + "/aaAssembledRegMry.txt";
+    const std::string old_text(3000, 'o');
+    ASSERT_TRUE(WriteWholeFile(settings, old_text));
+    ASSERT_TRUE(WriteWholeFile(dump, old_text));
+    const AppendOnlyFolder append_only(folder);
+    if (!append_only.Set()) GTEST_SKIP() << "the folder cannot be marked append-only";
+
+    std::string settings_reason;
+    bool settings_saved = true;
+    std::string dump_reason;
+    bool dump_saved = true;
+    {
+        const test_support::FileSizeLimit limit(2048);
+        settings_saved = WriteWholeFile(settings, std::string(5000, 'n'), Durability::kDisk, &settings_reason);
+        ReplacingFile file(dump);
+        file.Write(std::string(4096, 'n'));
+        file.Write(std::string(4096, 'n'));
+        dump_saved = file.Commit();
+        dump_reason = file.Reason();
+    }
+    EXPECT_FALSE(settings_saved);
+    EXPECT_EQ(settings_reason, "File too large");
+    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text));
+    EXPECT_FALSE(dump_saved);
+    EXPECT_EQ(dump_reason, "File too large");
+    EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(std::string(2048, 'n')));
 }

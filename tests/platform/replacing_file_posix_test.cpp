@@ -2,7 +2,6 @@
 // written in place, and writers killed in the middle.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -22,17 +21,18 @@
 #include <thread>
 
 #include "platform/file_system.h"
+#include "support/as_a_user.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "temp_folder.h"
 
 using namespace platform;
 using test_support::FolderNames;
+using test_support::InChildAsAUser;
+using test_support::kNobody;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 // A name of 255 bytes, the most Linux takes for one, of characters of three
 // bytes each: a new file's name around it must be shortened, between two
@@ -76,22 +76,6 @@ public:
 private:
     mode_t old_;
 };
-
-// Runs `body` in a child process, as the user nobody when the tests run as
-// root (who may write anything): true when it returns true.
-bool InChildAsAUser(const std::function<bool()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-            ::_exit(2);
-        }
-        ::_exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // True when the file holds one of the two contents whole. Read into the
 // same buffer each time: a fresh one per read would make the sanitizer

@@ -76,3 +76,30 @@ TEST_F(Files, AReplacedFileIsTheOldOneOrTheNewOneAndNothingElseIsLeft)
         }
     }
 }
+
+// Where the file system reserves nothing, what fits is counted in whole
+// units (blocks, clusters): those the bytes take, less those the file holds,
+// which the cut at its first new byte frees, against those free.
+TEST(RoomCount, TheBytesTakeWholeUnitsLessThoseTheFileHolds)
+{
+    using replacing_steps::RoomEnough;
+    struct Case {
+        const char* what;
+        std::uint64_t size, held, unit, free_units;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"one byte longer, within the last block held, on a full volume", 3001, 3072, 1024, 0, true},
+        {"a block longer on a full volume", 4025, 3072, 1024, 0, false},
+        {"a block longer, one block free", 4025, 3072, 1024, 1, true},
+        {"two blocks longer, one block free", 5049, 3072, 1024, 1, false},
+        {"shorter than the file", 100, 3072, 1024, 0, true},
+        {"a sparse file holds no more than its blocks", 8192, 4096, 4096, 0, false},
+        {"in bytes, within an allocation of whole clusters (Windows)", 4096, 4096, 1, 0, true},
+        {"in bytes, a byte past it", 4097, 4096, 1, 0, false},
+        {"a unit that cannot be told: the write finds out", 1 << 20, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoomEnough(c.size, c.held, c.unit, c.free_units), c.fits) << c.what;
+    }
+}

@@ -282,13 +282,37 @@ void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Co
 // A dump that could not be written, in every mode with the system's reason.
 // The console line is still the caller's notice: the report starts a line
 // of its own.
-void ReportNotWritten(const std::string& file_name, const std::string& reason)
+void ReportNotWritten(const std::string& file_name, const platform::ReplacingFile& file,
+                      platform::ReplacingFile::CleanUp cleaned, int lang_index)
 {
-    platform::OutA() << '\n' << file_name << " does not open." << platform::endl;
-    platform::PrintSystemError("Msg", reason);
+    platform::OutA() << '\n'
+                     << NotWrittenLine(file_name, cleaned, file.BytesLeft().value_or(0), lang_index) << platform::endl;
+    platform::PrintSystemError("Msg", file.Reason());
 }
 
 }  // namespace
+
+std::string NotWrittenLine(const std::string& file_name, platform::ReplacingFile::CleanUp cleaned,
+                           std::uint64_t bytes_left, int lang_index)
+{
+    using CleanUp = platform::ReplacingFile::CleanUp;
+    const bool japanese = lang_index == 0;
+    switch (cleaned) {
+    case CleanUp::kNothingChanged:
+        return file_name + " does not open.";
+    case CleanUp::kRemoved:
+        return file_name + (japanese ? " を最後まで書けなかったため、削除しました。"
+                                     : " could not be written whole and has been removed.");
+    case CleanUp::kEmptied:
+        return file_name + (japanese ? " を最後まで書けなかったため、空にしました。"
+                                     : " could not be written whole and has been emptied.");
+    case CleanUp::kCutShort:
+        break;
+    }
+    const std::string bytes = std::to_string(bytes_left);
+    return file_name + (japanese ? " を最後まで書けませんでした。先頭の " + bytes + " バイトだけが入っています。"
+                                 : " could not be written whole: it holds only its first " + bytes + " bytes.");
+}
 
 int LastStackSlotShown(const Tcomet2& m)
 {
@@ -315,7 +339,7 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
     // kill meanwhile leaves the last one as it was.
     platform::ReplacingFile file(file_name);
     if (file.HasFailed()) {
-        ReportNotWritten(file_name, file.Reason());
+        ReportNotWritten(file_name, file, platform::ReplacingFile::CleanUp::kNothingChanged, m.LangIndex);
         return 1;
     }
     std::string text = Head(d, m, env, file_name, c);
@@ -337,11 +361,12 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
         // whole one: the part that was written goes, where it stands, while
         // it is still the file written (a link to it, a device, or a file
         // another program has put there stays), and is emptied where its
-        // name cannot be removed (a mount point, an append-only folder). A
-        // replacing one, or one that failed before a byte of the last dump
-        // changed, has left the last dump as it was.
-        file.RemoveCutShort();
-        ReportNotWritten(file_name, file.Reason());
+        // name cannot be removed (a mount point, an append-only folder); the
+        // report says so, the last dump being gone. A replacing one, or one
+        // that failed before a byte of the last dump changed, has left the
+        // last dump as it was: it does not open, as ever.
+        const platform::ReplacingFile::CleanUp cleaned = file.RemoveCutShort();
+        ReportNotWritten(file_name, file, cleaned, m.LangIndex);
         return 1;
     }
     if (written) written();

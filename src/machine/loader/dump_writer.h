@@ -9,6 +9,7 @@
 // line where that area ends, a note on the reserved area, and the stack
 // rows from the top of the stack down to where it is used.
 
+#include <cstdint>
 #include <string>
 
 #include "driver/TimeVcl/time_vcl.h"
@@ -17,6 +18,7 @@
 #include "machine/loader/dump_source.h"
 #include "machine/loader/dump_written.h"
 #include "model/basic_data.h"
+#include "platform/file_system.h"
 
 namespace loader {
 
@@ -36,6 +38,14 @@ struct DumpEnv {
 // written starts its report on a line of its own, with the system's reason.
 int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
                     const std::string& file_name, const DumpWritten& written = {});
+
+// The console line (without its line end) of a dump that could not be
+// written: that it does not open; or, where it was written in place and its
+// old bytes had gone, what its clean-up left (`cleaned`; `bytes_left`, the
+// bytes of a file that stays cut short), in the language of `lang_index`
+// (0 Japanese).
+std::string NotWrittenLine(const std::string& file_name, platform::ReplacingFile::CleanUp cleaned,
+                           std::uint64_t bytes_left, int lang_index);
 
 // The stack slots the dump shows: slots 0..k, k returned. The scan from
 // slot 1 stops at the fourth zero slot in a row; the rows always reach the

@@ -24,6 +24,7 @@
 #include "support/temp_dir.h"
 #ifndef _WIN32
 #include "support/file_size_limit.h"
+#include "support/mount_point.h"
 #endif
 
 namespace loader_test {
@@ -321,16 +322,16 @@ class DumpFailureTest : public LoaderTest {
 protected:
     // The assembled dump of the wide or the narrow writer; a notice that it
     // was saved would show as "<saved>".
-    int WriteAssembled(bool wide)
+    int WriteAssembled(bool wide, const std::string& name = kAssembled)
     {
         const loader::DumpEnv env{o->basic, *pTimeVcl, kAssembled};
         const auto saved = [] { platform::OutA() << "<saved>"; };
         return wide ? loader::WriteRegMryDump(loader::kDumpNW,
                                               loader::RecordDumpSource<WideImage>(o->basic, *m, loader::kDumpNW), *m,
-                                              env, kAssembled, saved)
+                                              env, name, saved)
                     : loader::WriteRegMryDump(loader::kDumpNA,
                                               loader::RecordDumpSource<NarrowImage>(o->basic, *m, loader::kDumpNA),
-                                              *m, env, kAssembled, saved);
+                                              *m, env, name, saved);
     }
 };
 
@@ -374,7 +375,63 @@ TEST_F(DumpFailureTest, ADumpThatADeviceRefusesLeavesTheLinkAndTheDevice)
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
+// What the report of a dump that could not be written says of the file:
+// that it does not open where no byte of the last dump changed; where the
+// dump was written in place and lost its old bytes, what is left of it, in
+// the user's language.
+TEST(DumpFailureText, SaysWhatIsLeftOnceTheLastDumpsBytesAreGone)
+{
+    using CleanUp = platform::ReplacingFile::CleanUp;
+    const struct {
+        CleanUp cleaned;
+        int lang;
+        const char* line;
+    } cases[] = {
+        {CleanUp::kNothingChanged, 1, "aaAssembledRegMry.txt does not open."},
+        {CleanUp::kNothingChanged, 0, "aaAssembledRegMry.txt does not open."},
+        {CleanUp::kRemoved, 1, "aaAssembledRegMry.txt could not be written whole and has been removed."},
+        {CleanUp::kRemoved, 0, "aaAssembledRegMry.txt を最後まで書けなかったため、削除しました。"},
+        {CleanUp::kEmptied, 1, "aaAssembledRegMry.txt could not be written whole and has been emptied."},
+        {CleanUp::kEmptied, 0, "aaAssembledRegMry.txt を最後まで書けなかったため、空にしました。"},
+        {CleanUp::kCutShort, 1,
+         "aaAssembledRegMry.txt could not be written whole: it holds only its first 65536 bytes."},
+        {CleanUp::kCutShort, 0, "aaAssembledRegMry.txt を最後まで書けませんでした。先頭の 65536 バイトだけが入っています。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(loader::NotWrittenLine(kAssembled, c.cleaned, 65536, c.lang), c.line);
+    }
+}
+
 #ifndef _WIN32
+// A dump written in place (no inode is left for a new file beside it) that
+// the size limit cuts short is removed, and the last dump with it: the
+// report says so, not that it does not open. Root alone mounts the folder.
+TEST_F(DumpFailureTest, ADumpCutShortInPlaceIsRemovedAndTheReportSaysSo)
+{
+    InTempFolder folder;
+    std::filesystem::create_directory("full");
+    const auto full = test_support::MountPoint::Tmpfs("full", "size=64k,nr_inodes=2");
+    if (!full.Mounted()) GTEST_SKIP() << full.Why();
+    const std::string name = "full/" + kAssembled;
+    const std::pair<int, const char*> lines[] = {
+        {1, "full/aaAssembledRegMry.txt could not be written whole and has been removed."},
+        {0, "full/aaAssembledRegMry.txt を最後まで書けなかったため、削除しました。"},
+    };
+    for (const auto& [lang, line] : lines) {
+        ASSERT_TRUE(platform::WriteWholeFile(name, "LAST"));
+        m->LangIndex = lang;
+        {
+            const test_support::FileSizeLimit limit(1024);
+            platform::ScopedConsoleCapture console;
+            platform::ScopedErrorCapture errors;
+            EXPECT_EQ(WriteAssembled(true, name), 1);
+            EXPECT_EQ(console.Text(), std::string("\n") + line + "\n");
+            EXPECT_EQ(errors.Text(), "Msg: File too large\n");
+        }
+        EXPECT_FALSE(std::filesystem::exists(name));
+    }
+}
+
 // A dump that cannot be written whole leaves the last one as it was, and
 // no other file: the files written may be no larger than a part of it.
 TEST_F(DumpFailureTest, ADumpCutShortLeavesTheLastOneAsItWas)

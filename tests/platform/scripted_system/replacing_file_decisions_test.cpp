@@ -65,6 +65,7 @@ struct Case {
     bool remove_cut_short = false;
     std::vector<std::string> writes = {"NEW"};
     bool whole = false;  // the size of the writes is known before the first (a text in hand)
+    const char* left = nullptr;  // what a failure left of a file written in place (see Left), where it matters
 };
 
 const char* const kOld = "OLDER!";
@@ -86,6 +87,16 @@ Scripted Refuse(const std::string& step, int call, Refusal refusal, std::functio
 
 void AsWindows(System& system) { system.keeps_handle = false; }
 
+// What a failure left of a file written in place, as its writer is told:
+// "as it was", "<n> bytes" (of the new ones), "removed", "emptied".
+std::string Left(const ReplacingFile& file, ReplacingFile::CleanUp cleaned)
+{
+    if (cleaned == ReplacingFile::CleanUp::kRemoved) return "removed";
+    if (cleaned == ReplacingFile::CleanUp::kEmptied) return "emptied";
+    const std::optional<std::uint64_t> bytes = file.BytesLeft();
+    return bytes ? std::to_string(*bytes) + " bytes" : "as it was";
+}
+
 void Check(const Case& c)
 {
     SCOPED_TRACE(c.what);
@@ -103,7 +114,11 @@ void Check(const Case& c)
         const bool saved = c.commit && file.Commit();
         EXPECT_EQ(Normal(file.Reason()), c.reason);
         EXPECT_EQ(saved, c.commit && c.reason.empty());
-        if (c.remove_cut_short) file.RemoveCutShort();
+        const ReplacingFile::CleanUp cleaned =
+            c.remove_cut_short ? file.RemoveCutShort() : ReplacingFile::CleanUp::kNothingChanged;
+        if (c.left != nullptr) {
+            EXPECT_EQ(Left(file, cleaned), c.left);
+        }
     }
     EXPECT_EQ(NormalListing(system), c.after);
     EXPECT_EQ(system.holds, 0);
@@ -249,6 +264,14 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
          {"MakeNewFile"}},
         {"not committed, the old file stays and no new file", OldFile, {}, "", {{"file", kOld}}, {}, {"Rename"}, -1,
          Durability::kCache, false},
+        {.what = "written in place with no bytes: it ends empty",
+         .setup =
+             [](System& s) {
+                 OldFile(s);
+                 s.folder_keeps_names = true;
+             },
+         .after = {{"file", ""}},
+         .writes = {}},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -276,14 +299,23 @@ TEST(ReplacingFileDecisions, ANameThatChangesWhileTheFileIsWrittenIsNeverWritten
              s.MoveAway("file", "old");
              s.MakeFifo("file");
          },
-         "", {{"file", "<fifo NEW>"}, {"old", kOld}}, {"Look file", "OpenForReading .<new>", "Remove .<new>",
-                                                      "OpenInPlace file", "Write NEW"}},
+         "", {{"file", "<fifo NEW>"}, {"old", kOld}}, {"Look file", "Remove .<new>", "OpenInPlace file", "Write NEW"}},
         {"a folder put at the name fails as a plain open", OldFile,
          [](System& s) {
              s.MoveAway("file", "old");
              s.MakeFolder("file");
          },
          "Is a directory", {{"file", "<folder>"}, {"old", kOld}}, {"Remove .<new>", "OpenInPlace file"}},
+        {.what = "the old file renamed away while the new one runs out of room: that file untouched, not saved",
+         .setup =
+             [](System& s) {
+                 s.MakeFile("file", "OLDER! OLDER!");
+                 s.room = 3;
+                 s.script = {Refuse("Write", 2, Refusal::kNone, [&s] { s.MoveAway("file", "moved"); })};
+             },
+         .reason = "No space left on device",
+         .after = {{"moved", "OLDER! OLDER!"}},
+         .writes = {"NEW", "ER"}},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -450,8 +482,8 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
          "No space left on device", {{"file", kOld}}, {"Reserve 16"}, {"Write", "CutAt"}},
         {"the same where it fits: written over, then cut to its length", with_room(10, in_place), {}, "",
          {{"file", longer}}, {"Reserve 16", "Write " + longer, "CutAt 16"}},
-        {"streamed in place, running out of room: cut to the bytes written", with_room(5, in_place), {},
-         "No space left on device", {{"file", "NEWER"}}},
+        {"streamed in place, running out of room: cut to the bytes written, a write's last ones too",
+         with_room(5, in_place), {}, "No space left on device", {{"file", "NEWER AND L"}}},
         {"the same, cleaned up: removed", with_room(5, in_place), {}, "No space left on device", {}},
         {"a copy too long for the room: the old file as it was, and not removed", with_room(20, mounted), {},
          "No space left on device", {{"file", kOld}}, {"Reserve 16"}, {"CutAt", "RemoveIfStillThere"}},
@@ -504,6 +536,11 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
     for (int i : {6, 7, 8}) cases[i].writes = {new_long};
     cases[9].writes = {"NEW", "ER"};
     cases[10].whole = true;
+    cases[0].left = "as it was";
+    cases[2].left = "11 bytes";
+    cases[3].left = "removed";
+    cases[6].left = "65536 bytes";
+    cases[7].left = "emptied";
     for (const Case& c : cases) Check(c);
 }
 
@@ -600,4 +637,97 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsAtAnyMomentAsItWasOrTheBytesWr
         EXPECT_TRUE(file.Commit()) << file.Reason();
         EXPECT_EQ(bytes(), "NEW!");
     }
+}
+
+// Once the first new byte has cut a file in place, its old bytes are gone
+// and the new ones in hand: a reservation refused then (another program has
+// taken the room freed; a copy-on-write file system, where an overwrite
+// needs new room) stops nothing. Only a write that fails ends the file,
+// which then holds the bytes that went in.
+TEST(ReplacingFileDecisions, OnceItsOldBytesAreGoneAFileIsWrittenOnUntilAWriteFails)
+{
+    const std::string longer = "NEWER AND LONGER";
+    const auto in_place = [](std::vector<Scripted> script) {
+        return [script](System& s) {
+            OldFile(s);
+            s.folder_keeps_names = true;
+            s.room = 10;
+            s.script = script;
+        };
+    };
+    std::vector<Case> cases = {
+        {.what = "the second reservation refused: written whole",
+         .setup = in_place({Refuse("Reserve", 2, Refusal::kNoRoom)}),
+         .after = {{"file", longer}}},
+        {.what = "the room freed taken by another program: cut to the bytes that went in",
+         .setup = [&](System& s) {
+             in_place({})(s);
+             s.script = {Refuse("Reserve", 2, Refusal::kNone, [&s] { s.room = 8; })};
+         },
+         .reason = "No space left on device",
+         .after = {{"file", "NEWER AN"}},
+         .left = "8 bytes"},
+    };
+    for (Case& c : cases) {
+        c.writes = {longer};
+        c.whole = true;
+        Check(c);
+    }
+}
+
+// An exception between the writes into a file in place (the text to write
+// cannot be made, nor a failure's reason) leaves it where the bytes written
+// end: those that a write put down as it threw, untold, go.
+TEST(ReplacingFileDecisions, AFileInPlaceLeftByAnExceptionIsCutToTheBytesWritten)
+{
+    System system;
+    OldFile(system);
+    system.folder_keeps_names = true;
+    system.script = {Refuse("Write", 2, Refusal::kNone, [&system] {
+        system.Bytes(system.Find("file")->file) += "ER";
+        throw std::bad_alloc();
+    })};
+    {
+        ReplacingFile file("file");
+        EXPECT_TRUE(file.Write("NEW"));
+        EXPECT_THROW(file.Write("ER"), std::bad_alloc);
+    }
+    EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", "NEW"}}));
+    EXPECT_EQ(system.holds, 0);
+    EXPECT_EQ(system.open_handles(), 0);
+}
+
+// The new file takes the old one's traits; where they let the owner write
+// it but not read it (mode 0200), it is read back all the same wherever its
+// bytes must go elsewhere: into the old file when the new one runs out of
+// room or its rename is refused, and through a FIFO put at the name.
+TEST(ReplacingFileDecisions, TheNewFileIsReadBackWhateverRightsItTookFromTheOldOne)
+{
+    const auto unreadable = [](std::function<void(System&)> then) {
+        return [then](System& s) {
+            then(s);
+            s.old_file_unreadable = true;
+        };
+    };
+    const Case cases[] = {
+        {.what = "no room left for the new file: the old one takes its bytes",
+         .setup = unreadable([](System& s) {
+             s.MakeFile("file", "OLDER! OLDER!");
+             s.room = 3;
+         }),
+         .after = {{"file", "NEWER"}},
+         .writes = {"NEW", "ER"}},
+        {.what = "a rename refused for good: the old file takes the bytes",
+         .setup = unreadable(OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)})),
+         .after = {{"file", "NEW"}}},
+        {.what = "a FIFO put at the name takes them",
+         .setup = unreadable(OldFile),
+         .meanwhile =
+             [](System& s) {
+                 s.MoveAway("file", "old");
+                 s.MakeFifo("file");
+             },
+         .after = {{"file", "<fifo NEW>"}, {"old", kOld}}},
+    };
+    for (const Case& c : cases) Check(c);
 }

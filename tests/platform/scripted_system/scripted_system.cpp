@@ -224,7 +224,21 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown sho
     return {};
 }
 
-Outcome TakeOldFilesTraits(Handle, Handle) { return Current().Step("TakeOldFilesTraits"); }
+Handle KeepForReading(Handle made)
+{
+    // As Linux: another handle of the same file; as Windows: none.
+    auto& system = Current();
+    system.Step("KeepForReading");
+    return system.keeps_handle ? system.Open(system.FileOf(made), false) : kNoHandle;
+}
+
+Outcome TakeOldFilesTraits(Handle made, Handle)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("TakeOldFilesTraits");
+    if (!scripted.Failed() && system.old_file_unreadable) system.unreadable.insert(system.FileOf(made));
+    return scripted;
+}
 
 Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made)
 {
@@ -291,6 +305,7 @@ Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
     if (scripted.Failed()) return scripted;
     const Entry* entry = system.Find(Text(name));
     if (entry == nullptr) return Fails("No such file or directory");
+    if (system.unreadable.count(entry->file) != 0) return Fails("Permission denied");
     handle = system.Open(entry->file, false);
     return {};
 }
@@ -330,19 +345,20 @@ Outcome Write(Handle handle, std::string_view bytes)
     if (system.room) *system.room -= fits - over;
     held.replace(at, over, bytes.substr(0, fits));
     at += fits;
-    return fits == bytes.size() ? Outcome{} : NoRoom();
+    Outcome outcome = fits == bytes.size() ? Outcome{} : NoRoom();
+    outcome.written = fits;
+    return outcome;
 }
 
-Outcome Read(Handle handle, char* buffer, std::size_t size, std::size_t& got)
+Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)
 {
     auto& system = Current();
     const Outcome scripted = system.Step("Read");
     if (scripted.Failed()) return scripted;
     const std::string& held = system.Bytes(system.FileOf(handle));
-    std::size_t& at = system.Position(handle);
-    got = std::min(size, held.size() - std::min(at, held.size()));
+    const std::size_t at = std::min(static_cast<std::size_t>(offset), held.size());
+    got = std::min(size, held.size() - at);
     held.copy(buffer, got, at);
-    at += got;
     return {};
 }
 

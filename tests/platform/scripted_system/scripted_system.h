@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     bool folder_keeps_names = false;
     bool mount_point = false;
     bool same_file = true;
+    // The old file may be written but not read by this user (mode 0200): a
+    // new file that takes its traits cannot be opened for reading by name.
+    bool old_file_unreadable = false;
     std::size_t longest_name = 255;
     // The bytes the file system can still take (none: no end): a write that
     // grows files past them puts down what fits and fails for want of room.
@@ -81,6 +85,7 @@ public:
     int FileOf(steps::Handle handle) const;
     bool IsFifo(int file) const;
     std::string& Bytes(int file) { return files_[file]; }
+    std::set<int> unreadable;  // files that may not be opened for reading by name
     std::size_t& Position(steps::Handle handle) { return handles_.at(handle).position; }
     void CloseHandle(steps::Handle handle) { handles_.erase(handle); }
     int NewFile();

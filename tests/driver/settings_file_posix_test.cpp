@@ -6,7 +6,6 @@
 // is let go. The user may delete the first with items 85 and 88.
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -24,6 +23,7 @@
 #include "driver/settings_file.h"
 #include "driver_test_support.h"
 #include "platform/console_input.h"
+#include "support/as_a_user.h"
 #include "support/child_process.h"
 #include "support/set_env.h"
 
@@ -32,7 +32,6 @@ namespace {
 using driver_test::DriverTest;
 using driver_test::TempDir;
 
-constexpr uid_t kNobodyUser = 65534;
 constexpr int kLeaseNotGranted = 9;
 
 // A user's own file: a comment, a key of the user's and values of the
@@ -88,8 +87,8 @@ protected:
             // The temporary folder is searchable by nobody whatever the
             // umask made of it.
             ASSERT_EQ(::chmod(dir_.Dir().c_str(), 0711), 0);
-            ASSERT_EQ(::chown(folder_.c_str(), kNobodyUser, kNobodyUser), 0);
-            ASSERT_EQ(::chown(name_.c_str(), kNobodyUser, kNobodyUser), 0);
+            ASSERT_EQ(::chown(folder_.c_str(), test_support::kNobody, test_support::kNobody), 0);
+            ASSERT_EQ(::chown(name_.c_str(), test_support::kNobody, test_support::kNobody), 0);
         }
     }
 
@@ -101,9 +100,7 @@ protected:
     {
         constexpr int kCannotReach = 3;
         const test_support::ReportingChild child = test_support::ForkReporting([&](int report) {
-            if (root_ && (::setgroups(0, nullptr) != 0 || ::setgid(kNobodyUser) != 0 || ::setuid(kNobodyUser) != 0)) {
-                return 2;
-            }
+            if (!test_support::BecomeAUser()) return 2;
             if (::access(folder_.c_str(), X_OK) != 0) return kCannotReach;
             test_support::SetEnv("LANG", "C.UTF-8");
             std::string said;

@@ -31,10 +31,13 @@ int ReportLanguage()
 // The settings reach the disk before they replace the file: a power cut
 // then leaves the old settings or the new ones, never an empty file. On a
 // failure `failure` gets the writer's reason and what is left of the file.
-bool WriteSettingsFile(const std::string& name, const std::string& text, IniWriteFailure& failure)
+// `old_text`: what the file holds now, where it was read: it goes back into
+// a file that a failure left cut.
+bool WriteSettingsFile(const std::string& name, const std::string& text, IniWriteFailure& failure,
+                       const std::string* old_text = nullptr)
 {
     return platform::WriteWholeFile(OpenableFileName(name), text, platform::Durability::kDisk, &failure.reason,
-                                    &failure.bytes_left);
+                                    &failure.left, old_text);
 }
 
 // The settings file as it stands: its text, or why there is none. Only a
@@ -226,6 +229,9 @@ int WriteIni(const std::string& name)
             return 0;
         }
         text = MergeIniText(*found.text, CurrentIniSettings());
+        // Nothing to save: the file is not touched (on a full volume even
+        // the same bytes might not find room again).
+        if (text == *found.text) return 0;
     } else if (found.nothing_there) {
         text = FormatIniText(CurrentIniSettings());
     } else {
@@ -233,7 +239,7 @@ int WriteIni(const std::string& name)
         return 0;
     }
     IniWriteFailure failure;
-    if (!WriteSettingsFile(name, text, failure)) {
+    if (!WriteSettingsFile(name, text, failure, found.text ? &*found.text : nullptr)) {
         OutA() << DescribeIniWriteFailure(name, failure, false, pSessionData->LangIndex) << platform::endl;
     }
     return 0;

@@ -316,18 +316,50 @@ std::string CannotBeRead(const std::string& reason, int lang_index)
     return WithReason(lang_index == 0 ? "読み込めません" : "cannot be read", reason, lang_index);
 }
 
+namespace {
+
+// What a failed save left in the settings file, in a sentence; empty where
+// the file is as it was or nothing is known of it.
+std::string WhatTheFileHolds(const platform::Left& left, int lang_index)
+{
+    using Kind = platform::Left::Kind;
+    const bool japanese = lang_index == 0;
+    const std::string bytes = std::to_string(left.bytes);
+    switch (left.kind) {
+    case Kind::kNewBytes:
+        if (left.bytes == 0) return japanese ? "ファイルは空になりました。" : " The file is now empty.";
+        if (left.every_byte) {
+            return japanese ? "ファイルには新しい設定が入っていますが、書き込みを終えられませんでした。"
+                            : " The file holds the new settings, but their writing could not be finished.";
+        }
+        return japanese ? "ファイルには新しい設定の先頭 " + bytes + " バイトだけが入っています。"
+                        : " The file now holds only the first " + bytes + " bytes of the new settings.";
+    case Kind::kOldBytes:
+        if (left.bytes == 0) return japanese ? "ファイルは空になりました。" : " The file is now empty.";
+        return japanese ? "ファイルには元の設定の先頭 " + bytes + " バイトだけが入っています。"
+                        : " The file now holds only the first " + bytes + " bytes of the old settings.";
+    case Kind::kOldTextAgain:
+        return japanese ? "ファイルには元の設定が戻っています。" : " The file holds the old settings again.";
+    case Kind::kEmptied:
+        return japanese ? "ファイルは空になりました。" : " The file is now empty.";
+    case Kind::kAsItWas:
+    case Kind::kRemoved:
+    case Kind::kNotThere:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string DescribeIniWriteFailure(const std::string& file_name, const IniWriteFailure& failure, bool using_defaults,
                                     int lang_index)
 {
     const std::string& reason = failure.reason;
-    const std::optional<std::uint64_t>& left = failure.bytes_left;
     if (lang_index == 0) {
         std::string line = "設定ファイル " + file_name + " を書き込めません";
         line += reason.empty() ? "。" : "（" + reason + "）。";
-        if (left) {
-            line += *left == 0 ? "ファイルは空になりました。"
-                               : "ファイルには新しい設定の先頭 " + std::to_string(*left) + " バイトだけが入っています。";
-        }
+        line += WhatTheFileHolds(failure.left, lang_index);
         if (using_defaults) {
             line += "既定の設定で続けます。";
         }
@@ -335,11 +367,7 @@ std::string DescribeIniWriteFailure(const std::string& file_name, const IniWrite
     }
     std::string line = "Cannot write the settings file " + file_name;
     line += reason.empty() ? "." : ": " + reason + ".";
-    if (left) {
-        line += *left == 0 ? " The file is now empty."
-                           : " The file now holds only the first " + std::to_string(*left) +
-                                 " bytes of the new settings.";
-    }
+    line += WhatTheFileHolds(failure.left, lang_index);
     if (using_defaults) {
         line += " The default settings are used.";
     }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/replacing_file.h"
+
 // One value per key of the settings file. nullopt: the key is missing; an
 // integer key whose text is not wholly an integer (blanks around it aside)
 // counts as missing too. Text values are taken unchanged, also when empty.
@@ -74,12 +76,11 @@ std::string DescribeIniUnreadableNotSaved(const std::string& file_name, const st
 // of a problem of an unreadable settings file).
 std::string CannotBeRead(const std::string& reason, int lang_index);
 // Why the settings file could not be written: the writer's reason, which
-// names a new file it kept where it kept one; and, where the file was
-// written in place and lost its old bytes, how many of the new ones it holds
-// (0: it is empty). nullopt: the file is as it was.
+// names a new file it kept where it kept one; and what the file holds,
+// where it was written in place and lost its old bytes.
 struct IniWriteFailure {
     std::string reason;
-    std::optional<std::uint64_t> bytes_left = std::nullopt;
+    platform::Left left = {};
 };
 // One line saying that the settings file could not be written, why, and
 // what is left in it where that is not the old file.

@@ -2,6 +2,7 @@
 // system's part (replacing_file_steps.h) finds the facts and makes the calls.
 #include "platform/replacing_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -93,15 +94,15 @@ const char* const kReplacedMeanwhile = "The file was replaced by another program
 
 // Removes what a failed write in place left; where its name cannot be
 // removed (a mount point, an append-only folder), empties it: an empty file
-// is never taken for a whole one.
-ReplacingFile::CleanUp RemoveOrEmpty(const steps::Whereabouts& where) noexcept
+// is never taken for a whole one. `left`: what it holds meanwhile, which
+// stays true where it can be neither.
+Left RemoveOrEmpty(const steps::Whereabouts& where, const Left& left) noexcept
 {
-    using CleanUp = ReplacingFile::CleanUp;
     switch (steps::RemoveIfStillThere(where)) {
     case steps::Removal::kRemoved:
-        return CleanUp::kRemoved;
+        return {Left::Kind::kRemoved};
     case steps::Removal::kNotThere:
-        return CleanUp::kCutShort;
+        return {Left::Kind::kNotThere};
     case steps::Removal::kStays:
         break;
     }
@@ -110,16 +111,17 @@ ReplacingFile::CleanUp RemoveOrEmpty(const steps::Whereabouts& where) noexcept
         const bool emptied = !steps::OpenToOverwrite(where.path, where.identity, handle).Failed() &&
                              !steps::CutAt(handle, 0).Failed();
         steps::Close(handle);
-        return emptied ? CleanUp::kEmptied : CleanUp::kCutShort;
+        return emptied ? Left{Left::Kind::kEmptied} : left;
     } catch (...) {
-        return CleanUp::kCutShort;
+        return left;
     }
 }
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& name, Durability durability, std::optional<std::uint64_t> whole_size)
-    : durability_(durability), whole_size_(whole_size)
+ReplacingFile::ReplacingFile(const std::string& name, Durability durability, std::optional<std::uint64_t> whole_size,
+                             std::optional<std::string_view> old_text)
+    : durability_(durability), whole_size_(whole_size), old_text_(old_text)
 {
     // Whatever throws meanwhile (an allocation) leaves nothing open and no
     // new file: the destructor does not run for an object never made.
@@ -253,17 +255,39 @@ void ReplacingFile::GoOnInPlace(std::string_view bytes, const std::string& why)
     // The folder's file system has no room left for the new file, where the
     // old file has room of its own (a file mounted from another file system,
     // the blocks it holds): the old file, while still at its name, takes the
-    // bytes written so far and then the rest, written in place. The new file
-    // loses what part of `bytes` it took, then goes.
-    const bool taken = steps::Look(replaced_, found_) == Presence::kTheFileFound &&
-                       Check(steps::CutAt(handle_, size_)) && Check(steps::Close(handle_)) && TakeTheOldFile() &&
-                       CopyNewFileIn(whole_size_.value_or(size_ + bytes.size()));
-    RemoveNewFile();
+    // bytes written so far and then the rest, written in place. The bytes
+    // written so far come back into memory and the new file goes first, so
+    // that the room it held counts once, for the old file; what part of
+    // `bytes` it took goes with it, and it needs no cut (which a full volume
+    // may refuse). Every handle of it is closed before its removal: Windows
+    // removes no file that is open so.
+    std::string written;
+    const bool read = Check(steps::Close(handle_)) && ReadNewFile(written);
+    DropNewFile();
+    const bool taken = read && steps::Look(replaced_, found_) == Presence::kTheFileFound && TakeTheOldFile() &&
+                       Reserve(whole_size_.value_or(size_ + bytes.size()));
     if (!taken) {
         Fail(why);
         return;
     }
-    if (Check(WriteIntoTheFile(bytes))) size_ += bytes.size();
+    if (Check(WriteIntoTheFile(written)) && Check(WriteIntoTheFile(bytes))) size_ += bytes.size();
+}
+
+bool ReplacingFile::ReadNewFile(std::string& bytes)
+{
+    Handle source = kNoHandle;
+    if (!OpenNewFileForReading(source)) return false;
+    bytes.resize(static_cast<std::size_t>(size_));
+    std::uint64_t offset = 0;
+    bool read = true;
+    while (read && offset < size_) {
+        std::size_t got = 0;
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size_ - offset, kCopyPiece));
+        read = Check(steps::Read(source, offset, bytes.data() + offset, wanted, got)) && got > 0;
+        offset += got;
+    }
+    steps::Close(source);
+    return read;
 }
 
 bool ReplacingFile::Commit()
@@ -420,32 +444,88 @@ steps::Outcome ReplacingFile::WriteIntoTheFile(std::string_view bytes)
     // where an overwrite needs new room) stops nothing: the old bytes are
     // gone and the new ones in hand, so they are written on, and only a
     // write that fails ends it.
+    // A cut that fails (a copy-on-write file system with no room for it)
+    // has changed nothing, where the file's length says so.
     if (!bytes.empty() && target_ == Target::kFileAsItWas) {
-        target_ = Target::kFileChanging;
+        std::uint64_t before = 0;
+        const bool known = !steps::SizeOf(handle_, before).Failed();
         const steps::Outcome cut = steps::CutAt(handle_, 0);
-        if (cut.Failed()) return cut;
+        if (cut.Failed()) {
+            std::uint64_t after = 0;
+            if (!known || steps::SizeOf(handle_, after).Failed() || after != before) target_ = Target::kOldFileCut;
+            return cut;
+        }
+        target_ = Target::kFileChanging;
         if (reserved_ > 0) steps::Reserve(handle_, reserved_);
     }
     // The bytes that went in before a failure count: the file is cut to
     // them, not to the pieces written whole.
     const steps::Outcome written = steps::Write(handle_, bytes);
     placed_ += written.written;
+    if (written.Failed()) write_failed_ = true;
     return written;
 }
 
 void ReplacingFile::FinishInPlace()
 {
     if (handle_ == kNoHandle) return;
-    // A regular file ends where its new bytes end; after a failure, where
-    // the bytes written end, so that no old tail follows them. One none of
-    // whose bytes changed stays as it was. A device is written as it comes,
-    // and not flushed (most cannot be).
-    const bool cut = target_ == Target::kFileChanging || (target_ == Target::kFileAsItWas && !HasFailed());
-    if (cut) Check(steps::CutAt(handle_, placed_));
+    // A regular file ends where its new bytes end: one none of whose bytes
+    // changed takes an empty text so; one written is that long already,
+    // unless another program made it longer meanwhile, and is cut only then
+    // (a cut asks a copy-on-write file system for room). A device is written
+    // as it comes, and not flushed (most cannot be).
+    if (!HasFailed()) {
+        std::uint64_t length = 0;
+        if (target_ == Target::kFileAsItWas) {
+            Check(steps::CutAt(handle_, 0));
+        } else if (target_ == Target::kFileChanging && Check(steps::SizeOf(handle_, length)) && length != placed_) {
+            Check(steps::CutAt(handle_, placed_));
+        }
+    }
     if (!HasFailed() && durability_ == Durability::kDisk && target_ != Target::kDevice) {
         Check(steps::SyncToDisk(handle_));
     }
-    Check(steps::Close(handle_));
+    if (HasFailed()) SettleFailure();
+    const bool closed = Check(steps::Close(handle_));
+    // A close that fails after every byte went in (a network share's last
+    // write): the file holds them, as far as is known.
+    if (!closed && target_ == Target::kFileChanging && left_.kind == Left::Kind::kAsItWas) {
+        left_ = {Left::Kind::kNewBytes, placed_, !write_failed_};
+    }
+}
+
+void ReplacingFile::SettleFailure()
+{
+    if (target_ != Target::kFileChanging && target_ != Target::kOldFileCut) return;
+    // The old bytes are gone: the old text goes back where it is in hand.
+    const bool put_back = old_text_ && PutTheOldTextBack();
+    std::uint64_t length = placed_;
+    if (steps::SizeOf(handle_, length).Failed()) length = target_ == Target::kFileChanging ? placed_ : 0;
+    if (put_back) {
+        left_ = {Left::Kind::kOldTextAgain};
+    } else if (target_ == Target::kOldFileCut) {
+        left_ = {Left::Kind::kOldBytes, length};
+    } else {
+        left_ = {Left::Kind::kNewBytes, length, !write_failed_ && length == placed_};
+    }
+    // Another program's file at the name by now holds none of this.
+    if (!written_.path.empty() && steps::Look(written_.path, written_.identity) != Presence::kTheFileFound) {
+        left_ = {Left::Kind::kNotThere};
+    }
+}
+
+bool ReplacingFile::PutTheOldTextBack()
+{
+    // A copy-on-write file system takes back the room the cut freed only
+    // once its changes are committed: asked first, the old text then finds
+    // the room it had. Failures are not reported: the first one has been,
+    // and what is left says what became of the file.
+    steps::GiveBackFreedRoom(handle_);
+    if (steps::CutAt(handle_, 0).Failed()) return false;
+    target_ = Target::kOldFileCut;
+    if (steps::Write(handle_, *old_text_).Failed()) return false;
+    if (durability_ == Durability::kDisk) steps::SyncToDisk(handle_);
+    return true;
 }
 
 void ReplacingFile::WriteAtAFreeName(const std::string& why, bool only_copy)
@@ -491,28 +571,13 @@ void ReplacingFile::WriteThroughTheName()
     FinishInPlace();
 }
 
-std::optional<std::uint64_t> ReplacingFile::BytesLeft() const
+Left ReplacingFile::RemoveCutShort() noexcept
 {
-    if (target_ != Target::kFileChanging || committed_) return std::nullopt;
-    switch (cleaned_) {
-    case CleanUp::kRemoved:
-        return std::nullopt;
-    case CleanUp::kEmptied:
-        return 0;
-    case CleanUp::kNothingChanged:
-    case CleanUp::kCutShort:
-        break;
+    if (committed_) return left_;
+    if (left_.kind == Left::Kind::kNewBytes || left_.kind == Left::Kind::kOldBytes) {
+        left_ = RemoveOrEmpty(written_, left_);
     }
-    return placed_;
-}
-
-ReplacingFile::CleanUp ReplacingFile::RemoveCutShort() noexcept
-{
-    if (target_ != Target::kFileChanging || committed_) return CleanUp::kNothingChanged;
-    // A file that the write made, where nothing was, has gone with the
-    // failure already.
-    if (cleaned_ == CleanUp::kNothingChanged) cleaned_ = RemoveOrEmpty(written_);
-    return cleaned_;
+    return left_;
 }
 
 void ReplacingFile::RemoveNewFile() noexcept
@@ -541,7 +606,10 @@ void ReplacingFile::Release() noexcept
     // A file in place left before Commit (an exception) once a byte of it
     // changed is cut to the bytes written, as a failure cuts it.
     try {
-        if (target_ == Target::kFileChanging && handle_ != kNoHandle) steps::CutAt(handle_, placed_);
+        if (target_ == Target::kFileChanging && handle_ != kNoHandle) {
+            std::uint64_t length = 0;
+            if (steps::SizeOf(handle_, length).Failed() || length != placed_) steps::CutAt(handle_, placed_);
+        }
     } catch (...) {
     }
     DropNewFile();
@@ -552,8 +620,8 @@ void ReplacingFile::Release() noexcept
     // A file that a write in place made where nothing was goes with the
     // write's failure; a link that led to it stays.
     if (made_ && !committed_) {
-        const CleanUp cleaned = RemoveOrEmpty(written_);
-        if (target_ == Target::kFileChanging) cleaned_ = cleaned;
+        const Left left = RemoveOrEmpty(written_, left_);
+        if (target_ == Target::kFileChanging || target_ == Target::kOldFileCut) left_ = left;
     }
     made_ = false;
 }
@@ -570,12 +638,15 @@ void ReplacingFile::Fail(std::string reason)
 }
 
 bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability, std::string* reason,
-                    std::optional<std::uint64_t>* bytes_left)
+                    Left* left, const std::string* old_text)
 {
-    ReplacingFile file(name, durability, bytes.size());
-    if (file.Write(bytes) && file.Commit()) return true;
+    ReplacingFile file(name, durability, bytes.size(),
+                       old_text != nullptr ? std::optional<std::string_view>(*old_text) : std::nullopt);
+    // Committed after a failed write too: that settles what the file holds.
+    file.Write(bytes);
+    if (file.Commit()) return true;
     if (reason != nullptr) *reason = file.Reason();
-    if (bytes_left != nullptr) *bytes_left = file.BytesLeft();
+    if (left != nullptr) *left = file.WhatIsLeft();
     return false;
 }
 

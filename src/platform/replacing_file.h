@@ -18,6 +18,27 @@ enum class Durability {
     kDisk,   // the disk itself, for a file whose loss costs the user more than the time to flush it
 };
 
+// What a failure left of a regular file written in place, read from the
+// file once the failure is known (its size), never from what was meant to
+// happen.
+struct Left {
+    enum class Kind {
+        kAsItWas,       // none of its bytes changed (also where nothing was written in place)
+        kNewBytes,      // the first `bytes` bytes of the new text (0: it is empty)
+        kOldBytes,      // the first `bytes` bytes of its old text: a cut or a put-back that stopped partway
+        kOldTextAgain,  // its old text, written back whole
+        kRemoved,       // RemoveCutShort removed it
+        kEmptied,       // RemoveCutShort emptied it: its name could not be removed
+        kNotThere,      // the name no longer leads to the file written: nothing is known of what it holds
+    };
+    Kind kind = Kind::kAsItWas;
+    std::uint64_t bytes = 0;
+    // kNewBytes: every byte written went in; what failed came after them
+    // (the flush to the disk, the close).
+    bool every_byte = false;
+    friend bool operator==(const Left&, const Left&) = default;
+};
+
 // A file written whole or not at all. While it is written the name keeps
 // the old file: the bytes go to a new, hidden file in the same folder,
 // under a name no other file has, and Commit puts it in the old one's
@@ -56,7 +77,9 @@ enum class Durability {
 // was. With the first new byte the old ones go, so that a failure, or
 // whatever ends the program, leaves it cut to the bytes written, never new
 // bytes followed by the old tail. From then on the bytes are written on
-// until a write fails: the old ones are gone, the new ones in hand. Devices
+// until a write fails: the old ones are gone, the new ones in hand. A cut
+// that fails leaves the file as it was. Where the old text is in hand
+// (`old_text`), a failure after the old bytes went writes it back. Devices
 // and FIFOs are written as they come.
 //
 // Where the name has changed when the new file is to take it, another
@@ -72,15 +95,19 @@ public:
     // `whole_size`: how many bytes will be written, where that is known
     // before the first Write (a text in hand): room for them is then made
     // sure of before a byte of a file written in place changes.
+    // `old_text`: what the file holds now, where the caller has it: it goes
+    // back into a file written in place that a failure left cut. It must
+    // outlive the object.
     explicit ReplacingFile(const std::string& name, Durability durability = Durability::kCache,
-                           std::optional<std::uint64_t> whole_size = std::nullopt);
+                           std::optional<std::uint64_t> whole_size = std::nullopt,
+                           std::optional<std::string_view> old_text = std::nullopt);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Write and Commit return false once anything has failed, the opening
     // included; the first failure's reason stays. Commit once, after the
-    // last Write.
+    // last Write, also after a failure: it settles what the failure left.
     bool Write(std::string_view bytes);
     bool Commit();
     bool HasFailed() const { return !reason_.empty(); }
@@ -89,24 +116,16 @@ public:
     // True when the name is written in place (see above): a failure may
     // then leave a file cut short.
     bool WritesInPlace() const { return target_ != Target::kNewFile; }
-    // After a failure: the bytes that a regular file written in place holds
-    // now that its old ones are gone (0: it is empty); nullopt where none of
-    // its bytes changed, or where nothing is left of it.
-    std::optional<std::uint64_t> BytesLeft() const;
-    // What RemoveCutShort did.
-    enum class CleanUp {
-        kNothingChanged,  // no byte of a file in place changed: the old file is as it was
-        kRemoved,         // the file cut short has gone
-        kEmptied,         // its name stays, the file empty
-        kCutShort,        // it could not be removed nor emptied: it holds BytesLeft() bytes
-    };
+    // After a failed Commit: what the file at the name holds.
+    Left WhatIsLeft() const { return left_; }
     // After a failed Commit: removes a regular file that was written in
     // place and cut short, where it stands, while it is still the file
     // written there (never a link to it, a device, or a file another
     // program has put there meanwhile); where its name cannot be removed (a
     // mount point, an append-only folder) it is emptied. A file none of whose
-    // bytes changed is left as it was.
-    CleanUp RemoveCutShort() noexcept;
+    // bytes changed, or whose old text went back, is left as it is. Returns
+    // what is left then.
+    Left RemoveCutShort() noexcept;
 
 private:
     using Handle = replacing_steps::Handle;
@@ -117,6 +136,7 @@ private:
         kNewFile,       // the new, hidden file beside the name
         kFileAsItWas,   // a regular file in place, none of whose bytes has changed yet
         kFileChanging,  // a regular file in place, emptied and being written
+        kOldFileCut,    // a regular file in place holding the first of its old bytes (a cut that stopped partway)
         kDevice,        // anything else a plain open reached (a device, a FIFO), written as it comes
     };
 
@@ -135,6 +155,8 @@ private:
     // The new file's bytes, of which there are `size_`, into the file in
     // place, once room for `room` bytes is made sure of.
     bool CopyNewFileIn(std::uint64_t room);
+    // The new file's `size_` bytes, read back into `bytes`.
+    bool ReadNewFile(std::string& bytes);
     replacing_steps::Outcome CopyIn(Handle source);  // from `source`'s start to its end
     // The new file, open for reading: the handle kept since its making, or
     // opened again by its name.
@@ -144,9 +166,13 @@ private:
     bool Reserve(std::uint64_t size);
     // The one way bytes go into a file in place.
     replacing_steps::Outcome WriteIntoTheFile(std::string_view bytes);
-    // Cuts the file in place to its length (the bytes written, after a
-    // failure), flushes it where asked, and closes it.
+    // Ends the file in place where its new bytes end, flushes it where
+    // asked, and closes it; after a failure, settles what is left.
     void FinishInPlace();
+    // After a failure in place: the old text back where it is in hand, and
+    // what the file holds then.
+    void SettleFailure();
+    bool PutTheOldTextBack();
     void RemoveNewFile() noexcept;  // removes the new file, ends the hold
     void DropNewFile() noexcept;  // closes and removes the new file, ends the hold
     void Release() noexcept;      // the same, closes the old file, removes a file made in place that failed
@@ -156,6 +182,7 @@ private:
     std::string native_;  // the name as the system takes it
     Durability durability_;
     std::optional<std::uint64_t> whole_size_;
+    std::optional<std::string_view> old_text_;
     Handle handle_ = kNoHandle;  // what the bytes are written to
     Handle reading_ = kNoHandle; // the new file, kept open to read it back (where the system keeps it)
     Handle opened_ = kNoHandle;  // the old file, opened for writing as it was (where the system keeps it so)
@@ -167,7 +194,8 @@ private:
     std::uint64_t size_ = 0;     // the bytes written so far
     std::uint64_t placed_ = 0;   // of them, those in the file in place
     std::uint64_t reserved_ = 0; // the bytes room was made sure of in the file in place
-    CleanUp cleaned_ = CleanUp::kNothingChanged;  // what became of a file in place cut short (not cleaned up yet)
+    bool write_failed_ = false;  // a write into the file in place failed (not a later step)
+    Left left_;                  // what a failure left
     std::filesystem::path replaced_;   // the name the new file takes: the name, or where its links lead
     std::filesystem::path temporary_;  // the new file while it is there
     replacing_steps::FileIdentity found_;  // the old file, to tell whether the name still leads to it
@@ -178,9 +206,10 @@ private:
 };
 
 // Writes (replaces) a file whole, as ReplacingFile; false on failure, with
-// the reason in `reason` and what is left of a file written in place in
-// `bytes_left` (ReplacingFile::BytesLeft) where they are given.
+// the reason in `reason` and what the file at the name holds in `left`
+// (ReplacingFile::WhatIsLeft) where they are given. `old_text`: what the
+// file holds now, where the caller has it (see ReplacingFile).
 bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability = Durability::kCache,
-                    std::string* reason = nullptr, std::optional<std::uint64_t>* bytes_left = nullptr);
+                    std::string* reason = nullptr, Left* left = nullptr, const std::string* old_text = nullptr);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -226,15 +227,83 @@ Outcome TakeFreeNameOtherwise(const std::filesystem::path& from, const std::file
     return {};
 }
 
+// The user this process is to the file systems, where it runs in a user
+// namespace (unshare -r, a rootless container): its effective user as the
+// namespace's maker knows it. `initial`: it runs in the system's own
+// namespace, where it is that user itself. nullopt where /proc/self/uid_map
+// cannot be read or does not map it.
+std::optional<std::uint64_t> UserOutside(bool& initial)
+{
+    const int fd = Uninterrupted([] { return ::open("/proc/self/uid_map", O_RDONLY | O_CLOEXEC); });
+    if (fd < 0) return std::nullopt;
+    char text[4096];
+    const ssize_t got = Uninterrupted([&] { return ::read(fd, text, sizeof text - 1); });
+    ::close(fd);
+    if (got <= 0) return std::nullopt;
+    text[got] = '\0';
+    const std::uint64_t user = ::geteuid();
+    std::optional<std::uint64_t> outside;
+    int lines = 0;
+    initial = false;
+    for (const char* line = text; *line != '\0';) {
+        unsigned long long inside_first = 0;
+        unsigned long long outside_first = 0;
+        unsigned long long count = 0;
+        if (std::sscanf(line, "%llu %llu %llu", &inside_first, &outside_first, &count) != 3) return std::nullopt;
+        ++lines;
+        initial = inside_first == 0 && outside_first == 0 && count == 4294967295ULL;
+        if (user >= inside_first && user - inside_first < count) outside = outside_first + (user - inside_first);
+        const char* end = std::strchr(line, '\n');
+        if (end == nullptr) break;
+        line = end + 1;
+    }
+    initial = initial && lines == 1;
+    return outside;
+}
+
 // Whether this process may take the blocks that a file system keeps back
-// for root (ext2, ext3, ext4): root and a process with CAP_SYS_RESOURCE may.
+// for root (ext2, ext3, ext4): root and a process with CAP_SYS_RESOURCE may,
+// in the system's own user namespace. Root of a user namespace of its own
+// is to the file system the user who made it, and its capabilities count
+// only within: it may where that user is root. Where the namespace cannot
+// be told, root and the capability are taken at their word.
 bool MayTakeTheBlocksKeptForRoot() noexcept
 {
+    bool initial = true;
+    const std::optional<std::uint64_t> outside = UserOutside(initial);
+    if (!initial && outside) return *outside == 0;
+    if (!initial) return false;
     if (::geteuid() == 0) return true;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
     return ::syscall(SYS_capget, &header, data) == 0 &&
            (data[CAP_TO_INDEX(CAP_SYS_RESOURCE)].effective & CAP_TO_MASK(CAP_SYS_RESOURCE)) != 0;
+}
+
+// ext2, ext3 and ext4 share their magic number.
+constexpr unsigned long kExtMagic = 0xEF53;
+
+// Whether the blocks a cut frees may go to the blocks kept for root rather
+// than come back to this process: none are free to it (`f_bavail`), and the
+// file system keeps some for root, where that shows (more free than free to
+// it) or may be hidden (an ext volume that root filled, whose free and
+// available blocks are both none). A process that may take them loses
+// nothing.
+bool FreedBlocksGoToRoot(const struct statvfs& room, unsigned long file_system) noexcept
+{
+    if (room.f_bavail != 0 || MayTakeTheBlocksKeptForRoot()) return false;
+    return room.f_bfree > room.f_bavail || file_system == kExtMagic;
+}
+
+// How many block numbers an indirect block of the file holds, where its
+// blocks are found through indirect blocks (an ext2 or ext3 file, which
+// has no extents); 0 elsewhere.
+std::uint64_t NumbersPerIndirectBlock(int fd, unsigned long file_system, std::uint64_t block) noexcept
+{
+    if (file_system != kExtMagic) return 0;
+    int flags = 0;  // the kernel reads and writes an int, whatever the request's declared type
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_EXTENT_FL) != 0) return 0;
+    return block / 4;
 }
 
 }  // namespace
@@ -459,34 +528,59 @@ Outcome Reserve(Handle handle, std::uint64_t size)
         return Failure(EFBIG);
     }
     const int fd = static_cast<int>(handle);
-    if (Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)); }) == 0) {
+    struct stat info {};
+    struct statvfs room {};
+    struct statfs kind {};
+    const bool known = ::fstat(fd, &info) == 0 && ::fstatvfs(fd, &room) == 0 && ::fstatfs(fd, &kind) == 0;
+    constexpr std::uint64_t kBlockUnit = 512;  // st_blocks counts these, whatever the file system's block
+    const std::uint64_t held = known && info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;
+    const unsigned long file_system = known ? static_cast<unsigned long>(kind.f_type) : 0;
+    // Where the blocks the file holds would not come back to this process
+    // once the first new byte cuts it, they do not count: with none free to
+    // it, no byte would find room.
+    if (known && FreedBlocksGoToRoot(room, file_system)) return Failure(ENOSPC, Refusal::kNoRoom);
+    const std::uint64_t unit = known ? static_cast<std::uint64_t>(room.f_frsize) : 0;
+    const std::uint64_t per_block = known ? NumbersPerIndirectBlock(fd, file_system, unit) : 0;
+    // What fits in the blocks the file holds needs nothing reserved; beyond
+    // them only the rest is (xfs asks free blocks for a range it holds).
+    if (known && unit != 0 && RoomEnough(size, held, unit, 0, per_block)) return {};
+    if (size > held &&
+        Uninterrupted([&] {
+            return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(held), static_cast<off_t>(size - held));
+        }) == 0) {
         return {};
     }
-    const int error = errno;
+    const int error = size > held ? errno : EOPNOTSUPP;
     const bool reserves_nothing =
         error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENODEV || error == ESPIPE;
     if (!reserves_nothing) return RoomFailure(error);
     // A file system that reserves nothing (ext2, ext3, NFSv3, most FUSE
-    // ones): the blocks the bytes take, less those the file holds, against
-    // the blocks free to this process. Where that cannot be told, the write
-    // finds out.
-    struct stat info {};
-    struct statvfs room {};
-    if (::fstat(fd, &info) != 0 || ::fstatvfs(fd, &room) != 0) return {};
-    constexpr std::uint64_t kBlockUnit = 512;  // st_blocks counts these, whatever the file system's block
-    const std::uint64_t held = info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;
+    // ones): the blocks the bytes take, with its own, less those the file
+    // holds, against the blocks free to this process. Where that cannot be
+    // told, the write finds out.
+    if (!known) return {};
     const std::uint64_t free_blocks = MayTakeTheBlocksKeptForRoot() ? room.f_bfree : room.f_bavail;
-    if (!RoomEnough(size, held, room.f_frsize, free_blocks)) return Failure(ENOSPC, Refusal::kNoRoom);
+    if (!RoomEnough(size, held, unit, free_blocks, per_block)) return Failure(ENOSPC, Refusal::kNoRoom);
     return {};
 }
 
 Outcome CutAt(Handle handle, std::uint64_t size)
 {
-    if (Uninterrupted([&] { return ::ftruncate(static_cast<int>(handle), static_cast<off_t>(size)); }) != 0) {
-        return Failure(errno);
-    }
+    const int fd = static_cast<int>(handle);
+    if (Uninterrupted([&] { return ::ftruncate(fd, static_cast<off_t>(size)); }) != 0) return Failure(errno);
+    if (::lseek(fd, static_cast<off_t>(size), SEEK_SET) < 0) return Failure(errno);
     return {};
 }
+
+Outcome SizeOf(Handle handle, std::uint64_t& size)
+{
+    struct stat info {};
+    if (::fstat(static_cast<int>(handle), &info) != 0) return Failure(errno);
+    size = static_cast<std::uint64_t>(info.st_size);
+    return {};
+}
+
+void GiveBackFreedRoom(Handle handle) noexcept { ::syncfs(static_cast<int>(handle)); }
 
 Outcome Write(Handle handle, std::string_view bytes)
 {

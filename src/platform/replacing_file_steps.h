@@ -139,13 +139,23 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
 // whose name is removed goes when the last handle closes.
 Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
 // Makes sure that `size` bytes written from the file's start fit, without
-// changing its length or a byte of it: room is reserved where the file
-// system can; where it cannot, what the bytes take in whole blocks, less
-// the blocks the file holds, is compared with the blocks free to this
-// process (RoomEnough). Too little fails here with kNoRoom; a size past the
-// process's limit on a file's size (Linux), as the write would fail.
+// changing its length or a byte of it: room beyond the blocks the file
+// holds is reserved where the file system can; where it cannot, what the
+// bytes take in whole blocks (with the file system's own, see RoomEnough),
+// less the blocks the file holds, is compared with the blocks free to this
+// process. The blocks the file holds count only where they come back to
+// this process once it is cut (Linux: not where they go to the blocks kept
+// for root, which it may not take). Too little fails here with kNoRoom; a
+// size past the process's limit on a file's size (Linux), as the write
+// would fail.
 Outcome Reserve(Handle handle, std::uint64_t size);
-Outcome CutAt(Handle handle, std::uint64_t size);  // the file's length becomes `size`
+// The file's length becomes `size`, and the next write goes there.
+Outcome CutAt(Handle handle, std::uint64_t size);
+Outcome SizeOf(Handle handle, std::uint64_t& size);  // the file's length now
+// Lets the file system take back the room a cut freed, where it holds it
+// until its changes are committed (btrfs): a write after the cut may then
+// find it.
+void GiveBackFreedRoom(Handle handle) noexcept;
 // Writes all of `bytes`, or fails saying how many went in.
 Outcome Write(Handle handle, std::string_view bytes);
 // Reads from `offset` (not the handle's place); got 0: the end.
@@ -167,15 +177,39 @@ void Remove(const std::filesystem::path& name) noexcept;
 void Show(const std::filesystem::path& name) noexcept;
 void Pause(int milliseconds) noexcept;
 
+// The blocks that a file system which maps a file's blocks through
+// indirect blocks (ext2, ext3) takes for `data` blocks of it, besides
+// them: twelve are found from the file itself, the next ones through a
+// block of `per_block` numbers, then through two and three levels of such
+// blocks. 0 where `per_block` is 0 (a file system that keeps no such
+// blocks, or whose own are not known).
+constexpr std::uint64_t IndirectBlocks(std::uint64_t data, std::uint64_t per_block)
+{
+    constexpr std::uint64_t kDirect = 12;
+    if (per_block == 0 || data <= kDirect) return 0;
+    const auto whole = [](std::uint64_t count, std::uint64_t of) { return count / of + (count % of != 0 ? 1 : 0); };
+    std::uint64_t left = data - kDirect;
+    if (left <= per_block) return 1;
+    left -= per_block;
+    if (left <= per_block * per_block) return 1 + 1 + whole(left, per_block);
+    left -= per_block * per_block;
+    const std::uint64_t singles = whole(left, per_block);
+    return 1 + (1 + per_block) + 1 + whole(singles, per_block) + singles;
+}
+
 // Whether `size` bytes written from a file's start fit where the file
 // system reserves nothing: what they take in whole units (blocks,
-// clusters), less the whole units the file holds (which the cut at its first
-// new byte frees), against the units free. A unit of 0 tells nothing: they
-// fit, and the write finds out.
-constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held_bytes, std::uint64_t unit, std::uint64_t free_units)
+// clusters), with the indirect blocks that hold their numbers where the
+// file system keeps such (`per_block` numbers a block, see IndirectBlocks),
+// less the whole units the file holds (which the cut at its first new byte
+// frees), against the units free. A unit of 0 tells nothing: they fit, and
+// the write finds out.
+constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held_bytes, std::uint64_t unit, std::uint64_t free_units,
+                          std::uint64_t per_block = 0)
 {
     if (unit == 0) return true;
-    const std::uint64_t needed = size / unit + (size % unit != 0 ? 1 : 0);
+    const std::uint64_t data = size / unit + (size % unit != 0 ? 1 : 0);
+    const std::uint64_t needed = data + IndirectBlocks(data, per_block);
     const std::uint64_t held = held_bytes / unit;
     return needed <= held || needed - held <= free_units;
 }

@@ -515,6 +515,17 @@ Outcome CutAt(Handle handle, std::uint64_t size)
     return {};
 }
 
+Outcome SizeOf(Handle handle, std::uint64_t& size)
+{
+    LARGE_INTEGER end{};
+    if (!::GetFileSizeEx(AsHandle(handle), &end)) return Failure(::GetLastError());
+    size = static_cast<std::uint64_t>(end.QuadPart);
+    return {};
+}
+
+// NTFS and FAT give a cut's clusters back at once.
+void GiveBackFreedRoom(Handle) noexcept {}
+
 Outcome Write(Handle handle, std::string_view bytes)
 {
     // Each piece written tells how much went in, a failed one too.

@@ -184,6 +184,7 @@ TEST(SettingsText, FailuresGiveTheirReasonInBothLanguages)
         std::string got;
         const char* expected;
     };
+    using Kind = platform::Left::Kind;
     const std::string kept = "Access denied (the new file is kept as .orvane.ini.abcdefgh.new)";
     const Case cases[] = {
         {DescribeIniWriteFailure("orvane.ini", {"No space left on device"}, true, 1),
@@ -199,16 +200,38 @@ TEST(SettingsText, FailuresGiveTheirReasonInBothLanguages)
         {DescribeIniWriteFailure("orvane.ini", {}, false, 1), "Cannot write the settings file orvane.ini."},
         {DescribeIniWriteFailure("orvane.ini", {}, false, 0), "設定ファイル orvane.ini を書き込めません。"},
         // Written in place, the old bytes gone: what is left is said.
-        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", 0}, false, 1),
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kNewBytes, 0}}, false, 1),
          "Cannot write the settings file orvane.ini: No space left on device. The file is now empty."},
-        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", 0}, false, 0),
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kNewBytes, 0}}, false, 0),
          "設定ファイル orvane.ini を書き込めません（No space left on device）。ファイルは空になりました。"},
-        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", 2048}, false, 1),
+        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", {Kind::kNewBytes, 2048}}, false, 1),
          "Cannot write the settings file orvane.ini: Input/output error. The file now holds only the first 2048 "
          "bytes of the new settings."},
-        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", 2048}, false, 0),
+        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", {Kind::kNewBytes, 2048}}, false, 0),
          "設定ファイル orvane.ini を書き込めません（Input/output error）。ファイルには新しい設定の先頭 2048 "
          "バイトだけが入っています。"},
+        // Every byte in, a later step failed: never "only" all of them.
+        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", {Kind::kNewBytes, 240, true}}, false, 1),
+         "Cannot write the settings file orvane.ini: Input/output error. The file holds the new settings, but "
+         "their writing could not be finished."},
+        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", {Kind::kNewBytes, 240, true}}, false, 0),
+         "設定ファイル orvane.ini を書き込めません（Input/output error）。ファイルには新しい設定が入っていますが、"
+         "書き込みを終えられませんでした。"},
+        // The old text written back, or part of it.
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kOldTextAgain}}, false, 1),
+         "Cannot write the settings file orvane.ini: No space left on device. The file holds the old settings "
+         "again."},
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kOldTextAgain}}, false, 0),
+         "設定ファイル orvane.ini を書き込めません（No space left on device）。ファイルには元の設定が戻っています。"},
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kOldBytes, 100}}, false, 1),
+         "Cannot write the settings file orvane.ini: No space left on device. The file now holds only the first "
+         "100 bytes of the old settings."},
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kOldBytes, 100}}, false, 0),
+         "設定ファイル orvane.ini を書き込めません（No space left on device）。ファイルには元の設定の先頭 100 "
+         "バイトだけが入っています。"},
+        // Another file at the name by now: nothing is said of it.
+        {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kNotThere}}, false, 1),
+         "Cannot write the settings file orvane.ini: No space left on device."},
         {DescribeIniUnreadableNotSaved("orvane.ini", "Permission denied", 1),
          "The settings were not saved; the settings file orvane.ini is kept as it is. "
          "It cannot be read (Permission denied)."},

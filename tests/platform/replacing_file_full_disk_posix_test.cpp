@@ -264,11 +264,10 @@ TEST_F(Files, AnAppendOnlyFolderOnAFullDiskKeepsTheOldTextOrIsEmptied)
 }
 
 // A file mounted on its name from an ext2 volume, which reserves nothing:
-// the growth is compared with the free room, and where it fits by that
-// count but the volume's own bookkeeping (indirect blocks) takes the rest,
-// the copy runs out partway. The file is then cut to the bytes written and,
-// its name being a mount point, emptied: never the new bytes followed by
-// the old tail. A text too long by the count fails with the old one whole.
+// the growth is compared with the free room, counted with the indirect
+// blocks that hold the new blocks' numbers. A text that would fit by its
+// data alone, but not with them, fails with the old one whole, as does one
+// too long by any count: a write that ran out partway would leave it cut.
 TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsIsWholeOrEmptied)
 {
     const std::string folder = Path("volume");
@@ -291,8 +290,8 @@ TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsIsWholeOrEmptied)
     EXPECT_EQ(Runs(ReadWholeFile(name)), Runs(old_text));
     EXPECT_FALSE(Streamed(name, std::string(old_text.size() + free_bytes, 'n'), reason));
     EXPECT_EQ(reason, "No space left on device");
-    EXPECT_EQ(Runs(ReadWholeFile(name)), "");
-    EXPECT_EQ(Runs(ReadWholeFile(outside)), "");
+    EXPECT_EQ(Runs(ReadWholeFile(name)), Runs(old_text));
+    EXPECT_EQ(Runs(ReadWholeFile(outside)), Runs(old_text));
 }
 
 // A full ext2 volume, which reserves nothing: a text that fits in the
@@ -335,11 +334,13 @@ TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds
     EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
 }
 
-// A dump that its owner may write but not read (mode 0200), on a full
-// disk: the new file, which takes that mode, runs out of room, and its
-// bytes go into the old file, which holds the blocks they need. The new
-// file is read back whatever its mode. Root reads any file: the writer is
-// the user nobody, who owns the folder and the dump.
+// A dump that its owner may write but not read (mode 0200), on a disk with
+// one block left: the new file, which takes that mode, runs out of room,
+// and its bytes go into the old file, which holds the blocks they need.
+// The new file is read back whatever its mode. Root reads any file: the
+// writer is the user nobody, who owns the folder and the dump. (With no
+// block left to this user, the blocks the old file holds do not count: see
+// the volume that keeps blocks for root.)
 TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
 {
     const std::string folder = Path("volume");
@@ -350,7 +351,11 @@ TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
     ASSERT_EQ(::chown(folder.c_str(), test_support::kNobody, test_support::kNobody), 0);
     ASSERT_EQ(::chown(dump.c_str(), test_support::kNobody, test_support::kNobody), 0);
     ASSERT_EQ(::chmod(dump.c_str(), 0200), 0);
+    const std::string spare = folder + "/spare";
+    ASSERT_TRUE(WriteWholeFile(spare, std::string(1024, 's')));
     FillUpToTheLastBlock(folder);
+    fs::remove(spare);
+    ASSERT_EQ(FreeBlocks(folder), 1u);
 
     const std::string text(12000, 'n');
     EXPECT_TRUE(test_support::InChildAsAUser([&] {

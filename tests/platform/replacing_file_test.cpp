@@ -78,7 +78,8 @@ TEST_F(Files, AReplacedFileIsTheOldOneOrTheNewOneAndNothingElseIsLeft)
 }
 
 // Where the file system reserves nothing, what fits is counted in whole
-// units (blocks, clusters): those the bytes take, less those the file holds,
+// units (blocks, clusters): those the bytes take, with the indirect blocks
+// that hold their numbers on ext2 and ext3, less those the file holds,
 // which the cut at its first new byte frees, against those free.
 TEST(RoomCount, TheBytesTakeWholeUnitsLessThoseTheFileHolds)
 {
@@ -87,6 +88,7 @@ TEST(RoomCount, TheBytesTakeWholeUnitsLessThoseTheFileHolds)
         const char* what;
         std::uint64_t size, held, unit, free_units;
         bool fits;
+        std::uint64_t per_block = 0;
     };
     const Case cases[] = {
         {"one byte longer, within the last block held, on a full volume", 3001, 3072, 1024, 0, true},
@@ -98,8 +100,31 @@ TEST(RoomCount, TheBytesTakeWholeUnitsLessThoseTheFileHolds)
         {"in bytes, within an allocation of whole clusters (Windows)", 4096, 4096, 1, 0, true},
         {"in bytes, a byte past it", 4097, 4096, 1, 0, false},
         {"a unit that cannot be told: the write finds out", 1 << 20, 0, 0, 0, true},
+        // 1 KiB blocks of 256 numbers: 12 direct, then an indirect block.
+        {"twelve blocks need no indirect one", 12 * 1024, 12 * 1024, 1024, 0, true, 256},
+        {"a thirteenth needs its indirect block too", 13 * 1024, 12 * 1024, 1024, 1, false, 256},
+        {"a block longer than 135 and their indirect block, on a full volume", 136 * 1024, 136 * 1024, 1024, 0,
+         false, 256},
+        {"the same size again fits", 135 * 1024, 136 * 1024, 1024, 0, true, 256},
+        {"past the first indirect block's reach: a double one and its first single one", (12 + 256 + 1) * 1024,
+         (12 + 256 + 1 + 1) * 1024, 1024, 2, true, 256},
+        {"one block short of that", (12 + 256 + 1) * 1024, (12 + 256 + 1 + 1) * 1024, 1024, 1, false, 256},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RoomEnough(c.size, c.held, c.unit, c.free_units), c.fits) << c.what;
+        EXPECT_EQ(RoomEnough(c.size, c.held, c.unit, c.free_units, c.per_block), c.fits) << c.what;
     }
+}
+
+// The blocks an ext2 or ext3 file takes besides its data, level by level.
+TEST(RoomCount, IndirectBlocksGrowLevelByLevel)
+{
+    using replacing_steps::IndirectBlocks;
+    constexpr std::uint64_t p = 256;
+    EXPECT_EQ(IndirectBlocks(12, p), 0u);
+    EXPECT_EQ(IndirectBlocks(13, p), 1u);
+    EXPECT_EQ(IndirectBlocks(12 + p, p), 1u);
+    EXPECT_EQ(IndirectBlocks(12 + p + 1, p), 3u);                   // a double block and its first single one
+    EXPECT_EQ(IndirectBlocks(12 + p + p * p, p), 1u + 1 + p);       // every single one under the double block
+    EXPECT_EQ(IndirectBlocks(12 + p + p * p + 1, p), 1u + 1 + p + 3);  // a triple, a double and a single one
+    EXPECT_EQ(IndirectBlocks(1 << 20, 0), 0u);                      // a file system that keeps none
 }

@@ -282,36 +282,44 @@ void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Co
 // A dump that could not be written, in every mode with the system's reason.
 // The console line is still the caller's notice: the report starts a line
 // of its own.
-void ReportNotWritten(const std::string& file_name, const platform::ReplacingFile& file,
-                      platform::ReplacingFile::CleanUp cleaned, int lang_index)
+void ReportNotWritten(const std::string& file_name, const platform::ReplacingFile& file, const platform::Left& left,
+                      int lang_index)
 {
-    platform::OutA() << '\n'
-                     << NotWrittenLine(file_name, cleaned, file.BytesLeft().value_or(0), lang_index) << platform::endl;
+    platform::OutA() << '\n' << NotWrittenLine(file_name, left, lang_index) << platform::endl;
     platform::PrintSystemError("Msg", file.Reason());
 }
 
 }  // namespace
 
-std::string NotWrittenLine(const std::string& file_name, platform::ReplacingFile::CleanUp cleaned,
-                           std::uint64_t bytes_left, int lang_index)
+std::string NotWrittenLine(const std::string& file_name, const platform::Left& left, int lang_index)
 {
-    using CleanUp = platform::ReplacingFile::CleanUp;
+    using Kind = platform::Left::Kind;
     const bool japanese = lang_index == 0;
-    switch (cleaned) {
-    case CleanUp::kNothingChanged:
-        return file_name + " does not open.";
-    case CleanUp::kRemoved:
+    const std::string bytes = std::to_string(left.bytes);
+    switch (left.kind) {
+    case Kind::kAsItWas:
+    case Kind::kOldTextAgain:
+    case Kind::kNotThere:
+        break;
+    case Kind::kRemoved:
         return file_name + (japanese ? " を最後まで書けなかったため、削除しました。"
                                      : " could not be written whole and has been removed.");
-    case CleanUp::kEmptied:
+    case Kind::kEmptied:
         return file_name + (japanese ? " を最後まで書けなかったため、空にしました。"
                                      : " could not be written whole and has been emptied.");
-    case CleanUp::kCutShort:
-        break;
+    case Kind::kNewBytes:
+        if (left.every_byte) {
+            return file_name + (japanese ? " には " + bytes + " バイトすべてが入っていますが、書き込みを終えられませんでした。"
+                                         : " holds all its " + bytes + " bytes, but their writing could not be finished.");
+        }
+        return file_name + (japanese ? " を最後まで書けませんでした。先頭の " + bytes + " バイトだけが入っています。"
+                                     : " could not be written whole: it holds only its first " + bytes + " bytes.");
+    case Kind::kOldBytes:
+        return file_name + (japanese ? " を最後まで書けませんでした。前回のダンプの先頭 " + bytes + " バイトだけが入っています。"
+                                     : " could not be written whole: it holds only the first " + bytes +
+                                           " bytes of the last dump.");
     }
-    const std::string bytes = std::to_string(bytes_left);
-    return file_name + (japanese ? " を最後まで書けませんでした。先頭の " + bytes + " バイトだけが入っています。"
-                                 : " could not be written whole: it holds only its first " + bytes + " bytes.");
+    return file_name + " does not open.";
 }
 
 int LastStackSlotShown(const Tcomet2& m)
@@ -339,7 +347,7 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
     // kill meanwhile leaves the last one as it was.
     platform::ReplacingFile file(file_name);
     if (file.HasFailed()) {
-        ReportNotWritten(file_name, file, platform::ReplacingFile::CleanUp::kNothingChanged, m.LangIndex);
+        ReportNotWritten(file_name, file, platform::Left{}, m.LangIndex);
         return 1;
     }
     std::string text = Head(d, m, env, file_name, c);
@@ -364,9 +372,9 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
         // name cannot be removed (a mount point, an append-only folder); the
         // report says so, the last dump being gone. A replacing one, or one
         // that failed before a byte of the last dump changed, has left the
-        // last dump as it was: it does not open, as ever.
-        const platform::ReplacingFile::CleanUp cleaned = file.RemoveCutShort();
-        ReportNotWritten(file_name, file, cleaned, m.LangIndex);
+        // last dump as it was: it does not open, as ever; so where another
+        // file has its name by now.
+        ReportNotWritten(file_name, file, file.RemoveCutShort(), m.LangIndex);
         return 1;
     }
     if (written) written();

@@ -41,11 +41,9 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
 
 // The console line (without its line end) of a dump that could not be
 // written: that it does not open; or, where it was written in place and its
-// old bytes had gone, what its clean-up left (`cleaned`; `bytes_left`, the
-// bytes of a file that stays cut short), in the language of `lang_index`
-// (0 Japanese).
-std::string NotWrittenLine(const std::string& file_name, platform::ReplacingFile::CleanUp cleaned,
-                           std::uint64_t bytes_left, int lang_index);
+// old bytes had gone, what its clean-up left (`left`), in the language of
+// `lang_index` (0 Japanese).
+std::string NotWrittenLine(const std::string& file_name, const platform::Left& left, int lang_index);
 
 // The stack slots the dump shows: slots 0..k, k returned. The scan from
 // slot 1 stops at the fourth zero slot in a row; the rows always reach the

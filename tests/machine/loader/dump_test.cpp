@@ -376,29 +376,40 @@ TEST_F(DumpFailureTest, ADumpThatADeviceRefusesLeavesTheLinkAndTheDevice)
 }
 
 // What the report of a dump that could not be written says of the file:
-// that it does not open where no byte of the last dump changed; where the
-// dump was written in place and lost its old bytes, what is left of it, in
-// the user's language.
+// that it does not open where no byte of the last dump changed, or where
+// the name no longer leads to the file written; where the dump was written
+// in place and lost its old bytes, what is left of it, in the user's
+// language, never "only" all of them.
 TEST(DumpFailureText, SaysWhatIsLeftOnceTheLastDumpsBytesAreGone)
 {
-    using CleanUp = platform::ReplacingFile::CleanUp;
+    using Kind = platform::Left::Kind;
     const struct {
-        CleanUp cleaned;
+        platform::Left left;
         int lang;
         const char* line;
     } cases[] = {
-        {CleanUp::kNothingChanged, 1, "aaAssembledRegMry.txt does not open."},
-        {CleanUp::kNothingChanged, 0, "aaAssembledRegMry.txt does not open."},
-        {CleanUp::kRemoved, 1, "aaAssembledRegMry.txt could not be written whole and has been removed."},
-        {CleanUp::kRemoved, 0, "aaAssembledRegMry.txt を最後まで書けなかったため、削除しました。"},
-        {CleanUp::kEmptied, 1, "aaAssembledRegMry.txt could not be written whole and has been emptied."},
-        {CleanUp::kEmptied, 0, "aaAssembledRegMry.txt を最後まで書けなかったため、空にしました。"},
-        {CleanUp::kCutShort, 1,
+        {{Kind::kAsItWas}, 1, "aaAssembledRegMry.txt does not open."},
+        {{Kind::kAsItWas}, 0, "aaAssembledRegMry.txt does not open."},
+        {{Kind::kNotThere}, 1, "aaAssembledRegMry.txt does not open."},
+        {{Kind::kRemoved}, 1, "aaAssembledRegMry.txt could not be written whole and has been removed."},
+        {{Kind::kRemoved}, 0, "aaAssembledRegMry.txt を最後まで書けなかったため、削除しました。"},
+        {{Kind::kEmptied}, 1, "aaAssembledRegMry.txt could not be written whole and has been emptied."},
+        {{Kind::kEmptied}, 0, "aaAssembledRegMry.txt を最後まで書けなかったため、空にしました。"},
+        {{Kind::kNewBytes, 65536}, 1,
          "aaAssembledRegMry.txt could not be written whole: it holds only its first 65536 bytes."},
-        {CleanUp::kCutShort, 0, "aaAssembledRegMry.txt を最後まで書けませんでした。先頭の 65536 バイトだけが入っています。"},
+        {{Kind::kNewBytes, 65536}, 0,
+         "aaAssembledRegMry.txt を最後まで書けませんでした。先頭の 65536 バイトだけが入っています。"},
+        {{Kind::kNewBytes, 65536, true}, 1,
+         "aaAssembledRegMry.txt holds all its 65536 bytes, but their writing could not be finished."},
+        {{Kind::kNewBytes, 65536, true}, 0,
+         "aaAssembledRegMry.txt には 65536 バイトすべてが入っていますが、書き込みを終えられませんでした。"},
+        {{Kind::kOldBytes, 4096}, 1,
+         "aaAssembledRegMry.txt could not be written whole: it holds only the first 4096 bytes of the last dump."},
+        {{Kind::kOldBytes, 4096}, 0,
+         "aaAssembledRegMry.txt を最後まで書けませんでした。前回のダンプの先頭 4096 バイトだけが入っています。"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(loader::NotWrittenLine(kAssembled, c.cleaned, 65536, c.lang), c.line);
+        EXPECT_EQ(loader::NotWrittenLine(kAssembled, c.left, c.lang), c.line);
     }
 }
 

@@ -65,7 +65,8 @@ struct Case {
     bool remove_cut_short = false;
     std::vector<std::string> writes = {"NEW"};
     bool whole = false;  // the size of the writes is known before the first (a text in hand)
-    const char* left = nullptr;  // what a failure left of a file written in place (see Left), where it matters
+    const char* left = nullptr;  // what a failure left of a file written in place (see Told), where it matters
+    const char* old_text = nullptr;  // what the file holds, where the writer is given it to put back
 };
 
 const char* const kOld = "OLDER!";
@@ -88,13 +89,23 @@ Scripted Refuse(const std::string& step, int call, Refusal refusal, std::functio
 void AsWindows(System& system) { system.keeps_handle = false; }
 
 // What a failure left of a file written in place, as its writer is told:
-// "as it was", "<n> bytes" (of the new ones), "removed", "emptied".
-std::string Left(const ReplacingFile& file, ReplacingFile::CleanUp cleaned)
+// "as it was", "<n> bytes" (of the new ones; "all <n> bytes" where every
+// byte written went in), "old <n> bytes", "old text again", "removed",
+// "emptied", "not there".
+std::string Told(const platform::Left& left)
 {
-    if (cleaned == ReplacingFile::CleanUp::kRemoved) return "removed";
-    if (cleaned == ReplacingFile::CleanUp::kEmptied) return "emptied";
-    const std::optional<std::uint64_t> bytes = file.BytesLeft();
-    return bytes ? std::to_string(*bytes) + " bytes" : "as it was";
+    using Kind = platform::Left::Kind;
+    const std::string bytes = std::to_string(left.bytes) + " bytes";
+    switch (left.kind) {
+    case Kind::kAsItWas: return "as it was";
+    case Kind::kNewBytes: return (left.every_byte ? "all " : "") + bytes;
+    case Kind::kOldBytes: return "old " + bytes;
+    case Kind::kOldTextAgain: return "old text again";
+    case Kind::kRemoved: return "removed";
+    case Kind::kEmptied: return "emptied";
+    case Kind::kNotThere: return "not there";
+    }
+    return "?";
 }
 
 void Check(const Case& c)
@@ -108,16 +119,17 @@ void Check(const Case& c)
             size = 0;
             for (const std::string& bytes : c.writes) *size += bytes.size();
         }
-        ReplacingFile file("file", c.durability, size);
+        std::optional<std::string_view> old_text;
+        if (c.old_text != nullptr) old_text = c.old_text;
+        ReplacingFile file("file", c.durability, size, old_text);
         for (const std::string& bytes : c.writes) file.Write(bytes);
         if (c.meanwhile) c.meanwhile(system);
         const bool saved = c.commit && file.Commit();
         EXPECT_EQ(Normal(file.Reason()), c.reason);
         EXPECT_EQ(saved, c.commit && c.reason.empty());
-        const ReplacingFile::CleanUp cleaned =
-            c.remove_cut_short ? file.RemoveCutShort() : ReplacingFile::CleanUp::kNothingChanged;
+        const platform::Left left = c.remove_cut_short ? file.RemoveCutShort() : file.WhatIsLeft();
         if (c.left != nullptr) {
-            EXPECT_EQ(Left(file, cleaned), c.left);
+            EXPECT_EQ(Told(left), c.left);
         }
     }
     EXPECT_EQ(NormalListing(system), c.after);
@@ -184,7 +196,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.may_be_replaced = false;
          },
-         {}, "", {{"file", "NEW"}}, {"CutAt 0", "Write NEW", "CutAt 3"}, {"MakeNewFile", "OpenInPlace"}},
+         {}, "", {{"file", "NEW"}}, {"CutAt 0", "Write NEW", "SizeOf"}, {"MakeNewFile", "OpenInPlace"}},
         {"a file that may be written but not replaced is written in place (Windows)",
          [](System& s) {
              OldFile(s);
@@ -197,7 +209,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.folder_keeps_names = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Write NEW", "CutAt 3"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"Write NEW", "SizeOf"}, {"MakeNewFile"}},
         {"a folder that keeps every name: a new name made in place",
          [](System& s) { s.folder_keeps_names = true; }, {}, "", {{"file", "NEW"}}, {"OpenInPlace file"},
          {"MakeNewFile"}},
@@ -206,7 +218,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.longest_name = 13;
          },
-         {}, "", {{"file", "NEW"}}, {"LongestName .", "Write NEW", "CutAt 3"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"LongestName .", "Write NEW", "SizeOf"}, {"MakeNewFile"}},
         {"the shortest new file's name that fits is made",
          [](System& s) {
              OldFile(s);
@@ -218,19 +230,19 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
          {}, "", {{"file", "NEW"}}, {"MakeNewFile", "MakeNewFile", "MakeNewFile", "Rename file replacing"}},
         {"a folder that makes no new file: written in place",
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kFolderRefuses)}), {}, "", {{"file", "NEW"}},
-         {"Write NEW", "CutAt 3"}},
+         {"Write NEW", "SizeOf"}},
         {"any other failure to make the new file fails and the old file stays",
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kAnyOtherFailure)}), {}, "MakeNewFile refused",
          {{"file", kOld}}, {}, {"CutAt", "OpenInPlace", "Write"}},
         {"what the old file carries cannot be given to the new one: written in place",
          OldFileAnd({Refuse("TakeOldFilesTraits", 1, Refusal::kAnyOtherFailure)}), {}, "", {{"file", "NEW"}},
-         {"TakeOldFilesTraits", "Remove .<new>", "Write NEW", "CutAt 3"}, {"Rename"}},
+         {"TakeOldFilesTraits", "Remove .<new>", "Write NEW", "SizeOf"}, {"Rename"}},
         {"a file mounted on its name takes the bytes, room reserved first",
          [](System& s) {
              OldFile(s);
              s.mount_point = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Reserve 3", "CutAt 0", "Write NEW", "CutAt 3", "Remove .<new>"},
+         {}, "", {{"file", "NEW"}}, {"Reserve 3", "CutAt 0", "Write NEW", "SizeOf", "Remove .<new>"},
          {"Rename", "TakeOldFilesTraits"}},
         {"a full disk found by the reservation leaves the old bytes whole",
          [](System& s) {
@@ -244,7 +256,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.folder_keeps_names = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Write NEW", "CutAt 3", "SyncToDisk"}, {}, -1, Durability::kDisk},
+         {}, "", {{"file", "NEW"}}, {"Write NEW", "SizeOf", "SyncToDisk"}, {}, -1, Durability::kDisk},
         {"a FIFO, which cannot be flushed, is not", [](System& s) { s.MakeFifo("file"); }, {}, "",
          {{"file", "<fifo NEW>"}}, {"OpenInPlace file", "Write NEW"}, {"SyncToDisk", "CutAt"}, -1, Durability::kDisk},
         {"a plain open another program holds for a moment is asked again",
@@ -260,7 +272,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              s.MakeHardLink("other", "real");  // shows where the bytes went
              s.same_file = false;
          },
-         {}, "", {{"file", "-> real"}, {"other", "NEW"}, {"real", "NEW"}}, {"Write NEW", "CutAt 3"},
+         {}, "", {{"file", "-> real"}, {"other", "NEW"}, {"real", "NEW"}}, {"Write NEW", "SizeOf"},
          {"MakeNewFile"}},
         {"not committed, the old file stays and no new file", OldFile, {}, "", {{"file", kOld}}, {}, {"Rename"}, -1,
          Durability::kCache, false},
@@ -332,20 +344,20 @@ TEST(ReplacingFileDecisions, ARefusedReplaceIsTriedAgainThenWrittenInPlaceOnlyIn
          {"OpenToOverwrite", "CutAt"}, 20},
         {"not allowed for good: the old file, still at its name and kept open, takes the bytes",
          OldFileAnd({Refuse("Rename", 0, Refusal::kNotAllowed)}), {}, "", {{"file", "NEW"}},
-         {"Pause", "Look file", "Reserve 3", "Write NEW", "CutAt 3", "Remove .<new>"}, {"OpenToOverwrite"},
+         {"Pause", "Look file", "Reserve 3", "Write NEW", "SizeOf", "Remove .<new>"}, {"OpenToOverwrite"},
          20},
         {"not allowed for good: the old file, still at its name, takes the bytes (Windows)",
          [](System& s) {
              OldFileAnd({Refuse("Rename", 0, Refusal::kNotAllowed)})(s);
              AsWindows(s);
          },
-         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "Write NEW", "CutAt 3"}},
+         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "Write NEW", "SizeOf"}},
         {"a share that replaces nothing: the old file takes the bytes at once",
          [](System& s) {
              OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)})(s);
              AsWindows(s);
          },
-         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "CutAt 3"}, {}, 0},
+         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "SizeOf"}, {}, 0},
         {"no rename, and another program's file at the name by then: it fails, that file untouched",
          [](System& s) {
              OldFile(s);
@@ -480,8 +492,8 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
     Case cases[] = {
         {"a text in hand written in place, too long for the room: the old file as it was", with_room(5, in_place), {},
          "No space left on device", {{"file", kOld}}, {"Reserve 16"}, {"Write", "CutAt"}},
-        {"the same where it fits: written over, then cut to its length", with_room(10, in_place), {}, "",
-         {{"file", longer}}, {"Reserve 16", "Write " + longer, "CutAt 16"}},
+        {"the same where it fits: written over, and no cut where it ends there already", with_room(10, in_place), {},
+         "", {{"file", longer}}, {"Reserve 16", "Write " + longer, "SizeOf"}, {"CutAt 16"}},
         {"streamed in place, running out of room: cut to the bytes written, a write's last ones too",
          with_room(5, in_place), {}, "No space left on device", {{"file", "NEWER AND L"}}},
         {"the same, cleaned up: removed", with_room(5, in_place), {}, "No space left on device", {}},
@@ -514,11 +526,18 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
              s.MakeFile("file", "OLDER! OLDER!");
              s.room = 3;
          },
-         {}, "", {{"file", "NEWER"}}, {"Write NEW", "Write ER", "CutAt 3", "Reserve 5", "Write NEW", "Remove .<new>",
-                                        "Write ER", "CutAt 5"}},
+         {}, "", {{"file", "NEWER"}},
+         {"Write NEW", "Write ER", "Close", "Read", "Remove .<new>", "Reserve 5", "CutAt 0", "Write NEW", "Write ER"},
+         {"CutAt 3"}},
+        {"the same where the old file's blocks and the new file's make room only together: the new file's count once",
+         [](System& s) {
+             s.MakeFile("file", "OLD");
+             s.room = 4;
+         },
+         {}, "", {{"file", "NEWER!"}}, {"Write NEWE", "Write R!", "Read", "Remove .<new>", "Reserve 6", "Write NEWE"}},
         {"no room for the new file where the old one is: a text in hand is written in place",
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)}), {}, "", {{"file", "NEW"}},
-         {"MakeNewFile", "Reserve 3", "Write NEW", "CutAt 3"}},
+         {"MakeNewFile", "Reserve 3", "Write NEW", "SizeOf"}},
         {"and where the blocks are short too, it fails before a byte changes",
          with_room(5, OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)})), {}, "No space left on device",
          {{"file", kOld}}, {"Reserve 16"}, {"Write", "CutAt"}},
@@ -527,15 +546,16 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
     };
     cases[0].writes = cases[1].writes = cases[2].writes = cases[3].writes = cases[4].writes = {longer};
     cases[5].writes = {longer};
-    cases[11].writes = {longer};
-    cases[0].whole = cases[1].whole = cases[4].whole = cases[11].whole = true;
+    cases[12].writes = {longer};
+    cases[0].whole = cases[1].whole = cases[4].whole = cases[12].whole = true;
     cases[2].writes = {"NEWER", " AND LONGER"};
     cases[3].writes = {"NEWER", " AND LONGER"};
     for (int i : {3, 4, 5, 6, 7, 8}) cases[i].remove_cut_short = true;
     cases[6].remove_cut_short = false;
     for (int i : {6, 7, 8}) cases[i].writes = {new_long};
     cases[9].writes = {"NEW", "ER"};
-    cases[10].whole = true;
+    cases[10].writes = {"NEWE", "R!"};
+    cases[11].whole = true;
     cases[0].left = "as it was";
     cases[2].left = "11 bytes";
     cases[3].left = "removed";
@@ -671,6 +691,103 @@ TEST(ReplacingFileDecisions, OnceItsOldBytesAreGoneAFileIsWrittenOnUntilAWriteFa
     for (Case& c : cases) {
         c.writes = {longer};
         c.whole = true;
+        Check(c);
+    }
+}
+
+// What a failure leaves of a file written in place is read from the file,
+// never taken from what was meant to happen: a cut that fails (a
+// copy-on-write file system with no room for it) has changed nothing, and
+// the file stays, also through the clean-up; a cut that stopped partway
+// left old bytes; a flush that fails after every byte leaves them all. The
+// old text, where it is in hand, goes back once the old bytes are gone,
+// after the room the cut freed has been given back; where another program's
+// file has the name by then, nothing is said of it.
+TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
+{
+    const auto in_place = [](std::vector<Scripted> script) {
+        return [script](System& s) {
+            OldFile(s);
+            s.folder_keeps_names = true;
+            s.script = script;
+        };
+    };
+    const auto old_bytes = [](System& s, std::size_t kept) { s.Bytes(s.Find("file")->file).resize(kept); };
+    std::vector<Case> cases = {
+        {.what = "the cut refused: the file as it was, kept by the clean-up",
+         .setup = in_place({Refuse("CutAt", 1, Refusal::kNoRoom)}),
+         .reason = "CutAt refused",
+         .after = {{"file", kOld}},
+         .never = {"Write", "RemoveIfStillThere"},
+         .remove_cut_short = true,
+         .left = "as it was"},
+        {.what = "the cut stopped partway: old bytes, cleaned up",
+         .setup = [&](System& s) {
+             in_place({})(s);
+             s.script = {Refuse("CutAt", 1, Refusal::kNoRoom, [&s, &old_bytes] { old_bytes(s, 2); })};
+         },
+         .reason = "CutAt refused",
+         .after = {},
+         .remove_cut_short = true,
+         .left = "removed"},
+        {.what = "the same, not cleaned up: the first old bytes",
+         .setup = [&](System& s) {
+             in_place({})(s);
+             s.script = {Refuse("CutAt", 1, Refusal::kNoRoom, [&s, &old_bytes] { old_bytes(s, 2); })};
+         },
+         .reason = "CutAt refused",
+         .after = {{"file", "OL"}},
+         .left = "old 2 bytes"},
+        {.what = "a write failing after the cut, the old text in hand: it goes back once the room is given back",
+         .setup = in_place({Refuse("Write", 1, Refusal::kNoRoom)}),
+         .reason = "Write refused",
+         .after = {{"file", kOld}},
+         .in_order = {"CutAt 0", "Write NEW", "GiveBackFreedRoom", "CutAt 0", "Write OLDER!", "SyncToDisk"},
+         .durability = Durability::kDisk,
+         .left = "old text again",
+         .old_text = kOld},
+        {.what = "the old text going back partway: what of it is there",
+         .setup = in_place({Refuse("Write", 1, Refusal::kNoRoom), Refuse("Write", 2, Refusal::kNoRoom)}),
+         .reason = "Write refused",
+         .after = {{"file", ""}},
+         .left = "old 0 bytes",
+         .old_text = kOld},
+        {.what = "a flush failing after every byte: all of them, never \"only\" all",
+         .setup = in_place({Refuse("SyncToDisk", 1, Refusal::kAnyOtherFailure)}),
+         .reason = "SyncToDisk refused",
+         .after = {{"file", "NEW"}},
+         .durability = Durability::kDisk,
+         .left = "all 3 bytes"},
+        {.what = "another program's file at the name by the failure: nothing said of it",
+         .setup = in_place({Refuse("Write", 1, Refusal::kNoRoom,
+                                   [] {
+                                       System& s = scripted::Current();
+                                       s.MoveAway("file", "moved");
+                                       s.MakeFile("file", "THEIRS");
+                                   })}),
+         .reason = "Write refused",
+         .after = {{"file", "THEIRS"}, {"moved", ""}},
+         .remove_cut_short = true,
+         .left = "not there"},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// Where the new file runs out of room and the old file cannot take the
+// bytes (gone meanwhile), the new file goes all the same: on Windows its
+// own handle, which shares nothing, is closed before it is removed.
+TEST(ReplacingFileDecisions, ANewFileThatRanOutOfRoomGoesWhateverFollows)
+{
+    for (const bool windows : {false, true}) {
+        Case c{.what = windows ? "Windows" : "Linux",
+               .setup = [windows](System& s) {
+                   OldFile(s);
+                   if (windows) AsWindows(s);
+                   s.room = 2;
+                   s.script = {Refuse("Write", 1, Refusal::kNone, [&s] { s.MoveAway("file", "moved"); })};
+               },
+               .reason = "No space left on device",
+               .after = {{"moved", kOld}}};
         Check(c);
     }
 }

@@ -98,11 +98,19 @@ int System::Follow(std::string& name) const
     return 0;
 }
 
-steps::Handle System::Open(int file, bool truncate)
+steps::Handle System::Open(int file, bool truncate, bool shares_removal)
 {
     if (truncate) files_[file].clear();
-    handles_[next_handle_] = OpenFile{file, 0};
+    handles_[next_handle_] = OpenFile{file, 0, shares_removal};
     return next_handle_++;
+}
+
+bool System::OpenedWithoutSharingRemoval(int file) const
+{
+    for (const auto& [handle, opened] : handles_) {
+        if (opened.file == file && !opened.shares_removal) return true;
+    }
+    return false;
 }
 
 int System::FileOf(steps::Handle handle) const
@@ -306,7 +314,7 @@ Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
     const Entry* entry = system.Find(Text(name));
     if (entry == nullptr) return Fails("No such file or directory");
     if (system.unreadable.count(entry->file) != 0) return Fails("Permission denied");
-    handle = system.Open(entry->file, false);
+    handle = system.Open(entry->file, false, true);
     return {};
 }
 
@@ -328,8 +336,20 @@ Outcome CutAt(Handle handle, std::uint64_t size)
     std::string& held = system.Bytes(system.FileOf(handle));
     if (system.room) *system.room += held.size() - std::min<std::size_t>(held.size(), size);
     held.resize(size);
+    system.Position(handle) = size;
     return {};
 }
+
+Outcome SizeOf(Handle handle, std::uint64_t& size)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("SizeOf");
+    if (scripted.Failed()) return scripted;
+    size = system.Bytes(system.FileOf(handle)).size();
+    return {};
+}
+
+void GiveBackFreedRoom(Handle) noexcept { Current().Step("GiveBackFreedRoom"); }
 
 Outcome Write(Handle handle, std::string_view bytes)
 {
@@ -411,8 +431,20 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
 
 void Remove(const std::filesystem::path& name) noexcept
 {
-    Current().Step("Remove " + Text(name));
-    Current().Names().erase(Text(name));
+    auto& system = Current();
+    system.Step("Remove " + Text(name));
+    const Entry* entry = system.Find(Text(name));
+    if (entry == nullptr) return;
+    const int file = entry->file;
+    // As Windows: no file is removed while a handle that does not share its
+    // removal is open (the new file's own, which shares nothing).
+    if (!system.keeps_handle && system.OpenedWithoutSharingRemoval(file)) return;
+    system.Names().erase(Text(name));
+    // A file whose last name goes gives its room back.
+    for (const auto& [other, held] : system.Names()) {
+        if (held.file == file && held.type == Entry::Type::kRegular) return;
+    }
+    if (system.room && file != 0) *system.room += system.Bytes(file).size();
 }
 
 void Show(const std::filesystem::path& name) noexcept

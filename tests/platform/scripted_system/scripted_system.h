@@ -81,7 +81,10 @@ public:
     int Follow(std::string& name) const;  // the entry's file a name leads to through links (0: none); `name` becomes where
     const Entry* Find(const std::string& name) const;
     Entry* Find(const std::string& name);
-    steps::Handle Open(int file, bool truncate);
+    // `shares_removal`: the file's name may be removed while it is open
+    // (on Windows only such handles let it; Linux lets any).
+    steps::Handle Open(int file, bool truncate, bool shares_removal = false);
+    bool OpenedWithoutSharingRemoval(int file) const;
     int FileOf(steps::Handle handle) const;
     bool IsFifo(int file) const;
     std::string& Bytes(int file) { return files_[file]; }
@@ -95,6 +98,7 @@ private:
     struct OpenFile {
         int file = 0;
         std::size_t position = 0;
+        bool shares_removal = false;
     };
     std::map<std::string, Entry> names_;
     std::map<int, std::string> files_;

@@ -712,7 +712,11 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
             s.script = script;
         };
     };
-    const auto old_bytes = [](System& s, std::size_t kept) { s.Bytes(s.Find("file")->file).resize(kept); };
+    // A cut that shortens the file to two of its old bytes, then fails.
+    const auto cut_stops_partway = [&](System& s) {
+        in_place({})(s);
+        s.script = {Refuse("CutAt", 1, Refusal::kNoRoom, [&s] { s.Bytes(s.Find("file")->file).resize(2); })};
+    };
     std::vector<Case> cases = {
         {.what = "the cut refused: the file as it was, kept by the clean-up",
          .setup = in_place({Refuse("CutAt", 1, Refusal::kNoRoom)}),
@@ -722,19 +726,13 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
          .remove_cut_short = true,
          .left = "as it was"},
         {.what = "the cut stopped partway: old bytes, cleaned up",
-         .setup = [&](System& s) {
-             in_place({})(s);
-             s.script = {Refuse("CutAt", 1, Refusal::kNoRoom, [&s, &old_bytes] { old_bytes(s, 2); })};
-         },
+         .setup = cut_stops_partway,
          .reason = "CutAt refused",
          .after = {},
          .remove_cut_short = true,
          .left = "removed"},
         {.what = "the same, not cleaned up: the first old bytes",
-         .setup = [&](System& s) {
-             in_place({})(s);
-             s.script = {Refuse("CutAt", 1, Refusal::kNoRoom, [&s, &old_bytes] { old_bytes(s, 2); })};
-         },
+         .setup = cut_stops_partway,
          .reason = "CutAt refused",
          .after = {{"file", "OL"}},
          .left = "old 2 bytes"},

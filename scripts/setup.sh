@@ -18,6 +18,10 @@ if [ "${1:-}" = "--tests" ]; then
   # locales holds the sources from which the end-to-end cases build the
   # locale ja_JP.UTF-8 for Wine, which takes the user's language from it.
   packages+=(locales)
+  # The writer's tests of full and nearly full volumes make btrfs and xfs
+  # file systems in image files (mkfs.btrfs, mkfs.xfs), as they make ext2
+  # ones with e2fsprogs.
+  packages+=(e2fsprogs btrfs-progs xfsprogs)
 fi
 # One query for all of them: the names of those installed.
 installed="$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" {print $2}')" || true

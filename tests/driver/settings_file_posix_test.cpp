@@ -23,8 +23,10 @@
 #include "driver/settings_file.h"
 #include "driver_test_support.h"
 #include "platform/console_input.h"
+#include "platform/file_system.h"
 #include "support/as_a_user.h"
 #include "support/child_process.h"
+#include "support/loop_volume.h"
 #include "support/set_env.h"
 
 namespace {
@@ -67,34 +69,10 @@ bool TakeWriteLease(int fd)
 
 class SettingsOnLinux : public DriverTest {
 protected:
-    TempDir dir_;
-};
-
-// The settings file in the folder `home`, with the user's own file that its
-// user may write but not read. Root reads any file, so where the tests run
-// as root the program's part runs in a child that has become the user
-// nobody, who then owns the folder and the file.
-class UnreadableSettingsOnLinux : public SettingsOnLinux {
-protected:
-    void SetUp() override
-    {
-        SettingsOnLinux::SetUp();
-        folder_ = dir_.Path("home");
-        ASSERT_EQ(::mkdir(folder_.c_str(), 0700), 0);
-        name_ = dir_.Write("home/orvane.ini", kUsersFile);
-        ASSERT_EQ(::chmod(name_.c_str(), 0200), 0);
-        if (root_) {
-            // The temporary folder is searchable by nobody whatever the
-            // umask made of it.
-            ASSERT_EQ(::chmod(dir_.Dir().c_str(), 0711), 0);
-            ASSERT_EQ(::chown(folder_.c_str(), test_support::kNobody, test_support::kNobody), 0);
-            ASSERT_EQ(::chown(name_.c_str(), test_support::kNobody, test_support::kNobody), 0);
-        }
-    }
-
-    // Runs `body` in a child as the file's owner, in English at the start;
-    // what the program printed, or nullopt where nobody cannot reach the
-    // folder (a folder of root's own on the way to the temporary folder).
+    // Runs `body` in a child as the user nobody where the tests run as root
+    // (root reads and writes any file), in English at the start; what the
+    // program printed, or nullopt where nobody cannot reach `folder_` (a
+    // folder of root's own on the way to the temporary folder).
     template <typename Body>
     std::optional<std::string> AsTheOwner(Body body)
     {
@@ -124,6 +102,32 @@ protected:
         return said;
     }
 
+    TempDir dir_;
+    const bool root_ = ::geteuid() == 0;
+    std::string folder_;  // the settings file's folder, which the user nobody owns where the tests run as root
+};
+
+// The settings file in the folder `home`, with the user's own file that its
+// user may write but not read, which the program's part writes as its
+// owner.
+class UnreadableSettingsOnLinux : public SettingsOnLinux {
+protected:
+    void SetUp() override
+    {
+        SettingsOnLinux::SetUp();
+        folder_ = dir_.Path("home");
+        ASSERT_EQ(::mkdir(folder_.c_str(), 0700), 0);
+        name_ = dir_.Write("home/orvane.ini", kUsersFile);
+        ASSERT_EQ(::chmod(name_.c_str(), 0200), 0);
+        if (root_) {
+            // The temporary folder is searchable by nobody whatever the
+            // umask made of it.
+            ASSERT_EQ(::chmod(dir_.Dir().c_str(), 0711), 0);
+            ASSERT_EQ(::chown(folder_.c_str(), test_support::kNobody, test_support::kNobody), 0);
+            ASSERT_EQ(::chown(name_.c_str(), test_support::kNobody, test_support::kNobody), 0);
+        }
+    }
+
     // The user's file as it is now (read as root, or after giving the right
     // to read it back).
     std::string UsersFile()
@@ -132,8 +136,6 @@ protected:
         return dir_.Read("home/orvane.ini");
     }
 
-    const bool root_ = ::geteuid() == 0;
-    std::string folder_;
     std::string name_;
 };
 
@@ -245,6 +247,35 @@ TEST_F(SettingsOnLinux, AFileLeasedByAnotherProgramIsReadOnceTheLeaseIsLetGo)
     const std::string written = dir_.Read("orvane.ini");
     EXPECT_EQ(written.rfind("; my settings\n[Mode]\nLangStr=ENU\nFightFunc=WP\n", 0), 0u) << written;
     EXPECT_NE(written.find("\n[Mine]\nColour=blue\n"), std::string::npos) << written;
+}
+
+// The user's settings in a folder of the user's own on a full volume whose
+// last blocks only root may take (ext2, -m 5), filled by root: Exit with
+// nothing changed in the session leaves the file as it was, and says
+// nothing. Written again, the same bytes would be lost: the cut at the
+// first new byte frees the file's blocks into root's reserve, out of the
+// user's reach.
+TEST_F(SettingsOnLinux, ExitWithNothingChangedLeavesTheSettingsOnAFullVolumeAsTheyWere)
+{
+    folder_ = dir_.Path("volume");
+    const auto volume = test_support::LoopVolume::Ext2(dir_.Path("volume.img"), folder_, 1024, 5);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string name = folder_ + "/orvane.ini";
+    WriteDefaultIni(name);
+    const std::optional<std::string> before = platform::ReadWholeFile(name);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(::chmod(dir_.Dir().c_str(), 0711), 0);
+    ASSERT_EQ(::chown(folder_.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    ASSERT_EQ(::chown(name.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    test_support::FillUpToTheLastBlock(folder_);
+
+    const std::optional<std::string> said = AsTheOwner([&] {
+        ReadIni(name);
+        WriteIni(name);
+    });
+    if (!said) GTEST_SKIP() << "the user nobody cannot reach " << folder_;
+    EXPECT_EQ(*said, "");
+    EXPECT_EQ(platform::ReadWholeFile(name), before);
 }
 
 }  // namespace

@@ -9,200 +9,33 @@
 // folder append-only) and loop devices with mkfs.ext2: they are skipped
 // elsewhere, saying why.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <spawn.h>
-#include <sys/ioctl.h>
-#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <algorithm>
-#include <cstring>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
+#include "full_volume_writes.h"
 #include "platform/file_system.h"
+#include "support/append_only_folder.h"
 #include "support/as_a_user.h"
 #include "support/file_size_limit.h"
+#include "support/loop_volume.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
 
-extern char** environ;
-
 using namespace platform;
+using full_volume::HiddenNames;
+using full_volume::Runs;
+using full_volume::Streamed;
+using test_support::FillUp;
+using test_support::FillUpToTheLastBlock;
 using test_support::FolderNames;
+using test_support::FreeBlocks;
+using test_support::LoopVolume;
 namespace fs = std::filesystem;
-
-namespace {
-
-// Runs a program with its arguments (no shell); true when it ends with 0.
-bool RunsWell(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// An ext2 volume of `kib` KiB in blocks of 1 KiB, in an image file,
-// loop-mounted on a folder while alive: a file system that reserves no room
-// (no fallocate) and keeps the append-only flag; `kept_for_root` per cent of
-// its blocks only root may take. Only root, with loop devices and
-// mkfs.ext2, has one.
-class Ext2Volume {
-public:
-    Ext2Volume(const std::string& image, const std::string& folder, int kib, int kept_for_root = 0) : folder_(folder)
-    {
-        fs::create_directories(folder);
-        if (::geteuid() != 0) {
-            why_ = "only root mounts a volume";
-        } else if (::truncate(image.c_str(), 0) != 0 && errno != ENOENT) {
-            why_ = "no image file";
-        } else if (!RunsWell({"mkfs.ext2", "-q", "-F", "-m", std::to_string(kept_for_root), "-b", "1024", image,
-                              std::to_string(kib)})) {
-            why_ = "mkfs.ext2 cannot make the volume (is e2fsprogs installed?)";
-        } else if (!RunsWell({"mount", "-o", "loop", image, folder})) {
-            why_ = "the volume cannot be loop-mounted (no loop device here?)";
-        }
-    }
-    ~Ext2Volume()
-    {
-        if (Mounted()) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    Ext2Volume(const Ext2Volume&) = delete;
-    Ext2Volume& operator=(const Ext2Volume&) = delete;
-
-    bool Mounted() const { return why_.empty(); }
-    const std::string& Why() const { return why_; }
-
-private:
-    std::string folder_;
-    std::string why_;
-};
-
-// Fills the file system that holds `folder` until no byte is left.
-void FillUp(const std::string& folder)
-{
-    const int fd = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    const std::string block(4096, 'f');
-    for (std::size_t piece = block.size(); piece > 0; piece /= 2) {
-        while (::write(fd, block.data(), piece) == static_cast<ssize_t>(piece)) {
-        }
-    }
-    ::close(fd);
-}
-
-// The blocks of the folder's file system that are free, those kept for
-// root included.
-std::uint64_t FreeBlocks(const std::string& folder)
-{
-    struct statvfs room {};
-    EXPECT_EQ(::statvfs(folder.c_str(), &room), 0);
-    return room.f_bfree;
-}
-
-// Fills up a volume whose filler, once full, still leaves a few blocks (a
-// block more of it would need another to find it: an indirect block), with
-// files of a block each, so that none is left.
-void FillUpToTheLastBlock(const std::string& folder)
-{
-    FillUp(folder);
-    const std::string block(1024, 'f');
-    for (int crumb = 0; FreeBlocks(folder) > 0 && crumb < 64; ++crumb) {
-        const std::string name = folder + "/crumb" + std::to_string(crumb);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        const bool wrote = ::write(fd, block.data(), block.size()) > 0;
-        ::close(fd);
-        if (!wrote) break;
-    }
-    ASSERT_EQ(FreeBlocks(folder), 0u);
-}
-
-// The names in a folder that a writer left behind: hidden new files.
-std::set<std::string> HiddenNames(const std::string& folder)
-{
-    std::set<std::string> hidden;
-    for (const std::string& name : FolderNames(folder)) {
-        if (name.front() == '.') hidden.insert(name);
-    }
-    return hidden;
-}
-
-// The folder's mark as append-only (chattr +a), while alive.
-class AppendOnlyFolder {
-public:
-    explicit AppendOnlyFolder(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        int flags = 0;
-        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
-        flags |= FS_APPEND_FL;
-        set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-        flags_ = flags & ~FS_APPEND_FL;
-    }
-    ~AppendOnlyFolder()
-    {
-        if (set_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
-        if (fd_ >= 0) ::close(fd_);
-    }
-    AppendOnlyFolder(const AppendOnlyFolder&) = delete;
-    AppendOnlyFolder& operator=(const AppendOnlyFolder&) = delete;
-    bool Set() const { return set_; }
-
-private:
-    int fd_;
-    int flags_ = 0;
-    bool set_ = false;
-};
-
-// A long text as its runs of one byte ("65536 n + 18464 o"): a failure
-// shows the mix, not the bytes.
-std::string Runs(const std::optional<std::string>& read)
-{
-    if (!read) return "(no file)";
-    const std::string& text = *read;
-    std::string runs;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find_first_not_of(text[at], at), text.size());
-        runs += (runs.empty() ? "" : " + ") + std::to_string(end - at) + " " + text[at];
-        at = end;
-    }
-    return runs;
-}
-
-// A dump's way: the bytes streamed in pieces, committed, and on a failure
-// the file cut short cleaned up. True when saved.
-bool Streamed(const std::string& name, const std::string& bytes, std::string& reason)
-{
-    ReplacingFile file(name);
-    constexpr std::size_t kPiece = 4096;
-    for (std::size_t at = 0; at < bytes.size(); at += kPiece) file.Write(std::string_view(bytes).substr(at, kPiece));
-    const bool saved = file.Commit();
-    if (!saved) file.RemoveCutShort();
-    reason = file.Reason();
-    return saved;
-}
-
-}  // namespace
 
 // A file bound on its name from a file system with room, in a folder whose
 // file system is full: no new file can be made beside it, and it is saved
@@ -242,7 +75,7 @@ TEST_F(Files, AMountedFileInAFullFolderIsSavedInPlace)
 TEST_F(Files, AnAppendOnlyFolderOnAFullDiskKeepsTheOldTextOrIsEmptied)
 {
     const std::string folder = Path("volume");
-    const Ext2Volume volume(Path("volume.img"), folder, 1024);
+    const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
     if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string dump = folder + "/aaAssembledRegMry.txt";
@@ -250,8 +83,8 @@ TEST_F(Files, AnAppendOnlyFolderOnAFullDiskKeepsTheOldTextOrIsEmptied)
     ASSERT_TRUE(WriteWholeFile(settings, old_text));
     ASSERT_TRUE(WriteWholeFile(dump, old_text));
     FillUp(folder);
-    const AppendOnlyFolder append_only(folder);
-    if (!append_only.Set()) GTEST_SKIP() << "the folder cannot be marked append-only";
+    const test_support::AppendOnlyFolder append_only(folder);
+    if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
 
     std::string reason;
     EXPECT_FALSE(WriteWholeFile(settings, std::string(100000, 'n'), Durability::kCache, &reason));
@@ -271,7 +104,7 @@ TEST_F(Files, AnAppendOnlyFolderOnAFullDiskKeepsTheOldTextOrIsEmptied)
 TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsIsWholeOrEmptied)
 {
     const std::string folder = Path("volume");
-    const Ext2Volume volume(Path("volume.img"), folder, 1024);
+    const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
     if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
     const std::string outside = folder + "/outside.txt";
     const std::string name = Path("aaAssembledRegMry.txt");
@@ -302,7 +135,7 @@ TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsIsWholeOrEmptied)
 TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds)
 {
     const std::string folder = Path("volume");
-    const Ext2Volume volume(Path("volume.img"), folder, 1024, 5);
+    const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024, 5);
     if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string spare = folder + "/spare";
@@ -344,7 +177,7 @@ TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds
 TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
 {
     const std::string folder = Path("volume");
-    const Ext2Volume volume(Path("volume.img"), folder, 1024);
+    const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
     if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
     const std::string dump = folder + "/aaAssembledRegMry.txt";
     ASSERT_TRUE(WriteWholeFile(dump, std::string(20000, 'o')));
@@ -374,15 +207,15 @@ TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
 TEST_F(Files, ASizeLimitLeavesTheOldTextOrExactlyTheBytesWritten)
 {
     const std::string folder = Path("volume");
-    const Ext2Volume volume(Path("volume.img"), folder, 1024);
+    const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
     if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string dump = folder + "/aaAssembledRegMry.txt";
     const std::string old_text(3000, 'o');
     ASSERT_TRUE(WriteWholeFile(settings, old_text));
     ASSERT_TRUE(WriteWholeFile(dump, old_text));
-    const AppendOnlyFolder append_only(folder);
-    if (!append_only.Set()) GTEST_SKIP() << "the folder cannot be marked append-only";
+    const test_support::AppendOnlyFolder append_only(folder);
+    if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
 
     std::string settings_reason;
     bool settings_saved = true;
@@ -403,4 +236,67 @@ TEST_F(Files, ASizeLimitLeavesTheOldTextOrExactlyTheBytesWritten)
     EXPECT_FALSE(dump_saved);
     EXPECT_EQ(dump_reason, "File too large");
     EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(std::string(2048, 'n')));
+}
+
+// A nearly full ext2 volume, a dump of 84 kB in a plain folder, a new one
+// of 139 kB in the dump writer's pieces of 64 KiB, with free room (in
+// blocks of 1 KiB) from a little more than the growth to a little less
+// than the new dump: the new file runs out in its second piece, and the
+// old file, which then takes the bytes, has room for them all once its own
+// blocks and the new file's are freed. It is written whole, as a plain
+// write would write it.
+TEST_F(Files, ADumpThatANewFileHasNoRoomForIsWrittenWholeWhereAPlainWriteWouldBe)
+{
+    const std::string old_text(84000, 'o');
+    const std::string text(139000, 'n');
+    for (const int free_blocks : {72, 80, 88, 96, 104, 112, 120, 128, 136}) {
+        SCOPED_TRACE(std::to_string(free_blocks) + " blocks free");
+        const std::string folder = Path("volume");
+        const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
+        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        const std::string dump = folder + "/aaAssembledRegMry.txt";
+        const std::string spare = folder + "/spare";
+        ASSERT_TRUE(WriteWholeFile(dump, old_text));
+        // Its blocks, and the indirect block that finds all but 12 of them.
+        ASSERT_TRUE(WriteWholeFile(spare, std::string((free_blocks - 1) * 1024, 's')));
+        FillUpToTheLastBlock(folder);
+        fs::remove(spare);
+        ASSERT_EQ(FreeBlocks(folder), static_cast<std::uint64_t>(free_blocks));
+
+        std::string reason;
+        EXPECT_TRUE(Streamed(dump, text, reason, 64 * 1024)) << reason;
+        EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(text));
+        EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
+    }
+}
+
+// A dump of 136 blocks on a full ext2 volume (in blocks of 1 KiB: 135 of
+// bytes, and the indirect block that finds all but 12 of them), mounted on
+// its name in a folder with room: a new dump a block longer needs a block
+// more than the dump holds, which the volume does not have. It is refused
+// before a byte of the old dump changes.
+TEST_F(Files, ADumpMountedFromAFullVolumeIsRefusedWhereItsIndirectBlockLeavesNoRoom)
+{
+    const std::string folder = Path("volume");
+    const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string outside = folder + "/outside.txt";
+    const std::string name = Path("aaAssembledRegMry.txt");
+    const std::string old_text(135 * 1024, 'o');
+    ASSERT_TRUE(WriteWholeFile(name, ""));
+    ASSERT_TRUE(WriteWholeFile(outside, old_text));
+    struct stat held {};
+    ASSERT_EQ(::stat(outside.c_str(), &held), 0);
+    ASSERT_EQ(held.st_blocks * 512, 136 * 1024);
+    FillUpToTheLastBlock(folder);
+    const auto mounted = test_support::MountPoint::Bind(outside, name);
+    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+
+    std::string reason;
+    Left left;
+    EXPECT_FALSE(Streamed(name, std::string(old_text.size() + 1024, 'n'), reason, 4096, &left));
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
+    EXPECT_EQ(Runs(ReadWholeFile(outside)), Runs(old_text));
+    EXPECT_EQ(FolderNames(temp_.Dir()), (std::set<std::string>{"aaAssembledRegMry.txt", "volume", "volume.img"}));
 }

@@ -6,17 +6,13 @@
 // folder append-only): they are skipped elsewhere, saying why.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +24,7 @@
 
 #include "platform/file_system.h"
 #include "platform/replacing_file_steps.h"
+#include "support/append_only_folder.h"
 #include "support/child_process.h"
 #include "support/kernel_setting.h"
 #include "support/mount_point.h"
@@ -63,40 +60,6 @@ constexpr std::uint32_t kNoId = 0xFFFFFFFF;
 
 // The holder's exit status where the file system grants no lease.
 constexpr int kNoLease = 9;
-
-// A folder marked append-only (chattr +a) while alive. Only a user with
-// CAP_LINUX_IMMUTABLE may mark one, on a file system that keeps the flag.
-class AppendOnly {
-public:
-    explicit AppendOnly(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        int flags = 0;
-        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) {
-            why_ = std::string("the folder's flags cannot be read: ") + std::strerror(errno);
-            return;
-        }
-        flags_ = flags;
-        flags |= FS_APPEND_FL;
-        if (::ioctl(fd_, FS_IOC_SETFLAGS, &flags) != 0) {
-            why_ = std::string("the folder cannot be marked append-only: ") + std::strerror(errno);
-        }
-    }
-    ~AppendOnly()
-    {
-        if (Set()) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
-        if (fd_ >= 0) ::close(fd_);
-    }
-    AppendOnly(const AppendOnly&) = delete;
-    AppendOnly& operator=(const AppendOnly&) = delete;
-
-    bool Set() const { return why_.empty(); }
-    const std::string& Why() const { return why_; }
-
-private:
-    int fd_;
-    int flags_ = 0;
-    std::string why_;
-};
 
 // A new file taking a free name in `folder`, where another file has
 // appeared and where none has: 0 when it goes as it should, else the first
@@ -456,7 +419,7 @@ TEST_F(Files, AFolderThatKeepsItsNamesIsWrittenInPlace)
     ASSERT_TRUE(WriteWholeFile(settings, "OLD"));
     struct stat before {};
     ASSERT_EQ(::stat(settings.c_str(), &before), 0);
-    const AppendOnly append_only(folder);
+    const test_support::AppendOnlyFolder append_only(folder);
     if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
 
     ReplacingFile file(settings);

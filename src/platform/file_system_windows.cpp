@@ -20,10 +20,11 @@ namespace platform {
 // so that the reasons read as on Linux ("No such file or directory").
 std::string SystemReason(DWORD error)
 {
-    // Linux's own words where the C library of Windows has no text (ELOOP)
-    // or another one ("Filename too long").
+    // Linux's own words where the C library of Windows has no text (ELOOP,
+    // EDQUOT) or another one ("Filename too long").
     if (error == ERROR_CANT_RESOLVE_FILENAME) return "Too many levels of symbolic links";
     if (error == ERROR_FILENAME_EXCED_RANGE) return "File name too long";
+    if (error == kDiskQuotaExceeded) return "Disk quota exceeded";
     // Not "Permission denied": the file may be read and written once the
     // other program lets go of it.
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return "Another program is using it";

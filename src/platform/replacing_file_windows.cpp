@@ -26,9 +26,6 @@ HANDLE AsHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
-constexpr DWORD kDiskQuotaExceeded = 1295;
-
 // A full disk, or the user's quota used up.
 bool NoRoom(DWORD error)
 {

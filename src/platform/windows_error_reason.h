@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
+constexpr unsigned long kDiskQuotaExceeded = 1295;
+
 std::string SystemReason(unsigned long error);
 
 }  // namespace platform

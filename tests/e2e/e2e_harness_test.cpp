@@ -1,11 +1,14 @@
 // The harness's own pieces: a run that hangs is killed, Ctrl+C comes when
-// asked for and finds the program at its default, masks apply per line.
+// asked for and finds the program at its default, masks apply per line, a
+// full volume is full.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "e2e_case.h"
+#include "e2e_full_volume.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
 #include "e2e_wine.h"
@@ -531,6 +535,35 @@ TEST(E2eHarness, APatternOfFilesThatMustNotExistIsMatchedByNameInItsFolder)
     for (const Row& row : rows) {
         EXPECT_EQ(e2e::EntriesMatching(work, row.pattern), row.entries) << row.pattern;
     }
+}
+
+// A full volume leaves the case's files as they were, and room only in the
+// blocks they hold: a byte more in such a block goes in, a byte of a new
+// file does not (its inode is made). It goes with the run's folder.
+TEST(E2eHarness, AFullVolumeLeavesRoomOnlyInTheBlocksTheFilesHold)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string work = folder.path + "/work";
+    ASSERT_TRUE(fs::create_directory(work));
+    {
+        const e2e::FullVolume volume(work);
+        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        ASSERT_TRUE(e2e::WriteFile(work + "/orvane.ini", "[Mode]\n"));
+        ASSERT_EQ(volume.Fill(), "");
+        EXPECT_EQ(e2e::ReadFile(work + "/orvane.ini"), "[Mode]\n");
+        const auto write_a_byte = [](const std::string& name, int flags) {
+            const int file = ::open(name.c_str(), O_WRONLY | O_CLOEXEC | flags, 0644);
+            if (file < 0) return errno;
+            const int error = ::write(file, "x", 1) == 1 ? 0 : errno;
+            ::close(file);
+            return error;
+        };
+        EXPECT_EQ(write_a_byte(work + "/orvane.ini", O_APPEND), 0);
+        EXPECT_EQ(write_a_byte(work + "/new", O_CREAT | O_EXCL), ENOSPC);
+        EXPECT_TRUE(fs::exists(work + "/new"));
+    }
+    EXPECT_EQ(LeftIn(work, {}), std::set<std::string>());
 }
 
 TEST(E2eHarness, ADelayIsAPlusAndAtMost60000MillisecondsInDecimalDigits)

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "e2e_case.h"
+#include "e2e_full_volume.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
 #include "e2e_wine.h"
@@ -268,11 +269,12 @@ std::string PressesShown(const std::vector<std::string>& presses)
 }
 
 // The working folder of one run, outside it the files that take the
-// program's streams; all removed with it.
+// program's streams; all removed with it (a full volume unmounted first).
 struct RunFolder {
     TempRoot root;
     fs::path work;
     fs::path out;
+    std::optional<e2e::FullVolume> volume;
 };
 
 // Lays out the case's files in a fresh folder, for a run in `mode`.
@@ -284,6 +286,11 @@ void LayOut(const e2e::Case& test_case, const std::string& mode, RunFolder& fold
     const fs::path& work = folder.work;
     fs::create_directories(work);
     fs::create_directories(folder.out);
+    const bool full = fs::exists(test_case.dir / "full_volume");
+    if (full) {
+        folder.volume.emplace(work);
+        if (!folder.volume->Mounted()) GTEST_SKIP() << "no full volume for the working folder: " << folder.volume->Why();
+    }
     CopyRepoFiles(test_case.dir, work);
     if (fs::exists(test_case.dir / "files")) {
         fs::copy(test_case.dir / "files", work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -294,6 +301,10 @@ void LayOut(const e2e::Case& test_case, const std::string& mode, RunFolder& fold
         const auto ini = e2e::ReadFile(work / "orvane.ini");
         ASSERT_TRUE(ini.has_value()) << "a case run in several modes needs files/orvane.ini with @MODE@";
         ASSERT_TRUE(e2e::WriteFile(work / "orvane.ini", Replace(*ini, "@MODE@", mode)));
+    }
+    if (full) {
+        const std::string why_not_full = folder.volume->Fill();
+        ASSERT_TRUE(why_not_full.empty()) << why_not_full;
     }
 }
 
@@ -366,7 +377,7 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
         folder.reset();
         folder = std::make_unique<RunFolder>();
         LayOut(test_case, mode, *folder);
-        if (::testing::Test::HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
         request = Request(test_case, run, *folder);
         result = e2e::RunProgram(request);
         if (!Kind().windows || start > e2e::kWineStartRetries || !e2e::WineDidNotStart(result, request)) break;

@@ -71,6 +71,7 @@ TEST(WindowsFiles, ErrorsReadAsOnLinux)
         {ERROR_FILENAME_EXCED_RANGE, "File name too long"},
         {ERROR_DISK_FULL, "No space left on device"},
         {ERROR_HANDLE_DISK_FULL, "No space left on device"},
+        {kDiskQuotaExceeded, "Disk quota exceeded"},
         {ERROR_WRITE_PROTECT, "Read-only file system"},
         {ERROR_DIRECTORY, "Not a directory"},
         {ERROR_FILE_EXISTS, "File exists"},

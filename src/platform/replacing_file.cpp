@@ -449,7 +449,7 @@ steps::Outcome ReplacingFile::WriteIntoTheFile(std::string_view bytes)
     if (!bytes.empty() && target_ == Target::kFileAsItWas) {
         std::uint64_t before = 0;
         const bool known = !steps::SizeOf(handle_, before).Failed();
-        const steps::Outcome cut = steps::CutAt(handle_, 0);
+        const steps::Outcome cut = known && before == 0 ? steps::Outcome{} : steps::CutAt(handle_, 0);
         if (cut.Failed()) {
             std::uint64_t after = 0;
             if (!known || steps::SizeOf(handle_, after).Failed() || after != before) target_ = Target::kOldFileCut;
@@ -475,11 +475,10 @@ void ReplacingFile::FinishInPlace()
     // (a cut asks a copy-on-write file system for room). A device is written
     // as it comes, and not flushed (most cannot be).
     if (!HasFailed()) {
-        std::uint64_t length = 0;
         if (target_ == Target::kFileAsItWas) {
-            Check(steps::CutAt(handle_, 0));
-        } else if (target_ == Target::kFileChanging && Check(steps::SizeOf(handle_, length)) && length != placed_) {
-            Check(steps::CutAt(handle_, placed_));
+            Check(EndAt(0));
+        } else if (target_ == Target::kFileChanging) {
+            Check(EndAt(placed_));
         }
     }
     if (!HasFailed() && durability_ == Durability::kDisk && target_ != Target::kDevice) {
@@ -492,6 +491,17 @@ void ReplacingFile::FinishInPlace()
     if (!closed && target_ == Target::kFileChanging && left_.kind == Left::Kind::kAsItWas) {
         left_ = {Left::Kind::kNewBytes, placed_, !write_failed_};
     }
+}
+
+steps::Outcome ReplacingFile::EndAt(std::uint64_t length)
+{
+    // Only a cut that moves the end is made: a copy-on-write file system
+    // asks room for any, and Wine sets an end by writing a byte past it,
+    // which a full volume refuses. A file that long already has its next
+    // byte written there too.
+    std::uint64_t now = 0;
+    if (!steps::SizeOf(handle_, now).Failed() && now == length) return {};
+    return steps::CutAt(handle_, length);
 }
 
 void ReplacingFile::SettleFailure()
@@ -521,7 +531,7 @@ bool ReplacingFile::PutTheOldTextBack()
     // the room it had. Failures are not reported: the first one has been,
     // and what is left says what became of the file.
     steps::GiveBackFreedRoom(handle_);
-    if (steps::CutAt(handle_, 0).Failed()) return false;
+    if (EndAt(0).Failed()) return false;
     target_ = Target::kOldFileCut;
     if (steps::Write(handle_, *old_text_).Failed()) return false;
     if (durability_ == Durability::kDisk) steps::SyncToDisk(handle_);
@@ -606,10 +616,7 @@ void ReplacingFile::Release() noexcept
     // A file in place left before Commit (an exception) once a byte of it
     // changed is cut to the bytes written, as a failure cuts it.
     try {
-        if (target_ == Target::kFileChanging && handle_ != kNoHandle) {
-            std::uint64_t length = 0;
-            if (steps::SizeOf(handle_, length).Failed() || length != placed_) steps::CutAt(handle_, placed_);
-        }
+        if (target_ == Target::kFileChanging && handle_ != kNoHandle) EndAt(placed_);
     } catch (...) {
     }
     DropNewFile();

@@ -173,6 +173,8 @@ private:
     // what the file holds then.
     void SettleFailure();
     bool PutTheOldTextBack();
+    // The file in place ends at `length`, cut only where it does not yet.
+    replacing_steps::Outcome EndAt(std::uint64_t length);
     void RemoveNewFile() noexcept;  // removes the new file, ends the hold
     void DropNewFile() noexcept;  // closes and removes the new file, ends the hold
     void Release() noexcept;      // the same, closes the old file, removes a file made in place that failed

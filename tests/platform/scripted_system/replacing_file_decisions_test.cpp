@@ -737,11 +737,21 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
          .after = {{"file", "OL"}},
          .left = "old 2 bytes"},
         {.what = "a write failing after the cut, the old text in hand: it goes back once the room is given back",
-         .setup = in_place({Refuse("Write", 1, Refusal::kNoRoom)}),
-         .reason = "Write refused",
+         .setup = [](System& s) {
+             OldFile(s);
+             s.folder_keeps_names = true;
+             s.room = 10;
+             // Another program takes most of the room between the
+             // reservation and the cut.
+             s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 2; })};
+         },
+         .reason = "No space left on device",
          .after = {{"file", kOld}},
-         .in_order = {"CutAt 0", "Write NEW", "GiveBackFreedRoom", "CutAt 0", "Write OLDER!", "SyncToDisk"},
+         .in_order = {"CutAt 0", "Write NEWER AND LONGER", "GiveBackFreedRoom", "SizeOf", "CutAt 0", "Write OLDER!",
+                      "SyncToDisk"},
          .durability = Durability::kDisk,
+         .writes = {"NEWER AND LONGER"},
+         .whole = true,
          .left = "old text again",
          .old_text = kOld},
         {.what = "the old text going back partway: what of it is there",
@@ -767,6 +777,29 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
          .after = {{"file", "THEIRS"}, {"moved", ""}},
          .remove_cut_short = true,
          .left = "not there"},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// A file in place is cut only where that moves its end: a copy-on-write
+// file system asks room for any cut, and Wine sets an end by writing a
+// byte past it, which a full volume refuses.
+TEST(ReplacingFileDecisions, OnlyACutThatMovesTheEndIsMade)
+{
+    const auto empty_in_place = [](System& s) {
+        s.MakeFile("file", "");
+        s.folder_keeps_names = true;
+    };
+    std::vector<Case> cases = {
+        {.what = "an empty text over an empty file", .setup = empty_in_place, .after = {{"file", ""}},
+         .never = {"CutAt"}, .writes = {}},
+        {.what = "a text over an empty file", .setup = empty_in_place, .after = {{"file", "NEW"}},
+         .never = {"CutAt"}},
+        {.what = "an empty text over a file: it is emptied", .setup = [](System& s) {
+             OldFile(s);
+             s.folder_keeps_names = true;
+         },
+         .after = {{"file", ""}}, .in_order = {"CutAt 0"}, .writes = {}},
     };
     for (const Case& c : cases) Check(c);
 }

@@ -325,9 +325,11 @@ std::string WhatTheFileHolds(const platform::Left& left, int lang_index)
     using Kind = platform::Left::Kind;
     const bool japanese = lang_index == 0;
     const std::string bytes = std::to_string(left.bytes);
+    const bool empty = left.kind == Kind::kEmptied ||
+                       ((left.kind == Kind::kNewBytes || left.kind == Kind::kOldBytes) && left.bytes == 0);
+    if (empty) return japanese ? "ファイルは空になりました。" : " The file is now empty.";
     switch (left.kind) {
     case Kind::kNewBytes:
-        if (left.bytes == 0) return japanese ? "ファイルは空になりました。" : " The file is now empty.";
         if (left.every_byte) {
             return japanese ? "ファイルには新しい設定が入っていますが、書き込みを終えられませんでした。"
                             : " The file holds the new settings, but their writing could not be finished.";
@@ -335,13 +337,11 @@ std::string WhatTheFileHolds(const platform::Left& left, int lang_index)
         return japanese ? "ファイルには新しい設定の先頭 " + bytes + " バイトだけが入っています。"
                         : " The file now holds only the first " + bytes + " bytes of the new settings.";
     case Kind::kOldBytes:
-        if (left.bytes == 0) return japanese ? "ファイルは空になりました。" : " The file is now empty.";
         return japanese ? "ファイルには元の設定の先頭 " + bytes + " バイトだけが入っています。"
                         : " The file now holds only the first " + bytes + " bytes of the old settings.";
     case Kind::kOldTextAgain:
         return japanese ? "ファイルには元の設定が戻っています。" : " The file holds the old settings again.";
     case Kind::kEmptied:
-        return japanese ? "ファイルは空になりました。" : " The file is now empty.";
     case Kind::kAsItWas:
     case Kind::kRemoved:
     case Kind::kNotThere:

@@ -449,7 +449,7 @@ steps::Outcome ReplacingFile::WriteIntoTheFile(std::string_view bytes)
     if (!bytes.empty() && target_ == Target::kFileAsItWas) {
         std::uint64_t before = 0;
         const bool known = !steps::SizeOf(handle_, before).Failed();
-        const steps::Outcome cut = known && before == 0 ? steps::Outcome{} : steps::CutAt(handle_, 0);
+        const steps::Outcome cut = EndAt(0);
         if (cut.Failed()) {
             std::uint64_t after = 0;
             if (!known || steps::SizeOf(handle_, after).Failed() || after != before) target_ = Target::kOldFileCut;

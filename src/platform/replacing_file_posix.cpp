@@ -271,8 +271,7 @@ bool MayTakeTheBlocksKeptForRoot() noexcept
 {
     bool initial = true;
     const std::optional<std::uint64_t> outside = UserOutside(initial);
-    if (!initial && outside) return *outside == 0;
-    if (!initial) return false;
+    if (!initial) return outside && *outside == 0;
     if (::geteuid() == 0) return true;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
@@ -287,11 +286,11 @@ constexpr unsigned long kExtMagic = 0xEF53;
 // than come back to this process: none are free to it (`f_bavail`), and the
 // file system keeps some for root, where that shows (more free than free to
 // it) or may be hidden (an ext volume that root filled, whose free and
-// available blocks are both none). A process that may take them loses
-// nothing.
-bool FreedBlocksGoToRoot(const struct statvfs& room, unsigned long file_system) noexcept
+// available blocks are both none). A process that may take them
+// (`root_blocks`) loses nothing.
+bool FreedBlocksGoToRoot(const struct statvfs& room, unsigned long file_system, bool root_blocks) noexcept
 {
-    if (room.f_bavail != 0 || MayTakeTheBlocksKeptForRoot()) return false;
+    if (room.f_bavail != 0 || root_blocks) return false;
     return room.f_bfree > room.f_bavail || file_system == kExtMagic;
 }
 
@@ -535,10 +534,11 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     constexpr std::uint64_t kBlockUnit = 512;  // st_blocks counts these, whatever the file system's block
     const std::uint64_t held = known && info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;
     const unsigned long file_system = known ? static_cast<unsigned long>(kind.f_type) : 0;
+    const bool root_blocks = MayTakeTheBlocksKeptForRoot();
     // Where the blocks the file holds would not come back to this process
     // once the first new byte cuts it, they do not count: with none free to
     // it, no byte would find room.
-    if (known && FreedBlocksGoToRoot(room, file_system)) return Failure(ENOSPC, Refusal::kNoRoom);
+    if (known && FreedBlocksGoToRoot(room, file_system, root_blocks)) return Failure(ENOSPC, Refusal::kNoRoom);
     const std::uint64_t unit = known ? static_cast<std::uint64_t>(room.f_frsize) : 0;
     const std::uint64_t per_block = known ? NumbersPerIndirectBlock(fd, file_system, unit) : 0;
     // What fits in the blocks the file holds needs nothing reserved; beyond
@@ -559,7 +559,7 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     // holds, against the blocks free to this process. Where that cannot be
     // told, the write finds out.
     if (!known) return {};
-    const std::uint64_t free_blocks = MayTakeTheBlocksKeptForRoot() ? room.f_bfree : room.f_bavail;
+    const std::uint64_t free_blocks = root_blocks ? room.f_bfree : room.f_bavail;
     if (!RoomEnough(size, held, unit, free_blocks, per_block)) return Failure(ENOSPC, Refusal::kNoRoom);
     return {};
 }

@@ -177,6 +177,12 @@ void Remove(const std::filesystem::path& name) noexcept;
 void Show(const std::filesystem::path& name) noexcept;
 void Pause(int milliseconds) noexcept;
 
+// The whole units (blocks, clusters) that `count` takes.
+constexpr std::uint64_t WholeUnits(std::uint64_t count, std::uint64_t unit)
+{
+    return count / unit + (count % unit != 0 ? 1 : 0);
+}
+
 // The blocks that a file system which maps a file's blocks through
 // indirect blocks (ext2, ext3) takes for `data` blocks of it, besides
 // them: twelve are found from the file itself, the next ones through a
@@ -187,14 +193,13 @@ constexpr std::uint64_t IndirectBlocks(std::uint64_t data, std::uint64_t per_blo
 {
     constexpr std::uint64_t kDirect = 12;
     if (per_block == 0 || data <= kDirect) return 0;
-    const auto whole = [](std::uint64_t count, std::uint64_t of) { return count / of + (count % of != 0 ? 1 : 0); };
     std::uint64_t left = data - kDirect;
     if (left <= per_block) return 1;
     left -= per_block;
-    if (left <= per_block * per_block) return 1 + 1 + whole(left, per_block);
+    if (left <= per_block * per_block) return 1 + 1 + WholeUnits(left, per_block);
     left -= per_block * per_block;
-    const std::uint64_t singles = whole(left, per_block);
-    return 1 + (1 + per_block) + 1 + whole(singles, per_block) + singles;
+    const std::uint64_t singles = WholeUnits(left, per_block);
+    return 1 + (1 + per_block) + 1 + WholeUnits(singles, per_block) + singles;
 }
 
 // Whether `size` bytes written from a file's start fit where the file
@@ -208,7 +213,7 @@ constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held_bytes, std::uin
                           std::uint64_t per_block = 0)
 {
     if (unit == 0) return true;
-    const std::uint64_t data = size / unit + (size % unit != 0 ? 1 : 0);
+    const std::uint64_t data = WholeUnits(size, unit);
     const std::uint64_t needed = data + IndirectBlocks(data, per_block);
     const std::uint64_t held = held_bytes / unit;
     return needed <= held || needed - held <= free_units;

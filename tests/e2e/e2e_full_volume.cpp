@@ -1,11 +1,11 @@
 #include "e2e_full_volume.h"
 
-#include <fcntl.h>
 #include <sys/statvfs.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "support/fill_up.h"
 
 namespace e2e {
 
@@ -24,19 +24,8 @@ FullVolume::FullVolume(const std::filesystem::path& folder)
 
 std::string FullVolume::Fill() const
 {
-    const std::string name = (folder_ / kFillingName).string();
-    const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (file < 0) return "cannot make " + name + ": " + std::strerror(errno);
-    // Written on until the volume refuses a byte more; a write that takes
-    // only what is left returns less, the next one fails.
-    static const char zeros[64 * 1024] = {};
-    ssize_t written = 0;
-    do {
-        written = ::write(file, zeros, sizeof zeros);
-    } while (written > 0 || (written < 0 && errno == EINTR));
-    const int error = errno;
-    ::close(file);
-    if (error != ENOSPC) return "filling " + name + " ended with: " + std::strerror(error);
+    test_support::FillUp(folder_.string(), kFillingName);
+    if (::testing::Test::HasFatalFailure()) return "cannot fill " + folder_.string();
     struct statvfs volume {};
     if (::statvfs(folder_.c_str(), &volume) != 0) return "cannot tell the room left: " + std::string(std::strerror(errno));
     if (volume.f_bfree != 0) return std::to_string(volume.f_bfree) + " blocks are still free";

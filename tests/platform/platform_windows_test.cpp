@@ -10,9 +10,12 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/code_pages.h"
@@ -56,6 +59,23 @@ struct Pipe {
 
 // "日本語" in UTF-8: a folder and file name no ANSI code page but 932 has.
 const std::string kJapanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+
+// Now and then Wine fails to start a program at all (cmake/wine-run.sh and
+// the e2e harness start theirs again for it); started from a test, such a
+// program shows as RunAndWait's -1. A program that must start is started
+// again, after a moment, at most twice, as those do, and the error stream
+// says so with Windows' error code.
+int RunAndWaitForAProgramThatStarts(const std::vector<std::string>& argv)
+{
+    int status = RunAndWait(argv);
+    for (int again = 1; status == -1 && again <= 2; ++again) {
+        std::fprintf(stderr, "%s did not start (error %lu), starting it again (try %d)\n", argv.front().c_str(),
+                     static_cast<unsigned long>(::GetLastError()), again);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        status = RunAndWait(argv);
+    }
+    return status;
+}
 
 }  // namespace
 
@@ -273,12 +293,12 @@ TEST(WindowsProcesses, NamesForOtherProgramsHaveBackslashes)
     EXPECT_EQ(PathForProgram("src\\my file.txt"), "src\\my file.txt");
     EXPECT_EQ(PathForProgram("Z:/tools/edit.exe"), "Z:\\tools\\edit.exe");
     // A program named with slashes starts as with backslashes.
-    EXPECT_EQ(RunAndWait({"C:/windows/system32/cmd.exe", "/c", "exit 5"}), 5);
+    EXPECT_EQ(RunAndWaitForAProgramThatStarts({"C:/windows/system32/cmd.exe", "/c", "exit 5"}), 5);
 }
 
 TEST(WindowsProcesses, RunAndWaitGivesTheExitStatus)
 {
-    EXPECT_EQ(RunAndWait({"cmd.exe", "/c", "exit 3"}), 3);
+    EXPECT_EQ(RunAndWaitForAProgramThatStarts({"cmd.exe", "/c", "exit 3"}), 3);
     EXPECT_EQ(RunAndWait({"no-such-program-orvane.exe"}), -1);
     EXPECT_EQ(RunAndWait({}), -1);
     EXPECT_FALSE(StartDetached({"no-such-program-orvane.exe"}));

@@ -22,13 +22,34 @@ namespace {
 constexpr int kMostNameTries = 100;
 constexpr int kRetryPause = held_for_a_moment::kPause;
 constexpr int kMostRetries = held_for_a_moment::kMostRetries;
-// The new file is copied in pieces: a dump is never held whole.
+// The new file is read back in pieces: a dump copied into place is never
+// held whole.
 constexpr std::size_t kCopyPiece = 64 * 1024;
 
 // A new file's name: a dot, what fits of the name, a dot, the letters and
 // ".new".
 constexpr std::size_t kLetters = 8;
 constexpr std::size_t kDecoration = 1 + 1 + kLetters + 4;
+
+// Hands the first `length` bytes of `source` (fewer where it ends first)
+// to `take` piece by piece; the first failure, a read's or `take`'s, ends
+// it. A new file that ran out of room holds more than the bytes counted
+// written: the part of a write that failed.
+template <typename Take>
+steps::Outcome EachPiece(Handle source, std::uint64_t length, Take take)
+{
+    char piece[kCopyPiece];
+    for (std::uint64_t offset = 0; offset < length;) {
+        std::size_t got = 0;
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(length - offset, sizeof piece));
+        steps::Outcome read = steps::Read(source, offset, piece, wanted, got);
+        if (read.Failed() || got == 0) return read;
+        offset += got;
+        steps::Outcome taken = take(std::string_view(piece, got));
+        if (taken.Failed()) return taken;
+    }
+    return {};
+}
 
 bool HeldByAnother(const steps::Outcome& outcome) { return outcome.refusal == Refusal::kHeldByAnother; }
 bool HeldByAnother(const steps::Destination& found)
@@ -277,15 +298,13 @@ bool ReplacingFile::ReadNewFile(std::string& bytes)
 {
     Handle source = kNoHandle;
     if (!OpenNewFileForReading(source)) return false;
-    bytes.resize(static_cast<std::size_t>(size_));
-    std::uint64_t offset = 0;
-    bool read = true;
-    while (read && offset < size_) {
-        std::size_t got = 0;
-        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size_ - offset, kCopyPiece));
-        read = Check(steps::Read(source, offset, bytes.data() + offset, wanted, got)) && got > 0;
-        offset += got;
-    }
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(size_));
+    const bool read = Check(EachPiece(source, size_, [&bytes](std::string_view piece) {
+                          bytes.append(piece);
+                          return steps::Outcome{};
+                      })) &&
+                      bytes.size() == size_;
     steps::Close(source);
     return read;
 }
@@ -402,16 +421,7 @@ bool ReplacingFile::CopyNewFileIn(std::uint64_t room)
 
 steps::Outcome ReplacingFile::CopyIn(Handle source)
 {
-    // In pieces: a dump is never held whole.
-    char piece[kCopyPiece];
-    for (std::uint64_t offset = 0;;) {
-        std::size_t got = 0;
-        steps::Outcome read = steps::Read(source, offset, piece, sizeof piece, got);
-        if (read.Failed() || got == 0) return read;
-        offset += got;
-        steps::Outcome written = WriteIntoTheFile(std::string_view(piece, got));
-        if (written.Failed()) return written;
-    }
+    return EachPiece(source, size_, [this](std::string_view piece) { return WriteIntoTheFile(piece); });
 }
 
 bool ReplacingFile::OpenNewFileForReading(Handle& source)

@@ -157,7 +157,7 @@ private:
     bool CopyNewFileIn(std::uint64_t room);
     // The new file's `size_` bytes, read back into `bytes`.
     bool ReadNewFile(std::string& bytes);
-    replacing_steps::Outcome CopyIn(Handle source);  // from `source`'s start to its end
+    replacing_steps::Outcome CopyIn(Handle source);  // its first `size_` bytes (the bytes written)
     // The new file, open for reading: the handle kept since its making, or
     // opened again by its name.
     bool OpenNewFileForReading(Handle& source);

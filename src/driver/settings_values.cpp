@@ -337,6 +337,10 @@ std::string WhatTheFileHolds(const platform::Left& left, int lang_index)
         return japanese ? "ファイルには新しい設定の先頭 " + bytes + " バイトだけが入っています。"
                         : " The file now holds only the first " + bytes + " bytes of the new settings.";
     case Kind::kOldBytes:
+        if (left.every_byte) {
+            return japanese ? "ファイルには元の設定が戻っていますが、書き込みを終えられませんでした。"
+                            : " The file holds the old settings again, but their writing could not be finished.";
+        }
         return japanese ? "ファイルには元の設定の先頭 " + bytes + " バイトだけが入っています。"
                         : " The file now holds only the first " + bytes + " bytes of the old settings.";
     case Kind::kOldTextAgain:

@@ -22,34 +22,13 @@ namespace {
 constexpr int kMostNameTries = 100;
 constexpr int kRetryPause = held_for_a_moment::kPause;
 constexpr int kMostRetries = held_for_a_moment::kMostRetries;
-// The new file is read back in pieces: a dump copied into place is never
-// held whole.
-constexpr std::size_t kCopyPiece = 64 * 1024;
+// The zeros written over a file's old bytes, a piece at a time.
+constexpr std::size_t kZeroPiece = 64 * 1024;
 
 // A new file's name: a dot, what fits of the name, a dot, the letters and
 // ".new".
 constexpr std::size_t kLetters = 8;
 constexpr std::size_t kDecoration = 1 + 1 + kLetters + 4;
-
-// Hands the first `length` bytes of `source` (fewer where it ends first)
-// to `take` piece by piece; the first failure, a read's or `take`'s, ends
-// it. A new file that ran out of room holds more than the bytes counted
-// written: the part of a write that failed.
-template <typename Take>
-steps::Outcome EachPiece(Handle source, std::uint64_t length, Take take)
-{
-    char piece[kCopyPiece];
-    for (std::uint64_t offset = 0; offset < length;) {
-        std::size_t got = 0;
-        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(length - offset, sizeof piece));
-        steps::Outcome read = steps::Read(source, offset, piece, wanted, got);
-        if (read.Failed() || got == 0) return read;
-        offset += got;
-        steps::Outcome taken = take(std::string_view(piece, got));
-        if (taken.Failed()) return taken;
-    }
-    return {};
-}
 
 bool HeldByAnother(const steps::Outcome& outcome) { return outcome.refusal == Refusal::kHeldByAnother; }
 bool HeldByAnother(const steps::Destination& found)
@@ -140,9 +119,8 @@ Left RemoveOrEmpty(const steps::Whereabouts& where, const Left& left) noexcept
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& name, Durability durability, std::optional<std::uint64_t> whole_size,
-                             std::optional<std::string_view> old_text)
-    : durability_(durability), whole_size_(whole_size), old_text_(old_text)
+ReplacingFile::ReplacingFile(const std::string& name, Durability durability, std::optional<std::string_view> old_text)
+    : durability_(durability), old_text_(old_text)
 {
     // Whatever throws meanwhile (an allocation) leaves nothing open and no
     // new file: the destructor does not run for an object never made.
@@ -167,18 +145,18 @@ void ReplacingFile::Open()
         Fail(found.refused.reason);
         return;
     case Kind::kLeftToThePlainOpen:
-        WriteInPlace(whole_size_);
+        OpenInPlace();
         return;
     case Kind::kRegularFile:
         // Where the name no longer leads to the file the open reached (a
         // link changed meanwhile), that file is the one to write; so is one
-        // that this user may write but not replace.
-        if (!found.same_file || !found.may_be_replaced) {
-            WriteInPlace(whole_size_);
+        // that this user may write but not replace, and one mounted on its
+        // name, which no rename replaces.
+        if (!found.same_file || !found.may_be_replaced || found.mount_point) {
+            OpenInPlace();
             return;
         }
         replacing_ = true;
-        mount_point_ = found.mount_point;
         found_ = found.identity;
         break;
     case Kind::kNewName:
@@ -189,7 +167,7 @@ void ReplacingFile::Open()
     // none can be made.
     const std::size_t longest = steps::LongestName(FolderOf(replaced_));
     if (found.folder_keeps_names || longest < kDecoration) {
-        WriteInPlace(whole_size_);
+        OpenInPlace();
         return;
     }
     MakeNewFile(longest);
@@ -204,10 +182,7 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
         // Release removes it. A name another file has is never kept.
         temporary_ = TemporaryName(replaced_, longest_name);
         made = steps::MakeNewFile(temporary_, handle_, steps::Shown::kHidden);
-        if (!made.Failed()) {
-            reading_ = steps::KeepForReading(handle_);
-            break;
-        }
+        if (!made.Failed()) break;
         temporary_.clear();
         if (made.refusal != Refusal::kNameTaken) break;
     }
@@ -215,98 +190,116 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
         hold_.reset();
         // A folder that makes no new file for this user leaves the file to
         // be written in place; so does one with no room or no file left for
-        // a new one while the old file, which needs none, is at the name
-        // (room for a text in hand is made sure of before a byte of it
-        // changes). Any other failure leaves the old file as it was.
+        // a new one while the old file, which needs none, is at the name.
+        // Any other failure leaves the old file as it was.
         if (made.refusal == Refusal::kFolderRefuses || (made.refusal == Refusal::kNoRoom && replacing_)) {
-            WriteInPlace(whole_size_);
+            OpenInPlace();
         } else {
             Fail(made.reason);
         }
         return;
     }
-    // A file mounted on its name keeps what it carries: only its bytes are
-    // replaced.
-    if (!replacing_ || mount_point_ || !steps::TakeOldFilesTraits(handle_, opened_).Failed()) return;
+    if (!replacing_ || !steps::TakeOldFilesTraits(handle_, opened_).Failed()) return;
     // A new file that cannot carry the old one's owner or attributes would
     // drop them: the old file is written in place instead.
     DropNewFile();
-    WriteInPlace(whole_size_);
+    OpenInPlace();
 }
 
-void ReplacingFile::WriteInPlace(std::optional<std::uint64_t> size)
+void ReplacingFile::OpenInPlace()
 {
     if (opened_ != kNoHandle) {
-        // The file that the plain open reached, as it was until its first
-        // new byte.
+        // The file that the plain open reached, as it was.
         handle_ = std::exchange(opened_, kNoHandle);
-        target_ = Target::kFileAsItWas;
+        target_ = Target::kFile;
     } else {
         target_ = Target::kDevice;
         bool regular = false;
         if (!Check(WhileHeldByAnother([&] { return steps::OpenInPlace(native_, handle_, regular, made_); }))) {
             return;
         }
-        if (regular) target_ = Target::kFileAsItWas;
+        if (regular) target_ = Target::kFile;
     }
     written_ = steps::Locate(replaced_, handle_);
-    // Too little room for the bytes to come fails before one of the file
-    // changes.
-    if (size && target_ == Target::kFileAsItWas) Reserve(*size);
 }
 
-bool ReplacingFile::Write(std::string_view bytes)
+bool ReplacingFile::Write(std::string_view text)
 {
     if (HasFailed()) return false;
+    text_ = text;
     if (target_ != Target::kNewFile) {
-        if (Check(WriteIntoTheFile(bytes))) size_ += bytes.size();
+        WriteIntoTheFile();
         return !HasFailed();
     }
-    const steps::Outcome written = steps::Write(handle_, bytes);
+    const steps::Outcome written = steps::Write(handle_, text_);
+    // The folder's file system has no room left for the new file, where the
+    // old file has room of its own (the blocks it holds, a file mounted from
+    // another file system): the old file takes the text.
     if (written.refusal == Refusal::kNoRoom && replacing_) {
-        GoOnInPlace(bytes, written.reason);
-    } else if (Check(written)) {
-        size_ += bytes.size();
+        GoInPlace(written.reason);
+    } else {
+        Check(written);
     }
     return !HasFailed();
 }
 
-void ReplacingFile::GoOnInPlace(std::string_view bytes, const std::string& why)
+void ReplacingFile::GoInPlace(const std::string& why)
 {
-    // The folder's file system has no room left for the new file, where the
-    // old file has room of its own (a file mounted from another file system,
-    // the blocks it holds): the old file, while still at its name, takes the
-    // bytes written so far and then the rest, written in place. The bytes
-    // written so far come back into memory and the new file goes first, so
-    // that the room it held counts once, for the old file; what part of
-    // `bytes` it took goes with it, and it needs no cut (which a full volume
-    // may refuse). Every handle of it is closed before its removal: Windows
-    // removes no file that is open so.
-    std::string written;
-    const bool read = Check(steps::Close(handle_)) && ReadNewFile(written);
-    DropNewFile();
-    const bool taken = read && steps::Look(replaced_, found_) == Presence::kTheFileFound && TakeTheOldFile() &&
-                       Reserve(whole_size_.value_or(size_ + bytes.size()));
-    if (!taken) {
+    // The new file goes first: the room it took (the last free block, it
+    // may be) is then the old file's to use.
+    if (!DropNewFile()) {
+        KeepNewFile(why);
+        return;
+    }
+    if (steps::Look(replaced_, found_) != Presence::kTheFileFound) {
         Fail(why);
         return;
     }
-    if (Check(WriteIntoTheFile(written)) && Check(WriteIntoTheFile(bytes))) size_ += bytes.size();
+    handle_ = std::exchange(opened_, kNoHandle);
+    target_ = Target::kFile;
+    if (handle_ == kNoHandle && !Check(steps::OpenToOverwrite(replaced_, found_, handle_))) return;
+    written_ = steps::Locate(replaced_, handle_);
+    WriteIntoTheFile();
 }
 
-bool ReplacingFile::ReadNewFile(std::string& bytes)
+void ReplacingFile::WriteIntoTheFile()
 {
-    Handle source = kNoHandle;
-    if (!OpenNewFileForReading(source)) return false;
-    bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(size_));
-    const bool read = Check(EachPiece(source, size_, [&bytes](std::string_view piece) {
-                          bytes.append(piece);
-                          return steps::Outcome{};
-                      })) &&
-                      bytes.size() == size_;
-    steps::Close(source);
-    return read;
+    if (target_ == Target::kDevice) {
+        Check(steps::Write(handle_, text_));
+        return;
+    }
+    // Too little room for the text fails before a byte of the file changes.
+    bool copy_on_write = false;
+    std::uint64_t old_size = 0;
+    if (!Check(steps::Reserve(handle_, text_.size(), copy_on_write)) || !Check(steps::SizeOf(handle_, old_size))) {
+        return;
+    }
+    if (copy_on_write) {
+        // Its blocks are not written over but replaced: it is emptied first.
+        // A cut that fails has changed nothing, where the length says so.
+        const steps::Outcome cut = EndAt(0);
+        std::uint64_t now = 0;
+        changed_ = old_size != 0 && (!cut.Failed() || steps::SizeOf(handle_, now).Failed() || now != old_size);
+        if (!Check(cut)) return;
+    } else {
+        // Its old bytes become zeros, in the blocks that hold them: none of
+        // those blocks is given back before the text is in.
+        static const char kZeros[kZeroPiece] = {};
+        for (std::uint64_t offset = 0; offset < old_size;) {
+            const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(old_size - offset, kZeroPiece));
+            const steps::Outcome zeroed = steps::WriteAt(handle_, offset, std::string_view(kZeros, piece));
+            changed_ = changed_ || zeroed.written > 0;
+            offset += zeroed.written;
+            if (!Check(zeroed)) {
+                write_failed_ = true;
+                return;
+            }
+        }
+    }
+    const steps::Outcome written = steps::WriteAt(handle_, 0, text_);
+    placed_ = written.written;
+    changed_ = changed_ || placed_ > 0;
+    if (!Check(written)) write_failed_ = true;
 }
 
 bool ReplacingFile::Commit()
@@ -317,9 +310,9 @@ bool ReplacingFile::Commit()
         if (!HasFailed() && durability_ == Durability::kDisk) Check(steps::SyncToDisk(handle_));
         Check(steps::Close(handle_));
         if (!HasFailed()) PutInPlace();
-    } else {
-        FinishInPlace();
     }
+    // The text may have gone in place meanwhile.
+    if (target_ != Target::kNewFile) FinishInPlace();
     committed_ = !HasFailed();
     Release();
     return committed_;
@@ -327,11 +320,6 @@ bool ReplacingFile::Commit()
 
 void ReplacingFile::PutInPlace()
 {
-    // No rename replaces a file mounted on its name: its bytes are.
-    if (mount_point_) {
-        CopyIntoPlace();
-        return;
-    }
     // What has the name is looked at again before each try: another
     // program may have changed it while the bytes were written.
     steps::Outcome renamed;
@@ -379,13 +367,14 @@ void ReplacingFile::PutInPlace()
     }
     // No rename could be made: what may still be done depends on what has
     // the name now. The old file, where the rename was refused for good,
-    // takes the bytes in place (a share that replaces nothing, a folder that
-    // lets this user write files but not replace them); a free name gets a
-    // file made there. Another program's file is never written into.
+    // takes the text in place (a file mounted on its name, a share that
+    // replaces nothing, a folder that lets this user write files but not
+    // replace them); a free name gets a file made there. Another program's
+    // file is never written into.
     const Presence there = steps::Look(replaced_, found_);
     const bool refused = renamed.refusal == Refusal::kNotAllowed || renamed.refusal == Refusal::kNoRename;
     if (replacing_ && refused && there == Presence::kTheFileFound) {
-        CopyIntoPlace();
+        GoInPlace(renamed.reason);
     } else if (there == Presence::kNothing) {
         WriteAtAFreeName(renamed.reason, moved_away);
     } else {
@@ -393,113 +382,29 @@ void ReplacingFile::PutInPlace()
     }
 }
 
-void ReplacingFile::CopyIntoPlace()
-{
-    // The old file stays at its name and takes the new bytes.
-    if (TakeTheOldFile()) CopyNewFileIn(size_);
-    FinishInPlace();
-}
-
-bool ReplacingFile::TakeTheOldFile()
-{
-    handle_ = std::exchange(opened_, kNoHandle);
-    target_ = Target::kFileAsItWas;
-    if (handle_ == kNoHandle && !Check(steps::OpenToOverwrite(replaced_, found_, handle_))) return false;
-    written_ = steps::Locate(replaced_, handle_);
-    return true;
-}
-
-bool ReplacingFile::CopyNewFileIn(std::uint64_t room)
-{
-    // Too little room fails before a byte of the file changes (where the
-    // file system can tell).
-    Handle source = kNoHandle;
-    if (Reserve(room) && OpenNewFileForReading(source)) Check(CopyIn(source));
-    steps::Close(source);
-    return !HasFailed();
-}
-
-steps::Outcome ReplacingFile::CopyIn(Handle source)
-{
-    return EachPiece(source, size_, [this](std::string_view piece) { return WriteIntoTheFile(piece); });
-}
-
-bool ReplacingFile::OpenNewFileForReading(Handle& source)
-{
-    // The handle kept reads the new file whatever rights it took from the
-    // old one (its owner may write it but not read it, mode 0200): opened
-    // by its name, such a file would refuse its owner.
-    if (reading_ != kNoHandle) {
-        source = std::exchange(reading_, kNoHandle);
-        return true;
-    }
-    return Check(steps::OpenForReading(temporary_, source));
-}
-
-bool ReplacingFile::Reserve(std::uint64_t size)
-{
-    reserved_ = size;
-    return Check(steps::Reserve(handle_, size));
-}
-
-steps::Outcome ReplacingFile::WriteIntoTheFile(std::string_view bytes)
-{
-    // The first byte changes the file: its old bytes go first, so that
-    // whatever ends the program from then on (a Ctrl+C, a kill, a power
-    // cut) or fails leaves it cut to the bytes written, never new bytes
-    // followed by the old tail. The room made sure of is reserved again
-    // where the file system can (the cut frees the old bytes' room, and
-    // takes a reservation beyond the end with it). That it is refused now
-    // (another program took the room freed; a copy-on-write file system,
-    // where an overwrite needs new room) stops nothing: the old bytes are
-    // gone and the new ones in hand, so they are written on, and only a
-    // write that fails ends it.
-    // A cut that fails (a copy-on-write file system with no room for it)
-    // has changed nothing, where the file's length says so.
-    if (!bytes.empty() && target_ == Target::kFileAsItWas) {
-        std::uint64_t before = 0;
-        const bool known = !steps::SizeOf(handle_, before).Failed();
-        const steps::Outcome cut = EndAt(0);
-        if (cut.Failed()) {
-            std::uint64_t after = 0;
-            if (!known || steps::SizeOf(handle_, after).Failed() || after != before) target_ = Target::kOldFileCut;
-            return cut;
-        }
-        target_ = Target::kFileChanging;
-        if (reserved_ > 0) steps::Reserve(handle_, reserved_);
-    }
-    // The bytes that went in before a failure count: the file is cut to
-    // them, not to the pieces written whole.
-    const steps::Outcome written = steps::Write(handle_, bytes);
-    placed_ += written.written;
-    if (written.Failed()) write_failed_ = true;
-    return written;
-}
-
 void ReplacingFile::FinishInPlace()
 {
     if (handle_ == kNoHandle) return;
-    // A regular file ends where its new bytes end: one none of whose bytes
-    // changed takes an empty text so; one written is that long already,
-    // unless another program made it longer meanwhile, and is cut only then
-    // (a cut asks a copy-on-write file system for room). A device is written
-    // as it comes, and not flushed (most cannot be).
-    if (!HasFailed()) {
-        if (target_ == Target::kFileAsItWas) {
-            Check(EndAt(0));
-        } else if (target_ == Target::kFileChanging) {
-            Check(EndAt(placed_));
-        }
+    // A regular file ends where its text ends, cut only where it does not
+    // yet (a cut asks a copy-on-write file system for room). Until then a
+    // failure is the write's. A device is written as it comes, and not
+    // flushed (most cannot be).
+    const bool regular = target_ == Target::kFile;
+    if (regular && !HasFailed()) Check(EndAt(text_.size()));
+    if (regular && HasFailed()) {
+        SettleFailedWrite();
+    } else if (regular && durability_ == Durability::kDisk && !Check(steps::SyncToDisk(handle_)) && changed_) {
+        left_ = {Left::Kind::kNewBytes, placed_, true};  // every byte is in; their flush failed
     }
-    if (!HasFailed() && durability_ == Durability::kDisk && target_ != Target::kDevice) {
-        Check(steps::SyncToDisk(handle_));
-    }
-    if (HasFailed()) SettleFailure();
-    const bool closed = Check(steps::Close(handle_));
     // A close that fails after every byte went in (a network share's last
     // write): the file holds them, as far as is known.
-    if (!closed && target_ == Target::kFileChanging && left_.kind == Left::Kind::kAsItWas) {
-        left_ = {Left::Kind::kNewBytes, placed_, !write_failed_};
+    if (!Check(steps::Close(handle_)) && regular && changed_ && left_.kind == Left::Kind::kAsItWas) {
+        left_ = {Left::Kind::kNewBytes, placed_, true};
+    }
+    // Another program's file at the name by now holds none of this.
+    if (left_.kind != Left::Kind::kAsItWas && !written_.path.empty() &&
+        steps::Look(written_.path, written_.identity) != Presence::kTheFileFound) {
+        left_ = {Left::Kind::kNotThere};
     }
 }
 
@@ -507,57 +412,61 @@ steps::Outcome ReplacingFile::EndAt(std::uint64_t length)
 {
     // Only a cut that moves the end is made: a copy-on-write file system
     // asks room for any, and Wine sets an end by writing a byte past it,
-    // which a full volume refuses. A file that long already has its next
-    // byte written there too.
+    // which a full volume refuses.
     std::uint64_t now = 0;
     if (!steps::SizeOf(handle_, now).Failed() && now == length) return {};
     return steps::CutAt(handle_, length);
 }
 
-void ReplacingFile::SettleFailure()
+void ReplacingFile::SettleFailedWrite()
 {
-    if (target_ != Target::kFileChanging && target_ != Target::kOldFileCut) return;
-    // The old bytes are gone: the old text goes back where it is in hand.
-    const bool put_back = old_text_ && PutTheOldTextBack();
+    if (!changed_) return;
+    if (old_text_) {
+        PutTheOldTextBack();
+        return;
+    }
+    // The new bytes that went in stay, and nothing after them (zeros, or
+    // the part of a write that failed). A cut that fails on an emptied file
+    // (copy-on-write) left its old bytes' first part.
+    EndAt(placed_);
     std::uint64_t length = placed_;
-    if (steps::SizeOf(handle_, length).Failed()) length = target_ == Target::kFileChanging ? placed_ : 0;
-    if (put_back) {
-        left_ = {Left::Kind::kOldTextAgain};
-    } else if (target_ == Target::kOldFileCut) {
+    if (steps::SizeOf(handle_, length).Failed()) length = placed_;
+    if (length > placed_ && placed_ == 0 && !write_failed_) {
         left_ = {Left::Kind::kOldBytes, length};
     } else {
-        left_ = {Left::Kind::kNewBytes, length, !write_failed_ && length == placed_};
-    }
-    // Another program's file at the name by now holds none of this.
-    if (!written_.path.empty() && steps::Look(written_.path, written_.identity) != Presence::kTheFileFound) {
-        left_ = {Left::Kind::kNotThere};
+        left_ = {Left::Kind::kNewBytes, std::min(length, placed_)};
     }
 }
 
-bool ReplacingFile::PutTheOldTextBack()
+void ReplacingFile::PutTheOldTextBack()
 {
-    // A copy-on-write file system takes back the room the cut freed only
-    // once its changes are committed: asked first, the old text then finds
-    // the room it had. Failures are not reported: the first one has been,
-    // and what is left says what became of the file.
-    steps::GiveBackFreedRoom(handle_);
-    if (EndAt(0).Failed()) return false;
-    target_ = Target::kOldFileCut;
-    if (steps::Write(handle_, *old_text_).Failed()) return false;
-    if (durability_ == Durability::kDisk) steps::SyncToDisk(handle_);
-    return true;
+    // Written over what the file holds, in the blocks it kept, then ended
+    // where the old text ends. Failures are not reported: the first one
+    // has been, and what is left says what became of the file.
+    const std::string_view old = *old_text_;
+    const steps::Outcome put = steps::WriteAt(handle_, 0, old);
+    if (put.Failed() || EndAt(old.size()).Failed()) {
+        EndAt(put.written);
+        left_ = {Left::Kind::kOldBytes, put.written};
+        return;
+    }
+    if (durability_ == Durability::kDisk && steps::SyncToDisk(handle_).Failed()) {
+        left_ = {Left::Kind::kOldBytes, old.size(), true};
+        return;
+    }
+    left_ = {Left::Kind::kOldTextAgain};
 }
 
 void ReplacingFile::WriteAtAFreeName(const std::string& why, bool only_copy)
 {
     // A replace that failed once the old file had left its name (Windows'
     // ReplaceFileW can), or a name left free meanwhile: a file is made
-    // there, as a plain open would make it, and takes the bytes.
+    // there, as a plain open would make it, and takes the text.
     if (!steps::MakeNewFile(replaced_, handle_, steps::Shown::kShown).Failed()) {
         made_ = true;
-        target_ = Target::kFileAsItWas;
+        target_ = Target::kFile;
         written_ = steps::Locate(replaced_, handle_);
-        CopyNewFileIn(size_);
+        WriteIntoTheFile();
         FinishInPlace();
         if (!HasFailed()) return;
         reason_.clear();  // the rename's failure came first: it is the one told
@@ -565,13 +474,19 @@ void ReplacingFile::WriteAtAFreeName(const std::string& why, bool only_copy)
     // Where the old file has left the name, the new file holds the only copy
     // of the bytes: it stays, shown, and the reason says where (Release
     // removes the file made at the name). Otherwise it goes.
-    if (!only_copy) {
+    if (only_copy) {
+        KeepNewFile(why);
+    } else {
         Fail(why);
-        return;
     }
+}
+
+void ReplacingFile::KeepNewFile(const std::string& why)
+{
     steps::Show(temporary_);
     Fail(why + " (the new file is kept as " + Utf8Name(temporary_) + ")");
     temporary_.clear();
+    hold_.reset();
 }
 
 void ReplacingFile::WriteThroughTheName()
@@ -579,16 +494,12 @@ void ReplacingFile::WriteThroughTheName()
     // Something else than a regular file has the name now (a FIFO, a
     // folder, a link): it is opened as a plain open would open it, and that
     // open may wait (a FIFO's, for a reader). The signals must be free to end
-    // the program meanwhile, and leave nothing behind if they do: the bytes
-    // stay only in the new file, open for reading, whose name goes first.
-    Handle source = kNoHandle;
-    if (!OpenNewFileForReading(source)) return;
-    RemoveNewFile();
+    // the program meanwhile, and leave nothing behind if they do: the new
+    // file goes first, the text being in hand.
+    DropNewFile();
     steps::Close(opened_);  // the file found first no longer has the name
-    WriteInPlace(size_);
-    if (!HasFailed()) Check(CopyIn(source));
-    steps::Close(source);
-    FinishInPlace();
+    OpenInPlace();
+    if (!HasFailed()) WriteIntoTheFile();
 }
 
 Left ReplacingFile::RemoveCutShort() noexcept
@@ -600,25 +511,30 @@ Left ReplacingFile::RemoveCutShort() noexcept
     return left_;
 }
 
-void ReplacingFile::RemoveNewFile() noexcept
+bool ReplacingFile::RemoveNewFile() noexcept
 {
-    if (!temporary_.empty()) {
-        steps::Remove(temporary_);
-        temporary_.clear();
+    // Another program that opens each new file as it appears (a virus
+    // scanner) may hold it for a moment: its removal is asked again then.
+    // A new file that stays keeps its name here, for a later try.
+    try {
+        if (!temporary_.empty() && WhileHeldByAnother([&] { return steps::Remove(temporary_); }).Failed()) return false;
+    } catch (...) {
+        return false;
     }
+    temporary_.clear();
     hold_.reset();
+    return true;
 }
 
-void ReplacingFile::DropNewFile() noexcept
+bool ReplacingFile::DropNewFile() noexcept
 {
     // Failures here are not reported: the first one has been, or the file
     // was written. The reasons are strings: nothing may throw out of here.
     try {
         steps::Close(handle_);
-        steps::Close(reading_);
     } catch (...) {
     }
-    RemoveNewFile();
+    return RemoveNewFile();
 }
 
 void ReplacingFile::Release() noexcept
@@ -626,10 +542,11 @@ void ReplacingFile::Release() noexcept
     // A file in place left before Commit (an exception) once a byte of it
     // changed is cut to the bytes written, as a failure cuts it.
     try {
-        if (target_ == Target::kFileChanging && handle_ != kNoHandle) EndAt(placed_);
+        if (target_ == Target::kFile && changed_ && handle_ != kNoHandle) EndAt(placed_);
     } catch (...) {
     }
     DropNewFile();
+    hold_.reset();
     try {
         steps::Close(opened_);
     } catch (...) {
@@ -638,7 +555,7 @@ void ReplacingFile::Release() noexcept
     // write's failure; a link that led to it stays.
     if (made_ && !committed_) {
         const Left left = RemoveOrEmpty(written_, left_);
-        if (target_ == Target::kFileChanging || target_ == Target::kOldFileCut) left_ = left;
+        if (changed_) left_ = left;
     }
     made_ = false;
 }
@@ -657,7 +574,7 @@ void ReplacingFile::Fail(std::string reason)
 bool WriteWholeFile(const std::string& name, const std::string& bytes, Durability durability, std::string* reason,
                     Left* left, const std::string* old_text)
 {
-    ReplacingFile file(name, durability, bytes.size(),
+    ReplacingFile file(name, durability,
                        old_text != nullptr ? std::optional<std::string_view>(*old_text) : std::nullopt);
     // Committed after a failed write too: that settles what the file holds.
     file.Write(bytes);

@@ -3,14 +3,13 @@
 // name reaches: the kernel judges that open (a link planted in a shared
 // folder, a file that may not be written), not a walk of our own.
 #include <fcntl.h>
-#include <linux/capability.h>
+#include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
-#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -227,71 +226,53 @@ Outcome TakeFreeNameOtherwise(const std::filesystem::path& from, const std::file
     return {};
 }
 
-// The user this process is to the file systems, where it runs in a user
-// namespace (unshare -r, a rootless container): its effective user as the
-// namespace's maker knows it. `initial`: it runs in the system's own
-// namespace, where it is that user itself. nullopt where /proc/self/uid_map
-// cannot be read or does not map it.
-std::optional<std::uint64_t> UserOutside(bool& initial)
-{
-    const int fd = Uninterrupted([] { return ::open("/proc/self/uid_map", O_RDONLY | O_CLOEXEC); });
-    if (fd < 0) return std::nullopt;
-    char text[4096];
-    const ssize_t got = Uninterrupted([&] { return ::read(fd, text, sizeof text - 1); });
-    ::close(fd);
-    if (got <= 0) return std::nullopt;
-    text[got] = '\0';
-    const std::uint64_t user = ::geteuid();
-    std::optional<std::uint64_t> outside;
-    int lines = 0;
-    initial = false;
-    for (const char* line = text; *line != '\0';) {
-        unsigned long long inside_first = 0;
-        unsigned long long outside_first = 0;
-        unsigned long long count = 0;
-        if (std::sscanf(line, "%llu %llu %llu", &inside_first, &outside_first, &count) != 3) return std::nullopt;
-        ++lines;
-        initial = inside_first == 0 && outside_first == 0 && count == 4294967295ULL;
-        if (user >= inside_first && user - inside_first < count) outside = outside_first + (user - inside_first);
-        const char* end = std::strchr(line, '\n');
-        if (end == nullptr) break;
-        line = end + 1;
-    }
-    initial = initial && lines == 1;
-    return outside;
-}
-
-// Whether this process may take the blocks that a file system keeps back
-// for root (ext2, ext3, ext4): root and a process with CAP_SYS_RESOURCE may,
-// in the system's own user namespace. Root of a user namespace of its own
-// is to the file system the user who made it, and its capabilities count
-// only within: it may where that user is root. Where the namespace cannot
-// be told, root and the capability are taken at their word.
-bool MayTakeTheBlocksKeptForRoot() noexcept
-{
-    bool initial = true;
-    const std::optional<std::uint64_t> outside = UserOutside(initial);
-    if (!initial) return outside && *outside == 0;
-    if (::geteuid() == 0) return true;
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-    return ::syscall(SYS_capget, &header, data) == 0 &&
-           (data[CAP_TO_INDEX(CAP_SYS_RESOURCE)].effective & CAP_TO_MASK(CAP_SYS_RESOURCE)) != 0;
-}
-
 // ext2, ext3 and ext4 share their magic number.
 constexpr unsigned long kExtMagic = 0xEF53;
 
-// Whether the blocks a cut frees may go to the blocks kept for root rather
-// than come back to this process: none are free to it (`f_bavail`), and the
-// file system keeps some for root, where that shows (more free than free to
-// it) or may be hidden (an ext volume that root filled, whose free and
-// available blocks are both none). A process that may take them
-// (`root_blocks`) loses nothing.
-bool FreedBlocksGoToRoot(const struct statvfs& room, unsigned long file_system, bool root_blocks) noexcept
+// File systems that write no block over in place: every block written
+// takes new room (btrfs, bcachefs, ZFS).
+bool WritesNothingInPlace(unsigned long file_system) noexcept
 {
-    if (room.f_bavail != 0 || root_blocks) return false;
-    return room.f_bfree > room.f_bavail || file_system == kExtMagic;
+    constexpr unsigned long kBtrfs = 0x9123683E;
+    constexpr unsigned long kBcachefs = 0xCA451A4E;
+    constexpr unsigned long kZfs = 0x2FC12FC1;
+    return file_system == kBtrfs || file_system == kBcachefs || file_system == kZfs;
+}
+
+// Whether another file shares any of the file's blocks (a reflink copy):
+// writing over such a block takes new room. Where the file system cannot
+// tell, none are shared.
+bool SharesBlocks(int fd) noexcept
+{
+    constexpr unsigned kBatch = 32;
+    alignas(struct fiemap) unsigned char room[sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent)];
+    auto* map = reinterpret_cast<struct fiemap*>(room);
+    for (std::uint64_t from = 0;;) {
+        std::memset(room, 0, sizeof room);
+        map->fm_start = from;
+        map->fm_length = FIEMAP_MAX_OFFSET - from;
+        map->fm_extent_count = kBatch;
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0) return false;
+        for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
+            const struct fiemap_extent& extent = map->fm_extents[i];
+            if ((extent.fe_flags & FIEMAP_EXTENT_SHARED) != 0) return true;
+            if ((extent.fe_flags & FIEMAP_EXTENT_LAST) != 0) return false;
+            from = extent.fe_logical + extent.fe_length;
+        }
+    }
+}
+
+// Whether the file's blocks are written over in place: not on a file system
+// that writes nothing in place, nor where another file shares them and the
+// file system cannot give the file blocks of its own (xfs can, where it has
+// room: asked, and the blocks looked at again, as it may have unshared them
+// and still failed).
+bool WrittenOverInPlace(int fd, unsigned long file_system, std::uint64_t length) noexcept
+{
+    if (WritesNothingInPlace(file_system)) return false;
+    if (!SharesBlocks(fd)) return true;
+    Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, static_cast<off_t>(length)); });
+    return !SharesBlocks(fd);
 }
 
 // How many block numbers an indirect block of the file holds, where its
@@ -303,6 +284,25 @@ std::uint64_t NumbersPerIndirectBlock(int fd, unsigned long file_system, std::ui
     int flags = 0;  // the kernel reads and writes an int, whatever the request's declared type
     if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_EXTENT_FL) != 0) return 0;
     return block / 4;
+}
+
+// Writes all of `bytes`, the rest each time through `put` (given how many
+// went in so far). A write cut short by a limit (a full disk, the file size
+// limit) tells how much went in; the next one says why no more does.
+template <typename Put>
+Outcome WriteAll(std::string_view bytes, Put put)
+{
+    Outcome outcome;
+    while (outcome.written < bytes.size()) {
+        const ssize_t written = Uninterrupted([&] { return put(static_cast<std::size_t>(outcome.written)); });
+        if (written < 0) {
+            Outcome failed = RoomFailure(errno);
+            failed.written = outcome.written;
+            return failed;
+        }
+        outcome.written += static_cast<std::uint64_t>(written);
+    }
+    return outcome;
 }
 
 }  // namespace
@@ -387,10 +387,8 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown)
 {
     // 0666 as a plain open gives, so that a new name gets what it would get
     // (the umask, a folder's default access list). O_EXCL follows no link.
-    // Open for reading too, which the file's making grants whatever its
-    // rights: its bytes may have to be read back.
     const int fd = Uninterrupted(
-        [&] { return ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666); });
+        [&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666); });
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST) return Failure(error, Refusal::kNameTaken);
@@ -401,14 +399,6 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown)
     }
     handle = fd;
     return {};
-}
-
-Handle KeepForReading(Handle made)
-{
-    // The same open file (a rename does not mind it), read at offsets of
-    // its own.
-    const int fd = ::fcntl(static_cast<int>(made), F_DUPFD_CLOEXEC, 0);
-    return fd < 0 ? kNoHandle : fd;
 }
 
 Outcome TakeOldFilesTraits(Handle made, Handle old)
@@ -500,24 +490,9 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
     return {};
 }
 
-Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
+Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
 {
-    // The new file, which only a regular file can be: nothing else at its
-    // name is waited for (a FIFO's open would wait for a writer).
-    const int fd =
-        Uninterrupted([&] { return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC); });
-    if (fd < 0) return Failure(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Failure(EINVAL);
-    }
-    handle = fd;
-    return {};
-}
-
-Outcome Reserve(Handle handle, std::uint64_t size)
-{
+    copy_on_write = false;
     if (size == 0) return {};
     // A size past this process's limit (ulimit -f) would fail the write
     // partway with EFBIG: it fails before a byte changes.
@@ -530,45 +505,43 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     struct stat info {};
     struct statvfs room {};
     struct statfs kind {};
-    const bool known = ::fstat(fd, &info) == 0 && ::fstatvfs(fd, &room) == 0 && ::fstatfs(fd, &kind) == 0;
+    if (::fstat(fd, &info) != 0 || ::fstatvfs(fd, &room) != 0 || ::fstatfs(fd, &kind) != 0) return {};  // the write finds out
+    const auto file_system = static_cast<unsigned long>(kind.f_type);
+    const std::uint64_t unit = room.f_frsize;
+    const std::uint64_t free_blocks = room.f_bavail;
+    // Blocks that are not written over in place count as none held: the
+    // whole text takes new room, and must find it free.
+    copy_on_write = !WrittenOverInPlace(fd, file_system, static_cast<std::uint64_t>(info.st_size));
+    if (copy_on_write) return RoomEnough(size, 0, unit, free_blocks) ? Outcome{} : Failure(ENOSPC, Refusal::kNoRoom);
     constexpr std::uint64_t kBlockUnit = 512;  // st_blocks counts these, whatever the file system's block
-    const std::uint64_t held = known && info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;
-    const unsigned long file_system = known ? static_cast<unsigned long>(kind.f_type) : 0;
-    const bool root_blocks = MayTakeTheBlocksKeptForRoot();
-    // Where the blocks the file holds would not come back to this process
-    // once the first new byte cuts it, they do not count: with none free to
-    // it, no byte would find room.
-    if (known && FreedBlocksGoToRoot(room, file_system, root_blocks)) return Failure(ENOSPC, Refusal::kNoRoom);
-    const std::uint64_t unit = known ? static_cast<std::uint64_t>(room.f_frsize) : 0;
-    const std::uint64_t per_block = known ? NumbersPerIndirectBlock(fd, file_system, unit) : 0;
-    // What fits in the blocks the file holds needs nothing reserved; beyond
-    // them only the rest is (xfs asks free blocks for a range it holds).
-    if (known && unit != 0 && RoomEnough(size, held, unit, 0, per_block)) return {};
-    if (size > held &&
-        Uninterrupted([&] {
+    const std::uint64_t held = info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;
+    const std::uint64_t per_block = NumbersPerIndirectBlock(fd, file_system, unit);
+    // What fits in the blocks the file holds needs nothing more; beyond
+    // them only the rest is reserved (xfs asks free blocks for a range it
+    // holds). The kernel decides whose blocks this process may take.
+    if (RoomEnough(size, held, unit, 0, per_block)) return {};
+    if (Uninterrupted([&] {
             return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(held), static_cast<off_t>(size - held));
         }) == 0) {
         return {};
     }
-    const int error = size > held ? errno : EOPNOTSUPP;
+    const int error = errno;
     const bool reserves_nothing =
         error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENODEV || error == ESPIPE;
     if (!reserves_nothing) return RoomFailure(error);
     // A file system that reserves nothing (ext2, ext3, NFSv3, most FUSE
-    // ones): the blocks the bytes take, with its own, less those the file
-    // holds, against the blocks free to this process. Where that cannot be
-    // told, the write finds out.
-    if (!known) return {};
-    const std::uint64_t free_blocks = root_blocks ? room.f_bfree : room.f_bavail;
+    // ones): the new blocks, with the file system's own, against the blocks
+    // free to this process. Root's own reserve is not counted: a text that
+    // would need it is refused with the file as it was.
     if (!RoomEnough(size, held, unit, free_blocks, per_block)) return Failure(ENOSPC, Refusal::kNoRoom);
     return {};
 }
 
 Outcome CutAt(Handle handle, std::uint64_t size)
 {
-    const int fd = static_cast<int>(handle);
-    if (Uninterrupted([&] { return ::ftruncate(fd, static_cast<off_t>(size)); }) != 0) return Failure(errno);
-    if (::lseek(fd, static_cast<off_t>(size), SEEK_SET) < 0) return Failure(errno);
+    if (Uninterrupted([&] { return ::ftruncate(static_cast<int>(handle), static_cast<off_t>(size)); }) != 0) {
+        return Failure(errno);
+    }
     return {};
 }
 
@@ -580,34 +553,19 @@ Outcome SizeOf(Handle handle, std::uint64_t& size)
     return {};
 }
 
-void GiveBackFreedRoom(Handle handle) noexcept { ::syncfs(static_cast<int>(handle)); }
-
 Outcome Write(Handle handle, std::string_view bytes)
 {
-    // A write cut short by a limit (a full disk, the file size limit) tells
-    // how much went in; the next one says why no more does.
-    Outcome outcome;
-    while (outcome.written < bytes.size()) {
-        const std::size_t done = static_cast<std::size_t>(outcome.written);
-        const ssize_t written =
-            Uninterrupted([&] { return ::write(static_cast<int>(handle), bytes.data() + done, bytes.size() - done); });
-        if (written < 0) {
-            Outcome failed = RoomFailure(errno);
-            failed.written = outcome.written;
-            return failed;
-        }
-        outcome.written += static_cast<std::uint64_t>(written);
-    }
-    return outcome;
+    return WriteAll(bytes, [&](std::size_t done) {
+        return ::write(static_cast<int>(handle), bytes.data() + done, bytes.size() - done);
+    });
 }
 
-Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)
+Outcome WriteAt(Handle handle, std::uint64_t offset, std::string_view bytes)
 {
-    const ssize_t read =
-        Uninterrupted([&] { return ::pread(static_cast<int>(handle), buffer, size, static_cast<off_t>(offset)); });
-    if (read < 0) return Failure(errno);
-    got = static_cast<std::size_t>(read);
-    return {};
+    return WriteAll(bytes, [&](std::size_t done) {
+        return ::pwrite(static_cast<int>(handle), bytes.data() + done, bytes.size() - done,
+                        static_cast<off_t>(offset + done));
+    });
 }
 
 Outcome SyncToDisk(Handle handle)
@@ -664,7 +622,11 @@ bool PlainOpenAllowed(const std::filesystem::path& name) noexcept
     return ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-void Remove(const std::filesystem::path& name) noexcept { ::unlink(name.c_str()); }
+Outcome Remove(const std::filesystem::path& name)
+{
+    if (::unlink(name.c_str()) != 0 && errno != ENOENT) return Failure(errno);
+    return {};
+}
 
 // A name that starts with a dot is what Linux hides: the reason printed
 // names the file instead.

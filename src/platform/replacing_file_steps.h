@@ -7,8 +7,8 @@
 //
 // Calls the shared part makes while the ending signals are held (from the
 // new file's making to its rename or removal) never wait for another
-// program: Look, Rename, OpenToOverwrite, OpenForReading, MakeNewFile and
-// the reads and writes of regular files. Only OpenInPlace may wait (a FIFO's
+// program: Look, Rename, Remove, OpenToOverwrite, MakeNewFile and the
+// writes of regular files. Only OpenInPlace may wait (a FIFO's
 // open waits for a reader), and it is never called while they are held.
 
 #include <cstddef>
@@ -104,14 +104,8 @@ std::size_t LongestName(const std::filesystem::path& folder);
 
 Destination Examine(const std::string& native);
 // A file made exclusively (never a name that is taken, never through a
-// link), open for writing (on Linux for reading too).
+// link), open for writing.
 Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown shown);
-// A second handle of the new file `made`, kept to read it back whatever
-// rights it takes later (the old file's, which may let its owner write it
-// but not read it); kNoHandle where none may stay open (Windows: the
-// replace wants the new file closed, and it carries none of the old file's
-// rights before the replace, so it is opened again by its name).
-Handle KeepForReading(Handle made);
 // Gives the new file what the old one carries that a rename would drop
 // (owner, permission bits, access list, extended attributes); a failure is
 // written in place.
@@ -135,31 +129,28 @@ Removal RemoveIfStillThere(const Whereabouts& where) noexcept;
 // The file found at `name`, opened for writing over its bytes (not
 // truncated); kNameTaken when the name leads to another file by now.
 Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle);
-// For reading, letting the name be removed while the file is open: a file
-// whose name is removed goes when the last handle closes.
-Outcome OpenForReading(const std::filesystem::path& name, Handle& handle);
-// Makes sure that `size` bytes written from the file's start fit, without
-// changing its length or a byte of it: room beyond the blocks the file
-// holds is reserved where the file system can; where it cannot, what the
-// bytes take in whole blocks (with the file system's own, see RoomEnough),
-// less the blocks the file holds, is compared with the blocks free to this
-// process. The blocks the file holds count only where they come back to
-// this process once it is cut (Linux: not where they go to the blocks kept
-// for root, which it may not take). Too little fails here with kNoRoom; a
-// size past the process's limit on a file's size (Linux), as the write
-// would fail.
-Outcome Reserve(Handle handle, std::uint64_t size);
-// The file's length becomes `size`, and the next write goes there.
+// Makes sure that `size` bytes written over the file from its start fit,
+// without changing its length or a byte of it. The file keeps its blocks
+// while it is written over: only room beyond them is needed, reserved
+// where the file system can; where it cannot, what the bytes take in whole
+// blocks (with the file system's own, see RoomEnough), less the blocks the
+// file holds, is compared with the blocks free to this process.
+// `copy_on_write`: the file's blocks are not written over in place (a
+// copy-on-write file system, blocks another file shares and the file system
+// could not unshare): they count as none, the whole size must be free, and
+// the file is to be emptied before its first byte rather than zeroed (zeros
+// would take the room twice). Too little fails here with kNoRoom; a size
+// past the process's limit on a file's size (Linux), as the write would
+// fail.
+Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write);
+// The file's length becomes `size`.
 Outcome CutAt(Handle handle, std::uint64_t size);
 Outcome SizeOf(Handle handle, std::uint64_t& size);  // the file's length now
-// Lets the file system take back the room a cut freed, where it holds it
-// until its changes are committed (btrfs): a write after the cut may then
-// find it.
-void GiveBackFreedRoom(Handle handle) noexcept;
-// Writes all of `bytes`, or fails saying how many went in.
+// Writes all of `bytes` where the handle stands (a device, a FIFO, the new
+// file), or fails saying how many went in.
 Outcome Write(Handle handle, std::string_view bytes);
-// Reads from `offset` (not the handle's place); got 0: the end.
-Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got);
+// The same at `offset` of a regular file, whatever the handle's place.
+Outcome WriteAt(Handle handle, std::uint64_t offset, std::string_view bytes);
 Outcome SyncToDisk(Handle handle);
 // The folder's names (a rename in it) reach the disk, where the system can.
 void SyncFolder(const std::filesystem::path& folder) noexcept;
@@ -172,7 +163,9 @@ bool PlainOpenAllowed(const std::filesystem::path& name) noexcept;
 // The new file takes the name. `keeps_traits`: it carries the attributes it
 // should have already (do not change them).
 Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& to, Taking taking, bool keeps_traits);
-void Remove(const std::filesystem::path& name) noexcept;
+// Removes the new file (kHeldByAnother: another program has it open for a
+// moment and does not share its removal).
+Outcome Remove(const std::filesystem::path& name);
 // Makes a hidden file shown (a new file kept for the user to find).
 void Show(const std::filesystem::path& name) noexcept;
 void Pause(int milliseconds) noexcept;
@@ -202,12 +195,12 @@ constexpr std::uint64_t IndirectBlocks(std::uint64_t data, std::uint64_t per_blo
     return 1 + (1 + per_block) + 1 + WholeUnits(singles, per_block) + singles;
 }
 
-// Whether `size` bytes written from a file's start fit where the file
-// system reserves nothing: what they take in whole units (blocks,
+// Whether `size` bytes written over a file from its start fit where the
+// file system reserves nothing: what they take in whole units (blocks,
 // clusters), with the indirect blocks that hold their numbers where the
 // file system keeps such (`per_block` numbers a block, see IndirectBlocks),
-// less the whole units the file holds (which the cut at its first new byte
-// frees), against the units free. A unit of 0 tells nothing: they fit, and
+// less the whole units the file holds (which it keeps while it is written
+// over), against the units free. A unit of 0 tells nothing: they fit, and
 // the write finds out.
 constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held_bytes, std::uint64_t unit, std::uint64_t free_units,
                           std::uint64_t per_block = 0)

@@ -290,6 +290,34 @@ std::optional<std::uint64_t> RoomLeft(HANDLE file)
     return free_to_caller.QuadPart;
 }
 
+// Writes all of `bytes`, where the handle stands or at `*offset`; each
+// piece written tells how much went in, a failed one too.
+Outcome WriteAll(Handle handle, std::string_view bytes, const std::uint64_t* offset)
+{
+    Outcome outcome;
+    while (outcome.written < bytes.size()) {
+        const std::size_t done = static_cast<std::size_t>(outcome.written);
+        DWORD written = 0;
+        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        OVERLAPPED at{};
+        if (offset != nullptr) {
+            const std::uint64_t place = *offset + done;
+            at.Offset = static_cast<DWORD>(place);
+            at.OffsetHigh = static_cast<DWORD>(place >> 32);
+        }
+        const bool wrote =
+            ::WriteFile(AsHandle(handle), bytes.data() + done, count, &written, offset != nullptr ? &at : nullptr);
+        const DWORD error = wrote ? ERROR_WRITE_FAULT : ::GetLastError();
+        outcome.written += written;
+        if (!wrote || written == 0) {
+            Outcome failed = GrowthFailure(error);
+            failed.written = outcome.written;
+            return failed;
+        }
+    }
+    return outcome;
+}
+
 }  // namespace
 
 // The name a replace gives the new file, for a name whose open reached a
@@ -393,10 +421,6 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown sho
     return {};
 }
 
-// ReplaceFileW wants the new file closed; until the replace the new file
-// carries none of the old one's rights, and is opened again by its name.
-Handle KeepForReading(Handle) { return kNoHandle; }
-
 // ReplaceFileW gives the new file all the old one carries.
 Outcome TakeOldFilesTraits(Handle, Handle) { return {}; }
 
@@ -464,19 +488,10 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
     return {};
 }
 
-Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
+Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
 {
-    // Sharing the delete: the name may go while the file is read, and the
-    // file with the last handle, however the program ends.
-    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return Failure(::GetLastError());
-    handle = reinterpret_cast<Handle>(file);
-    return {};
-}
-
-Outcome Reserve(Handle handle, std::uint64_t size)
-{
+    // NTFS and FAT write a file's clusters over in place.
+    copy_on_write = false;
     // Only beyond the end of the file: an allocation below it would cut it.
     LARGE_INTEGER end{};
     if (!::GetFileSizeEx(AsHandle(handle), &end)) return Failure(::GetLastError());
@@ -488,8 +503,8 @@ Outcome Reserve(Handle handle, std::uint64_t size)
     if (NoRoom(error)) return GrowthFailure(error);
     // Where the file system reserves nothing (Wine, some redirectors), the
     // bytes are counted against the file's allocation (the clusters it
-    // holds, which the cut at its first new byte frees) and the room left
-    // to this user on its volume. Both are whole clusters, so bytes count
+    // holds, which it keeps while it is written over) and the room left to
+    // this user on its volume. Both are whole clusters, so bytes count
     // as clusters would. Where they cannot be told, nothing is known to be
     // short.
     FILE_STANDARD_INFO standard{};
@@ -504,6 +519,7 @@ Outcome Reserve(Handle handle, std::uint64_t size)
 
 Outcome CutAt(Handle handle, std::uint64_t size)
 {
+    // SetEndOfFile ends the file where its pointer stands.
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(size);
     if (!::SetFilePointerEx(AsHandle(handle), at, nullptr, FILE_BEGIN) || !::SetEndOfFile(AsHandle(handle))) {
@@ -520,44 +536,11 @@ Outcome SizeOf(Handle handle, std::uint64_t& size)
     return {};
 }
 
-// NTFS and FAT give a cut's clusters back at once.
-void GiveBackFreedRoom(Handle) noexcept {}
+Outcome Write(Handle handle, std::string_view bytes) { return WriteAll(handle, bytes, nullptr); }
 
-Outcome Write(Handle handle, std::string_view bytes)
+Outcome WriteAt(Handle handle, std::uint64_t offset, std::string_view bytes)
 {
-    // Each piece written tells how much went in, a failed one too.
-    Outcome outcome;
-    while (outcome.written < bytes.size()) {
-        const std::size_t done = static_cast<std::size_t>(outcome.written);
-        DWORD written = 0;
-        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        const bool wrote = ::WriteFile(AsHandle(handle), bytes.data() + done, count, &written, nullptr);
-        const DWORD error = wrote ? ERROR_WRITE_FAULT : ::GetLastError();
-        outcome.written += written;
-        if (!wrote || written == 0) {
-            Outcome failed = GrowthFailure(error);
-            failed.written = outcome.written;
-            return failed;
-        }
-    }
-    return outcome;
-}
-
-Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)
-{
-    // At the offset given, whatever the handle's own place.
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    DWORD read = 0;
-    const DWORD count = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 20));
-    if (!::ReadFile(AsHandle(handle), buffer, count, &read, &at)) {
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_HANDLE_EOF) return Failure(error);
-        read = 0;
-    }
-    got = read;
-    return {};
+    return WriteAll(handle, bytes, &offset);
 }
 
 Outcome SyncToDisk(Handle handle)
@@ -614,7 +597,12 @@ bool PlainOpenAllowed(const std::filesystem::path& name) noexcept
     return !read_only;
 }
 
-void Remove(const std::filesystem::path& name) noexcept { ::DeleteFileW(name.c_str()); }
+Outcome Remove(const std::filesystem::path& name)
+{
+    if (::DeleteFileW(name.c_str())) return {};
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? Outcome{} : OpenFailure(error);
+}
 
 void Show(const std::filesystem::path& name) noexcept { Unhide(name); }
 

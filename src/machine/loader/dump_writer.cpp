@@ -28,9 +28,6 @@ std::string DashLine(int pairs)
 // Closes the reserved area and the file.
 const std::string kLongDashLine = DashLine(35);
 
-// A piece of the file: the rows written so far, once this size is passed.
-constexpr std::size_t kDrainBytes = 1 << 16;
-
 std::size_t DecimalDigits(std::uint64_t n)
 {
     std::size_t digits = 1;
@@ -224,11 +221,8 @@ private:
     std::int64_t count_ = 0;
 };
 
-// The rows go to `out`, which `drain` empties now and then: the file is
-// written in pieces, never held whole.
-template <class Drain>
 void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& source, const Tcomet2& m,
-                      const Columns& c, Drain&& drain)
+                      const Columns& c)
 {
     const std::int32_t end = source.RowEnd();
     const std::int32_t reserved_end = source.ReservedAreaEnd();
@@ -240,7 +234,6 @@ void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& sou
     std::int32_t next_labelled = source.NextLabelled(0);
     RowBuffer row(out);
     for (std::int32_t a = 0; a < end; ++a, address.Next()) {
-        if (out.size() >= kDrainBytes) drain();
         row.PutHead(address.Hex(), 6);
         const bool labelled = a >= next_labelled;
         if (labelled) {
@@ -296,7 +289,9 @@ std::string NotWrittenLine(const std::string& file_name, const platform::Left& l
     using Kind = platform::Left::Kind;
     const bool japanese = lang_index == 0;
     const std::string bytes = std::to_string(left.bytes);
-    switch (left.kind) {
+    // A file left empty says so, whichever way it came to be.
+    const bool empty = (left.kind == Kind::kNewBytes || left.kind == Kind::kOldBytes) && left.bytes == 0;
+    switch (empty ? Kind::kEmptied : left.kind) {
     case Kind::kAsItWas:
     case Kind::kOldTextAgain:
     case Kind::kNotThere:
@@ -343,37 +338,30 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
 {
     const Columns c{std::max(d.label_width_floor, source.LongestLabels()) + d.label_width_extra,
                     DecimalDigits(static_cast<std::uint64_t>(std::max<std::int64_t>(m.MaxRunKazu, 0))) + 1};
-    // The dump replaces the last one only once it is whole: a Ctrl+C or a
-    // kill meanwhile leaves the last one as it was.
-    platform::ReplacingFile file(file_name);
-    if (file.HasFailed()) {
-        ReportNotWritten(file_name, file, platform::Left{}, m.LangIndex);
-        return 1;
-    }
+    // The whole text is in hand before the file is touched: its size is
+    // known, so a dump that must be written in place and does not fit is
+    // refused with the last one as it was.
     std::string text = Head(d, m, env, file_name, c);
-    text.reserve(kDrainBytes + 4096);
-    // After a failed write nothing more is written; the first reason stays.
-    auto drain = [&] {
-        file.Write(text);
-        text.clear();
-    };
-    AppendMemoryRows(text, d, source, m, c, drain);
+    AppendMemoryRows(text, d, source, m, c);
     text += "The area that a program has reserved in main memory is called the \"Reserved Area.\"\n";
     text += "The dashed line marks the boundary between the Reserved Area \n";
     text += "and the non-reserved area.\n\n";
     AppendStack(text, d, m, c);
     text += kLongDashLine + '\n';
-    drain();
+    // The dump replaces the last one only once it is whole: a Ctrl+C or a
+    // kill meanwhile leaves the last one as it was.
+    platform::ReplacingFile file(file_name);
+    file.Write(text);
     if (!file.Commit()) {
-        // A dump cut short in place (on a full device) would be read as a
-        // whole one: the part that was written goes, where it stands, while
-        // it is still the file written (a link to it, a device, or a file
-        // another program has put there stays), and is emptied where its
-        // name cannot be removed (a mount point, an append-only folder); the
-        // report says so, the last dump being gone. A replacing one, or one
-        // that failed before a byte of the last dump changed, has left the
-        // last dump as it was: it does not open, as ever; so where another
-        // file has its name by now.
+        // A dump written in place whose last bytes had changed (on a full
+        // device) would be read as a whole one: what was written goes, where
+        // it stands, while it is still the file written (a link to it, a
+        // device, or a file another program has put there stays), and is
+        // emptied where its name cannot be removed (a mount point, an
+        // append-only folder); the report says so, the last dump being gone.
+        // A replacing one, or one that failed before a byte of the last dump
+        // changed, has left the last dump as it was: it does not open, as
+        // ever; so where another file has its name by now.
         ReportNotWritten(file_name, file, file.RemoveCutShort(), m.LangIndex);
         return 1;
     }

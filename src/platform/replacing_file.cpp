@@ -274,26 +274,26 @@ void ReplacingFile::WriteIntoTheFile()
     if (!Check(steps::Reserve(handle_, text_.size(), copy_on_write)) || !Check(steps::SizeOf(handle_, old_size))) {
         return;
     }
-    if (copy_on_write) {
-        // Its blocks are not written over but replaced: it is emptied first.
-        // A cut that fails has changed nothing, where the length says so.
-        const steps::Outcome cut = EndAt(0);
-        std::uint64_t now = 0;
-        changed_ = old_size != 0 && (!cut.Failed() || steps::SizeOf(handle_, now).Failed() || now != old_size);
-        if (!Check(cut)) return;
-    } else {
-        // Its old bytes become zeros, in the blocks that hold them: none of
-        // those blocks is given back before the text is in.
-        static const char kZeros[kZeroPiece] = {};
-        for (std::uint64_t offset = 0; offset < old_size;) {
-            const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(old_size - offset, kZeroPiece));
-            const steps::Outcome zeroed = steps::WriteAt(handle_, offset, std::string_view(kZeros, piece));
-            changed_ = changed_ || zeroed.written > 0;
-            offset += zeroed.written;
-            if (!Check(zeroed)) {
-                write_failed_ = true;
-                return;
-            }
+    // The bytes past those the text will cover go first: nothing needs
+    // their blocks. Where the file's blocks are not written over but
+    // replaced (copy-on-write), all of them go. A cut that fails has changed
+    // nothing, where the length says so.
+    const std::uint64_t kept = copy_on_write ? 0 : std::min<std::uint64_t>(old_size, text_.size());
+    const steps::Outcome cut = EndAt(kept);
+    std::uint64_t now = 0;
+    changed_ = old_size > kept && (!cut.Failed() || steps::SizeOf(handle_, now).Failed() || now != old_size);
+    if (!Check(cut)) return;
+    // The rest become zeros, in the blocks that hold them: none of those
+    // blocks is given back before the text is in.
+    static const char kZeros[kZeroPiece] = {};
+    for (std::uint64_t offset = 0; offset < kept;) {
+        const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(kept - offset, kZeroPiece));
+        const steps::Outcome zeroed = steps::WriteAt(handle_, offset, std::string_view(kZeros, piece));
+        changed_ = changed_ || zeroed.written > 0;
+        offset += zeroed.written;
+        if (!Check(zeroed)) {
+            write_failed_ = true;
+            return;
         }
     }
     const steps::Outcome written = steps::WriteAt(handle_, 0, text_);
@@ -426,8 +426,8 @@ void ReplacingFile::SettleFailedWrite()
         return;
     }
     // The new bytes that went in stay, and nothing after them (zeros, or
-    // the part of a write that failed). A cut that fails on an emptied file
-    // (copy-on-write) left its old bytes' first part.
+    // the part of a write that failed). A first cut that stopped partway
+    // left the old bytes' first part.
     EndAt(placed_);
     std::uint64_t length = placed_;
     if (steps::SizeOf(handle_, length).Failed()) length = placed_;
@@ -497,6 +497,7 @@ void ReplacingFile::WriteThroughTheName()
     // the program meanwhile, and leave nothing behind if they do: the new
     // file goes first, the text being in hand.
     DropNewFile();
+    hold_.reset();
     steps::Close(opened_);  // the file found first no longer has the name
     OpenInPlace();
     if (!HasFailed()) WriteIntoTheFile();

@@ -71,13 +71,14 @@ struct Left {
 // for it fails. A file that a write in place made, where nothing was, goes
 // again when that write fails; a link that led to it stays.
 //
-// A file written in place gives back none of its blocks before its new text
-// is in. Room beyond the blocks it holds is made sure of first, and too
+// A file written in place gives back none of the blocks its new text needs
+// before the text is in. Room beyond the blocks it holds is made sure of first, and too
 // little (or a size past the process's limit) fails with the file as it
-// was. Then its old bytes are written over with zeros, the text is written
-// from its start, and the file is cut where the text ends: whatever ends
-// the program meanwhile leaves the old bytes (some of them zeros) or the
-// new ones followed by zeros, never new bytes followed by old ones. Where
+// was. Then the old bytes past the text's length go (nothing needs their
+// blocks), the others are written over with zeros, and the text is written
+// from its start: whatever ends the program meanwhile leaves the old bytes
+// (or their first part, some of them zeros) or the new ones followed by
+// zeros, never new bytes followed by old ones. Where
 // the file's blocks are not written over in place (a copy-on-write file
 // system, blocks another file shares), the whole text must fit in the room
 // free, and the file is emptied before its first byte instead. After a

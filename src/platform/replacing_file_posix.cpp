@@ -493,7 +493,6 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
 Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
 {
     copy_on_write = false;
-    if (size == 0) return {};
     // A size past this process's limit (ulimit -f) would fail the write
     // partway with EFBIG: it fails before a byte changes.
     rlimit limit{};
@@ -512,6 +511,7 @@ Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
     // Blocks that are not written over in place count as none held: the
     // whole text takes new room, and must find it free.
     copy_on_write = !WrittenOverInPlace(fd, file_system, static_cast<std::uint64_t>(info.st_size));
+    if (size == 0) return {};
     if (copy_on_write) return RoomEnough(size, 0, unit, free_blocks) ? Outcome{} : Failure(ENOSPC, Refusal::kNoRoom);
     constexpr std::uint64_t kBlockUnit = 512;  // st_blocks counts these, whatever the file system's block
     const std::uint64_t held = info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;

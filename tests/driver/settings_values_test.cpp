@@ -229,6 +229,13 @@ TEST(SettingsText, FailuresGiveTheirReasonInBothLanguages)
         {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kOldBytes, 100}}, false, 0),
          "設定ファイル orvane.ini を書き込めません（No space left on device）。ファイルには元の設定の先頭 100 "
          "バイトだけが入っています。"},
+        // The old text back, its flush failed.
+        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", {Kind::kOldBytes, 100, true}}, false, 1),
+         "Cannot write the settings file orvane.ini: Input/output error. The file holds the old settings again, "
+         "but their writing could not be finished."},
+        {DescribeIniWriteFailure("orvane.ini", {"Input/output error", {Kind::kOldBytes, 100, true}}, false, 0),
+         "設定ファイル orvane.ini を書き込めません（Input/output error）。ファイルには元の設定が戻っていますが、"
+         "書き込みを終えられませんでした。"},
         // Another file at the name by now: nothing is said of it.
         {DescribeIniWriteFailure("orvane.ini", {"No space left on device", {Kind::kNotThere}}, false, 1),
          "Cannot write the settings file orvane.ini: No space left on device."},

@@ -407,6 +407,9 @@ TEST(DumpFailureText, SaysWhatIsLeftOnceTheLastDumpsBytesAreGone)
          "aaAssembledRegMry.txt could not be written whole: it holds only the first 4096 bytes of the last dump."},
         {{Kind::kOldBytes, 4096}, 0,
          "aaAssembledRegMry.txt を最後まで書けませんでした。前回のダンプの先頭 4096 バイトだけが入っています。"},
+        // A file left empty says so, never that it holds its first 0 bytes.
+        {{Kind::kNewBytes, 0}, 1, "aaAssembledRegMry.txt could not be written whole and has been emptied."},
+        {{Kind::kOldBytes, 0}, 0, "aaAssembledRegMry.txt を最後まで書けなかったため、空にしました。"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(loader::NotWrittenLine(kAssembled, c.left, c.lang), c.line);
@@ -415,31 +418,27 @@ TEST(DumpFailureText, SaysWhatIsLeftOnceTheLastDumpsBytesAreGone)
 
 #ifndef _WIN32
 // A dump written in place (no inode is left for a new file beside it) that
-// the size limit cuts short is removed, and the last dump with it: the
-// report says so, not that it does not open. Root alone mounts the folder.
-TEST_F(DumpFailureTest, ADumpCutShortInPlaceIsRemovedAndTheReportSaysSo)
+// the size limit would cut short is refused before a byte of the last dump
+// changes: its whole size is known first. Root alone mounts the folder.
+TEST_F(DumpFailureTest, ADumpInPlacePastTheSizeLimitLeavesTheLastOneAsItWas)
 {
     InTempFolder folder;
     std::filesystem::create_directory("full");
     const auto full = test_support::MountPoint::Tmpfs("full", "size=64k,nr_inodes=2");
     if (!full.Mounted()) GTEST_SKIP() << full.Why();
     const std::string name = "full/" + kAssembled;
-    const std::pair<int, const char*> lines[] = {
-        {1, "full/aaAssembledRegMry.txt could not be written whole and has been removed."},
-        {0, "full/aaAssembledRegMry.txt を最後まで書けなかったため、削除しました。"},
-    };
-    for (const auto& [lang, line] : lines) {
-        ASSERT_TRUE(platform::WriteWholeFile(name, "LAST"));
+    ASSERT_TRUE(platform::WriteWholeFile(name, "LAST"));
+    for (int lang : {0, 1}) {
         m->LangIndex = lang;
         {
             const test_support::FileSizeLimit limit(1024);
             platform::ScopedConsoleCapture console;
             platform::ScopedErrorCapture errors;
             EXPECT_EQ(WriteAssembled(true, name), 1);
-            EXPECT_EQ(console.Text(), std::string("\n") + line + "\n");
+            EXPECT_EQ(console.Text(), "\nfull/aaAssembledRegMry.txt does not open.\n");
             EXPECT_EQ(errors.Text(), "Msg: File too large\n");
         }
-        EXPECT_FALSE(std::filesystem::exists(name));
+        EXPECT_EQ(folder.Read(name), "LAST");
     }
 }
 

@@ -206,6 +206,7 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
     OpenInPlace();
 }
 
+// The name opened as a plain open would, or the file found there.
 void ReplacingFile::OpenInPlace()
 {
     if (opened_ != kNoHandle) {
@@ -243,6 +244,8 @@ bool ReplacingFile::Write(std::string_view text)
     return !HasFailed();
 }
 
+// The text goes into the old file, still at its name; `why`: the failure
+// told where it cannot.
 void ReplacingFile::GoInPlace(const std::string& why)
 {
     // The new file goes first: the room it took (the last free block, it
@@ -262,6 +265,7 @@ void ReplacingFile::GoInPlace(const std::string& why)
     WriteIntoTheFile();
 }
 
+// The whole text into what is open in place.
 void ReplacingFile::WriteIntoTheFile()
 {
     if (target_ == Target::kDevice) {
@@ -382,6 +386,8 @@ void ReplacingFile::PutInPlace()
     }
 }
 
+// Ends the file in place where its text ends, flushes it where asked and
+// closes it; after a failure, settles what is left.
 void ReplacingFile::FinishInPlace()
 {
     if (handle_ == kNoHandle) return;
@@ -481,6 +487,7 @@ void ReplacingFile::WriteAtAFreeName(const std::string& why, bool only_copy)
     }
 }
 
+// A new file that could not go stays, shown, and the failure says where.
 void ReplacingFile::KeepNewFile(const std::string& why)
 {
     steps::Show(temporary_);

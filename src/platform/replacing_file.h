@@ -71,21 +71,19 @@ struct Left {
 // for it fails. A file that a write in place made, where nothing was, goes
 // again when that write fails; a link that led to it stays.
 //
-// A file written in place gives back none of the blocks its new text needs
-// before the text is in. Room beyond the blocks it holds is made sure of first, and too
-// little (or a size past the process's limit) fails with the file as it
-// was. Then the old bytes past the text's length go (nothing needs their
-// blocks), the others are written over with zeros, and the text is written
-// from its start: whatever ends the program meanwhile leaves the old bytes
-// (or their first part, some of them zeros) or the new ones followed by
-// zeros, never new bytes followed by old ones. Where
-// the file's blocks are not written over in place (a copy-on-write file
-// system, blocks another file shares), the whole text must fit in the room
-// free, and the file is emptied before its first byte instead. After a
-// failed write the old text goes back where it is in hand (`old_text`);
-// otherwise the file is cut to the new bytes that went in. A flush or close
-// that fails after every new byte went in leaves them. Devices and FIFOs
-// are written as they come.
+// A file written in place gives back none of the blocks its text needs
+// before the text is in. Room beyond the blocks it holds is made sure of
+// first: too little (or a size past the process's limit) fails with the
+// file as it was. Then its bytes past the text's length go, the others
+// become zeros, and the text is written from the start: whatever ends the
+// program meanwhile leaves old bytes (some of them zeros) or new ones
+// followed by zeros, never new bytes followed by old ones. Where its blocks
+// are not written over in place (copy-on-write, blocks another file
+// shares), the whole text must fit in the room free, and the file is
+// emptied first. After a failed write the old text goes back where it is in
+// hand (`old_text`), else the file is cut to the new bytes that went in; a
+// flush or close that fails after every new byte leaves them. Devices and
+// FIFOs are written as they come.
 //
 // Where the name has changed when the new file is to take it, another
 // program's regular file there is replaced whole, as two programs that
@@ -147,34 +145,20 @@ private:
 
     void Open();
     void MakeNewFile(std::size_t longest_name);
-    // The name opened as a plain open would (or the file found there).
     void OpenInPlace();
-    void PutInPlace();  // the new file takes the name
-    // The new file goes; the text is written into the old file, still at
-    // its name, opened again where it was closed. `why`: the failure told
-    // where it cannot be.
+    void PutInPlace();
     void GoInPlace(const std::string& why);
-    void WriteAtAFreeName(const std::string& why, bool only_copy);  // the text goes into a file made at the name, now free
-    void WriteThroughTheName();  // the text goes where a plain open of the name leads now
-    // The whole text into what is open in place (see above).
+    void WriteAtAFreeName(const std::string& why, bool only_copy);
+    void WriteThroughTheName();
     void WriteIntoTheFile();
-    // Ends the file in place where its text ends, flushes it where asked,
-    // and closes it; after a failure, settles what is left.
     void FinishInPlace();
-    // After a failed write in place (or cut): the old text back where it
-    // is in hand, else the new bytes that went in; what the file holds then.
     void SettleFailedWrite();
     void PutTheOldTextBack();
-    // The new file is kept, shown, where it could not be removed: the
-    // failure `why` says where it is.
     void KeepNewFile(const std::string& why);
-    // The file in place ends at `length`, cut only where it does not yet.
     replacing_steps::Outcome EndAt(std::uint64_t length);
-    // Removes the new file (asked again while another program holds it for a
-    // moment); false where it stays.
     bool RemoveNewFile() noexcept;
-    bool DropNewFile() noexcept;  // closes and removes the new file, ends the hold; false where it stays
-    void Release() noexcept;      // the same, closes the old file, removes a file made in place that failed
+    bool DropNewFile() noexcept;
+    void Release() noexcept;
     bool Check(const replacing_steps::Outcome& outcome);  // false once anything has failed
     void Fail(std::string reason);  // keeps the first failure's reason
 

@@ -342,6 +342,11 @@ int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& 
     // known, so a dump that must be written in place and does not fit is
     // refused with the last one as it was.
     std::string text = Head(d, m, env, file_name, c);
+    // About a row's bytes for every address, so that the text is not copied
+    // as it grows (two copies would be held at once).
+    constexpr std::size_t kRowBytesBesidesColumns = 64;
+    text.reserve(text.size() + static_cast<std::size_t>(std::max(source.RowEnd(), 0)) *
+                                   (kRowBytesBesidesColumns + c.label + c.count));
     AppendMemoryRows(text, d, source, m, c);
     text += "The area that a program has reserved in main memory is called the \"Reserved Area.\"\n";
     text += "The dashed line marks the boundary between the Reserved Area \n";

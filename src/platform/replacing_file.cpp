@@ -199,11 +199,11 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
         }
         return;
     }
-    if (!replacing_ || !steps::TakeOldFilesTraits(handle_, opened_).Failed()) return;
+    if (!replacing_) return;
+    const steps::Outcome traits = steps::TakeOldFilesTraits(handle_, opened_);
     // A new file that cannot carry the old one's owner or attributes would
     // drop them: the old file is written in place instead.
-    DropNewFile();
-    OpenInPlace();
+    if (traits.Failed() && LetTheNewFileGo(traits.reason)) OpenInPlace();
 }
 
 // The name opened as a plain open would, or the file found there.
@@ -250,10 +250,7 @@ void ReplacingFile::GoInPlace(const std::string& why)
 {
     // The new file goes first: the room it took (the last free block, it
     // may be) is then the old file's to use.
-    if (!DropNewFile()) {
-        KeepNewFile(why);
-        return;
-    }
+    if (!LetTheNewFileGo(why)) return;
     if (steps::Look(replaced_, found_) != Presence::kTheFileFound) {
         Fail(why);
         return;
@@ -414,6 +411,12 @@ void ReplacingFile::FinishInPlace()
     }
 }
 
+std::uint64_t ReplacingFile::Length() const
+{
+    std::uint64_t length = 0;
+    return steps::SizeOf(handle_, length).Failed() ? UINT64_MAX : length;
+}
+
 steps::Outcome ReplacingFile::EndAt(std::uint64_t length)
 {
     // Only a cut that moves the end is made: a copy-on-write file system
@@ -435,12 +438,12 @@ void ReplacingFile::SettleFailedWrite()
     // the part of a write that failed). A first cut that stopped partway
     // left the old bytes' first part.
     EndAt(placed_);
-    std::uint64_t length = placed_;
-    if (steps::SizeOf(handle_, length).Failed()) length = placed_;
-    if (length > placed_ && placed_ == 0 && !write_failed_) {
-        left_ = {Left::Kind::kOldBytes, length};
+    if (Length() == placed_) {
+        left_ = {Left::Kind::kNewBytes, placed_};
+    } else if (placed_ == 0 && !write_failed_) {
+        left_ = {Left::Kind::kOldBytes, Length()};
     } else {
-        left_ = {Left::Kind::kNewBytes, std::min(length, placed_)};
+        left_ = {Left::Kind::kNotThere};  // new bytes followed by others: nothing is said of them
     }
 }
 
@@ -453,7 +456,7 @@ void ReplacingFile::PutTheOldTextBack()
     const steps::Outcome put = steps::WriteAt(handle_, 0, old);
     if (put.Failed() || EndAt(old.size()).Failed()) {
         EndAt(put.written);
-        left_ = {Left::Kind::kOldBytes, put.written};
+        left_ = Length() == put.written ? Left{Left::Kind::kOldBytes, put.written} : Left{Left::Kind::kNotThere};
         return;
     }
     if (durability_ == Durability::kDisk && steps::SyncToDisk(handle_).Failed()) {
@@ -487,6 +490,15 @@ void ReplacingFile::WriteAtAFreeName(const std::string& why, bool only_copy)
     }
 }
 
+// The new file goes before the text is written elsewhere; where it cannot
+// (another program keeps it open), the save stops and says where it is.
+bool ReplacingFile::LetTheNewFileGo(const std::string& why)
+{
+    if (DropNewFile()) return true;
+    KeepNewFile(why);
+    return false;
+}
+
 // A new file that could not go stays, shown, and the failure says where.
 void ReplacingFile::KeepNewFile(const std::string& why)
 {
@@ -503,8 +515,7 @@ void ReplacingFile::WriteThroughTheName()
     // open may wait (a FIFO's, for a reader). The signals must be free to end
     // the program meanwhile, and leave nothing behind if they do: the new
     // file goes first, the text being in hand.
-    DropNewFile();
-    hold_.reset();
+    if (!LetTheNewFileGo(kReplacedMeanwhile)) return;
     steps::Close(opened_);  // the file found first no longer has the name
     OpenInPlace();
     if (!HasFailed()) WriteIntoTheFile();
@@ -512,10 +523,9 @@ void ReplacingFile::WriteThroughTheName()
 
 Left ReplacingFile::RemoveCutShort() noexcept
 {
-    if (committed_) return left_;
-    if (left_.kind == Left::Kind::kNewBytes || left_.kind == Left::Kind::kOldBytes) {
-        left_ = RemoveOrEmpty(written_, left_);
-    }
+    using enum Left::Kind;
+    const bool changed = left_.kind == kNewBytes || left_.kind == kOldBytes || (changed_ && left_.kind == kNotThere);
+    if (!committed_ && changed) left_ = RemoveOrEmpty(written_, left_);
     return left_;
 }
 

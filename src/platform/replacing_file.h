@@ -30,7 +30,8 @@ struct Left {
         kOldTextAgain,  // its old text, written back whole
         kRemoved,       // RemoveCutShort removed it
         kEmptied,       // RemoveCutShort emptied it: its name could not be removed
-        kNotThere,      // the name no longer leads to the file written: nothing is known of what it holds
+        kNotThere,      // nothing is known of what it holds: another file has the name by now, or its end
+                        // could not be cut after the bytes it should keep
     };
     Kind kind = Kind::kAsItWas;
     std::uint64_t bytes = 0;
@@ -154,7 +155,9 @@ private:
     void FinishInPlace();
     void SettleFailedWrite();
     void PutTheOldTextBack();
+    bool LetTheNewFileGo(const std::string& why);
     void KeepNewFile(const std::string& why);
+    std::uint64_t Length() const;  // the file in place's length now (UINT64_MAX: not known)
     replacing_steps::Outcome EndAt(std::uint64_t length);
     bool RemoveNewFile() noexcept;
     bool DropNewFile() noexcept;

@@ -4,6 +4,7 @@
 // well as what another program does to the name meanwhile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 
 #include "platform/replacing_file.h"
 #include "scripted_system.h"
@@ -63,8 +64,7 @@ struct Case {
     Durability durability = Durability::kCache;
     bool commit = true;
     bool remove_cut_short = false;
-    std::vector<std::string> writes = {"NEW"};
-    bool whole = false;  // the size of the writes is known before the first (a text in hand)
+    std::string text = "NEW";  // written whole, in one Write
     const char* left = nullptr;  // what a failure left of a file written in place (see Told), where it matters
     const char* old_text = nullptr;  // what the file holds, where the writer is given it to put back
 };
@@ -90,8 +90,8 @@ void AsWindows(System& system) { system.keeps_handle = false; }
 
 // What a failure left of a file written in place, as its writer is told:
 // "as it was", "<n> bytes" (of the new ones; "all <n> bytes" where every
-// byte written went in), "old <n> bytes", "old text again", "removed",
-// "emptied", "not there".
+// byte went in), "old <n> bytes" ("all old <n> bytes" where every old byte
+// went back), "old text again", "removed", "emptied", "not there".
 std::string Told(const platform::Left& left)
 {
     using Kind = platform::Left::Kind;
@@ -99,7 +99,7 @@ std::string Told(const platform::Left& left)
     switch (left.kind) {
     case Kind::kAsItWas: return "as it was";
     case Kind::kNewBytes: return (left.every_byte ? "all " : "") + bytes;
-    case Kind::kOldBytes: return "old " + bytes;
+    case Kind::kOldBytes: return (left.every_byte ? "all old " : "old ") + bytes;
     case Kind::kOldTextAgain: return "old text again";
     case Kind::kRemoved: return "removed";
     case Kind::kEmptied: return "emptied";
@@ -114,15 +114,10 @@ void Check(const Case& c)
     System system;
     c.setup(system);
     {
-        std::optional<std::uint64_t> size;
-        if (c.whole) {
-            size = 0;
-            for (const std::string& bytes : c.writes) *size += bytes.size();
-        }
         std::optional<std::string_view> old_text;
         if (c.old_text != nullptr) old_text = c.old_text;
-        ReplacingFile file("file", c.durability, size, old_text);
-        for (const std::string& bytes : c.writes) file.Write(bytes);
+        ReplacingFile file("file", c.durability, old_text);
+        file.Write(c.text);
         if (c.meanwhile) c.meanwhile(system);
         const bool saved = c.commit && file.Commit();
         EXPECT_EQ(Normal(file.Reason()), c.reason);
@@ -196,20 +191,20 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.may_be_replaced = false;
          },
-         {}, "", {{"file", "NEW"}}, {"CutAt 0", "Write NEW", "SizeOf"}, {"MakeNewFile", "OpenInPlace"}},
+         {}, "", {{"file", "NEW"}}, {"Reserve 3", "WriteAt 0 NEW"}, {"MakeNewFile", "OpenInPlace"}},
         {"a file that may be written but not replaced is written in place (Windows)",
          [](System& s) {
              OldFile(s);
              AsWindows(s);
              s.may_be_replaced = false;
          },
-         {}, "", {{"file", "NEW"}}, {"OpenInPlace file", "Write NEW"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"OpenInPlace file", "WriteAt 0 NEW"}, {"MakeNewFile"}},
         {"a folder that keeps every name: written in place",
          [](System& s) {
              OldFile(s);
              s.folder_keeps_names = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Write NEW", "SizeOf"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"WriteAt 0 NEW", "SizeOf"}, {"MakeNewFile"}},
         {"a folder that keeps every name: a new name made in place",
          [](System& s) { s.folder_keeps_names = true; }, {}, "", {{"file", "NEW"}}, {"OpenInPlace file"},
          {"MakeNewFile"}},
@@ -218,7 +213,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.longest_name = 13;
          },
-         {}, "", {{"file", "NEW"}}, {"LongestName .", "Write NEW", "SizeOf"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"LongestName .", "WriteAt 0 NEW", "SizeOf"}, {"MakeNewFile"}},
         {"the shortest new file's name that fits is made",
          [](System& s) {
              OldFile(s);
@@ -230,33 +225,33 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
          {}, "", {{"file", "NEW"}}, {"MakeNewFile", "MakeNewFile", "MakeNewFile", "Rename file replacing"}},
         {"a folder that makes no new file: written in place",
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kFolderRefuses)}), {}, "", {{"file", "NEW"}},
-         {"Write NEW", "SizeOf"}},
+         {"WriteAt 0 NEW", "SizeOf"}},
         {"any other failure to make the new file fails and the old file stays",
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kAnyOtherFailure)}), {}, "MakeNewFile refused",
          {{"file", kOld}}, {}, {"CutAt", "OpenInPlace", "Write"}},
         {"what the old file carries cannot be given to the new one: written in place",
          OldFileAnd({Refuse("TakeOldFilesTraits", 1, Refusal::kAnyOtherFailure)}), {}, "", {{"file", "NEW"}},
-         {"TakeOldFilesTraits", "Remove .<new>", "Write NEW", "SizeOf"}, {"Rename"}},
-        {"a file mounted on its name takes the bytes, room reserved first",
+         {"TakeOldFilesTraits", "Remove .<new>", "WriteAt 0 NEW", "SizeOf"}, {"Rename"}},
+        {"a file mounted on its name is written in place, room reserved first, no new file made for it",
          [](System& s) {
              OldFile(s);
              s.mount_point = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Reserve 3", "CutAt 0", "Write NEW", "SizeOf", "Remove .<new>"},
-         {"Rename", "TakeOldFilesTraits"}},
+         {}, "", {{"file", "NEW"}}, {"Reserve 3", "CutAt 3", "WriteAt 0 3 zeros", "WriteAt 0 NEW"},
+         {"MakeNewFile", "Rename", "TakeOldFilesTraits", "CutAt 0"}},
         {"a full disk found by the reservation leaves the old bytes whole",
          [](System& s) {
              OldFileAnd({Refuse("Reserve", 1, Refusal::kAnyOtherFailure)})(s);
              s.mount_point = true;
          },
-         {}, "Reserve refused", {{"file", kOld}}, {}, {"CutAt", "OpenForReading"}},
+         {}, "Reserve refused", {{"file", kOld}}, {}, {"CutAt", "Write"}},
         {"flushed before the rename, and the folder after it, the signals free again", OldFile, {}, "",
          {{"file", "NEW"}}, {"SyncToDisk", "Close", "Rename file replacing", "SyncFolder ."}, {}, -1, Durability::kDisk},
         {"a file written in place is flushed", [](System& s) {
              OldFile(s);
              s.folder_keeps_names = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Write NEW", "SizeOf", "SyncToDisk"}, {}, -1, Durability::kDisk},
+         {}, "", {{"file", "NEW"}}, {"WriteAt 0 NEW", "SyncToDisk"}, {}, -1, Durability::kDisk},
         {"a FIFO, which cannot be flushed, is not", [](System& s) { s.MakeFifo("file"); }, {}, "",
          {{"file", "<fifo NEW>"}}, {"OpenInPlace file", "Write NEW"}, {"SyncToDisk", "CutAt"}, -1, Durability::kDisk},
         {"a plain open another program holds for a moment is asked again",
@@ -272,7 +267,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              s.MakeHardLink("other", "real");  // shows where the bytes went
              s.same_file = false;
          },
-         {}, "", {{"file", "-> real"}, {"other", "NEW"}, {"real", "NEW"}}, {"Write NEW", "SizeOf"},
+         {}, "", {{"file", "-> real"}, {"other", "NEW"}, {"real", "NEW"}}, {"WriteAt 0 NEW", "SizeOf"},
          {"MakeNewFile"}},
         {"not committed, the old file stays and no new file", OldFile, {}, "", {{"file", kOld}}, {}, {"Rename"}, -1,
          Durability::kCache, false},
@@ -283,7 +278,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
                  s.folder_keeps_names = true;
              },
          .after = {{"file", ""}},
-         .writes = {}},
+         .text = ""},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -323,11 +318,11 @@ TEST(ReplacingFileDecisions, ANameThatChangesWhileTheFileIsWrittenIsNeverWritten
              [](System& s) {
                  s.MakeFile("file", "OLDER! OLDER!");
                  s.room = 3;
-                 s.script = {Refuse("Write", 2, Refusal::kNone, [&s] { s.MoveAway("file", "moved"); })};
+                 s.script = {Refuse("Write", 1, Refusal::kNone, [&s] { s.MoveAway("file", "moved"); })};
              },
          .reason = "No space left on device",
          .after = {{"moved", "OLDER! OLDER!"}},
-         .writes = {"NEW", "ER"}},
+         .text = "NEWER"},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -344,20 +339,20 @@ TEST(ReplacingFileDecisions, ARefusedReplaceIsTriedAgainThenWrittenInPlaceOnlyIn
          {"OpenToOverwrite", "CutAt"}, 20},
         {"not allowed for good: the old file, still at its name and kept open, takes the bytes",
          OldFileAnd({Refuse("Rename", 0, Refusal::kNotAllowed)}), {}, "", {{"file", "NEW"}},
-         {"Pause", "Look file", "Reserve 3", "Write NEW", "SizeOf", "Remove .<new>"}, {"OpenToOverwrite"},
+         {"Pause", "Look file", "Remove .<new>", "Look file", "Reserve 3", "WriteAt 0 NEW"}, {"OpenToOverwrite"},
          20},
         {"not allowed for good: the old file, still at its name, takes the bytes (Windows)",
          [](System& s) {
              OldFileAnd({Refuse("Rename", 0, Refusal::kNotAllowed)})(s);
              AsWindows(s);
          },
-         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "Write NEW", "SizeOf"}},
+         {}, "", {{"file", "NEW"}}, {"Remove .<new>", "OpenToOverwrite file", "Reserve 3", "WriteAt 0 NEW"}},
         {"a share that replaces nothing: the old file takes the bytes at once",
          [](System& s) {
              OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)})(s);
              AsWindows(s);
          },
-         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "SizeOf"}, {}, 0},
+         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "WriteAt 0 NEW"}, {}, 0},
         {"no rename, and another program's file at the name by then: it fails, that file untouched",
          [](System& s) {
              OldFile(s);
@@ -390,7 +385,7 @@ TEST(ReplacingFileDecisions, ARefusedReplaceIsTriedAgainThenWrittenInPlaceOnlyIn
              OldFileAnd({Refuse("Rename", 1, Refusal::kOldFileMovedAway, erase_old(s)),
                          Refuse("Rename", 0, Refusal::kNotAllowed)})(s);
          },
-         {}, "", {{"file", "NEW"}}, {"Look file", "MakeNewFile file shown", "Write NEW", "Remove .<new>"}},
+         {}, "", {{"file", "NEW"}}, {"Look file", "MakeNewFile file shown", "WriteAt 0 NEW", "Remove .<new>"}},
         {"and where no file can be made there either, the new file is kept, shown, and named",
          [&](System& s) {
              OldFileAnd({Refuse("Rename", 1, Refusal::kOldFileMovedAway, erase_old(s)),
@@ -405,18 +400,22 @@ TEST(ReplacingFileDecisions, ARefusedReplaceIsTriedAgainThenWrittenInPlaceOnlyIn
 
 TEST(ReplacingFileDecisions, AFileWrittenInPlaceThatFailsGoesOnlyWhereItWasWrittenAndNeverALink)
 {
+    // A file made in place takes the text first; an old one its zeros first,
+    // then the text; a device its bytes as they come.
+    const Scripted text_fails_in_a_file_made = Refuse("WriteAt", 1, Refusal::kAnyOtherFailure);
+    const Scripted text_fails_in_an_old_file = Refuse("WriteAt", 2, Refusal::kAnyOtherFailure);
     const Scripted write_fails = Refuse("Write", 1, Refusal::kAnyOtherFailure);
-    const auto in_place = [write_fails](System& s) {
+    const auto in_place = [text_fails_in_an_old_file](System& s) {
         s.may_be_replaced = false;
-        s.script = {write_fails};
+        s.script = {text_fails_in_an_old_file};
     };
     const Case cases[] = {
         {"a link to a file not made yet: the file made goes, the link stays",
-         [write_fails](System& s) {
+         [text_fails_in_a_file_made](System& s) {
              s.MakeLink("file", "target");
-             s.script = {write_fails};
+             s.script = {text_fails_in_a_file_made};
          },
-         {}, "Write refused", {{"file", "-> target"}}, {"OpenInPlace file", "Locate file", "RemoveIfStillThere target"}},
+         {}, "WriteAt refused", {{"file", "-> target"}}, {"OpenInPlace file", "Locate file", "RemoveIfStillThere target"}},
         {"a new name made in place and not committed goes",
          [](System& s) { s.folder_keeps_names = true; }, {}, "", {}, {"OpenInPlace file", "RemoveIfStillThere file"},
          {}, -1, Durability::kCache, false},
@@ -425,14 +424,14 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceThatFailsGoesOnlyWhereItWasWritt
              OldFile(s);
              in_place(s);
          },
-         {}, "Write refused", {}, {}, {}, -1, Durability::kCache, true, true},
+         {}, "WriteAt refused", {}, {}, {}, -1, Durability::kCache, true, true},
         {"through a link, the file cut short goes and the link stays",
          [in_place](System& s) {
              s.MakeLink("file", "real");
              s.MakeFile("real", kOld);
              in_place(s);
          },
-         {}, "Write refused", {{"file", "-> real"}}, {"RemoveIfStillThere real"}, {}, -1, Durability::kCache, true,
+         {}, "WriteAt refused", {{"file", "-> real"}}, {"RemoveIfStillThere real"}, {}, -1, Durability::kCache, true,
          true},
         {"a file another program has put at the name by then stays",
          [in_place](System& s) {
@@ -443,7 +442,7 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceThatFailsGoesOnlyWhereItWasWritt
              s.MoveAway("file", "old");
              s.MakeFile("file", "THEIRS");
          },
-         "Write refused", {{"file", "THEIRS"}, {"old", ""}}, {}, {}, -1, Durability::kCache, true, true},
+         "WriteAt refused", {{"file", "THEIRS"}, {"old", ""}}, {}, {}, -1, Durability::kCache, true, true},
         {"a device (a FIFO) stays", [write_fails](System& s) {
              s.MakeFifo("file");
              s.script = {write_fails};
@@ -454,18 +453,19 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceThatFailsGoesOnlyWhereItWasWritt
 }
 
 // A file system with little room left (`room`: the bytes it can still
-// take). A file written into is written over from its start: room for the
-// bytes is made sure of first where their number is known, a failure before
-// its first byte changed leaves it as it was (and the dump's clean-up
-// removes nothing), and one after cuts it to the bytes written, never new
-// bytes followed by the old tail; the clean-up then removes it, or empties
-// it where its name cannot be removed.
+// take). A file written in place keeps its blocks while it is written over:
+// room beyond them is made sure of first, and too little leaves it as it
+// was (and the dump's clean-up removes nothing). A write that fails after
+// that (the room taken by another program meanwhile, a failing device) cuts
+// it to the bytes that went in, never new bytes followed by zeros or the
+// old tail; the clean-up then removes it, or empties it where its name
+// cannot be removed. A new file that runs out of room goes first, so that
+// its room and the old file's blocks count once.
 TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
 {
     const std::string longer = "NEWER AND LONGER";
-    const std::string old_long(139264, 'o');    // 34 pieces of 4096 bytes
-    const std::string new_long(65536 + 10, 'N');  // copied in two pieces
-    const auto long_old_file = [old_long](System& s) { s.MakeFile("file", old_long); };
+    const std::string old_long(139264, 'o');
+    const std::string new_long(65536 + 10, 'N');
     const auto with_room = [](std::size_t room, std::function<void(System&)> then) {
         return [room, then](System& s) {
             then(s);
@@ -476,91 +476,150 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
         OldFile(s);
         s.folder_keeps_names = true;
     };
-    const auto mounted = [](System& s) {
-        OldFile(s);
-        s.mount_point = true;
-    };
-    const auto share = [](std::vector<Scripted> more) {
-        return [more](System& s) {
-            OldFile(s);
-            AsWindows(s);
-            s.script = {Refuse("Rename", 1, Refusal::kNoRename)};
-            s.script.insert(s.script.end(), more.begin(), more.end());
+    const auto mounted = [](std::function<void(System&)> file) {
+        return [file](System& s) {
+            file(s);
+            s.mount_point = true;
         };
     };
-    const Scripted second_piece_fails = Refuse("Write", 3, Refusal::kAnyOtherFailure);
-    Case cases[] = {
-        {"a text in hand written in place, too long for the room: the old file as it was", with_room(5, in_place), {},
-         "No space left on device", {{"file", kOld}}, {"Reserve 16"}, {"Write", "CutAt"}},
-        {"the same where it fits: written over, and no cut where it ends there already", with_room(10, in_place), {},
-         "", {{"file", longer}}, {"Reserve 16", "Write " + longer, "SizeOf"}, {"CutAt 16"}},
-        {"streamed in place, running out of room: cut to the bytes written, a write's last ones too",
-         with_room(5, in_place), {}, "No space left on device", {{"file", "NEWER AND L"}}},
-        {"the same, cleaned up: removed", with_room(5, in_place), {}, "No space left on device", {}},
-        {"a copy too long for the room: the old file as it was, and not removed", with_room(20, mounted), {},
-         "No space left on device", {{"file", kOld}}, {"Reserve 16"}, {"CutAt", "RemoveIfStillThere"}},
-        {"a share that replaces nothing on a full disk: the old file as it was, and not removed",
-         with_room(20, share({})), {}, "No space left on device", {{"file", kOld}}, {}, {"RemoveIfStillThere"}},
-        {"a copy failing partway: cut to the pieces written, never the old tail after them",
-         [&](System& s) {
-             long_old_file(s);
-             s.mount_point = true;
-             s.script = {second_piece_fails};
+    const auto long_old_file = [old_long](System& s) { s.MakeFile("file", old_long); };
+    const auto share = [](std::function<void(System&)> file) {
+        return [file](System& s) {
+            file(s);
+            AsWindows(s);
+            s.script.push_back(Refuse("Rename", 1, Refusal::kNoRename));
+        };
+    };
+    // The room left shrinks to 5 between the reservation and the first write.
+    const auto room_taken_meanwhile = [in_place](System& s) {
+        in_place(s);
+        s.room = 10;
+        s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 5; })};
+    };
+    // The text's write (after two pieces of zeros) stops after 64 KiB.
+    const auto text_stops_partway = [] {
+        Scripted stops = Refuse("WriteAt", 3, Refusal::kAnyOtherFailure);
+        stops.written = 65536;
+        return stops;
+    };
+    const Case cases[] = {
+        {.what = "too long for the room: the old file as it was",
+         .setup = with_room(5, in_place),
+         .reason = "No space left on device",
+         .after = {{"file", kOld}},
+         .in_order = {"Reserve 16"},
+         .never = {"Write", "CutAt"},
+         .text = longer,
+         .left = "as it was"},
+        {.what = "the same where it fits: written over, and no cut where it ends there already",
+         .setup = with_room(10, in_place),
+         .after = {{"file", longer}},
+         .in_order = {"Reserve 16", "WriteAt 0 6 zeros", "WriteAt 0 " + longer, "SizeOf"},
+         .never = {"CutAt"},
+         .text = longer},
+        {.what = "the room taken by another program after the reservation: cut to the bytes that went in",
+         .setup = room_taken_meanwhile,
+         .reason = "No space left on device",
+         .after = {{"file", "NEWER AND L"}},
+         .text = longer,
+         .left = "11 bytes"},
+        {.what = "the same, cleaned up: removed",
+         .setup = room_taken_meanwhile,
+         .reason = "No space left on device",
+         .after = {},
+         .remove_cut_short = true,
+         .text = longer,
+         .left = "removed"},
+        {.what = "a file mounted on its name, too long for the room: as it was, and not removed",
+         .setup = with_room(5, mounted(OldFile)),
+         .reason = "No space left on device",
+         .after = {{"file", kOld}},
+         .in_order = {"Reserve 16"},
+         .never = {"Write", "CutAt", "RemoveIfStillThere"},
+         .remove_cut_short = true,
+         .text = longer},
+        {.what = "a file mounted on its name takes the text with room for its growth alone: no new file first",
+         .setup = with_room(10, mounted(OldFile)),
+         .after = {{"file", longer}},
+         .never = {"MakeNewFile"},
+         .text = longer},
+        {.what = "a share that replaces nothing, room for the text once: the new file goes before the old one takes it",
+         .setup = with_room(16, share(OldFile)),
+         .after = {{"file", longer}},
+         .in_order = {"Write " + longer, "Rename file replacing", "Remove .<new>", "Reserve 16", "WriteAt 0 " + longer},
+         .text = longer},
+        {.what = "a share that replaces nothing on a full disk: the old file as it was, and not removed",
+         .setup = with_room(9, share(OldFile)),
+         .reason = "No space left on device",
+         .after = {{"file", kOld}},
+         .in_order = {"Remove .<new>", "Reserve 16"},
+         .never = {"WriteAt", "CutAt", "RemoveIfStillThere"},
+         .remove_cut_short = true,
+         .text = longer},
+        {.what = "a write in place failing partway: cut to the bytes that went in, never zeros or the old tail after them",
+         .setup = [&](System& s) {
+             mounted(long_old_file)(s);
+             s.script = {text_stops_partway()};
          },
-         {}, "Write refused", {{"file", std::string(65536, 'N')}}},
-        {"the same, cleaned up where the name cannot be removed (a mount point): emptied",
-         [&](System& s) {
-             long_old_file(s);
-             s.mount_point = true;
-             s.script = {second_piece_fails, Refuse("RemoveIfStillThere", 0, Refusal::kAnyOtherFailure)};
+         .reason = "WriteAt refused",
+         .after = {{"file", std::string(65536, 'N')}},
+         .in_order = {"CutAt 65546", "WriteAt 0 65536 zeros", "WriteAt 65536 10 zeros", "WriteAt 0 N", "CutAt 65536"},
+         .text = new_long,
+         .left = "65536 bytes"},
+        {.what = "the same, cleaned up where the name cannot be removed (a mount point): emptied",
+         .setup = [&](System& s) {
+             mounted(long_old_file)(s);
+             s.script = {text_stops_partway(), Refuse("RemoveIfStillThere", 0, Refusal::kAnyOtherFailure)};
          },
-         {}, "Write refused", {{"file", ""}}},
-        {"the same on a share that replaces nothing, cleaned up: removed",
-         [&](System& s) {
-             share({second_piece_fails})(s);
-             long_old_file(s);
+         .reason = "WriteAt refused",
+         .after = {{"file", ""}},
+         .remove_cut_short = true,
+         .text = new_long,
+         .left = "emptied"},
+        {.what = "the same on a share that replaces nothing, cleaned up: removed",
+         .setup = [&](System& s) {
+             s.script = {text_stops_partway()};
+             share(long_old_file)(s);
          },
-         {}, "Write refused", {}},
-        {"no room for the new file's bytes, where the old file has its own: it takes them in place",
-         [](System& s) {
+         .reason = "WriteAt refused",
+         .after = {},
+         .remove_cut_short = true,
+         .text = new_long,
+         .left = "removed"},
+        {.what = "no room for the new file's bytes, where the old file has its own: the text in hand goes in place",
+         .setup = [](System& s) {
              s.MakeFile("file", "OLDER! OLDER!");
              s.room = 3;
          },
-         {}, "", {{"file", "NEWER"}},
-         {"Write NEW", "Write ER", "Close", "Read", "Remove .<new>", "Reserve 5", "CutAt 0", "Write NEW", "Write ER"},
-         {"CutAt 3"}},
-        {"the same where the old file's blocks and the new file's make room only together: the new file's count once",
-         [](System& s) {
+         .after = {{"file", "NEWER"}},
+         .in_order = {"Write NEWER", "Close", "Remove .<new>", "Look file", "Reserve 5", "CutAt 5", "WriteAt 0 5 zeros",
+                      "WriteAt 0 NEWER"},
+         .never = {"CutAt 0"},
+         .text = "NEWER"},
+        {.what = "the same where the old file's blocks and the new file's make room only together: they count once",
+         .setup = [](System& s) {
              s.MakeFile("file", "OLD");
              s.room = 4;
          },
-         {}, "", {{"file", "NEWER!"}}, {"Write NEWE", "Write R!", "Read", "Remove .<new>", "Reserve 6", "Write NEWE"}},
-        {"no room for the new file where the old one is: a text in hand is written in place",
-         OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)}), {}, "", {{"file", "NEW"}},
-         {"MakeNewFile", "Reserve 3", "Write NEW", "SizeOf"}},
-        {"and where the blocks are short too, it fails before a byte changes",
-         with_room(5, OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)})), {}, "No space left on device",
-         {{"file", kOld}}, {"Reserve 16"}, {"Write", "CutAt"}},
-        {"no room for a new name: it fails", [](System& s) { s.script = {Refuse("MakeNewFile", 1, Refusal::kNoRoom)}; },
-         {}, "MakeNewFile refused", {}, {}, {"OpenInPlace"}},
+         .after = {{"file", "NEWER!"}},
+         .in_order = {"Write NEWER!", "Remove .<new>", "Reserve 6", "WriteAt 0 3 zeros", "WriteAt 0 NEWER!"},
+         .text = "NEWER!"},
+        {.what = "no room for the new file where the old one is: written in place",
+         .setup = OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)}),
+         .after = {{"file", "NEW"}},
+         .in_order = {"MakeNewFile", "Reserve 3", "WriteAt 0 NEW", "SizeOf"}},
+        {.what = "and where the blocks are short too, it fails before a byte changes",
+         .setup = with_room(5, OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)})),
+         .reason = "No space left on device",
+         .after = {{"file", kOld}},
+         .in_order = {"Reserve 16"},
+         .never = {"Write", "CutAt"},
+         .text = longer},
+        {.what = "no room for a new name: it fails",
+         .setup = [](System& s) { s.script = {Refuse("MakeNewFile", 1, Refusal::kNoRoom)}; },
+         .reason = "MakeNewFile refused",
+         .never = {"OpenInPlace"}},
     };
-    cases[0].writes = cases[1].writes = cases[2].writes = cases[3].writes = cases[4].writes = {longer};
-    cases[5].writes = {longer};
-    cases[12].writes = {longer};
-    cases[0].whole = cases[1].whole = cases[4].whole = cases[12].whole = true;
-    cases[2].writes = {"NEWER", " AND LONGER"};
-    cases[3].writes = {"NEWER", " AND LONGER"};
-    for (int i : {3, 4, 5, 6, 7, 8}) cases[i].remove_cut_short = true;
-    cases[6].remove_cut_short = false;
-    for (int i : {6, 7, 8}) cases[i].writes = {new_long};
-    cases[9].writes = {"NEW", "ER"};
-    cases[10].writes = {"NEWE", "R!"};
-    cases[11].whole = true;
-    cases[0].left = "as it was";
-    cases[2].left = "11 bytes";
-    cases[3].left = "removed";
-    cases[6].left = "65536 bytes";
-    cases[7].left = "emptied";
     for (const Case& c : cases) Check(c);
 }
 
@@ -603,95 +662,152 @@ TEST(ReplacingFileDecisions, AnotherProgramsFileIsReplacedOnlyWhereAPlainOpenCou
              s.script = {Refuse("Rename", 1, Refusal::kAnyOtherFailure), Refuse("MakeNewFile", 2, Refusal::kNoRoom)};
          },
          {}, "Rename refused", {}, {"MakeNewFile file shown", "Remove .<new>"}, {"Show"}},
-        {"the old file moved away and the copy into a file made at the name failing: that file goes, the new one "
+        {"the old file moved away and the write into a file made at the name failing: that file goes, the new one "
          "is kept",
          [&](System& s) {
              OldFileAnd({Refuse("Rename", 1, Refusal::kOldFileMovedAway, erase_old(s)),
-                         Refuse("Rename", 0, Refusal::kNotAllowed), Refuse("Write", 2, Refusal::kAnyOtherFailure)})(s);
+                         Refuse("Rename", 0, Refusal::kNotAllowed), Refuse("WriteAt", 1, Refusal::kAnyOtherFailure)})(s);
          },
          {}, "Rename refused (the new file is kept as .<new>)", {{".<new>", "NEW"}},
-         {"MakeNewFile file shown", "Write NEW", "Show .<new>", "RemoveIfStillThere file"}},
+         {"MakeNewFile file shown", "WriteAt 0 NEW", "Show .<new>", "RemoveIfStillThere file"}},
     };
     for (const Case& c : cases) Check(c);
 }
 
-// What a Ctrl+C or a kill leaves of a file written in place at any moment
-// between two writes, and after the last one before the commit: the bytes
-// written so far, never followed by the old file's tail (kOld is longer
-// than each prefix). Before the first write the file is as it was.
-TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsAtAnyMomentAsItWasOrTheBytesWrittenSoFar)
+// A file written in place gives back none of the blocks its text needs
+// before the text is in: room beyond them is made sure of, the old bytes
+// past the text's length go (nothing needs their blocks), the others become
+// zeros, and the text goes over them from the start. Where its blocks are
+// not written over in place (copy-on-write), zeros would take the room
+// twice: it is emptied instead.
+TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsReservedCutToTheTextsLengthZeroedThenWritten)
 {
     struct Way {
         const char* what;
         std::function<void(System&)> setup;
-        bool whole;
+        std::string text;
+        std::vector<std::string> changes;  // the calls that reserve, write or cut, in their order
+    };
+    const auto in_place = [](const std::string& old, bool copy_on_write = false) {
+        return [old, copy_on_write](System& s) {
+            s.MakeFile("file", old);
+            s.folder_keeps_names = true;
+            s.copy_on_write = copy_on_write;
+        };
     };
     const Way ways[] = {
-        {"a folder that keeps every name, a text in hand", [](System& s) {
-             OldFile(s);
-             s.folder_keeps_names = true;
-         }, true},
-        {"a folder that keeps every name, streamed", [](System& s) {
-             OldFile(s);
-             s.folder_keeps_names = true;
-         }, false},
-        {"a file that may be written but not replaced (Windows)", [](System& s) {
-             OldFile(s);
-             AsWindows(s);
-             s.may_be_replaced = false;
-         }, true},
+        {"a shorter text: the old bytes past it go first", in_place(kOld), "NEW",
+         {"Reserve 3", "CutAt 3", "WriteAt 0 3 zeros", "WriteAt 0 NEW"}},
+        {"a longer text: no cut", in_place(kOld), "NEWER AND LONGER",
+         {"Reserve 16", "WriteAt 0 6 zeros", "WriteAt 0 NEWER AND LONGER"}},
+        {"a text as long: no cut", in_place(kOld), "NEWER!", {"Reserve 6", "WriteAt 0 6 zeros", "WriteAt 0 NEWER!"}},
+        {"zeros in pieces", in_place(std::string(70000, 'o')), std::string(66000, 'N'),
+         {"Reserve 66000", "CutAt 66000", "WriteAt 0 65536 zeros", "WriteAt 65536 464 zeros",
+          "WriteAt 0 " + std::string(66000, 'N')}},
+        {"an empty file: no zeros", in_place(""), "NEW", {"Reserve 3", "WriteAt 0 NEW"}},
+        {"copy-on-write: emptied first, no zeros", in_place(kOld, true), "NEW", {"Reserve 3", "CutAt 0", "WriteAt 0 NEW"}},
+        {"copy-on-write, an empty file: no cut", in_place("", true), "NEW", {"Reserve 3", "WriteAt 0 NEW"}},
+        {"the old file taking the text after its rename is refused", OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)}),
+         "NEW", {"Write NEW", "Reserve 3", "CutAt 3", "WriteAt 0 3 zeros", "WriteAt 0 NEW"}},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         System system;
         way.setup(system);
-        const auto bytes = [&] { return system.Listing().at("file"); };
-        ReplacingFile file("file", Durability::kCache, way.whole ? std::optional<std::uint64_t>(4) : std::nullopt);
-        EXPECT_EQ(bytes(), kOld);
-        file.Write("N");
-        EXPECT_EQ(bytes(), "N");
-        file.Write("EW");
-        EXPECT_EQ(bytes(), "NEW");
-        file.Write("!");
-        EXPECT_EQ(bytes(), "NEW!");
-        EXPECT_TRUE(file.Commit()) << file.Reason();
-        EXPECT_EQ(bytes(), "NEW!");
+        {
+            ReplacingFile file("file");
+            file.Write(way.text);
+            EXPECT_TRUE(file.Commit()) << file.Reason();
+        }
+        EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", way.text}}));
+        std::vector<std::string> changes;
+        for (const scripted::Call& call : system.calls) {
+            for (const char* step : {"Reserve ", "Write ", "WriteAt ", "CutAt "}) {
+                if (call.text.rfind(step, 0) == 0) changes.push_back(call.text);
+            }
+        }
+        EXPECT_EQ(changes, way.changes);
     }
 }
 
-// Once the first new byte has cut a file in place, its old bytes are gone
-// and the new ones in hand: a reservation refused then (another program has
-// taken the room freed; a copy-on-write file system, where an overwrite
-// needs new room) stops nothing. Only a write that fails ends the file,
-// which then holds the bytes that went in.
-TEST(ReplacingFileDecisions, OnceItsOldBytesAreGoneAFileIsWrittenOnUntilAWriteFails)
+// What a kill leaves of a file written in place at any moment (before each
+// call, after the last): its old bytes (or their first part), some of them
+// zeros, or the first bytes of the text followed by nothing but zeros, never
+// new bytes followed by old ones; and, where its blocks are written over in
+// place, never shorter than the text or the old file, whichever is shorter.
+TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsAtAnyMomentItsOldBytesOrNewOnesFollowedByZeros)
 {
+    struct Way {
+        const char* what;
+        std::function<void(System&)> setup;
+        std::string text;
+        std::string after;  // what the file holds in the end
+        bool copy_on_write = false;
+    };
     const std::string longer = "NEWER AND LONGER";
-    const auto in_place = [](std::vector<Scripted> script) {
-        return [script](System& s) {
+    const auto in_place = [](std::function<void(System&)> more) {
+        return [more](System& s) {
             OldFile(s);
             s.folder_keeps_names = true;
-            s.room = 10;
-            s.script = script;
+            more(s);
         };
     };
-    std::vector<Case> cases = {
-        {.what = "the second reservation refused: written whole",
-         .setup = in_place({Refuse("Reserve", 2, Refusal::kNoRoom)}),
-         .after = {{"file", longer}}},
-        {.what = "the room freed taken by another program: cut to the bytes that went in",
-         .setup = [&](System& s) {
-             in_place({})(s);
-             s.script = {Refuse("Reserve", 2, Refusal::kNone, [&s] { s.room = 8; })};
+    const Way ways[] = {
+        {"a shorter text", in_place([](System&) {}), "NEW", "NEW"},
+        {"a longer text", in_place([](System&) {}), longer, longer},
+        {"a file that may be written but not replaced (Windows)",
+         [](System& s) {
+             OldFile(s);
+             AsWindows(s);
+             s.may_be_replaced = false;
          },
-         .reason = "No space left on device",
-         .after = {{"file", "NEWER AN"}},
-         .left = "8 bytes"},
+         "NEW", "NEW"},
+        {"a file mounted on its name",
+         [](System& s) {
+             OldFile(s);
+             s.mount_point = true;
+         },
+         "NEW", "NEW"},
+        {"the old file taking the text where the new one ran out of room",
+         [](System& s) {
+             s.MakeFile("file", kOld);
+             s.room = 2;
+         },
+         "NEW", "NEW"},
+        {"the room taken by another program after the reservation: the bytes that went in",
+         in_place([](System& s) {
+             s.room = 10;
+             s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 5; })};
+         }),
+         longer, "NEWER AND L"},
+        {"copy-on-write: emptied, then written", in_place([](System& s) { s.copy_on_write = true; }), "NEW", "NEW",
+         true},
     };
-    for (Case& c : cases) {
-        c.writes = {longer};
-        c.whole = true;
-        Check(c);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        System system;
+        way.setup(system);
+        system.watched = "file";
+        {
+            ReplacingFile file("file");
+            file.Write(way.text);
+            file.Commit();
+        }
+        system.Step("Done");
+        ASSERT_FALSE(system.seen.empty());
+        EXPECT_EQ(system.seen.front(), kOld);
+        EXPECT_EQ(system.seen.back(), way.after);
+        const std::string old = kOld;
+        for (const std::string& now : system.seen) {
+            bool old_bytes = now.size() <= old.size();
+            for (std::size_t i = 0; old_bytes && i < now.size(); ++i) old_bytes = now[i] == '\0' || now[i] == old[i];
+            const std::size_t ends = now.find_last_not_of('\0') + 1;  // 0 where all are zeros
+            const bool new_bytes = ends <= way.text.size() && now.compare(0, ends, way.text, 0, ends) == 0;
+            const bool blocks_kept = way.copy_on_write || now.size() >= std::min(old.size(), way.text.size());
+            std::string shown = now;
+            std::replace(shown.begin(), shown.end(), '\0', '0');
+            EXPECT_TRUE((old_bytes || new_bytes) && blocks_kept) << "a kill could leave \"" << shown << "\"";
+        }
     }
 }
 
@@ -699,10 +815,11 @@ TEST(ReplacingFileDecisions, OnceItsOldBytesAreGoneAFileIsWrittenOnUntilAWriteFa
 // never taken from what was meant to happen: a cut that fails (a
 // copy-on-write file system with no room for it) has changed nothing, and
 // the file stays, also through the clean-up; a cut that stopped partway
-// left old bytes; a flush that fails after every byte leaves them all. The
-// old text, where it is in hand, goes back once the old bytes are gone,
-// after the room the cut freed has been given back; where another program's
-// file has the name by then, nothing is said of it.
+// left old bytes. A failed write puts the old text back where it is in
+// hand; a flush or a close that fails once every new byte is in leaves
+// them, and none is written back. A put-back that stops, or whose flush
+// fails, is not the old text again. Where another program's file has the
+// name by then, nothing is said of it.
 TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
 {
     const auto in_place = [](std::vector<Scripted> script) {
@@ -712,14 +829,25 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
             s.script = script;
         };
     };
-    // A cut that shortens the file to two of its old bytes, then fails.
-    const auto cut_stops_partway = [&](System& s) {
-        in_place({})(s);
-        s.script = {Refuse("CutAt", 1, Refusal::kNoRoom, [&s] { s.Bytes(s.Find("file")->file).resize(2); })};
+    const auto copy_on_write = [in_place](std::vector<Scripted> script) {
+        return [in_place, script](System& s) {
+            in_place(script)(s);
+            s.copy_on_write = true;
+        };
     };
+    // A cut that shortens the file to two of its old bytes, then fails (each
+    // time it is asked).
+    const auto cut_stops_partway = [&](System& s) {
+        copy_on_write({})(s);
+        s.script = {Refuse("CutAt", 0, Refusal::kNoRoom, [&s] { s.Bytes(s.Find("file")->file).resize(2); })};
+    };
+    // The zeros are in, the text's write fails.
+    const Scripted text_fails = Refuse("WriteAt", 2, Refusal::kNoRoom);
+    Scripted put_back_stops = Refuse("WriteAt", 3, Refusal::kNoRoom);
+    put_back_stops.written = 2;
     std::vector<Case> cases = {
         {.what = "the cut refused: the file as it was, kept by the clean-up",
-         .setup = in_place({Refuse("CutAt", 1, Refusal::kNoRoom)}),
+         .setup = copy_on_write({Refuse("CutAt", 1, Refusal::kNoRoom)}),
          .reason = "CutAt refused",
          .after = {{"file", kOld}},
          .never = {"Write", "RemoveIfStillThere"},
@@ -736,29 +864,48 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
          .reason = "CutAt refused",
          .after = {{"file", "OL"}},
          .left = "old 2 bytes"},
-        {.what = "a write failing after the cut, the old text in hand: it goes back once the room is given back",
+        {.what = "a write failing partway, the old text in hand: it goes back over the new bytes",
          .setup = [](System& s) {
              OldFile(s);
              s.folder_keeps_names = true;
              s.room = 10;
              // Another program takes most of the room between the
-             // reservation and the cut.
+             // reservation and the write.
              s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 2; })};
          },
          .reason = "No space left on device",
          .after = {{"file", kOld}},
-         .in_order = {"CutAt 0", "Write NEWER AND LONGER", "GiveBackFreedRoom", "SizeOf", "CutAt 0", "Write OLDER!",
-                      "SyncToDisk"},
+         .in_order = {"WriteAt 0 6 zeros", "WriteAt 0 NEWER AND LONGER", "WriteAt 0 OLDER!", "CutAt 6", "SyncToDisk"},
          .durability = Durability::kDisk,
-         .writes = {"NEWER AND LONGER"},
-         .whole = true,
+         .text = "NEWER AND LONGER",
          .left = "old text again",
          .old_text = kOld},
+        {.what = "the old text back but the file's end not cut after it: nothing said of what follows it",
+         .setup = [](System& s) {
+             OldFile(s);
+             s.folder_keeps_names = true;
+             s.room = 10;
+             s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 2; }),
+                         Refuse("CutAt", 0, Refusal::kAnyOtherFailure)};
+         },
+         .reason = "No space left on device",
+         .after = {{"file", "OLDER!AN"}},
+         .text = "NEWER AND LONGER",
+         .left = "not there",
+         .old_text = kOld},
         {.what = "the old text going back partway: what of it is there",
-         .setup = in_place({Refuse("Write", 1, Refusal::kNoRoom), Refuse("Write", 2, Refusal::kNoRoom)}),
-         .reason = "Write refused",
-         .after = {{"file", ""}},
-         .left = "old 0 bytes",
+         .setup = in_place({text_fails, put_back_stops}),
+         .reason = "WriteAt refused",
+         .after = {{"file", "OL"}},
+         .left = "old 2 bytes",
+         .old_text = kOld},
+        {.what = "the old text back whole but its flush failing: not the old text again",
+         .setup = in_place({text_fails, Refuse("SyncToDisk", 1, Refusal::kAnyOtherFailure)}),
+         .reason = "WriteAt refused",
+         .after = {{"file", kOld}},
+         .in_order = {"WriteAt 0 OLDER!", "SyncToDisk"},
+         .durability = Durability::kDisk,
+         .left = "all old 6 bytes",
          .old_text = kOld},
         {.what = "a flush failing after every byte: all of them, never \"only\" all",
          .setup = in_place({Refuse("SyncToDisk", 1, Refusal::kAnyOtherFailure)}),
@@ -766,14 +913,29 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
          .after = {{"file", "NEW"}},
          .durability = Durability::kDisk,
          .left = "all 3 bytes"},
+        {.what = "the same with the old text in hand: the new text stays, none written back",
+         .setup = in_place({Refuse("SyncToDisk", 1, Refusal::kAnyOtherFailure)}),
+         .reason = "SyncToDisk refused",
+         .after = {{"file", "NEW"}},
+         .never = {"WriteAt 0 OLDER!"},
+         .durability = Durability::kDisk,
+         .left = "all 3 bytes",
+         .old_text = kOld},
+        {.what = "a close failing after every byte, the old text in hand: the same",
+         .setup = in_place({Refuse("Close", 1, Refusal::kAnyOtherFailure)}),
+         .reason = "Close refused",
+         .after = {{"file", "NEW"}},
+         .never = {"WriteAt 0 OLDER!"},
+         .left = "all 3 bytes",
+         .old_text = kOld},
         {.what = "another program's file at the name by the failure: nothing said of it",
-         .setup = in_place({Refuse("Write", 1, Refusal::kNoRoom,
+         .setup = in_place({Refuse("WriteAt", 2, Refusal::kNoRoom,
                                    [] {
                                        System& s = scripted::Current();
                                        s.MoveAway("file", "moved");
                                        s.MakeFile("file", "THEIRS");
                                    })}),
-         .reason = "Write refused",
+         .reason = "WriteAt refused",
          .after = {{"file", "THEIRS"}, {"moved", ""}},
          .remove_cut_short = true,
          .left = "not there"},
@@ -792,14 +954,14 @@ TEST(ReplacingFileDecisions, OnlyACutThatMovesTheEndIsMade)
     };
     std::vector<Case> cases = {
         {.what = "an empty text over an empty file", .setup = empty_in_place, .after = {{"file", ""}},
-         .never = {"CutAt"}, .writes = {}},
+         .never = {"CutAt"}, .text = ""},
         {.what = "a text over an empty file", .setup = empty_in_place, .after = {{"file", "NEW"}},
          .never = {"CutAt"}},
         {.what = "an empty text over a file: it is emptied", .setup = [](System& s) {
              OldFile(s);
              s.folder_keeps_names = true;
          },
-         .after = {{"file", ""}}, .in_order = {"CutAt 0"}, .writes = {}},
+         .after = {{"file", ""}}, .in_order = {"CutAt 0"}, .text = ""},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -823,59 +985,127 @@ TEST(ReplacingFileDecisions, ANewFileThatRanOutOfRoomGoesWhateverFollows)
     }
 }
 
-// An exception between the writes into a file in place (the text to write
-// cannot be made, nor a failure's reason) leaves it where the bytes written
-// end: those that a write put down as it threw, untold, go.
+// An exception while a file in place is written (a failure's reason that
+// cannot be made) leaves it cut to the new bytes counted in: those that a
+// write put down as it threw, untold, go, and the zeros with them.
 TEST(ReplacingFileDecisions, AFileInPlaceLeftByAnExceptionIsCutToTheBytesWritten)
 {
     System system;
     OldFile(system);
     system.folder_keeps_names = true;
-    system.script = {Refuse("Write", 2, Refusal::kNone, [&system] {
-        system.Bytes(system.Find("file")->file) += "ER";
+    system.script = {Refuse("WriteAt", 2, Refusal::kNone, [&system] {
+        system.Bytes(system.Find("file")->file).replace(0, 2, "NE");
         throw std::bad_alloc();
     })};
     {
         ReplacingFile file("file");
-        EXPECT_TRUE(file.Write("NEW"));
-        EXPECT_THROW(file.Write("ER"), std::bad_alloc);
+        EXPECT_THROW(file.Write("NEW"), std::bad_alloc);
     }
-    EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", "NEW"}}));
+    EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", ""}}));
     EXPECT_EQ(system.holds, 0);
     EXPECT_EQ(system.open_handles(), 0);
 }
 
-// The new file takes the old one's traits; where they let the owner write
-// it but not read it (mode 0200), it is read back all the same wherever its
-// bytes must go elsewhere: into the old file when the new one runs out of
-// room or its rename is refused, and through a FIFO put at the name.
-TEST(ReplacingFileDecisions, TheNewFileIsReadBackWhateverRightsItTookFromTheOldOne)
+// The new file's removal, before the text in hand goes into the old file
+// or through the name, is asked again while another program holds it for a
+// moment. Where it stays, the text does not go in place: the save fails,
+// and the new file is shown and named in the reason, the old file as it was.
+TEST(ReplacingFileDecisions, ANewFileThatCannotBeRemovedIsAskedAgainThenKeptAndNamed)
 {
-    const auto unreadable = [](std::function<void(System&)> then) {
-        return [then](System& s) {
-            then(s);
-            s.old_file_unreadable = true;
+    const auto held = [](int times) {
+        std::vector<Scripted> script;
+        for (int call = 1; call <= times; ++call) script.push_back(Refuse("Remove", call, Refusal::kHeldByAnother));
+        return script;
+    };
+    const auto old_file_and = [](std::vector<Scripted> first, std::vector<Scripted> then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return OldFileAnd(first);
+    };
+    const Scripted rename_refused = Refuse("Rename", 1, Refusal::kNoRename);
+    const auto no_room_for_the_new_file = [](std::vector<Scripted> script) {
+        return [script](System& s) {
+            s.MakeFile("file", kOld);
+            s.room = 2;
+            s.script = script;
         };
     };
     const Case cases[] = {
-        {.what = "no room left for the new file: the old one takes its bytes",
-         .setup = unreadable([](System& s) {
-             s.MakeFile("file", "OLDER! OLDER!");
-             s.room = 3;
-         }),
-         .after = {{"file", "NEWER"}},
-         .writes = {"NEW", "ER"}},
-        {.what = "a rename refused for good: the old file takes the bytes",
-         .setup = unreadable(OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)})),
-         .after = {{"file", "NEW"}}},
-        {.what = "a FIFO put at the name takes them",
-         .setup = unreadable(OldFile),
-         .meanwhile =
-             [](System& s) {
-                 s.MoveAway("file", "old");
-                 s.MakeFifo("file");
-             },
-         .after = {{"file", "<fifo NEW>"}, {"old", kOld}}},
+        {.what = "held for a moment after the rename was refused for good: asked again, then written in place",
+         .setup = old_file_and({rename_refused}, held(2)),
+         .after = {{"file", "NEW"}},
+         .in_order = {"Remove .<new>", "Pause", "Remove .<new>", "Pause", "Remove .<new>", "Look file", "Reserve 3",
+                      "WriteAt 0 NEW"},
+         .pauses = 2},
+        {.what = "held for good: the old file as it was, the new one kept",
+         .setup = old_file_and({rename_refused, Refuse("Remove", 0, Refusal::kHeldByAnother)}, {}),
+         .reason = "Rename refused (the new file is kept as .<new>)",
+         .after = {{"file", kOld}, {".<new>", "NEW"}},
+         .in_order = {"Remove .<new>", "Show .<new>"},
+         .never = {"Reserve", "WriteAt", "CutAt"},
+         .pauses = 20,
+         .left = "as it was"},
+        {.what = "the new file out of room, held for a moment: asked again, then written in place",
+         .setup = no_room_for_the_new_file(held(1)),
+         .after = {{"file", "NEW"}},
+         .in_order = {"Write NEW", "Remove .<new>", "Pause", "Remove .<new>", "Reserve 3", "WriteAt 0 NEW"},
+         .pauses = 1},
+        {.what = "the new file out of room, its removal refused outright: not asked again, kept",
+         .setup = no_room_for_the_new_file({Refuse("Remove", 0, Refusal::kAnyOtherFailure)}),
+         .reason = "No space left on device (the new file is kept as .<new>)",
+         .after = {{"file", kOld}, {".<new>", "NE"}},
+         .in_order = {"Show .<new>"},
+         .never = {"Reserve", "WriteAt"},
+         .pauses = 0},
+        {.what = "what the old file carries refused, the new file held for a moment: asked again, then written in place",
+         .setup = old_file_and({Refuse("TakeOldFilesTraits", 1, Refusal::kAnyOtherFailure)}, held(1)),
+         .after = {{"file", "NEW"}},
+         .in_order = {"Remove .<new>", "Pause", "Remove .<new>", "WriteAt 0 NEW"},
+         .pauses = 1},
+        {.what = "a FIFO put at the name, the new file held for a moment: asked again, then the FIFO opened",
+         .setup = [&](System& s) {
+             OldFile(s);
+             s.script = held(1);
+         },
+         .meanwhile = [](System& s) {
+             s.MoveAway("file", "old");
+             s.MakeFifo("file");
+         },
+         .after = {{"file", "<fifo NEW>"}, {"old", kOld}},
+         .in_order = {"Remove .<new>", "Pause", "Remove .<new>", "OpenInPlace file", "Write NEW"},
+         .pauses = 1},
+        {.what = "what the old file carries refused, the new file kept for good: named, the old file as it was",
+         .setup = old_file_and({Refuse("TakeOldFilesTraits", 1, Refusal::kAnyOtherFailure),
+                                Refuse("Remove", 0, Refusal::kHeldByAnother)},
+                               {}),
+         .reason = "TakeOldFilesTraits refused (the new file is kept as .<new>)",
+         .after = {{"file", kOld}, {".<new>", ""}},
+         .in_order = {"Show .<new>"},
+         .never = {"OpenInPlace", "WriteAt", "Write"},
+         .pauses = 20},
+        {.what = "on Windows the same: the plain open never comes while the signals are held",
+         .setup = [&](System& s) {
+             OldFileAnd({Refuse("TakeOldFilesTraits", 1, Refusal::kAnyOtherFailure),
+                         Refuse("Remove", 0, Refusal::kHeldByAnother)})(s);
+             AsWindows(s);
+         },
+         .reason = "TakeOldFilesTraits refused (the new file is kept as .<new>)",
+         .after = {{"file", kOld}, {".<new>", ""}},
+         .never = {"OpenInPlace", "OpenToOverwrite"},
+         .pauses = 20},
+        {.what = "a FIFO put at the name, the new file kept for good: named, the FIFO never opened",
+         .setup = [&](System& s) {
+             OldFile(s);
+             s.script = {Refuse("Remove", 0, Refusal::kHeldByAnother)};
+         },
+         .meanwhile = [](System& s) {
+             s.MoveAway("file", "old");
+             s.MakeFifo("file");
+         },
+         .reason = "The file was replaced by another program while it was being saved (the new file is kept as .<new>)",
+         .after = {{"file", "<fifo >"}, {"old", kOld}, {".<new>", "NEW"}},
+         .in_order = {"Show .<new>"},
+         .never = {"OpenInPlace"},
+         .pauses = 20},
     };
     for (const Case& c : cases) Check(c);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/file_system.h"
@@ -133,6 +134,12 @@ bool System::IsFifo(int file) const
 
 steps::Outcome System::Step(const std::string& text, Scripted* scripted)
 {
+    if (!watched.empty()) {
+        const Entry* entry = Find(watched);
+        const std::string now =
+            entry != nullptr && entry->type == Entry::Type::kRegular ? files_.at(entry->file) : "<none>";
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    }
     calls.push_back(Call{text, holds > 0});
     const std::string step = text.substr(0, text.find(' '));
     const int call = ++counts_[step];
@@ -232,21 +239,7 @@ Outcome MakeNewFile(const std::filesystem::path& name, Handle& handle, Shown sho
     return {};
 }
 
-Handle KeepForReading(Handle made)
-{
-    // As Linux: another handle of the same file; as Windows: none.
-    auto& system = Current();
-    system.Step("KeepForReading");
-    return system.keeps_handle ? system.Open(system.FileOf(made), false) : kNoHandle;
-}
-
-Outcome TakeOldFilesTraits(Handle made, Handle)
-{
-    auto& system = Current();
-    const Outcome scripted = system.Step("TakeOldFilesTraits");
-    if (!scripted.Failed() && system.old_file_unreadable) system.unreadable.insert(system.FileOf(made));
-    return scripted;
-}
+Outcome TakeOldFilesTraits(Handle, Handle) { return Current().Step("TakeOldFilesTraits"); }
 
 Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bool& made)
 {
@@ -306,25 +299,17 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
     return {};
 }
 
-Outcome OpenForReading(const std::filesystem::path& name, Handle& handle)
+Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
 {
     auto& system = Current();
-    const Outcome scripted = system.Step("OpenForReading " + Text(name));
-    if (scripted.Failed()) return scripted;
-    const Entry* entry = system.Find(Text(name));
-    if (entry == nullptr) return Fails("No such file or directory");
-    if (system.unreadable.count(entry->file) != 0) return Fails("Permission denied");
-    handle = system.Open(entry->file, false, true);
-    return {};
-}
-
-Outcome Reserve(Handle handle, std::uint64_t size)
-{
-    auto& system = Current();
+    copy_on_write = false;
     const Outcome scripted = system.Step("Reserve " + std::to_string(size));
-    if (scripted.Failed()) return scripted;
-    const std::size_t length = system.Bytes(system.FileOf(handle)).size();
-    if (system.room && size > length && size - length > *system.room) return NoRoom();
+    if (scripted.Failed() || size == 0) return scripted;
+    // As Linux: blocks that are not written over in place count as none
+    // held, and the whole size must be free.
+    copy_on_write = system.copy_on_write;
+    const std::size_t held = copy_on_write ? 0 : system.Bytes(system.FileOf(handle)).size();
+    if (system.room && size > held && size - held > *system.room) return NoRoom();
     return {};
 }
 
@@ -336,7 +321,6 @@ Outcome CutAt(Handle handle, std::uint64_t size)
     std::string& held = system.Bytes(system.FileOf(handle));
     if (system.room) *system.room += held.size() - std::min<std::size_t>(held.size(), size);
     held.resize(size);
-    system.Position(handle) = size;
     return {};
 }
 
@@ -349,37 +333,67 @@ Outcome SizeOf(Handle handle, std::uint64_t& size)
     return {};
 }
 
-void GiveBackFreedRoom(Handle) noexcept { Current().Step("GiveBackFreedRoom"); }
+namespace {
 
-Outcome Write(Handle handle, std::string_view bytes)
+// Puts `bytes` at `at` of `held`: over the bytes there, then as much growth
+// as there is room.
+Outcome PutAt(std::string& held, std::size_t at, std::string_view bytes)
 {
     auto& system = Current();
-    const Outcome scripted = system.Step("Write " + std::string(bytes));
-    if (scripted.Failed()) return scripted;
-    std::string& held = system.Bytes(system.FileOf(handle));
-    std::size_t& at = system.Position(handle);
-    // What fits: over the bytes there, then as much growth as there is room.
-    const std::size_t over = std::min(bytes.size(), held.size() - std::min(at, held.size()));
+    if (at > held.size()) {
+        ADD_FAILURE() << "a write at " << at << ", past the end " << held.size();
+        return Fails("past the end");
+    }
+    const std::size_t over = std::min(bytes.size(), held.size() - at);
     std::size_t fits = bytes.size();
     if (system.room && bytes.size() - over > *system.room) fits = over + *system.room;
     if (system.room) *system.room -= fits - over;
     held.replace(at, over, bytes.substr(0, fits));
-    at += fits;
     Outcome outcome = fits == bytes.size() ? Outcome{} : NoRoom();
     outcome.written = fits;
     return outcome;
 }
 
-Outcome Read(Handle handle, std::uint64_t offset, char* buffer, std::size_t size, std::size_t& got)
+// A call's words for the bytes written: zeros are counted, not shown.
+std::string Words(std::string_view bytes)
+{
+    if (!bytes.empty() && bytes.find_first_not_of('\0') == std::string_view::npos) {
+        return std::to_string(bytes.size()) + " zeros";
+    }
+    return std::string(bytes);
+}
+
+// A write refused after some of its bytes went in, as scripted.
+Outcome RefusedPartway(std::string& held, std::size_t at, std::string_view bytes, const scripted::Scripted& as_scripted,
+                       Outcome refused)
+{
+    refused.written = PutAt(held, at, bytes.substr(0, std::min(as_scripted.written, bytes.size()))).written;
+    return refused;
+}
+
+}  // namespace
+
+Outcome Write(Handle handle, std::string_view bytes)
 {
     auto& system = Current();
-    const Outcome scripted = system.Step("Read");
-    if (scripted.Failed()) return scripted;
-    const std::string& held = system.Bytes(system.FileOf(handle));
-    const std::size_t at = std::min(static_cast<std::size_t>(offset), held.size());
-    got = std::min(size, held.size() - at);
-    held.copy(buffer, got, at);
-    return {};
+    scripted::Scripted as_scripted;
+    const Outcome scripted = system.Step("Write " + Words(bytes), &as_scripted);
+    std::size_t& at = system.Position(handle);
+    std::string& held = system.Bytes(system.FileOf(handle));
+    const Outcome outcome = scripted.Failed() ? RefusedPartway(held, at, bytes, as_scripted, scripted)
+                                              : PutAt(held, at, bytes);
+    at += outcome.written;
+    return outcome;
+}
+
+Outcome WriteAt(Handle handle, std::uint64_t offset, std::string_view bytes)
+{
+    auto& system = Current();
+    scripted::Scripted as_scripted;
+    const Outcome scripted = system.Step("WriteAt " + std::to_string(offset) + " " + Words(bytes), &as_scripted);
+    std::string& held = system.Bytes(system.FileOf(handle));
+    const auto at = static_cast<std::size_t>(offset);
+    return scripted.Failed() ? RefusedPartway(held, at, bytes, as_scripted, scripted) : PutAt(held, at, bytes);
 }
 
 Outcome SyncToDisk(Handle handle)
@@ -429,22 +443,27 @@ Outcome Rename(const std::filesystem::path& from, const std::filesystem::path& t
     return outcome;
 }
 
-void Remove(const std::filesystem::path& name) noexcept
+Outcome Remove(const std::filesystem::path& name)
 {
     auto& system = Current();
-    system.Step("Remove " + Text(name));
+    const Outcome scripted = system.Step("Remove " + Text(name));
+    if (scripted.Failed()) return scripted;
     const Entry* entry = system.Find(Text(name));
-    if (entry == nullptr) return;
+    if (entry == nullptr) return {};
     const int file = entry->file;
     // As Windows: no file is removed while a handle that does not share its
     // removal is open (the new file's own, which shares nothing).
-    if (!system.keeps_handle && system.OpenedWithoutSharingRemoval(file)) return;
+    if (!system.keeps_handle && system.OpenedWithoutSharingRemoval(file)) {
+        return Fails("The process cannot access the file because it is being used by another process",
+                     Refusal::kHeldByAnother);
+    }
     system.Names().erase(Text(name));
     // A file whose last name goes gives its room back.
     for (const auto& [other, held] : system.Names()) {
-        if (held.file == file && held.type == Entry::Type::kRegular) return;
+        if (held.file == file && held.type == Entry::Type::kRegular) return {};
     }
     if (system.room && file != 0) *system.room += system.Bytes(file).size();
+    return {};
 }
 
 void Show(const std::filesystem::path& name) noexcept

@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +35,7 @@ struct Scripted {
     std::function<void()> meanwhile;
     bool took_traits = false;
     bool source_kept = false;  // Rename: it takes the name and the new file keeps its own too
+    std::size_t written = 0;   // Write, WriteAt: refused after this many of the bytes went in
 };
 
 struct Call {
@@ -63,13 +63,21 @@ public:
     bool folder_keeps_names = false;
     bool mount_point = false;
     bool same_file = true;
-    // The old file may be written but not read by this user (mode 0200): a
-    // new file that takes its traits cannot be opened for reading by name.
-    bool old_file_unreadable = false;
     std::size_t longest_name = 255;
     // The bytes the file system can still take (none: no end): a write that
     // grows files past them puts down what fits and fails for want of room.
+    // A file keeps its bytes while they are written over: only growth takes
+    // room, and only a cut or a removal gives it back.
     std::optional<std::size_t> room;
+    // The file system writes no block over in place (btrfs, shared blocks):
+    // Reserve says so, and asks the whole size free.
+    bool copy_on_write = false;
+
+    // The name whose bytes are noted before each call (and so after the one
+    // before it), as a kill just then would leave them; `seen` keeps each
+    // change (a regular file's bytes, "<none>" where it is not one).
+    std::string watched;
+    std::vector<std::string> seen;
 
     std::vector<Scripted> script;
     std::vector<Call> calls;
@@ -88,7 +96,6 @@ public:
     int FileOf(steps::Handle handle) const;
     bool IsFifo(int file) const;
     std::string& Bytes(int file) { return files_[file]; }
-    std::set<int> unreadable;  // files that may not be opened for reading by name
     std::size_t& Position(steps::Handle handle) { return handles_.at(handle).position; }
     void CloseHandle(steps::Handle handle) { handles_.erase(handle); }
     int NewFile();

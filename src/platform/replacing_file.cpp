@@ -226,8 +226,10 @@ void ReplacingFile::OpenInPlace()
 
 bool ReplacingFile::Write(std::string_view text)
 {
+    // The text is given once: a second one would be a mix of the two.
+    if (text_.data() != nullptr) Fail("The text of the file was given twice");
     if (HasFailed()) return false;
-    text_ = text;
+    text_ = text.data() != nullptr ? text : std::string_view("");
     if (target_ != Target::kNewFile) {
         WriteIntoTheFile();
         return !HasFailed();

@@ -42,35 +42,29 @@ struct Left {
     friend bool operator==(const Left&, const Left&) = default;
 };
 
-// A file written whole or not at all, from a text in hand. While it is
-// written the name keeps the old file: the text goes to a new, hidden file
-// in the same folder, under a name no other file has, and Commit puts it in
-// the old one's place. A Ctrl+C, Ctrl+\, a hang-up or a kill at any moment
-// thus leaves the old file or the new one, whole; a file not committed (a
-// failure, an exception) leaves the old one as it was and no new one.
+// A file written whole or not at all, from a text in hand. The text goes to
+// a new, hidden file beside the name, and Commit puts it in the old one's
+// place: a Ctrl+C, a hang-up or a kill at any moment leaves the old file or
+// the new one, whole; a failure leaves the old one as it was and no new one.
 //
 // The file replaced is the one a plain open of the name for writing
 // reaches, under the system's rules (on Linux also those that keep a link
-// planted in a shared folder such as /tmp from being followed): where that
-// open is refused, the write fails with its reason. A name that is a link
-// keeps its link: the file it leads to is replaced. The new file gets the
-// old one's permission bits, owner, access list and extended attributes
-// (on Windows ReplaceFileW keeps its attributes, access list, streams and
-// creation time); a new name gets what a plain open gives it. Another name
-// of the old file (a hard link) keeps the old bytes.
+// planted in a shared folder such as /tmp from being followed); where that
+// open is refused, so is the write. A link keeps its link: the file it leads
+// to is replaced. The new file gets the old one's permission bits, owner,
+// access list and extended attributes (on Windows ReplaceFileW keeps its
+// attributes, access list, streams and creation time); another name of the
+// old file (a hard link) keeps the old bytes.
 //
-// A name that leads to anything else than a regular file (a device such as
-// /dev/null or NUL, a FIFO, a folder, a link that leads nowhere) is opened
-// in place, as a plain open would. A regular file is written in place too
-// where no new file can take its place: a file mounted on its name (no
-// rename replaces it), a folder that makes no new file for this user or
-// lets none be renamed (append-only), where the rights a replace needs are
-// not granted, where no new file's name fits, where the folder has no room
-// or no file left for the new one (the old file has blocks of its own: the
-// new file goes first, so that they count once), and when the new file
-// cannot take the old one's owner or attributes. A new name with no room
-// for it fails. A file that a write in place made, where nothing was, goes
-// again when that write fails; a link that led to it stays.
+// Anything else than a regular file at the name (a device, a FIFO, a link
+// that leads nowhere) is opened in place, as a plain open would, and
+// written as the text comes. A regular file is written in place where no
+// new file can take its place: mounted on its name, in a folder that makes
+// no new file for this user or lets none be renamed (append-only), where a
+// replace is not granted, no new file's name fits, or the folder has no
+// room for the new file (which goes first, so that its blocks count once),
+// and where the new file cannot take the old one's traits. A file that a
+// write in place made, where nothing was, goes again when it fails.
 //
 // A file written in place gives back none of the blocks its text needs
 // before the text is in. Room beyond the blocks it holds is made sure of
@@ -83,17 +77,12 @@ struct Left {
 // shares), the whole text must fit in the room free, and the file is
 // emptied first. After a failed write the old text goes back where it is in
 // hand (`old_text`), else the file is cut to the new bytes that went in; a
-// flush or close that fails after every new byte leaves them. Devices and
-// FIFOs are written as they come.
+// flush or close that fails after every new byte leaves them.
 //
-// Where the name has changed when the new file is to take it, another
-// program's regular file there is replaced whole, as two programs that
-// replace files do (the last one wins), but only where a plain open for
-// writing would be allowed on that file: otherwise the save fails and the
-// file stays. A file is never written into that was not the one first
-// found. Anything else there (a FIFO, a folder) is opened as a plain open
-// would, with the signals free to end the program while that open waits,
-// and no new file left behind.
+// Another program's regular file put at the name meanwhile is replaced
+// whole (the last to save wins) only where a plain open could write it, and
+// never written into; anything else there is opened as a plain open would,
+// with the signals free to end the program while that open waits.
 class ReplacingFile {
 public:
     // `old_text`: what the file holds now, where the caller has it: it goes

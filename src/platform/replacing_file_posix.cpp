@@ -196,7 +196,6 @@ Outcome RenameFailure(int error)
     switch (error) {
     case EBUSY:  // a file mounted on the name
     case EXDEV:  // the name's file on another file system (a link there, a mount meanwhile)
-        return Failure(error, Refusal::kNoRename);
     case EPERM:  // an append-only or sticky folder, an immutable file: for good, as Linux decides at once
     case EACCES:
         return Failure(error, Refusal::kNoRename);

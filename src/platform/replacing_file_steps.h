@@ -1,15 +1,9 @@
 #pragma once
-// What each system's part does for ReplacingFile (replacing_file_posix.cpp,
-// replacing_file_windows.cpp): it finds the facts and makes the calls. The
-// decisions (which file is replaced, which failure is written in place,
-// when a call is tried again, what is done when the name changed meanwhile)
-// are the shared part's (replacing_file.cpp).
-//
-// Calls the shared part makes while the ending signals are held (from the
-// new file's making to its rename or removal) never wait for another
-// program: Look, Rename, Remove, OpenToOverwrite, MakeNewFile and the
-// writes of regular files. Only OpenInPlace may wait (a FIFO's
-// open waits for a reader), and it is never called while they are held.
+// What each system's part does for ReplacingFile: it finds the facts and
+// makes the calls; the decisions are the shared part's (replacing_file.cpp).
+// Only OpenInPlace may wait for another program (a FIFO's open waits for a
+// reader), and it is never called while the ending signals are held (from
+// the new file's making to its rename or removal).
 
 #include <cstddef>
 #include <cstdint>
@@ -130,18 +124,13 @@ Removal RemoveIfStillThere(const Whereabouts& where) noexcept;
 // truncated); kNameTaken when the name leads to another file by now.
 Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle);
 // Makes sure that `size` bytes written over the file from its start fit,
-// without changing its length or a byte of it. The file keeps its blocks
-// while it is written over: only room beyond them is needed, reserved
-// where the file system can; where it cannot, what the bytes take in whole
-// blocks (with the file system's own, see RoomEnough), less the blocks the
-// file holds, is compared with the blocks free to this process.
-// `copy_on_write`: the file's blocks are not written over in place (a
-// copy-on-write file system, blocks another file shares and the file system
-// could not unshare): they count as none, the whole size must be free, and
-// the file is to be emptied before its first byte rather than zeroed (zeros
-// would take the room twice). Too little fails here with kNoRoom; a size
-// past the process's limit on a file's size (Linux), as the write would
-// fail.
+// changing none of it: only room beyond the blocks it holds is needed,
+// reserved where the file system can, else counted (see RoomEnough) against
+// the blocks free to this process. `copy_on_write`: its blocks are not
+// written over in place (a copy-on-write file system, blocks another file
+// shares): the whole size must be free, and the file is emptied before its
+// first byte rather than zeroed (zeros would take the room twice). Too
+// little fails with kNoRoom; a size past the process's limit too.
 Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write);
 // The file's length becomes `size`.
 Outcome CutAt(Handle handle, std::uint64_t size);

@@ -8,7 +8,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "platform/file_system.h"
 #include "support/temp_dir.h"
@@ -40,14 +39,14 @@ inline std::string Runs(const std::optional<std::string>& read)
     return runs;
 }
 
-// A dump's way: the bytes streamed in pieces of `piece` bytes (the dump
-// writer's are of 64 KiB), committed, and on a failure the file cut short
-// cleaned up; `left` gets what is left then. True when saved.
-inline bool Streamed(const std::string& name, const std::string& bytes, std::string& reason,
-                     std::size_t piece = 4096, platform::Left* left = nullptr)
+// A dump's way of writing: the whole text in one Write, committed, and on
+// a failure a file left changed cleaned up (RemoveCutShort), as the dump
+// writer does; `left` gets what is left then. True when saved.
+inline bool WrittenAsADump(const std::string& name, const std::string& text, std::string& reason,
+                           platform::Left* left = nullptr)
 {
     platform::ReplacingFile file(name);
-    for (std::size_t at = 0; at < bytes.size(); at += piece) file.Write(std::string_view(bytes).substr(at, piece));
+    file.Write(text);
     const bool saved = file.Commit();
     const platform::Left cleaned = saved ? platform::Left{} : file.RemoveCutShort();
     if (left != nullptr) *left = cleaned;

@@ -1,11 +1,11 @@
 // Files written in place on btrfs, a copy-on-write file system, when it is
-// full or nearly so. Its cut to 0 (ftruncate) is a change like any other,
-// which needs room of its own: on a full volume it fails, and the file
-// keeps its old bytes. Blocks that a file shares with a copy (a snapshot, a
-// reflink copy) are not freed by the cut, so a write after it may find no
-// room where the old text had some. They need root (to mount, to mark a
-// folder append-only) and loop devices with mkfs.btrfs: they are skipped
-// elsewhere, saying why.
+// full or nearly so. No block of a file is written over where it stands:
+// every byte written takes new room, and the blocks a file holds (shared
+// with a copy, a snapshot, or not) count for nothing. A file written in
+// place takes its new text only where the whole of it fits in the room
+// free; otherwise it is refused before a byte changes. They need root (to
+// mount, to mark a folder append-only) and loop devices with mkfs.btrfs:
+// they are skipped elsewhere, saying why.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -27,7 +27,7 @@
 using namespace platform;
 using full_volume::HiddenNames;
 using full_volume::Runs;
-using full_volume::Streamed;
+using full_volume::WrittenAsADump;
 using test_support::LoopVolume;
 
 namespace {
@@ -54,43 +54,55 @@ std::uint64_t FreeBytes(const std::string& folder)
 
 }  // namespace
 
-// A full btrfs volume (data and bookkeeping in one pool, filled up) has no
-// room for the cut that the first new byte brings: it fails, and the file
-// keeps every old byte. A whole text fails with the file as it was, never
-// said to be empty; a streamed dump that fails so is left in place, the
-// last dump whole, not removed as a dump cut short would be.
-TEST_F(Files, ACutThatAFullBtrfsRefusesLeavesTheFileAsItWas)
+// Full btrfs volumes, data and bookkeeping in one pool or kept apart,
+// filled up by root: no new file finds room, and the files, written in
+// place then, have none for their texts either. Settings of the same size
+// and a dump are refused with the files as they were (the last dump whole,
+// not removed as a dump cut short would be).
+TEST_F(Files, AFullBtrfsRefusesAFileInPlaceWithTheFileAsItWas)
 {
-    const std::string folder = Path("volume");
-    const auto volume = LoopVolume::MixedBtrfs(Path("volume.img"), folder, 16);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
-    const std::string settings = folder + "/orvane.ini";
-    const std::string dump = folder + "/aaAssembledRegMry.txt";
-    const std::string old_settings(3000, 'o');
-    const std::string old_dump(84000, 'o');
-    ASSERT_TRUE(WriteWholeFile(settings, old_settings));
-    ASSERT_TRUE(WriteWholeFile(dump, old_dump));
-    test_support::FillUp(folder);
+    struct Case {
+        const char* what;
+        LoopVolume (*make)(const std::string&, const std::string&, int);
+        int mib;
+    };
+    const Case cases[] = {
+        {"data and bookkeeping in one pool", LoopVolume::MixedBtrfs, 16},
+        {"data and bookkeeping kept apart", LoopVolume::Btrfs, 114},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = Path(std::string("volume") + std::to_string(&c - cases));
+        const auto volume = c.make(folder + ".img", folder, c.mib);
+        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        const std::string settings = folder + "/orvane.ini";
+        const std::string dump = folder + "/aaAssembledRegMry.txt";
+        const std::string old_settings(3000, 'o');
+        const std::string old_dump(84000, 'o');
+        ASSERT_TRUE(WriteWholeFile(settings, old_settings));
+        ASSERT_TRUE(WriteWholeFile(dump, old_dump));
+        test_support::FillUp(folder);
 
-    std::string reason;
-    Left left;
-    EXPECT_FALSE(WriteWholeFile(settings, std::string(3000, 'n'), Durability::kDisk, &reason, &left));
-    EXPECT_EQ(reason, "No space left on device");
-    EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
-    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_settings));
-    EXPECT_FALSE(Streamed(dump, std::string(139000, 'n'), reason, 4096, &left));
-    EXPECT_EQ(reason, "No space left on device");
-    EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
-    EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(old_dump));
-    EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
+        std::string reason;
+        Left left;
+        EXPECT_FALSE(WriteWholeFile(settings, std::string(3000, 'n'), Durability::kDisk, &reason, &left));
+        EXPECT_EQ(reason, "No space left on device");
+        EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
+        EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_settings));
+        EXPECT_FALSE(WrittenAsADump(dump, std::string(139000, 'n'), reason, &left));
+        EXPECT_EQ(reason, "No space left on device");
+        EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
+        EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(old_dump));
+        EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
+    }
 }
 
 // Settings whose blocks a copy shares (a snapshot), in a folder whose
 // files are written in place (append-only), on a btrfs volume with room for
-// the old text but not the new one: the room made sure of before the first
-// byte counts the blocks the file holds, which the cut does not free, and
-// the new text runs out partway. The old settings are written back whole.
-TEST_F(Files, SettingsWhoseBlocksACopySharesGetTheOldTextBackWhenTheNewOneRunsOut)
+// the old text but not the new one: the blocks the file holds count for
+// nothing (emptying it frees none), and the new text is refused before a
+// byte of the old one changes.
+TEST_F(Files, SettingsWhoseBlocksACopySharesAreRefusedWholeWhereTheNewTextDoesNotFitTheRoomFree)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Btrfs(Path("volume.img"), folder, 114);
@@ -116,6 +128,6 @@ TEST_F(Files, SettingsWhoseBlocksACopySharesGetTheOldTextBackWhenTheNewOneRunsOu
     Left left;
     EXPECT_FALSE(WriteWholeFile(settings, new_text, Durability::kDisk, &reason, &left, &old_text));
     EXPECT_EQ(reason, "No space left on device");
-    EXPECT_EQ(left.kind, Left::Kind::kOldTextAgain);
+    EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
     EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text)) << room << " bytes free";
 }

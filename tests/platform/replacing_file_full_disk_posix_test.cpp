@@ -1,13 +1,14 @@
 // Files written into on a full disk (Linux): a file mounted on its name
 // from a file system with room, in a folder whose file system is full; an
-// append-only folder on a full disk; a mounted file on a volume that keeps
-// no reservation (ext2) running out of room while a longer text is copied
-// in; a full ext2 volume, where what fits is counted in blocks; a limit on
-// a file's size. Each file ends as it was, or whole, or (a streamed file
-// that failed) cut to the bytes written, removed or emptied: never new
-// bytes followed by the old tail. They need root (to mount, to mark a
-// folder append-only) and loop devices with mkfs.ext2: they are skipped
-// elsewhere, saying why.
+// append-only folder on a nearly full disk; a mounted file on a volume that
+// keeps no reservation (ext2) with too little room for a longer text; a
+// full ext2 volume, where what fits is counted in blocks; a limit on a
+// file's size; an ext4 volume filled by a user. Each file ends as it was or
+// whole: a text written in place that fits the blocks the file holds is
+// saved, whoever writes it, and one that does not fit is refused before a
+// byte of the file changes. They need root (to mount, to mark a folder
+// append-only, to become another user) and loop devices with mkfs.ext2 and
+// mkfs.ext4: they are skipped elsewhere, saying why.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -29,7 +30,7 @@
 using namespace platform;
 using full_volume::HiddenNames;
 using full_volume::Runs;
-using full_volume::Streamed;
+using full_volume::WrittenAsADump;
 using test_support::FillUp;
 using test_support::FillUpToTheLastBlock;
 using test_support::FolderNames;
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 
 // A file bound on its name from a file system with room, in a folder whose
 // file system is full: no new file can be made beside it, and it is saved
-// in place, as a plain write saves it, for a whole text and a streamed one.
+// in place, as a plain write saves it: settings and a dump alike.
 TEST_F(Files, AMountedFileInAFullFolderIsSavedInPlace)
 {
     const std::string roomy = Path("roomy");
@@ -62,38 +63,46 @@ TEST_F(Files, AMountedFileInAFullFolderIsSavedInPlace)
     std::string reason;
     EXPECT_TRUE(WriteWholeFile(full + "/orvane.ini", "NEW SETTINGS", Durability::kDisk, &reason)) << reason;
     const std::string text(20000, 'd');
-    EXPECT_TRUE(Streamed(full + "/aaAssembledRegMry.txt", text, reason)) << reason;
+    EXPECT_TRUE(WrittenAsADump(full + "/aaAssembledRegMry.txt", text, reason)) << reason;
     EXPECT_EQ(ReadWholeFile(roomy + "/orvane.ini"), "NEW SETTINGS");
     EXPECT_EQ(Runs(ReadWholeFile(roomy + "/aaAssembledRegMry.txt")), Runs(text));
     EXPECT_EQ(FolderNames(full), (std::set<std::string>{"aaAssembledRegMry.txt", "filler", "orvane.ini"}));
 }
 
-// An append-only folder on a full disk: its files are written in place. A
-// whole text too long for the room fails before a byte of the old file
-// changes; a streamed one that runs out is cut, and, its name kept by the
-// folder, emptied rather than left cut or mixed.
-TEST_F(Files, AnAppendOnlyFolderOnAFullDiskKeepsTheOldTextOrIsEmptied)
+// An append-only folder on a nearly full disk: its files are written in
+// place. Settings and a dump longer than the room left are refused before
+// a byte of either changes: the last dump stays whole, not emptied.
+TEST_F(Files, AnAppendOnlyFolderOnANearlyFullDiskKeepsTheTextsThatTheNewOnesDoNotFitIn)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
     if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string dump = folder + "/aaAssembledRegMry.txt";
+    const std::string spare = folder + "/spare";
     const std::string old_text(3000, 'o');
     ASSERT_TRUE(WriteWholeFile(settings, old_text));
     ASSERT_TRUE(WriteWholeFile(dump, old_text));
-    FillUp(folder);
+    ASSERT_TRUE(WriteWholeFile(spare, std::string(11 * 1024, 's')));  // 11 blocks
+    FillUpToTheLastBlock(folder);
+    fs::remove(spare);
+    ASSERT_EQ(FreeBlocks(folder), 11u);
     const test_support::AppendOnlyFolder append_only(folder);
     if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
 
+    // The growth (12 blocks, and the indirect block that finds them) is
+    // more than the room left.
+    const std::string text(3000 + 12 * 1024, 'n');
     std::string reason;
-    EXPECT_FALSE(WriteWholeFile(settings, std::string(100000, 'n'), Durability::kCache, &reason));
+    EXPECT_FALSE(WriteWholeFile(settings, text, Durability::kCache, &reason));
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text));
-    EXPECT_FALSE(Streamed(dump, std::string(100000, 'n'), reason));
+    Left left;
+    EXPECT_FALSE(WrittenAsADump(dump, text, reason, &left));
     EXPECT_EQ(reason, "No space left on device");
-    EXPECT_EQ(Runs(ReadWholeFile(dump)), "");
-    EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"aaAssembledRegMry.txt", "filler", "lost+found", "orvane.ini"}));
+    EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
+    EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(old_text));
+    EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
 }
 
 // A file mounted on its name from an ext2 volume, which reserves nothing:
@@ -101,7 +110,7 @@ TEST_F(Files, AnAppendOnlyFolderOnAFullDiskKeepsTheOldTextOrIsEmptied)
 // blocks that hold the new blocks' numbers. A text that would fit by its
 // data alone, but not with them, fails with the old one whole, as does one
 // too long by any count: a write that ran out partway would leave it cut.
-TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsIsWholeOrEmptied)
+TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsKeepsItsTextWhereTheGrowthDoesNotFit)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
@@ -118,10 +127,10 @@ TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsIsWholeOrEmptied)
     const std::size_t free_bytes = room.f_bavail * room.f_frsize;
 
     std::string reason;
-    EXPECT_FALSE(Streamed(name, std::string(old_text.size() + free_bytes + 4096, 'n'), reason));
+    EXPECT_FALSE(WrittenAsADump(name, std::string(old_text.size() + free_bytes + 4096, 'n'), reason));
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(Runs(ReadWholeFile(name)), Runs(old_text));
-    EXPECT_FALSE(Streamed(name, std::string(old_text.size() + free_bytes, 'n'), reason));
+    EXPECT_FALSE(WrittenAsADump(name, std::string(old_text.size() + free_bytes, 'n'), reason));
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(Runs(ReadWholeFile(name)), Runs(old_text));
     EXPECT_EQ(Runs(ReadWholeFile(outside)), Runs(old_text));
@@ -130,8 +139,8 @@ TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsIsWholeOrEmptied)
 // A full ext2 volume, which reserves nothing: a text that fits in the
 // blocks the file holds (one byte longer, within its last block) is saved,
 // as a plain write saves it, and one a block longer is refused with the
-// file as it was. Root may take the blocks the volume keeps back for it,
-// other users may not.
+// file as it was. The blocks the volume keeps back for root count for
+// nobody, root included: a text that would need them is refused whole.
 TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds)
 {
     const std::string folder = Path("volume");
@@ -151,8 +160,8 @@ TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(one_byte_longer));
 
-    // Two blocks free, both kept for root: too few for a new file, enough
-    // for the old one to grow by.
+    // Two blocks free, both kept for root: too few for a new file, and
+    // not counted for the old one to grow by.
     fs::remove(spare);
     const std::string two_blocks_longer(3001 + 2048, 'c');
     ASSERT_EQ(::chown(settings.c_str(), test_support::kNobody, test_support::kNobody), 0);
@@ -162,18 +171,19 @@ TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds
         return !saved && why == "No space left on device";
     }));
     EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(one_byte_longer));
-    EXPECT_TRUE(WriteWholeFile(settings, two_blocks_longer, Durability::kDisk, &reason)) << reason;
-    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(two_blocks_longer));
+    Left left;
+    EXPECT_FALSE(WriteWholeFile(settings, two_blocks_longer, Durability::kDisk, &reason, &left));
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
+    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(one_byte_longer));
     EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
 }
 
 // A dump that its owner may write but not read (mode 0200), on a disk with
 // one block left: the new file, which takes that mode, runs out of room,
-// and its bytes go into the old file, which holds the blocks they need.
-// The new file is read back whatever its mode. Root reads any file: the
-// writer is the user nobody, who owns the folder and the dump. (With no
-// block left to this user, the blocks the old file holds do not count: see
-// the volume that keeps blocks for root.)
+// and it goes: the text goes into the old file, which holds the blocks it
+// needs, whatever its mode. Root writes any file: the writer is the user
+// nobody, who owns the folder and the dump.
 TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
 {
     const std::string folder = Path("volume");
@@ -193,18 +203,16 @@ TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
     const std::string text(12000, 'n');
     EXPECT_TRUE(test_support::InChildAsAUser([&] {
         std::string reason;
-        return Streamed(dump, text, reason) && reason.empty();
+        return WrittenAsADump(dump, text, reason) && reason.empty();
     }));
     EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(text));
     EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
 }
 
 // An append-only folder, whose files are written in place, and a limit on
-// a file's size below the new text (ulimit -f): a text in hand fails
-// before a byte of the old file changes, with the limit's reason; a
-// streamed one, whose size is not known before, ends holding exactly the
-// bytes that went in.
-TEST_F(Files, ASizeLimitLeavesTheOldTextOrExactlyTheBytesWritten)
+// a file's size below the new text (ulimit -f): settings and a dump alike
+// fail before a byte of the old file changes, with the limit's reason.
+TEST_F(Files, ASizeLimitLeavesTheOldText)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
@@ -221,30 +229,27 @@ TEST_F(Files, ASizeLimitLeavesTheOldTextOrExactlyTheBytesWritten)
     bool settings_saved = true;
     std::string dump_reason;
     bool dump_saved = true;
+    Left dump_left;
     {
         const test_support::FileSizeLimit limit(2048);
         settings_saved = WriteWholeFile(settings, std::string(5000, 'n'), Durability::kDisk, &settings_reason);
-        ReplacingFile file(dump);
-        file.Write(std::string(4096, 'n'));
-        file.Write(std::string(4096, 'n'));
-        dump_saved = file.Commit();
-        dump_reason = file.Reason();
+        dump_saved = WrittenAsADump(dump, std::string(8192, 'n'), dump_reason, &dump_left);
     }
     EXPECT_FALSE(settings_saved);
     EXPECT_EQ(settings_reason, "File too large");
     EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text));
     EXPECT_FALSE(dump_saved);
     EXPECT_EQ(dump_reason, "File too large");
-    EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(std::string(2048, 'n')));
+    EXPECT_EQ(dump_left.kind, Left::Kind::kAsItWas);
+    EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(old_text));
 }
 
 // A nearly full ext2 volume, a dump of 84 kB in a plain folder, a new one
-// of 139 kB in the dump writer's pieces of 64 KiB, with free room (in
-// blocks of 1 KiB) from a little more than the growth to a little less
-// than the new dump: the new file runs out in its second piece, and the
-// old file, which then takes the bytes, has room for them all once its own
-// blocks and the new file's are freed. It is written whole, as a plain
-// write would write it.
+// of 139 kB, with free room (in blocks of 1 KiB) from a little more than
+// the growth to a little less than the new dump: the new file runs out,
+// and goes; the old file, which then takes the text, has room for it in
+// the blocks it holds and those the new file gave back. It is written
+// whole, as a plain write would write it.
 TEST_F(Files, ADumpThatANewFileHasNoRoomForIsWrittenWholeWhereAPlainWriteWouldBe)
 {
     const std::string old_text(84000, 'o');
@@ -264,7 +269,7 @@ TEST_F(Files, ADumpThatANewFileHasNoRoomForIsWrittenWholeWhereAPlainWriteWouldBe
         ASSERT_EQ(FreeBlocks(folder), static_cast<std::uint64_t>(free_blocks));
 
         std::string reason;
-        EXPECT_TRUE(Streamed(dump, text, reason, 64 * 1024)) << reason;
+        EXPECT_TRUE(WrittenAsADump(dump, text, reason)) << reason;
         EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(text));
         EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
     }
@@ -294,9 +299,85 @@ TEST_F(Files, ADumpMountedFromAFullVolumeIsRefusedWhereItsIndirectBlockLeavesNoR
 
     std::string reason;
     Left left;
-    EXPECT_FALSE(Streamed(name, std::string(old_text.size() + 1024, 'n'), reason, 4096, &left));
+    EXPECT_FALSE(WrittenAsADump(name, std::string(old_text.size() + 1024, 'n'), reason, &left));
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
     EXPECT_EQ(Runs(ReadWholeFile(outside)), Runs(old_text));
     EXPECT_EQ(FolderNames(temp_.Dir()), (std::set<std::string>{"aaAssembledRegMry.txt", "volume", "volume.img"}));
+}
+
+// An ext4 volume that keeps 5 per cent of its blocks for root, filled by a
+// user: that user has no block left, but each file holds its own. The
+// settings and both dumps in the user's plain folder, where no new file
+// finds room, take texts that fit the blocks they hold, in place, as a
+// plain write would.
+TEST_F(Files, AVolumeFilledByAUserTakesTheirChangesThatFitTheBlocksTheFilesHold)
+{
+    const std::string folder = Path("volume");
+    const auto volume = LoopVolume::Ext4(Path("volume.img"), folder, 16);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    struct Case {
+        const char* name;
+        std::string old_text;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"orvane.ini", std::string(100, 'o'), std::string(300, 'n')},  // growing within its block
+        {"aaAssembledRegMry.txt", std::string(5000, 'o'), std::string(5100, 'a')},
+        {"aaResultantRegMry.txt", std::string(5000, 'o'), std::string(4000, 'r')},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteWholeFile(folder + "/" + c.name, c.old_text));
+        ASSERT_EQ(::chown((folder + "/" + c.name).c_str(), test_support::kNobody, test_support::kNobody), 0);
+    }
+    ASSERT_EQ(::chown(folder.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    ASSERT_TRUE(test_support::InChildAsAUser([&] {
+        FillUp(folder);
+        struct statvfs room {};
+        return ::statvfs(folder.c_str(), &room) == 0 && room.f_bavail == 0;
+    }));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = folder + "/" + c.name;
+        EXPECT_TRUE(test_support::InChildAsAUser([&] {
+            std::string reason;
+            const bool saved = name.ends_with(".ini") ? WriteWholeFile(name, c.text, Durability::kDisk, &reason)
+                                                      : WrittenAsADump(name, c.text, reason);
+            return saved && reason.empty();
+        }));
+        EXPECT_EQ(Runs(ReadWholeFile(name)), Runs(c.text));
+    }
+    EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
+}
+
+// Settings mounted on their name from an ext2 volume with one block left,
+// which only root may take, as a container mounts them, written by their
+// user: no rename replaces them, and a change that fits the blocks they
+// hold is saved in place.
+TEST_F(Files, MountedSettingsTakeAChangeThatFitsTheirBlocksWithOneBlockFree)
+{
+    const std::string folder = Path("volume");
+    const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024, 5);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string outside = folder + "/outside.ini";
+    const std::string spare = folder + "/spare";
+    const std::string name = Path("orvane.ini");
+    ASSERT_TRUE(WriteWholeFile(outside, std::string(3000, 'o')));
+    ASSERT_TRUE(WriteWholeFile(spare, std::string(1024, 's')));
+    ASSERT_TRUE(WriteWholeFile(name, ""));
+    ASSERT_EQ(::chown(outside.c_str(), test_support::kNobody, test_support::kNobody), 0);
+    FillUpToTheLastBlock(folder);
+    fs::remove(spare);
+    ASSERT_EQ(FreeBlocks(folder), 1u);
+    const auto mounted = test_support::MountPoint::Bind(outside, name);
+    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+
+    const std::string text(3072, 'n');
+    EXPECT_TRUE(test_support::InChildAsAUser([&] {
+        std::string reason;
+        return WriteWholeFile(name, text, Durability::kDisk, &reason) && reason.empty();
+    }));
+    EXPECT_EQ(Runs(ReadWholeFile(outside)), Runs(text));
+    EXPECT_EQ(FolderNames(temp_.Dir()), (std::set<std::string>{"orvane.ini", "volume", "volume.img"}));
 }

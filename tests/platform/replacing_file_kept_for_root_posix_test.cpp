@@ -1,11 +1,13 @@
 // A full ext2 volume whose last blocks only root may take (mkfs.ext2 -m 5),
 // filled by root, written by a user who may not take them: the user
-// nobody, and the root of a user namespace of its own (a container's root)
-// who is nobody outside, whom the kernel treats as that user. The blocks
-// that the cut at the first new byte frees go back to root's reserve, out
-// of that user's reach: what fits is what the user may take once they are
-// freed. They need root (to mount, to become another user) and loop devices
-// with mkfs.ext2: they are skipped elsewhere, saying why.
+// nobody, the root of a user namespace of its own (a container's root) who
+// is nobody outside it, and the root of a namespace inside that one (a
+// container in a container). The kernel treats each as that user. A file
+// written in place keeps its blocks until its new text is in: a change
+// within them is saved whoever writes it, and one that needs a block more
+// is refused before a byte changes. They need root (to mount, to become
+// another user) and loop devices with mkfs.ext2: they are skipped
+// elsewhere, saying why.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,10 +25,7 @@ using full_volume::HiddenNames;
 using full_volume::Runs;
 using test_support::LoopVolume;
 
-// A text one byte longer than the file, within the blocks it holds, is
-// refused before a byte of it changes: once cut, the file would have no
-// block left for this user, where a plain write keeps nothing either.
-TEST_F(Files, AUserWhoMayNotTakeTheBlocksKeptForRootIsRefusedBeforeTheFirstByte)
+TEST_F(Files, AUserWhoMayNotTakeTheBlocksKeptForRootSavesWhatFitsTheBlocksTheFileHolds)
 {
     struct Case {
         const char* who;
@@ -35,8 +34,11 @@ TEST_F(Files, AUserWhoMayNotTakeTheBlocksKeptForRootIsRefusedBeforeTheFirstByte)
     const Case cases[] = {
         {"the user nobody", test_support::BecomeAUser},
         {"the root of a user namespace, nobody outside it", test_support::BecomeRootOfAUserNamespace},
+        {"the root of a user namespace inside that one", test_support::BecomeRootOfANestedUserNamespace},
     };
-    const std::string old_text(3000, 'o');  // three blocks
+    const std::string old_text(3000, 'o');    // three blocks
+    const std::string within(3072, 'n');      // the whole of them
+    const std::string longer(3072 + 1, 'l');  // a block more
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         if (!test_support::InChildAs(c.become, [] { return true; })) {
@@ -53,11 +55,16 @@ TEST_F(Files, AUserWhoMayNotTakeTheBlocksKeptForRootIsRefusedBeforeTheFirstByte)
 
         EXPECT_TRUE(test_support::InChildAs(c.become, [&] {
             std::string reason;
+            return WriteWholeFile(settings, within, Durability::kDisk, &reason) && reason.empty();
+        }));
+        EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(within));
+        EXPECT_TRUE(test_support::InChildAs(c.become, [&] {
+            std::string reason;
             Left left;
-            const bool saved = WriteWholeFile(settings, old_text + 'n', Durability::kDisk, &reason, &left);
+            const bool saved = WriteWholeFile(settings, longer, Durability::kDisk, &reason, &left, &within);
             return !saved && reason == "No space left on device" && left == Left{};
         }));
-        EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text));
+        EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(within));
         EXPECT_EQ(HiddenNames(folder), std::set<std::string>{});
     }
 }

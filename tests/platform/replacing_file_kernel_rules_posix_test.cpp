@@ -142,9 +142,8 @@ TEST_F(Files, ALinkOrAnotherUsersFileInASharedFolderIsRefusedWhereTheKernelForbi
 
 // A file system with no inode left makes no new file: the old file, which
 // needs none, is then written in place, as a plain write would write it
-// (a text in hand and a streamed one alike). A new name fails; so does a
-// text for which the blocks are short too, before a byte of the old file
-// changes.
+// (settings and a dump alike). A new name fails; so does a text for which
+// the blocks are short too, before a byte of the old file changes.
 TEST_F(Files, NoInodeForTheNewFileSavesTheOldFileInPlace)
 {
     const std::string small = Path("small");
@@ -160,15 +159,16 @@ TEST_F(Files, NoInodeForTheNewFileSavesTheOldFileInPlace)
     std::string reason;
     EXPECT_TRUE(WriteWholeFile(name, "NEW", Durability::kDisk, &reason)) << reason;
     EXPECT_EQ(ReadWholeFile(name), "NEW");
+    const std::string dump_text = "DUMP TEXT";
     {
-        ReplacingFile streamed(name);
-        EXPECT_TRUE(streamed.Write("STREAMED ") && streamed.Write("TEXT") && streamed.Commit()) << streamed.Reason();
-        EXPECT_TRUE(streamed.WritesInPlace());
+        ReplacingFile dump(name);
+        EXPECT_TRUE(dump.Write(dump_text) && dump.Commit()) << dump.Reason();
+        EXPECT_TRUE(dump.WritesInPlace());
     }
-    EXPECT_EQ(ReadWholeFile(name), "STREAMED TEXT");
+    EXPECT_EQ(ReadWholeFile(name), dump_text);
     EXPECT_FALSE(WriteWholeFile(name, std::string(1 << 17, 'x'), Durability::kCache, &reason));
     EXPECT_EQ(reason, "No space left on device");
-    EXPECT_EQ(ReadWholeFile(name), "STREAMED TEXT");
+    EXPECT_EQ(ReadWholeFile(name), dump_text);
     EXPECT_FALSE(WriteWholeFile(small + "/new.ini", "NEW", Durability::kCache, &reason));
     EXPECT_EQ(reason, "No space left on device");
     struct stat after {};

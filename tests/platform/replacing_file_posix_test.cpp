@@ -93,6 +93,30 @@ bool HoldsOneWhole(const std::string& name, const std::string (&contents)[2], st
     return false;
 }
 
+// The bytes a process has handed to its write calls so far, as /proc shows
+// them; -1 where they cannot be read.
+long long BytesWrittenBy(pid_t process)
+{
+    std::ifstream in("/proc/" + std::to_string(process) + "/io");
+    std::string key;
+    long long value = 0;
+    while (in >> key >> value) {
+        if (key == "wchar:") return value;
+    }
+    return -1;
+}
+
+// A file's runs of one byte, each as its byte ('z' for a zero): "z o" is
+// zeros, then 'o's.
+std::string RunsOf(const std::string& bytes)
+{
+    std::string runs;
+    for (std::size_t at = 0; at < bytes.size(); at = std::min(bytes.find_first_not_of(bytes[at], at), bytes.size())) {
+        runs += std::string(runs.empty() ? "" : " ") + (bytes[at] == '\0' ? 'z' : bytes[at]);
+    }
+    return runs;
+}
+
 }  // namespace
 
 // Each case writes `bytes` to its name; after it the working folder holds
@@ -434,4 +458,102 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
     }
     EXPECT_TRUE(kept) << "no kill came before a rename";
     EXPECT_TRUE(taken) << "no kill came after a rename";
+}
+
+// A writer killed at any step of a write in place (in a folder that makes
+// no new file for it): while the old bytes become zeros, while the text
+// goes in, after it. The file holds its old bytes, some of them zeros, or
+// the new ones followed by zeros, or the new text whole: never new bytes
+// followed by old ones, and never fewer bytes than the shorter text, the
+// file keeping its blocks until its text is in. The kills come once the
+// writer has written a given share of the bytes it writes, as /proc shows
+// them, and at shares of the time a whole write takes (a write call of
+// many bytes shows none of them until it ends).
+TEST_F(Files, AWriterKilledAtAnyStepOfAWriteInPlaceNeverLeavesNewBytesBeforeOldOnes)
+{
+    using std::chrono::steady_clock;
+    const std::string folder = Path("kept");
+    const std::string name = folder + "/orvane.ini";
+    fs::create_directory(folder);
+    struct Case {
+        std::size_t old_size;
+        std::size_t new_size;
+    };
+    const Case cases[] = {{8 << 20, 6 << 20}, {6 << 20, 8 << 20}};
+    constexpr long long kNever = -1;
+    std::set<std::string> seen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.old_size) + " bytes, then " + std::to_string(c.new_size));
+        const std::string old_text(c.old_size, 'o');
+        const std::string text(c.new_size, 'n');
+        const long long shorter = static_cast<long long>(std::min(c.old_size, c.new_size));
+        steady_clock::duration whole{};  // what a write in place takes, from its first run, which is not killed
+        // The bytes written, or the time since the start, after which the
+        // writer is killed: first never (the write done), then within the
+        // zeros, once they may all be in, once the text is in, and at
+        // shares of the time.
+        struct KillPoint {
+            long long bytes;
+            int percent_of_time;
+        };
+        const KillPoint kill_points[] = {
+            {kNever, 0}, {0, 0}, {shorter / 4, 0}, {shorter / 2, 0}, {3 * shorter / 4, 0}, {shorter, 0},
+            {shorter + static_cast<long long>(c.new_size), 0}, {kNever, 20}, {kNever, 40}, {kNever, 60}, {kNever, 80},
+        };
+        for (const KillPoint& point : kill_points) {
+            SCOPED_TRACE("killed after " + std::to_string(point.bytes) + " bytes, " +
+                         std::to_string(point.percent_of_time) + "% of the time");
+            const bool killed = point.bytes != kNever || point.percent_of_time != 0;
+            ::chmod(folder.c_str(), 0755);
+            std::ofstream(name, std::ios::binary | std::ios::trunc) << old_text;
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(name.c_str(), kNobody, kNobody), 0);
+            }
+            ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+            const test_support::ReportingChild child = test_support::ForkReporting([&](int report) {
+                if (!test_support::BecomeAUser() || ::write(report, "s", 1) != 1) return 2;
+                if (!WriteWholeFile(name, text)) return 1;
+                if (::write(report, "d", 1) != 1) return 2;
+                ::sleep(10);  // until killed; bounded, should the parent be gone
+                return 0;
+            });
+            ASSERT_GE(child.pid, 0);
+            bool started = test_support::AwaitByte(child.reports, std::chrono::seconds(10));
+            const auto start = steady_clock::now();
+            const long long before = BytesWrittenBy(child.pid);
+            if (!killed) {
+                started = started && test_support::AwaitByte(child.reports, std::chrono::seconds(10));
+                whole = steady_clock::now() - start;
+            } else if (point.bytes == kNever) {
+                std::this_thread::sleep_until(start + whole * point.percent_of_time / 100);
+            } else {
+                while (started && steady_clock::now() < start + std::chrono::seconds(10)) {
+                    const long long now = BytesWrittenBy(child.pid);
+                    if (now < 0 || now - before >= point.bytes) break;
+                }
+            }
+            ::kill(child.pid, SIGKILL);
+            const std::optional<int> status = test_support::WaitForChild(child.pid, std::chrono::seconds(10));
+            ::close(child.reports);
+            ASSERT_TRUE(started) << "the writer did not start or did not finish";
+            ASSERT_TRUE(test_support::DiedOf(status, SIGKILL)) << "the writer ended before the kill";
+            ASSERT_GE(before, 0) << "/proc shows no bytes written";
+
+            const std::optional<std::string> held = ReadWholeFile(name);
+            ASSERT_TRUE(held);
+            const std::string runs = RunsOf(*held);
+            seen.insert(runs);
+            const std::set<std::string> allowed = {"o", "z o", "z", "n z", "n"};
+            EXPECT_TRUE(allowed.contains(runs)) << runs;
+            EXPECT_GE(static_cast<long long>(held->size()), shorter) << runs;
+            if (!killed) {
+                EXPECT_EQ(*held, text);
+            }
+            ::chmod(folder.c_str(), 0755);
+            EXPECT_EQ(FolderNames(folder), std::set<std::string>{"orvane.ini"});
+        }
+    }
+    // Kills within the zeros and within the text must both have been seen.
+    EXPECT_TRUE(seen.contains("z o")) << "no kill came while the old bytes became zeros";
+    EXPECT_TRUE(seen.contains("n z")) << "no kill came while the text went in";
 }

@@ -1,13 +1,15 @@
-// Files written in place on a full xfs volume, which reserves room
-// (fallocate) only where it has room for the whole range asked for, even
-// over blocks the file holds already: room for a file's own bytes cannot be
-// reserved on a full volume, while a plain write, which frees them first,
-// rewrites them. They need root (to mount) and loop devices with mkfs.xfs:
-// they are skipped elsewhere, saying why.
+// Files written in place on a full or nearly full xfs volume, which
+// reserves room (fallocate) only where it has room for the whole range
+// asked for, even over blocks the file holds already: only the room beyond
+// those blocks is asked for. Blocks that a file shares with a reflink copy
+// are not written over where they stand: where xfs cannot give the file
+// blocks of its own, they count for nothing. They need root (to mount) and
+// loop devices with mkfs.xfs: they are skipped elsewhere, saying why.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "full_volume_writes.h"
@@ -18,13 +20,13 @@
 
 using namespace platform;
 using full_volume::Runs;
-using full_volume::Streamed;
+using full_volume::WrittenAsADump;
 using test_support::LoopVolume;
 
 // A dump on a full xfs volume with a few blocks left, mounted on its name
-// in a folder elsewhere: the new file made there is copied into it, as no
-// rename replaces it. It takes the new bytes as a plain write would: of the
-// same size, and a block or two longer.
+// in a folder elsewhere: no rename replaces it, and it is written in
+// place. It takes the new text as a plain write would: of the same size,
+// and a block or two longer.
 TEST_F(Files, ADumpFromAFullXfsMountedOnItsNameIsWrittenAsAPlainWriteWritesIt)
 {
     constexpr std::size_t kBlock = 4096;
@@ -48,7 +50,36 @@ TEST_F(Files, ADumpFromAFullXfsMountedOnItsNameIsWrittenAsAPlainWriteWritesIt)
         SCOPED_TRACE(longer);
         const std::string text(84000 + longer, static_cast<char>('a' + longer / kBlock));
         std::string reason;
-        EXPECT_TRUE(Streamed(name, text, reason)) << reason;
+        EXPECT_TRUE(WrittenAsADump(name, text, reason)) << reason;
         EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(text));
     }
+}
+
+// Settings with a reflink copy beside them (cp --reflink=always), on a full
+// xfs volume: their blocks cannot be unshared for want of room, so they
+// count for nothing, and a change is refused with the settings whole. The
+// copy keeps its bytes too.
+TEST_F(Files, SettingsSharingTheirBlocksWithACopyOnAFullXfsStayWhole)
+{
+    const std::string folder = Path("volume");
+    const auto volume = LoopVolume::Xfs(Path("volume.img"), folder, 300);
+    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    const std::string settings = folder + "/orvane.ini";
+    const std::string copy = folder + "/orvane.ini.bak";
+    const std::string old_text(20000, 'o');
+    ASSERT_TRUE(WriteWholeFile(settings, old_text, Durability::kDisk));
+    if (!test_support::RunsWell({"cp", "--reflink=always", settings, copy})) {
+        GTEST_SKIP() << "this xfs makes no reflink copy (cp --reflink=always failed)";
+    }
+    test_support::FillUp(folder);
+    ::sync();
+
+    std::string reason;
+    Left left;
+    EXPECT_FALSE(WriteWholeFile(settings, std::string(20000, 'n'), Durability::kDisk, &reason, &left));
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
+    EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text));
+    EXPECT_EQ(Runs(ReadWholeFile(copy)), Runs(old_text));
+    EXPECT_EQ(full_volume::HiddenNames(folder), std::set<std::string>{});
 }

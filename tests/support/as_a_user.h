@@ -37,6 +37,17 @@ inline bool WriteOwnSetting(const char* file, const std::string& line)
     return written;
 }
 
+// In a child: root of a new user namespace, whose root is the process's
+// user outside it. False where none can be made.
+inline bool BecomeRootOfANewUserNamespace()
+{
+    const std::string user = std::to_string(::geteuid());
+    const std::string group = std::to_string(::getegid());
+    return ::unshare(CLONE_NEWUSER) == 0 && WriteOwnSetting("/proc/self/uid_map", "0 " + user + " 1\n") &&
+           WriteOwnSetting("/proc/self/setgroups", "deny") &&
+           WriteOwnSetting("/proc/self/gid_map", "0 " + group + " 1\n") && ::geteuid() == 0;
+}
+
 // In a child: becomes a user (as above), then root of a user namespace of
 // its own, whose root is that user outside it, as a container's root may
 // be. geteuid() says 0 there, but the kernel grants it nothing outside:
@@ -47,12 +58,15 @@ inline bool BecomeRootOfAUserNamespace()
 {
     // A process that has changed its user cannot write its own /proc files
     // until it is made dumpable again.
-    if (!BecomeAUser() || ::prctl(PR_SET_DUMPABLE, 1) != 0) return false;
-    const std::string user = std::to_string(::geteuid());
-    const std::string group = std::to_string(::getegid());
-    return ::unshare(CLONE_NEWUSER) == 0 && WriteOwnSetting("/proc/self/uid_map", "0 " + user + " 1\n") &&
-           WriteOwnSetting("/proc/self/setgroups", "deny") &&
-           WriteOwnSetting("/proc/self/gid_map", "0 " + group + " 1\n") && ::geteuid() == 0;
+    return BecomeAUser() && ::prctl(PR_SET_DUMPABLE, 1) == 0 && BecomeRootOfANewUserNamespace();
+}
+
+// In a child: the same, then root of a user namespace inside that one, as
+// `unshare -r unshare -r` makes it (a container in a container): its root
+// is the outer namespace's root, itself a user outside both.
+inline bool BecomeRootOfANestedUserNamespace()
+{
+    return BecomeRootOfAUserNamespace() && BecomeRootOfANewUserNamespace();
 }
 
 // Runs `body` in a child process that first calls `become`: true when both

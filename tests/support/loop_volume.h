@@ -1,7 +1,7 @@
 #pragma once
 // A small file system made in an image file and loop-mounted on a folder
-// while alive (Linux): ext2, btrfs or xfs, to fill up for the tests of a
-// full or nearly full disk. The image is sparse: only what the volume
+// while alive (Linux): ext2, ext4, btrfs or xfs, to fill up for the tests
+// of a full or nearly full disk. The image is sparse: only what the volume
 // holds takes room. Only root, with loop devices and the file system's
 // mkfs, has one: Mounted() says whether it was made, Why() why not.
 
@@ -58,6 +58,12 @@ public:
         return LoopVolume(image, folder, 0, "e2fsprogs",
                           {"mkfs.ext2", "-q", "-F", "-m", std::to_string(kept_for_root), "-b", "1024", image,
                            std::to_string(kib)});
+    }
+    // ext4 of `mib` MiB as mkfs.ext4 makes it by default: 5 per cent of
+    // its blocks kept for root, room reserved by fallocate.
+    static LoopVolume Ext4(const std::string& image, const std::string& folder, int mib)
+    {
+        return LoopVolume(image, folder, mib, "e2fsprogs", {"mkfs.ext4", "-q", "-F", image});
     }
     // btrfs of `mib` MiB, data and metadata in one pool (--mixed): that
     // lets a volume of a few MiB be made (kept apart, they need 109 MiB at

@@ -396,16 +396,13 @@ void ReplacingFile::FinishInPlace()
     // flushed (most cannot be).
     const bool regular = target_ == Target::kFile;
     if (regular && !HasFailed()) Check(EndAt(text_.size()));
-    if (regular && HasFailed()) {
-        SettleFailedWrite();
-    } else if (regular && durability_ == Durability::kDisk && !Check(steps::SyncToDisk(handle_)) && changed_) {
-        left_ = {Left::Kind::kNewBytes, placed_, true};  // every byte is in; their flush failed
-    }
-    // A close that fails after every byte went in (a network share's last
-    // write): the file holds them, as far as is known.
-    if (!Check(steps::Close(handle_)) && regular && changed_ && left_.kind == Left::Kind::kAsItWas) {
-        left_ = {Left::Kind::kNewBytes, placed_, true};
-    }
+    const bool all_in = !HasFailed();
+    if (regular && !all_in) SettleFailedWrite();
+    if (regular && all_in && durability_ == Durability::kDisk) Check(steps::SyncToDisk(handle_));
+    Check(steps::Close(handle_));
+    // A flush or close that fails after every byte went in (a network
+    // share's last write): the file holds them, as far as is known.
+    if (regular && all_in && changed_ && HasFailed()) left_ = {Left::Kind::kNewBytes, placed_, true};
     // Another program's file at the name by now holds none of this.
     if (left_.kind != Left::Kind::kAsItWas && !written_.path.empty() &&
         steps::Look(written_.path, written_.identity) != Presence::kTheFileFound) {

@@ -1,32 +1,64 @@
 #pragma once
-// The working folder of a case on a full volume (its `full_volume` file): a
-// small tmpfs mounted on the folder, filled once the case's files are laid
-// out, so that the program finds no block free, as on a full disk, but
-// inodes left. Only root may mount: elsewhere Why() says why not, and the
-// case is skipped.
+// The working folder of a case on a full volume (its `full_volume` file),
+// filled once the case's files are laid out, so that the program finds no
+// block free, as on a full disk, but inodes left. Two kinds, and a case runs
+// on each:
+// - a small tmpfs, the program run by root;
+// - a small ext4 volume in blocks of 4 KiB, loop-mounted from an image in
+//   the run's folder, with its usual 5% of blocks kept for root, filled by
+//   root; the program runs as a user (nobody), to whom the case's files are
+//   given, so that it may take neither those blocks nor any other.
+// Only root may mount: elsewhere Why() says why not, and the case is
+// skipped.
+
+#include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "support/mount_point.h"
 
 namespace e2e {
 
+enum class VolumeKind {
+    kTmpfsAsRoot,
+    kExt4AsAUser,
+};
+
+// "on a full tmpfs, run by root", for a case's output.
+const char* Described(VolumeKind kind);
+
 class FullVolume {
 public:
-    explicit FullVolume(const std::filesystem::path& folder);
+    // `image`: where the ext4 volume's image goes (a file beside `folder`).
+    FullVolume(const std::filesystem::path& folder, VolumeKind kind = VolumeKind::kTmpfsAsRoot,
+               const std::filesystem::path& image = {});
+    ~FullVolume();
+    FullVolume(const FullVolume&) = delete;
+    FullVolume& operator=(const FullVolume&) = delete;
 
-    bool Mounted() const { return mount_.Mounted(); }
-    const std::string& Why() const { return mount_.Why(); }
+    bool Mounted() const { return why_.empty(); }
+    const std::string& Why() const { return why_; }
+    // The folder and what is in it given to the user the program runs as
+    // (none on the tmpfs: root); empty when done, else why not.
+    std::string GiveToTheUser() const;
     // Takes every block left with a file of its own (kFillingName); empty
     // when the volume is full, else why not.
     std::string Fill() const;
+    // The user the program runs as on this volume; none: the harness's own.
+    std::optional<uid_t> User() const;
 
     static constexpr const char* kFillingName = "volume_filling";
+    static constexpr uid_t kUser = 65534;  // nobody
+    static constexpr gid_t kGroup = 65534;
 
 private:
     std::filesystem::path folder_;
-    test_support::MountPoint mount_;
+    VolumeKind kind_;
+    std::optional<test_support::MountPoint> tmpfs_;
+    bool loop_mounted_ = false;
+    std::string why_;
 };
 
 }  // namespace e2e

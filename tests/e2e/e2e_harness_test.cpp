@@ -539,31 +539,40 @@ TEST(E2eHarness, APatternOfFilesThatMustNotExistIsMatchedByNameInItsFolder)
 
 // A full volume leaves the case's files as they were, and room only in the
 // blocks they hold: a byte more in such a block goes in, a byte of a new
-// file does not (its inode is made). It goes with the run's folder.
+// file does not (its inode is made). On the ext4 volume this holds for the
+// user the program runs as, to whom the files are given, though root's
+// blocks are kept there. It goes with the run's folder.
 TEST(E2eHarness, AFullVolumeLeavesRoomOnlyInTheBlocksTheFilesHold)
 {
-    const SelfTestFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    const std::string work = folder.path + "/work";
-    ASSERT_TRUE(fs::create_directory(work));
-    {
-        const e2e::FullVolume volume(work);
-        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
-        ASSERT_TRUE(e2e::WriteFile(work + "/orvane.ini", "[Mode]\n"));
-        ASSERT_EQ(volume.Fill(), "");
-        EXPECT_EQ(e2e::ReadFile(work + "/orvane.ini"), "[Mode]\n");
-        const auto write_a_byte = [](const std::string& name, int flags) {
-            const int file = ::open(name.c_str(), O_WRONLY | O_CLOEXEC | flags, 0644);
-            if (file < 0) return errno;
-            const int error = ::write(file, "x", 1) == 1 ? 0 : errno;
-            ::close(file);
-            return error;
-        };
-        EXPECT_EQ(write_a_byte(work + "/orvane.ini", O_APPEND), 0);
-        EXPECT_EQ(write_a_byte(work + "/new", O_CREAT | O_EXCL), ENOSPC);
-        EXPECT_TRUE(fs::exists(work + "/new"));
+    for (const e2e::VolumeKind kind : {e2e::VolumeKind::kTmpfsAsRoot, e2e::VolumeKind::kExt4AsAUser}) {
+        SCOPED_TRACE(e2e::Described(kind));
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        const std::string work = folder.path + "/work";
+        ASSERT_TRUE(fs::create_directory(work));
+        {
+            const e2e::FullVolume volume(work, kind, folder.path + "/volume.img");
+            if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+            ASSERT_TRUE(e2e::WriteFile(work + "/orvane.ini", "[Mode]\n"));
+            ASSERT_EQ(volume.GiveToTheUser(), "");
+            ASSERT_EQ(volume.Fill(), "");
+            EXPECT_EQ(e2e::ReadFile(work + "/orvane.ini"), "[Mode]\n");
+            e2e::RunRequest request = ShellRequest(
+                folder.path,
+                "cd work && id -u && { printf x >>orvane.ini && echo appended; } && "
+                "{ printf x >new 2>/dev/null || echo refused; } && test -e new && echo made",
+                10);
+            request.user = volume.User();
+            request.group = e2e::FullVolume::kGroup;
+            const e2e::RunResult result = e2e::RunProgram(request);
+            ASSERT_TRUE(result.started) << result.error;
+            const std::string user = std::to_string(volume.User().value_or(::geteuid()));
+            EXPECT_EQ(e2e::ReadFile(folder.path + "/out"), user + "\nappended\nrefused\nmade\n")
+                << e2e::ReadFile(folder.path + "/err").value_or("");
+            EXPECT_EQ(e2e::ReadFile(work + "/orvane.ini"), "[Mode]\nx");
+        }
+        EXPECT_EQ(LeftIn(work, {}), std::set<std::string>());
     }
-    EXPECT_EQ(LeftIn(work, {}), std::set<std::string>());
 }
 
 TEST(E2eHarness, ADelayIsAPlusAndAtMost60000MillisecondsInDecimalDigits)

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <grp.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -546,6 +547,10 @@ RunResult RunProgram(const RunRequest& request)
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = static_cast<rlim_t>(request.file_size_limit);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ChildFail(report[1], "setrlimit");
+        }
+        if (request.user &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(request.group) != 0 || ::setuid(*request.user) != 0)) {
+            ChildFail(report[1], "setuid");
         }
         StartWithDefaultSignals();
         ::execvpe(argv[0], argv.data(), envp.data());

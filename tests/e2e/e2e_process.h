@@ -2,6 +2,8 @@
 // Runs a program in a folder with a given environment and standard input,
 // with a hard time limit.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -69,6 +71,11 @@ struct RunRequest {
     // start.exe that sleeps in its wait for that process from the start to
     // the end: watched, it would seem to wait at every prompt.
     std::string watched_process;
+    // When set (the harness being root): the program runs as this user and
+    // `group`, with no other groups. The harness opens its streams' files
+    // before, as itself.
+    std::optional<uid_t> user;
+    gid_t group = 0;
 };
 
 struct RunResult {

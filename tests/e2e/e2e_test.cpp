@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,9 +93,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 // A clean environment: PATH, HOME (the case's folder), what Wine needs to
-// run a Windows program, then the case's own KEY=VALUE lines, in which
+// run a Windows program (`wine_prefix`, where not empty, in place of the
+// prefix the tests share), then the case's own KEY=VALUE lines, in which
 // @WORKDIR@ stands for the case's folder.
-std::vector<std::string> Environment(const fs::path& case_dir, const std::string& work)
+std::vector<std::string> Environment(const fs::path& case_dir, const std::string& work,
+                                     const std::string& wine_prefix = {})
 {
     std::map<std::string, std::string> env;
     const char* path = std::getenv("PATH");
@@ -105,6 +108,7 @@ std::vector<std::string> Environment(const fs::path& case_dir, const std::string
             const std::size_t eq = line.find('=');
             env[line.substr(0, eq)] = line.substr(eq + 1);
         }
+        if (!wine_prefix.empty()) env["WINEPREFIX"] = wine_prefix;
     }
     for (const std::string& line : e2e::ReadListFile(case_dir / "env")) {
         const std::size_t eq = line.find('=');
@@ -256,6 +260,7 @@ struct CaseRun {
     std::string mode;  // empty for a case of one mode, else what replaces @MODE@ in its orvane.ini
     fs::path stdin_file;
     std::vector<std::string> presses;  // the texts of `interrupt` (one block of them)
+    std::optional<e2e::VolumeKind> volume;  // the full volume of a `full_volume` case
     // In update mode only the first press pattern writes the expected files;
     // the others are compared with them, so that one that differs shows.
     bool may_update = true;
@@ -277,18 +282,19 @@ struct RunFolder {
     std::optional<e2e::FullVolume> volume;
 };
 
-// Lays out the case's files in a fresh folder, for a run in `mode`.
-void LayOut(const e2e::Case& test_case, const std::string& mode, RunFolder& folder)
+// Lays out the case's files in a fresh folder, for the run `run`.
+void LayOut(const e2e::Case& test_case, const CaseRun& run, RunFolder& folder)
 {
+    const std::string& mode = run.mode;
     ASSERT_FALSE(folder.root.Path().empty()) << "cannot create a temporary folder";
     folder.work = folder.root.Path() / "work";
     folder.out = folder.root.Path() / "out";
     const fs::path& work = folder.work;
     fs::create_directories(work);
     fs::create_directories(folder.out);
-    const bool full = fs::exists(test_case.dir / "full_volume");
+    const bool full = run.volume.has_value();
     if (full) {
-        folder.volume.emplace(work);
+        folder.volume.emplace(work, *run.volume, folder.root.Path() / "volume.img");
         if (!folder.volume->Mounted()) GTEST_SKIP() << "no full volume for the working folder: " << folder.volume->Why();
     }
     CopyRepoFiles(test_case.dir, work);
@@ -303,18 +309,26 @@ void LayOut(const e2e::Case& test_case, const std::string& mode, RunFolder& fold
         ASSERT_TRUE(e2e::WriteFile(work / "orvane.ini", Replace(*ini, "@MODE@", mode)));
     }
     if (full) {
+        const std::string why_not_given = folder.volume->GiveToTheUser();
+        ASSERT_TRUE(why_not_given.empty()) << why_not_given;
         const std::string why_not_full = folder.volume->Fill();
         ASSERT_TRUE(why_not_full.empty()) << why_not_full;
     }
 }
 
-// The program's run in `folder`: its input, presses and environment.
-e2e::RunRequest Request(const e2e::Case& test_case, const CaseRun& run, const RunFolder& folder)
+// The program's run in `folder`: its input, presses, environment and user
+// (`wine_prefix`: that of the user, for a Windows program run as another).
+e2e::RunRequest Request(const e2e::Case& test_case, const CaseRun& run, const RunFolder& folder,
+                        const std::string& wine_prefix)
 {
     e2e::RunRequest request;
     request.argv = EmulatorWords();
     request.argv.push_back(ProgramPath());
-    request.env = Environment(test_case.dir, folder.work.string());
+    request.env = Environment(test_case.dir, folder.work.string(), wine_prefix);
+    if (folder.volume) {
+        request.user = folder.volume->User();
+        request.group = e2e::FullVolume::kGroup;
+    }
     request.working_dir = folder.work.string();
     request.stdin_path = fs::exists(run.stdin_file) ? run.stdin_file.string() : "/dev/null";
     request.stdout_path = (folder.out / "stdout").string();
@@ -346,6 +360,7 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     const std::string& mode = run.mode;
     SCOPED_TRACE(mode.empty() ? std::string() : "mode " + mode);
     SCOPED_TRACE(run.presses.empty() ? std::string() : "Ctrl+C: " + PressesShown(run.presses));
+    SCOPED_TRACE(run.volume ? e2e::Described(*run.volume) : "");
     const bool update = EnvFlag("ORVANE_E2E_UPDATE") && run.may_update;
     const fs::path expected_dir = test_case.dir / "expected";
     const fs::path run_expected_dir = mode.empty() ? expected_dir : expected_dir / mode;
@@ -368,6 +383,14 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     ASSERT_TRUE(e2e::LoadMasks((kE2eDir / "masks").string(), masks, mask_error)) << mask_error;
     ASSERT_TRUE(e2e::LoadMasks((test_case.dir / "masks").string(), masks, mask_error)) << mask_error;
 
+    // A Windows program run as a user needs a Wine prefix of that user.
+    std::string wine_prefix;
+    if (Kind().windows && run.volume == e2e::VolumeKind::kExt4AsAUser && ::geteuid() == 0) {
+        std::string why;
+        wine_prefix = e2e::UserWinePrefix(e2e::FullVolume::kUser, e2e::FullVolume::kGroup, why);
+        ASSERT_FALSE(wine_prefix.empty()) << "no Wine prefix for the user nobody: " << why;
+    }
+
     // A run that Wine did not start is started again in a fresh folder; the
     // folder of the failed start goes first.
     std::unique_ptr<RunFolder> folder;
@@ -376,9 +399,9 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     for (int start = 1;; ++start) {
         folder.reset();
         folder = std::make_unique<RunFolder>();
-        LayOut(test_case, mode, *folder);
+        LayOut(test_case, run, *folder);
         if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
-        request = Request(test_case, run, *folder);
+        request = Request(test_case, run, *folder, wine_prefix);
         result = e2e::RunProgram(request);
         if (!Kind().windows || start > e2e::kWineStartRetries || !e2e::WineDidNotStart(result, request)) break;
         std::cout << "Wine did not start the program (status 1, nothing printed): starting it again in a fresh "
@@ -478,6 +501,10 @@ TEST_P(E2e, Case)
     // the same expected files.
     std::vector<std::vector<std::string>> patterns = e2e::ReadListBlocks(dir / "interrupt");
     if (patterns.empty()) patterns.emplace_back();
+    // A case on a full volume runs on each kind of full volume, with the
+    // same expected files.
+    std::vector<std::optional<e2e::VolumeKind>> volumes{std::nullopt};
+    if (fs::exists(dir / "full_volume")) volumes = {e2e::VolumeKind::kTmpfsAsRoot, e2e::VolumeKind::kExt4AsAUser};
     for (const std::string& line : modes) {
         const std::size_t blank = line.find(' ');
         CaseRun run;
@@ -488,9 +515,12 @@ TEST_P(E2e, Case)
             continue;
         }
         for (std::size_t i = 0; i < patterns.size(); ++i) {
-            run.presses = patterns[i];
-            run.may_update = i == 0;
-            RunCase(GetParam(), run);
+            for (std::size_t v = 0; v < volumes.size(); ++v) {
+                run.presses = patterns[i];
+                run.volume = volumes[v];
+                run.may_update = i == 0 && v == 0;
+                RunCase(GetParam(), run);
+            }
         }
     }
 }

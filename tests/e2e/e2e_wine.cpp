@@ -1,6 +1,9 @@
 #include "e2e_wine.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -51,7 +54,14 @@ std::string LocalesFolder()
         std::error_code ignored;
         return fs::exists(fs::path(folder) / "ja_JP.UTF-8" / "LC_CTYPE", ignored);
     };
-    if (built()) return folder;
+    // Readable by all: a case may run the program as another user.
+    const auto readable = [&] {
+        std::error_code ignored;
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec, ignored);
+        return folder;
+    };
+    if (built()) return readable();
     std::error_code ignored;
     fs::create_directories(fs::path(folder).parent_path(), ignored);
     std::string building = folder + ".XXXXXX";
@@ -62,10 +72,77 @@ std::string LocalesFolder()
         fs::rename(building, folder, ignored);  // fails when another case was faster
     }
     fs::remove_all(building, ignored);
-    return built() ? folder : "";
+    return built() ? readable() : "";
+}
+
+// Runs one of Wine's programs as `user` for the prefix `prefix`; empty when
+// it ended with 0, else what it said.
+std::string RunForPrefix(std::vector<std::string> argv, const std::string& prefix, uid_t user, gid_t group)
+{
+    RunRequest request;
+    request.argv = std::move(argv);
+    request.env = {"PATH=" + EnvText("PATH"), "HOME=" + prefix, "WINEPREFIX=" + prefix, "WINEDEBUG=-all",
+                   "WINEDLLOVERRIDES=mscoree,mshtml=,winemenubuilder.exe="};
+    request.working_dir = prefix;
+    request.stdin_path = "/dev/null";
+    request.stdout_path = prefix + ".out";
+    request.stderr_path = prefix + ".err";
+    request.timeout_seconds = 180;
+    request.user = user;
+    request.group = group;
+    const RunResult result = RunProgram(request);
+    const std::string said = ReadFile(request.stderr_path).value_or("");
+    std::error_code ignored;
+    fs::remove(request.stdout_path, ignored);
+    fs::remove(request.stderr_path, ignored);
+    if (!result.started) return request.argv[0] + " did not start: " + result.error;
+    if (result.timed_out) return request.argv[0] + " took too long";
+    if (result.exit_status != 0) return request.argv[0] + " failed (" + std::to_string(result.exit_status) + "): " + said;
+    return {};
 }
 
 }  // namespace
+
+std::string UserWinePrefix(uid_t user, gid_t group, std::string& why)
+{
+    std::string folder = EnvText("ORVANE_E2E_USER_WINEPREFIX");
+    if (folder.empty()) folder = (fs::temp_directory_path() / ("orvane-e2e-wine-" + std::to_string(user))).string();
+    const auto ready = [&] {
+        struct stat facts {};
+        return ::stat((folder + "/system.reg").c_str(), &facts) == 0 && facts.st_uid == user;
+    };
+    if (ready()) return folder;
+    std::error_code ignored;
+    fs::create_directories(fs::path(folder).parent_path(), ignored);
+    // One case builds it; the others, started with it, wait for it.
+    const int lock = ::open((folder + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+        why = "cannot lock " + folder + ".lock";
+        if (lock >= 0) ::close(lock);
+        return "";
+    }
+    if (!ready()) {
+        // Built in a folder of its own, then renamed: a build cut short
+        // leaves no prefix half made.
+        std::string building = folder + ".XXXXXX";
+        if (::mkdtemp(building.data()) == nullptr || ::chown(building.c_str(), user, group) != 0) {
+            why = "cannot make a folder for the prefix beside " + folder;
+        } else {
+            std::string server = "/usr/lib/wine/wineserver64";
+            if (::access(server.c_str(), X_OK) != 0) server = "/usr/lib/wine/wineserver";
+            why = RunForPrefix({kWine64, "wineboot", "-i"}, building, user, group);
+            if (why.empty()) why = RunForPrefix({server, "-w"}, building, user, group);
+            if (why.empty()) fs::rename(building, folder, ignored);
+        }
+        fs::remove_all(building, ignored);
+    }
+    ::close(lock);  // and its lock
+    if (!ready()) {
+        if (why.empty()) why = "wineboot made no prefix in " + folder;
+        return "";
+    }
+    return folder;
+}
 
 ProgramKind KindOfProgram(const std::string& path)
 {

@@ -2,6 +2,8 @@
 // Running the Windows programs under Wine: which program a file holds, and
 // the environment Wine needs beside the case's own.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -36,6 +38,13 @@ std::vector<std::string> WineEnvironment();
 
 // True when WineEnvironment() names the locales.
 bool WineHasLocales();
+
+// A Wine prefix of the user `user` (Wine runs a program only with a prefix
+// its user owns), for a program run as that user: built once, with
+// wineboot run as that user, into the folder ORVANE_E2E_USER_WINEPREFIX
+// names (else one in the temporary folder), and kept for the runs after.
+// Empty when it cannot be built, with the reason in `why`.
+std::string UserWinePrefix(uid_t user, gid_t group, std::string& why);
 
 // Now and then Wine fails to start a program at all: the run ends at once
 // with status 1, and neither its console nor its error stream gets a byte.

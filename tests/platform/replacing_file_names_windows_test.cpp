@@ -203,9 +203,9 @@ TEST(WindowsFiles, TheNameAReplaceTakes)
 
 // A folder whose full name leaves room for the name within MAX_PATH but
 // not for the new file's longer one: the file is written in place, as the
-// plain write would write it, where the new file could not be made. Its
-// bytes stay until they are written over: more than the disk holds fails
-// before the first of them changes, and a shorter text leaves no old tail.
+// plain write would write it, where the new file could not be made: a
+// shorter text leaves no old tail. (A text beyond the room left is refused
+// before a byte changes: see the tests on a full volume.)
 TEST(WindowsFiles, AFolderWithNoRoomForTheNewFilesNameIsWrittenInPlace)
 {
     const test_support::TempDir temp;
@@ -223,12 +223,6 @@ TEST(WindowsFiles, AFolderWithNoRoomForTheNewFilesNameIsWrittenInPlace)
     ASSERT_EQ(folder.size(), kFolderLength);
     const std::string file = FromWide(folder) + "\\orvane.ini";
     ASSERT_TRUE(WriteWholeFile(file, "THE OLD, LONGER BYTES"));
-    {
-        ReplacingFile too_long(file, Durability::kCache, std::uint64_t{1} << 60);
-        EXPECT_TRUE(too_long.WritesInPlace());
-        EXPECT_EQ(too_long.Reason(), "No space left on device");
-    }
-    EXPECT_EQ(ReadWholeFile(file), "THE OLD, LONGER BYTES");
     ReplacingFile replacing(file);
     EXPECT_TRUE(replacing.WritesInPlace());
     EXPECT_TRUE(replacing.Write("NEW") && replacing.Commit()) << replacing.Reason();

@@ -292,10 +292,12 @@ TEST(WindowsFiles, TheCallsOfAWriteInPlace)
     bool made = true;
     steps::Handle handle = open_in_place(made);
     EXPECT_FALSE(made);
-    const steps::Outcome too_much = steps::Reserve(handle, std::uint64_t{1} << 60);
+    bool copy_on_write = true;
+    const steps::Outcome too_much = steps::Reserve(handle, std::uint64_t{1} << 60, copy_on_write);
     EXPECT_EQ(too_much.refusal, steps::Refusal::kNoRoom);
     EXPECT_EQ(too_much.reason, "No space left on device");
-    EXPECT_FALSE(steps::Reserve(handle, 1 << 20).Failed());
+    EXPECT_FALSE(steps::Reserve(handle, 1 << 20, copy_on_write).Failed());
+    EXPECT_FALSE(copy_on_write) << "a Windows file's clusters are written over in place";
     const steps::Whereabouts written = steps::Locate(file, handle);
     ASSERT_FALSE(steps::Close(handle).Failed());
     EXPECT_EQ(ReadWholeFile(file), "OLD BYTES");

@@ -1,7 +1,8 @@
 #pragma once
 // Another program that holds a file open for a while (an editor, a backup
 // tool, a virus scanner), played by a thread of the test: the file is opened
-// for reading with the given share mode and closed `milliseconds` later.
+// for reading with the given share mode and closed `milliseconds` later
+// (INFINITE: held for good, until LetGoNow).
 // Where `locked`, every byte of it is locked besides (LockFileEx, as a
 // database or a backup tool may), which a read of another program is
 // refused for while the file stays open.
@@ -19,9 +20,13 @@ public:
     HeldFile(const std::string& name, DWORD share, DWORD milliseconds, bool locked = false)
         : file_(::CreateFileW(platform::ToWide(name).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr)),
-          milliseconds_(milliseconds)
+          milliseconds_(milliseconds),
+          let_go_(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
     {
-        if (file_ == INVALID_HANDLE_VALUE) return;
+        if (file_ == INVALID_HANDLE_VALUE || let_go_ == nullptr) {
+            if (file_ != INVALID_HANDLE_VALUE) ::CloseHandle(file_);
+            return;
+        }
         OVERLAPPED from_the_start{};
         if (locked && !::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
                                     &from_the_start)) {
@@ -31,7 +36,12 @@ public:
         thread_ = ::CreateThread(nullptr, 0, &HeldFile::Hold, this, 0, nullptr);
         if (thread_ == nullptr) ::CloseHandle(file_);
     }
-    ~HeldFile() { LetGo(); }
+    ~HeldFile()
+    {
+        if (milliseconds_ == INFINITE) LetGoNow();
+        LetGo();
+        if (let_go_ != nullptr) ::CloseHandle(let_go_);
+    }
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
 
@@ -47,18 +57,25 @@ public:
         thread_ = nullptr;
         return closed;
     }
+    // Ends the hold at once and waits until the file is closed.
+    bool LetGoNow()
+    {
+        if (let_go_ != nullptr) ::SetEvent(let_go_);
+        return LetGo();
+    }
 
 private:
     static DWORD WINAPI Hold(void* argument)
     {
         const HeldFile* held = static_cast<const HeldFile*>(argument);
-        ::Sleep(held->milliseconds_);
+        ::WaitForSingleObject(held->let_go_, held->milliseconds_);
         ::CloseHandle(held->file_);
         return 0;
     }
 
     HANDLE file_;
     DWORD milliseconds_;
+    HANDLE let_go_;
     HANDLE thread_ = nullptr;
 };
 

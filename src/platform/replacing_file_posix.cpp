@@ -94,7 +94,7 @@ bool NamesTheFile(const std::filesystem::path& name, int fd) noexcept
 
 // A file mounted on its name (a bind mount, as a container mounts a
 // settings file), where the kernel says so (Linux 5.8 and later; elsewhere
-// the rename refuses it, and the file is copied into place then).
+// the rename refuses it, and the text goes into it in place then).
 bool IsMountPoint(int fd)
 {
 #ifdef STATX_ATTR_MOUNT_ROOT
@@ -238,9 +238,8 @@ bool WritesNothingInPlace(unsigned long file_system) noexcept
     return file_system == kBtrfs || file_system == kBcachefs || file_system == kZfs;
 }
 
-// Whether another file shares any of the file's blocks (a reflink copy):
-// writing over such a block takes new room. Where the file system cannot
-// tell, none are shared.
+// Whether another file shares any of the file's blocks (a reflink copy);
+// where the file system cannot tell, none are.
 bool SharesBlocks(int fd) noexcept
 {
     constexpr unsigned kBatch = 32;
@@ -261,11 +260,10 @@ bool SharesBlocks(int fd) noexcept
     }
 }
 
-// Whether the file's blocks are written over in place: not on a file system
-// that writes nothing in place, nor where another file shares them and the
-// file system cannot give the file blocks of its own (xfs can, where it has
-// room: asked, and the blocks looked at again, as it may have unshared them
-// and still failed).
+// Whether the file's blocks are written over in place: not where the file
+// system writes nothing in place, nor where another file shares them and
+// the file system cannot give the file blocks of its own (xfs may unshare
+// them and still fail: they are looked at again).
 bool WrittenOverInPlace(int fd, unsigned long file_system, std::uint64_t length) noexcept
 {
     if (WritesNothingInPlace(file_system)) return false;

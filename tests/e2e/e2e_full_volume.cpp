@@ -36,19 +36,7 @@ std::string Run(std::vector<std::string> argv, const fs::path& image)
     request.argv = std::move(argv);
     request.env = {"PATH=" + EnvText("PATH") + ":/usr/sbin:/sbin"};
     request.working_dir = image.parent_path().string();
-    request.stdin_path = "/dev/null";
-    request.stdout_path = image.string() + ".out";
-    request.stderr_path = image.string() + ".err";
-    request.timeout_seconds = 60;
-    const RunResult result = RunProgram(request);
-    std::string said = ReadFile(request.stderr_path).value_or("");
-    std::error_code ignored;
-    fs::remove(request.stdout_path, ignored);
-    fs::remove(request.stderr_path, ignored);
-    if (!result.started) return request.argv[0] + " did not start: " + result.error;
-    if (result.timed_out) return request.argv[0] + " took too long";
-    if (result.exit_status != 0) return request.argv[0] + " failed (" + std::to_string(result.exit_status) + "): " + said;
-    return {};
+    return RunPreparation(std::move(request), image.string(), 60);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "e2e_process.h"
+#include "e2e_case.h"
 
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -665,6 +666,23 @@ RunResult RunProgram(const RunRequest& request)
     if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.exit_status = 128 + WTERMSIG(status);
     return result;
+}
+
+std::string RunPreparation(RunRequest request, const std::string& outputs, int timeout_seconds)
+{
+    request.stdin_path = "/dev/null";
+    request.stdout_path = outputs + ".out";
+    request.stderr_path = outputs + ".err";
+    request.timeout_seconds = timeout_seconds;
+    const RunResult result = RunProgram(request);
+    const std::string said = ReadFile(request.stderr_path).value_or("");
+    std::error_code ignored;
+    std::filesystem::remove(request.stdout_path, ignored);
+    std::filesystem::remove(request.stderr_path, ignored);
+    if (!result.started) return request.argv[0] + " did not start: " + result.error;
+    if (result.timed_out) return request.argv[0] + " took too long";
+    if (result.exit_status != 0) return request.argv[0] + " failed (" + std::to_string(result.exit_status) + "): " + said;
+    return {};
 }
 
 }  // namespace e2e

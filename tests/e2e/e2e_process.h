@@ -89,6 +89,11 @@ struct RunResult {
 
 RunResult RunProgram(const RunRequest& request);
 
+// Runs a step that prepares a case (mkfs, wineboot): no input, its output
+// into files named after `outputs` (removed after), `timeout_seconds` at
+// most. Empty when it ended with 0, else what went wrong and what it said.
+std::string RunPreparation(RunRequest request, const std::string& outputs, int timeout_seconds);
+
 // A delay as the case files write it: "+" and a number of milliseconds in
 // decimal digits, at most kMaxDelayMs; nothing for any other text.
 inline constexpr int kMaxDelayMs = 60000;

@@ -84,21 +84,9 @@ std::string RunForPrefix(std::vector<std::string> argv, const std::string& prefi
     request.env = {"PATH=" + EnvText("PATH"), "HOME=" + prefix, "WINEPREFIX=" + prefix, "WINEDEBUG=-all",
                    "WINEDLLOVERRIDES=mscoree,mshtml=,winemenubuilder.exe="};
     request.working_dir = prefix;
-    request.stdin_path = "/dev/null";
-    request.stdout_path = prefix + ".out";
-    request.stderr_path = prefix + ".err";
-    request.timeout_seconds = 180;
     request.user = user;
     request.group = group;
-    const RunResult result = RunProgram(request);
-    const std::string said = ReadFile(request.stderr_path).value_or("");
-    std::error_code ignored;
-    fs::remove(request.stdout_path, ignored);
-    fs::remove(request.stderr_path, ignored);
-    if (!result.started) return request.argv[0] + " did not start: " + result.error;
-    if (result.timed_out) return request.argv[0] + " took too long";
-    if (result.exit_status != 0) return request.argv[0] + " failed (" + std::to_string(result.exit_status) + "): " + said;
-    return {};
+    return RunPreparation(std::move(request), prefix, 180);
 }
 
 }  // namespace

@@ -502,13 +502,15 @@ Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
     struct statvfs room {};
     struct statfs kind {};
     if (::fstat(fd, &info) != 0 || ::fstatvfs(fd, &room) != 0 || ::fstatfs(fd, &kind) != 0) return {};  // the write finds out
+    // An empty text needs no room: the file is only cut (and no shared
+    // block is unshared for it, which would take room).
+    if (size == 0) return {};
     const auto file_system = static_cast<unsigned long>(kind.f_type);
     const std::uint64_t unit = room.f_frsize;
     const std::uint64_t free_blocks = room.f_bavail;
     // Blocks that are not written over in place count as none held: the
     // whole text takes new room, and must find it free.
     copy_on_write = !WrittenOverInPlace(fd, file_system, static_cast<std::uint64_t>(info.st_size));
-    if (size == 0) return {};
     if (copy_on_write) return RoomEnough(size, 0, unit, free_blocks) ? Outcome{} : Failure(ENOSPC, Refusal::kNoRoom);
     constexpr std::uint64_t kBlockUnit = 512;  // st_blocks counts these, whatever the file system's block
     const std::uint64_t held = info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;
@@ -517,12 +519,14 @@ Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
     // them only the rest is reserved (xfs asks free blocks for a range it
     // holds). The kernel decides whose blocks this process may take.
     if (RoomEnough(size, held, unit, 0, per_block)) return {};
-    if (Uninterrupted([&] {
+    // Where the bytes fit the blocks held but their indirect blocks do not,
+    // there is no range beyond them to reserve: they are counted.
+    if (size > held && Uninterrupted([&] {
             return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(held), static_cast<off_t>(size - held));
         }) == 0) {
         return {};
     }
-    const int error = errno;
+    const int error = size > held ? errno : EOPNOTSUPP;
     const bool reserves_nothing =
         error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENODEV || error == ESPIPE;
     if (!reserves_nothing) return RoomFailure(error);

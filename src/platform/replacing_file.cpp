@@ -192,6 +192,7 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
         // be written in place; so does one with no room or no file left for
         // a new one while the old file, which needs none, is at the name.
         // Any other failure leaves the old file as it was.
+        if (made.refusal == Refusal::kNoRoom) no_room_ = made.reason;
         if (made.refusal == Refusal::kFolderRefuses || (made.refusal == Refusal::kNoRoom && replacing_)) {
             OpenInPlace();
         } else {
@@ -239,6 +240,7 @@ bool ReplacingFile::Write(std::string_view text)
     // old file has room of its own (the blocks it holds, a file mounted from
     // another file system): the old file takes the text.
     if (written.refusal == Refusal::kNoRoom && replacing_) {
+        no_room_ = written.reason;
         GoInPlace(written.reason);
     } else {
         Check(written);
@@ -272,37 +274,64 @@ void ReplacingFile::WriteIntoTheFile()
         return;
     }
     // Too little room for the text fails before a byte of the file changes.
-    bool copy_on_write = false;
-    std::uint64_t old_size = 0;
-    if (!Check(steps::Reserve(handle_, text_.size(), copy_on_write)) || !Check(steps::SizeOf(handle_, old_size))) {
-        return;
-    }
-    // The bytes past those the text will cover go first: nothing needs
-    // their blocks. Where the file's blocks are not written over but
-    // replaced (copy-on-write), all of them go. A cut that fails has changed
-    // nothing, where the length says so.
-    const std::uint64_t kept = copy_on_write ? 0 : std::min<std::uint64_t>(old_size, text_.size());
-    const steps::Outcome cut = EndAt(kept);
-    std::uint64_t now = 0;
-    changed_ = old_size > kept && (!cut.Failed() || steps::SizeOf(handle_, now).Failed() || now != old_size);
-    if (!Check(cut)) return;
-    // The rest become zeros, in the blocks that hold them: none of those
-    // blocks is given back before the text is in.
+    if (!Check(steps::SizeOf(handle_, old_size_)) || !MakeRoom()) return;
+    // The bytes the text will cover become zeros, in the blocks that hold
+    // them; then those past it go: none of the blocks the text needs is
+    // given back before it is in. Where the blocks are not written over but
+    // replaced (copy-on-write), zeros would take the room twice: all go.
+    const std::uint64_t kept = copy_on_write_ ? 0 : std::min<std::uint64_t>(old_size_, text_.size());
     static const char kZeros[kZeroPiece] = {};
-    for (std::uint64_t offset = 0; offset < kept;) {
-        const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(kept - offset, kZeroPiece));
-        const steps::Outcome zeroed = steps::WriteAt(handle_, offset, std::string_view(kZeros, piece));
+    while (zeroed_ < kept) {
+        const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(kept - zeroed_, kZeroPiece));
+        const steps::Outcome zeroed = steps::WriteAt(handle_, zeroed_, std::string_view(kZeros, piece));
+        zeroed_ += zeroed.written;
         changed_ = changed_ || zeroed.written > 0;
-        offset += zeroed.written;
-        if (!Check(zeroed)) {
-            write_failed_ = true;
-            return;
-        }
+        if (!Check(zeroed)) return;
     }
+    // A cut that fails has changed nothing, where the length says so.
+    const steps::Outcome cut = EndAt(kept);
+    changed_ = changed_ || Length() != old_size_;
+    if (!Check(cut)) return;
     const steps::Outcome written = steps::WriteAt(handle_, 0, text_);
     placed_ = written.written;
     changed_ = changed_ || placed_ > 0;
-    if (!Check(written)) write_failed_ = true;
+    Check(written);
+}
+
+// Makes sure the text fits the file in place, changing none of its bytes:
+// only room beyond the blocks it holds is needed, reserved where the file
+// system can (the kernel deciding whose blocks this process may take), else
+// counted against the blocks free to this process. Root's own reserve is
+// not counted: a text that would need it is refused.
+bool ReplacingFile::MakeRoom()
+{
+    const std::uint64_t size = text_.size();
+    steps::Room room;
+    if (!Check(steps::RoomOf(handle_, size, room))) return false;
+    copy_on_write_ = !room.over_in_place;
+    // An empty text needs no room: the file is only cut.
+    if (size == 0) return true;
+    if (copy_on_write_) {
+        // Every block takes new room, as a new file's would: where the new
+        // file found none, the old one is not emptied on the chance of more.
+        if (!no_room_.empty()) {
+            Fail(no_room_);
+            return false;
+        }
+        return steps::RoomEnough(size, 0, room.unit, room.free_units) || Check(steps::NoRoom());
+    }
+    const std::uint64_t held = steps::HeldUnits(room.size, room.allocated, room.unit, room.per_block);
+    if (steps::RoomEnough(size, held, room.unit, 0, room.per_block)) return true;
+    // Beyond the blocks held, from the end of the last one. Where the bytes
+    // fit those blocks but their indirect blocks do not, there is no range
+    // to reserve: they are counted.
+    const std::uint64_t from = held * room.unit;
+    if (size > from) {
+        const steps::Outcome reserved = steps::Reserve(handle_, from, size - from);
+        reserved_ = reserved.refusal != Refusal::kUnsupported;
+        if (reserved_) return Check(reserved);
+    }
+    return steps::RoomEnough(size, held, room.unit, room.free_units, room.per_block) || Check(steps::NoRoom());
 }
 
 bool ReplacingFile::Commit()
@@ -390,14 +419,12 @@ void ReplacingFile::PutInPlace()
 void ReplacingFile::FinishInPlace()
 {
     if (handle_ == kNoHandle) return;
-    // A regular file ends where its text ends, cut only where it does not
-    // yet (a cut asks a copy-on-write file system for room). Until then a
-    // failure is the write's. A device is written as it comes, and not
-    // flushed (most cannot be).
+    // A device is written as it comes, and not flushed (most cannot be).
+    // Room reserved for a text that did not go in is given back.
     const bool regular = target_ == Target::kFile;
-    if (regular && !HasFailed()) Check(EndAt(text_.size()));
     const bool all_in = !HasFailed();
     if (regular && !all_in) SettleFailedWrite();
+    if (regular && !all_in && reserved_ && Length() != UINT64_MAX) steps::CutAt(handle_, Length());
     if (regular && all_in && durability_ == Durability::kDisk) Check(steps::SyncToDisk(handle_));
     Check(steps::Close(handle_));
     // A flush or close that fails after every byte went in (a network
@@ -433,17 +460,16 @@ void ReplacingFile::SettleFailedWrite()
         PutTheOldTextBack();
         return;
     }
-    // The new bytes that went in stay, and nothing after them (zeros, or
-    // the part of a write that failed). A first cut that stopped partway
-    // left the old bytes' first part.
-    EndAt(placed_);
-    if (Length() == placed_) {
-        left_ = {Left::Kind::kNewBytes, placed_};
-    } else if (placed_ == 0 && !write_failed_) {
-        left_ = {Left::Kind::kOldBytes, Length()};
-    } else {
-        left_ = {Left::Kind::kNotThere};  // new bytes followed by others: nothing is said of them
+    // Where a cut alone changed it (one that stopped partway), its first
+    // old bytes are left. Otherwise the new bytes that went in stay, and
+    // nothing after them (zeros, old bytes, the part of a write that failed).
+    const std::uint64_t length = Length();
+    if (zeroed_ == 0 && placed_ == 0 && length != UINT64_MAX) {
+        left_ = {Left::Kind::kOldBytes, length};
+        return;
     }
+    EndAt(placed_);
+    left_ = Length() == placed_ ? Left{Left::Kind::kNewBytes, placed_} : Left{Left::Kind::kNotThere};
 }
 
 void ReplacingFile::PutTheOldTextBack()
@@ -453,16 +479,21 @@ void ReplacingFile::PutTheOldTextBack()
     // has been, and what is left says what became of the file.
     const std::string_view old = *old_text_;
     const steps::Outcome put = steps::WriteAt(handle_, 0, old);
-    if (put.Failed() || EndAt(old.size()).Failed()) {
-        EndAt(put.written);
-        left_ = Length() == put.written ? Left{Left::Kind::kOldBytes, put.written} : Left{Left::Kind::kNotThere};
-        return;
+    // The old bytes it starts with: those put back, and where they reach
+    // past all the failed write changed, those after them that no cut took.
+    std::uint64_t known = put.written;
+    const std::uint64_t length = Length();
+    if (known >= std::max(zeroed_, placed_) && length != UINT64_MAX) known = std::min<std::uint64_t>(length, old.size());
+    // Cut after them, never before.
+    if (EndAt(known).Failed() || Length() != known) {
+        left_ = {Left::Kind::kNotThere};
+    } else if (known < old.size()) {
+        left_ = {Left::Kind::kOldBytes, known};
+    } else if (durability_ == Durability::kDisk && steps::SyncToDisk(handle_).Failed()) {
+        left_ = {Left::Kind::kOldBytes, known, true};
+    } else {
+        left_ = {Left::Kind::kOldTextAgain};
     }
-    if (durability_ == Durability::kDisk && steps::SyncToDisk(handle_).Failed()) {
-        left_ = {Left::Kind::kOldBytes, old.size(), true};
-        return;
-    }
-    left_ = {Left::Kind::kOldTextAgain};
 }
 
 void ReplacingFile::WriteAtAFreeName(const std::string& why, bool only_copy)

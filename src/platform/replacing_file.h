@@ -67,17 +67,20 @@ struct Left {
 // write in place made, where nothing was, goes again when it fails.
 //
 // A file written in place gives back none of the blocks its text needs
-// before the text is in. Room beyond the blocks it holds is made sure of
-// first: too little (or a size past the process's limit) fails with the
-// file as it was. Then its bytes past the text's length go, the others
-// become zeros, and the text is written from the start: whatever ends the
-// program meanwhile leaves old bytes (some of them zeros) or new ones
-// followed by zeros, never new bytes followed by old ones. Where its blocks
-// are not written over in place (copy-on-write, blocks another file
-// shares), the whole text must fit in the room free, and the file is
-// emptied first. After a failed write the old text goes back where it is in
-// hand (`old_text`), else the file is cut to the new bytes that went in; a
-// flush or close that fails after every new byte leaves them.
+// before the text is in. Room beyond the blocks its data holds is made sure
+// of first: too little (or a size past the process's limit) fails with the
+// file as it was, and what was reserved is given back. Then the bytes the
+// text will cover become zeros, those past it go, and the text is written
+// from the start: whatever ends the program meanwhile leaves old bytes (some
+// of them zeros) or new ones followed by zeros, never new bytes followed by
+// old ones. That is done only on a file system known to write a file's
+// blocks over where they stand; on any other (copy-on-write, blocks another
+// file shares, one that cannot be told) the file is refused as it was where
+// the new file found no room, and elsewhere emptied first once the whole
+// text fits in the room free. After a failed write the old text goes back
+// where it is in hand (`old_text`), else the file is cut to the new bytes
+// that went in, never below the bytes it is known to hold; a flush or close
+// that fails after every new byte leaves them.
 //
 // Another program's regular file put at the name meanwhile is replaced
 // whole (the last to save wins) only where a plain open could write it, and
@@ -141,6 +144,7 @@ private:
     void WriteAtAFreeName(const std::string& why, bool only_copy);
     void WriteThroughTheName();
     void WriteIntoTheFile();
+    bool MakeRoom();
     void FinishInPlace();
     void SettleFailedWrite();
     void PutTheOldTextBack();
@@ -165,7 +169,11 @@ private:
     bool committed_ = false;
     bool replacing_ = false;     // an old file is replaced, not a new name made
     bool changed_ = false;       // a byte of the file in place has changed
-    bool write_failed_ = false;  // writing the text in place failed (not a later step)
+    bool copy_on_write_ = false; // the file in place's blocks are not written over where they stand
+    bool reserved_ = false;      // room was reserved past the file in place's end
+    std::string no_room_;        // why the new file found no room, where it did not
+    std::uint64_t old_size_ = 0; // the file in place's length before
+    std::uint64_t zeroed_ = 0;   // its first bytes made zeros
     std::uint64_t placed_ = 0;   // the text's bytes in the file in place
     Left left_;                  // what a failure left
     std::filesystem::path replaced_;   // the name the new file takes: the name, or where its links lead

@@ -228,14 +228,19 @@ Outcome TakeFreeNameOtherwise(const std::filesystem::path& from, const std::file
 // ext2, ext3 and ext4 share their magic number.
 constexpr unsigned long kExtMagic = 0xEF53;
 
-// File systems that write no block over in place: every block written
-// takes new room (btrfs, bcachefs, ZFS).
-bool WritesNothingInPlace(unsigned long file_system) noexcept
+// File systems known to write a file's blocks over where they stand: ext2,
+// ext3, ext4, xfs (where no other file shares them), tmpfs, vfat and exfat.
+// Any other (btrfs, bcachefs, ZFS, overlayfs, which copies a file of its
+// lower layer up whole, FUSE, NFS, CIFS, 9p, f2fs, nilfs2) may take new
+// room for every block written.
+bool WritesOverInPlace(unsigned long file_system) noexcept
 {
-    constexpr unsigned long kBtrfs = 0x9123683E;
-    constexpr unsigned long kBcachefs = 0xCA451A4E;
-    constexpr unsigned long kZfs = 0x2FC12FC1;
-    return file_system == kBtrfs || file_system == kBcachefs || file_system == kZfs;
+    constexpr unsigned long kXfs = 0x58465342;
+    constexpr unsigned long kTmpfs = 0x01021994;
+    constexpr unsigned long kVfat = 0x4d44;
+    constexpr unsigned long kExfat = 0x2011BAB0;
+    return file_system == kExtMagic || file_system == kXfs || file_system == kTmpfs || file_system == kVfat ||
+           file_system == kExfat;
 }
 
 // Whether another file shares any of the file's blocks (a reflink copy);
@@ -260,15 +265,14 @@ bool SharesBlocks(int fd) noexcept
     }
 }
 
-// Whether the file's blocks are written over in place: not where the file
-// system writes nothing in place, nor where another file shares them and
-// the file system cannot give the file blocks of its own (xfs may unshare
-// them and still fail: they are looked at again).
-bool WrittenOverInPlace(int fd, unsigned long file_system, std::uint64_t length) noexcept
+// Whether the file's blocks are written over in place: on a file system
+// known to, where no other file shares them once they have been unshared
+// (`unshare`; xfs may unshare them and still fail: they are looked at again).
+bool WrittenOverInPlace(int fd, unsigned long file_system, std::uint64_t length, bool unshare) noexcept
 {
-    if (WritesNothingInPlace(file_system)) return false;
+    if (!WritesOverInPlace(file_system)) return false;
     if (!SharesBlocks(fd)) return true;
-    Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, static_cast<off_t>(length)); });
+    if (unshare) Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, static_cast<off_t>(length)); });
     return !SharesBlocks(fd);
 }
 
@@ -487,11 +491,8 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
     return {};
 }
 
-Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
+Outcome RoomOf(Handle handle, std::uint64_t size, Room& room)
 {
-    copy_on_write = false;
-    // A size past this process's limit (ulimit -f) would fail the write
-    // partway with EFBIG: it fails before a byte changes.
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         size > static_cast<std::uint64_t>(limit.rlim_cur)) {
@@ -499,44 +500,39 @@ Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
     }
     const int fd = static_cast<int>(handle);
     struct stat info {};
-    struct statvfs room {};
+    if (::fstat(fd, &info) != 0) return Failure(errno);
+    // A file system that cannot be told is not known to write in place; one
+    // whose room cannot be told leaves it to the write to find out (unit 0).
     struct statfs kind {};
-    if (::fstat(fd, &info) != 0 || ::fstatvfs(fd, &room) != 0 || ::fstatfs(fd, &kind) != 0) return {};  // the write finds out
-    // An empty text needs no room: the file is only cut (and no shared
-    // block is unshared for it, which would take room).
-    if (size == 0) return {};
-    const auto file_system = static_cast<unsigned long>(kind.f_type);
-    const std::uint64_t unit = room.f_frsize;
-    const std::uint64_t free_blocks = room.f_bavail;
-    // Blocks that are not written over in place count as none held: the
-    // whole text takes new room, and must find it free.
-    copy_on_write = !WrittenOverInPlace(fd, file_system, static_cast<std::uint64_t>(info.st_size));
-    if (copy_on_write) return RoomEnough(size, 0, unit, free_blocks) ? Outcome{} : Failure(ENOSPC, Refusal::kNoRoom);
-    constexpr std::uint64_t kBlockUnit = 512;  // st_blocks counts these, whatever the file system's block
-    const std::uint64_t held = info.st_blocks > 0 ? static_cast<std::uint64_t>(info.st_blocks) * kBlockUnit : 0;
-    const std::uint64_t per_block = NumbersPerIndirectBlock(fd, file_system, unit);
-    // What fits in the blocks the file holds needs nothing more; beyond
-    // them only the rest is reserved (xfs asks free blocks for a range it
-    // holds). The kernel decides whose blocks this process may take.
-    if (RoomEnough(size, held, unit, 0, per_block)) return {};
-    // Where the bytes fit the blocks held but their indirect blocks do not,
-    // there is no range beyond them to reserve: they are counted.
-    if (size > held && Uninterrupted([&] {
-            return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(held), static_cast<off_t>(size - held));
+    const auto file_system = ::fstatfs(fd, &kind) == 0 ? static_cast<unsigned long>(kind.f_type) : 0;
+    room.size = static_cast<std::uint64_t>(info.st_size);
+    room.over_in_place = WrittenOverInPlace(fd, file_system, room.size, size > 0);
+    // st_blocks counts units of 512 bytes, whatever the file system's block.
+    room.allocated = static_cast<std::uint64_t>(info.st_blocks) * 512;
+    // Read after the unshare, which may have taken some.
+    struct statvfs free {};
+    if (::fstatvfs(fd, &free) != 0) return {};
+    room.unit = free.f_frsize;
+    room.free_units = free.f_bavail;
+    room.per_block = NumbersPerIndirectBlock(fd, file_system, room.unit);
+    return {};
+}
+
+Outcome Reserve(Handle handle, std::uint64_t from, std::uint64_t length)
+{
+    if (Uninterrupted([&] {
+            return ::fallocate(static_cast<int>(handle), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
+                               static_cast<off_t>(length));
         }) == 0) {
         return {};
     }
-    const int error = size > held ? errno : EOPNOTSUPP;
+    const int error = errno;
     const bool reserves_nothing =
         error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENODEV || error == ESPIPE;
-    if (!reserves_nothing) return RoomFailure(error);
-    // A file system that reserves nothing (ext2, ext3, NFSv3, most FUSE
-    // ones): the new blocks, with the file system's own, against the blocks
-    // free to this process. Root's own reserve is not counted: a text that
-    // would need it is refused with the file as it was.
-    if (!RoomEnough(size, held, unit, free_blocks, per_block)) return Failure(ENOSPC, Refusal::kNoRoom);
-    return {};
+    return reserves_nothing ? Failure(error, Refusal::kUnsupported) : RoomFailure(error);
 }
+
+Outcome NoRoom() { return Failure(ENOSPC, Refusal::kNoRoom); }
 
 Outcome CutAt(Handle handle, std::uint64_t size)
 {

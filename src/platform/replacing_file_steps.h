@@ -28,6 +28,7 @@ enum class Refusal {
     kOldFileGone,       // the replace found no old file: it was removed meanwhile
     kOldFileMovedAway,  // the replace moved the old file away and could not put the new one at the name: it is free
     kNoRoom,            // the file system has no room for the bytes or no file left (ENOSPC, EDQUOT; a full disk)
+    kUnsupported,       // the file system does not do it (Reserve where nothing can be reserved)
     kAnyOtherFailure,   // reported as it is
 };
 
@@ -123,16 +124,27 @@ Removal RemoveIfStillThere(const Whereabouts& where) noexcept;
 // The file found at `name`, opened for writing over its bytes (not
 // truncated); kNameTaken when the name leads to another file by now.
 Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle);
-// Makes sure that `size` bytes written over the file from its start fit,
-// changing none of it: only room beyond the blocks it holds is needed,
-// reserved where the file system can, else counted (see RoomEnough) against
-// the blocks free to this process. `copy_on_write`: its blocks are not
-// written over in place (a copy-on-write file system, blocks another file
-// shares): the whole size must be free, and the file is emptied before its
-// first byte rather than zeroed (zeros would take the room twice). Too
-// little fails with kNoRoom; a size past the process's limit too.
-Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write);
-// The file's length becomes `size`.
+// What the file system tells of an open regular file, for the room its
+// text needs written over it in place.
+struct Room {
+    bool over_in_place = false;    // its blocks are known to be written over where they stand
+    std::uint64_t size = 0;        // its length
+    std::uint64_t allocated = 0;   // the bytes of all the blocks it holds (its data's, its tree's, past its end)
+    std::uint64_t unit = 0;        // the file system's block or cluster (0: not known)
+    std::uint64_t free_units = 0;  // those free to this process
+    std::uint64_t per_block = 0;   // numbers an indirect block holds, where the file's blocks are found so (ext2)
+};
+// The facts, read once blocks another file shares have been unshared where
+// the file system can and `size` (the text's) is not 0; a size past the
+// process's limit (ulimit -f) fails, as the write would partway.
+Outcome RoomOf(Handle handle, std::uint64_t size, Room& room);
+// Blocks for [from, from + length), past the file's data, its length kept:
+// kNoRoom where too few are free to this process (some may have been
+// taken), kUnsupported where the file system reserves nothing.
+Outcome Reserve(Handle handle, std::uint64_t from, std::uint64_t length);
+Outcome NoRoom();  // the system's failure for too little room
+// The file's length becomes `size`; it holds no block past it. (A hole
+// punched past the end gives nothing back on ext4: a cut there does.)
 Outcome CutAt(Handle handle, std::uint64_t size);
 Outcome SizeOf(Handle handle, std::uint64_t& size);  // the file's length now
 // Writes all of `bytes` where the handle stands (a device, a FIFO, the new
@@ -184,20 +196,31 @@ constexpr std::uint64_t IndirectBlocks(std::uint64_t data, std::uint64_t per_blo
     return 1 + (1 + per_block) + 1 + WholeUnits(singles, per_block) + singles;
 }
 
-// Whether `size` bytes written over a file from its start fit where the
-// file system reserves nothing: what they take in whole units (blocks,
-// clusters), with the indirect blocks that hold their numbers where the
-// file system keeps such (`per_block` numbers a block, see IndirectBlocks),
-// less the whole units the file holds (which it keeps while it is written
-// over), against the units free. A unit of 0 tells nothing: they fit, and
-// the write finds out.
-constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held_bytes, std::uint64_t unit, std::uint64_t free_units,
+// The whole units a file of `size` bytes holds for its data, with the
+// indirect blocks that hold their numbers (see IndirectBlocks), where its
+// `allocated` bytes take them all; a file with fewer (sparse) counts as
+// holding none. Blocks past its end or of its attributes do not count.
+constexpr std::uint64_t HeldUnits(std::uint64_t size, std::uint64_t allocated, std::uint64_t unit,
+                                  std::uint64_t per_block = 0)
+{
+    if (unit == 0) return 0;
+    const std::uint64_t data = WholeUnits(size, unit);
+    const std::uint64_t held = data + IndirectBlocks(data, per_block);
+    return allocated / unit >= held ? held : 0;
+}
+
+// Whether `size` bytes written over a file from its start fit: what they
+// take in whole units (blocks, clusters), with the indirect blocks that hold
+// their numbers where the file system keeps such (`per_block` numbers a
+// block, see IndirectBlocks), less the `held` units the file keeps while it
+// is written over, against the units free. A unit of 0 tells nothing: they
+// fit, and the write finds out.
+constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held, std::uint64_t unit, std::uint64_t free_units,
                           std::uint64_t per_block = 0)
 {
     if (unit == 0) return true;
     const std::uint64_t data = WholeUnits(size, unit);
     const std::uint64_t needed = data + IndirectBlocks(data, per_block);
-    const std::uint64_t held = held_bytes / unit;
     return needed <= held || needed - held <= free_units;
 }
 

@@ -3,9 +3,12 @@
 // gives the new file its access list, owner, attributes, other streams,
 // encryption, compression and creation time; a new name is moved into place.
 #include <windows.h>
+#include <winternl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "platform/replacing_file_steps.h"
 #include "platform/wide_text.h"
@@ -27,7 +30,7 @@ HANDLE AsHandle(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // A full disk, or the user's quota used up.
-bool NoRoom(DWORD error)
+bool OutOfRoom(DWORD error)
 {
     return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == kDiskQuotaExceeded;
 }
@@ -36,7 +39,7 @@ bool NoRoom(DWORD error)
 // (the shared part writes in place where the new file found no room).
 Outcome GrowthFailure(DWORD error)
 {
-    return Failure(error, NoRoom(error) ? Refusal::kNoRoom : Refusal::kAnyOtherFailure);
+    return Failure(error, OutOfRoom(error) ? Refusal::kNoRoom : Refusal::kAnyOtherFailure);
 }
 
 // An open refused because another program has the file open and does not
@@ -275,19 +278,33 @@ Outcome TakeFreeName(const std::filesystem::path& from, const std::filesystem::p
     return RenameFailure(error);
 }
 
-// The free bytes this user may still take (quotas counted) on the volume
-// of the file `file` has open, in its folder; nullopt where it cannot be
-// told (its final name unknown).
-std::optional<std::uint64_t> RoomLeft(HANDLE file)
+// A call of the system's own layer: looked up, not linked (ntdll is in
+// every program), and not there outside Wine for Wine's own.
+FARPROC FromNtdll(const char* name)
 {
-    const std::wstring name = FinalName(file);
-    const std::size_t separator = name.find_last_of(L'\\');
-    if (separator == std::wstring::npos) return std::nullopt;
-    ULARGE_INTEGER free_to_caller{};
-    if (!::GetDiskFreeSpaceExW(name.substr(0, separator + 1).c_str(), &free_to_caller, nullptr, nullptr)) {
-        return std::nullopt;
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr ? ::GetProcAddress(ntdll, name) : nullptr;
+}
+
+// Whether a file's clusters are written over where they stand: NTFS, FAT,
+// FAT32 and exFAT on a local volume that counts no shared blocks (ReFS
+// clones them). Not a share, whose server's file system is not known, and
+// nothing under Wine, which names every volume NTFS whatever the Unix file
+// system beneath it.
+bool WritesOverInPlace(HANDLE file)
+{
+    constexpr DWORD kBlockRefcounting = 0x08000000;  // FILE_SUPPORTS_BLOCK_REFCOUNTING
+    wchar_t name[MAX_PATH + 1] = {};
+    DWORD flags = 0;
+    FILE_REMOTE_PROTOCOL_INFO remote{};  // given for a file on a share only
+    if (FromNtdll("wine_get_version") != nullptr ||
+        !::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &flags, name, MAX_PATH + 1) ||
+        (flags & kBlockRefcounting) != 0 ||
+        ::GetFileInformationByHandleEx(file, FileRemoteProtocolInfo, &remote, sizeof remote)) {
+        return false;
     }
-    return free_to_caller.QuadPart;
+    const std::wstring_view known[] = {L"NTFS", L"FAT", L"FAT32", L"exFAT"};
+    return std::find(std::begin(known), std::end(known), std::wstring_view(name)) != std::end(known);
 }
 
 // Writes all of `bytes`, where the handle stands or at `*offset`; each
@@ -488,43 +505,53 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
     return {};
 }
 
-Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
+Outcome RoomOf(Handle handle, std::uint64_t, Room& room)
 {
-    // NTFS and FAT write a file's clusters over in place.
-    copy_on_write = false;
-    // Only beyond the end of the file: an allocation below it would cut it.
-    LARGE_INTEGER end{};
-    if (!::GetFileSizeEx(AsHandle(handle), &end)) return Failure(::GetLastError());
-    if (size <= static_cast<std::uint64_t>(end.QuadPart)) return {};
-    FILE_ALLOCATION_INFO allocation{};
-    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
-    if (::SetFileInformationByHandle(AsHandle(handle), FileAllocationInfo, &allocation, sizeof allocation)) return {};
-    const DWORD error = ::GetLastError();
-    if (NoRoom(error)) return GrowthFailure(error);
-    // Where the file system reserves nothing (Wine, some redirectors), the
-    // bytes are counted against the file's allocation (the clusters it
-    // holds, which it keeps while it is written over) and the room left to
-    // this user on its volume. Both are whole clusters, so bytes count
-    // as clusters would. Where they cannot be told, nothing is known to be
-    // short.
     FILE_STANDARD_INFO standard{};
-    const std::optional<std::uint64_t> room = RoomLeft(AsHandle(handle));
-    if (room && ::GetFileInformationByHandleEx(AsHandle(handle), FileStandardInfo, &standard, sizeof standard)) {
-        const std::uint64_t held =
-            standard.AllocationSize.QuadPart > 0 ? static_cast<std::uint64_t>(standard.AllocationSize.QuadPart) : 0;
-        if (!RoomEnough(size, held, 1, *room)) return GrowthFailure(ERROR_DISK_FULL);
+    if (!::GetFileInformationByHandleEx(AsHandle(handle), FileStandardInfo, &standard, sizeof standard)) {
+        return Failure(::GetLastError());
+    }
+    room.size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
+    room.allocated = static_cast<std::uint64_t>(std::max<LONGLONG>(standard.AllocationSize.QuadPart, 0));
+    room.over_in_place = WritesOverInPlace(AsHandle(handle));
+    // The clusters free to this user (quotas counted), of the file's own
+    // volume; where they cannot be told, the write finds out.
+    using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FS_INFORMATION_CLASS);
+    const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(FromNtdll("NtQueryVolumeInformationFile")));
+    FILE_FS_FULL_SIZE_INFORMATION sizes{};
+    IO_STATUS_BLOCK status{};
+    if (query != nullptr && query(AsHandle(handle), &status, &sizes, sizeof sizes, FileFsFullSizeInformation) >= 0) {
+        room.unit = std::uint64_t{sizes.SectorsPerAllocationUnit} * sizes.BytesPerSector;
+        room.free_units = static_cast<std::uint64_t>(std::max<LONGLONG>(sizes.CallerAvailableAllocationUnits.QuadPart, 0));
     }
     return {};
 }
 
+Outcome Reserve(Handle handle, std::uint64_t from, std::uint64_t length)
+{
+    // Only beyond the end of the file: an allocation below it would cut it.
+    std::uint64_t end = 0;
+    if (SizeOf(handle, end).Failed() || from + length <= end) return Failure(ERROR_NOT_SUPPORTED, Refusal::kUnsupported);
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(from + length);
+    if (::SetFileInformationByHandle(AsHandle(handle), FileAllocationInfo, &allocation, sizeof allocation)) return {};
+    const DWORD error = ::GetLastError();
+    return OutOfRoom(error) ? GrowthFailure(error) : Failure(error, Refusal::kUnsupported);
+}
+
+Outcome NoRoom() { return GrowthFailure(ERROR_DISK_FULL); }
+
 Outcome CutAt(Handle handle, std::uint64_t size)
 {
-    // SetEndOfFile ends the file where its pointer stands.
+    // SetEndOfFile ends the file where its pointer stands; the clusters held
+    // past it (reserved for a text that did not go in) go too.
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(size);
     if (!::SetFilePointerEx(AsHandle(handle), at, nullptr, FILE_BEGIN) || !::SetEndOfFile(AsHandle(handle))) {
         return Failure(::GetLastError());
     }
+    FILE_ALLOCATION_INFO allocation{at};
+    ::SetFileInformationByHandle(AsHandle(handle), FileAllocationInfo, &allocation, sizeof allocation);
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include "platform/wide_text.h"
 #include "support/held_file_windows.h"
 #include "support/temp_dir.h"
+#include "support/under_wine_windows.h"
 
 using namespace platform;
 using test_support::FolderNames;
@@ -269,9 +270,11 @@ TEST(WindowsFullVolume, ASwitchToWritingInPlaceThatFailsLeavesNoNewFile)
 // A save whose new file finds no room on a full volume goes in place, the
 // hidden new file removed first. Another program that holds that file for a
 // moment without sharing its removal (a virus scanner) is waited for: the
-// save goes in place, and no hidden file is left. One that holds it for
-// good leaves the save failed and the old file as it was, the new file kept,
-// shown (where a dot name can be), under the name the reason gives.
+// save goes in place (under Wine, where no volume is known to write a
+// file's clusters over in place, it is refused with the old file as it was),
+// and no hidden file is left. One that holds it for good leaves the save
+// failed and the old file as it was, the new file kept, shown (where a dot
+// name can be), under the name the reason gives.
 TEST(WindowsFullVolume, ANewFileHeldByAnotherProgramIsRemovedOnceLetGo)
 {
     const std::string volume = FullVolume();
@@ -309,12 +312,12 @@ TEST(WindowsFullVolume, ANewFileHeldByAnotherProgramIsRemovedOnceLetGo)
                 EXPECT_EQ(FolderNames(folder.Dir()),
                           (std::set<std::string>{"filling", "orvane.ini", FromWide(kept.filename().native())}));
             } else {
-                EXPECT_TRUE(saved) << reason;
+                EXPECT_EQ(saved, !test_support::UnderWine()) << reason;
                 EXPECT_GT(scanner.RemovalsAsked(), 1) << "the removal was not asked again";
             }
             scanner.LetGoNow();
         }
-        EXPECT_EQ(ReadWholeFile(file), for_good ? old_text : new_text);
+        EXPECT_EQ(ReadWholeFile(file), for_good || test_support::UnderWine() ? old_text : new_text);
         if (!for_good) {
             EXPECT_EQ(FolderNames(folder.Dir()), (std::set<std::string>{"filling", "orvane.ini"}));
         }

@@ -80,7 +80,7 @@ TEST_F(Files, AReplacedFileIsTheOldOneOrTheNewOneAndNothingElseIsLeft)
 // Where the file system reserves nothing, what fits is counted in whole
 // units (blocks, clusters): those the bytes take, with the indirect blocks
 // that hold their numbers on ext2 and ext3, less those the file holds,
-// which the cut at its first new byte frees, against those free.
+// which it keeps while it is written over, against those free.
 TEST(RoomCount, TheBytesTakeWholeUnitsLessThoseTheFileHolds)
 {
     using replacing_steps::RoomEnough;
@@ -91,27 +91,50 @@ TEST(RoomCount, TheBytesTakeWholeUnitsLessThoseTheFileHolds)
         std::uint64_t per_block = 0;
     };
     const Case cases[] = {
-        {"one byte longer, within the last block held, on a full volume", 3001, 3072, 1024, 0, true},
-        {"a block longer on a full volume", 4025, 3072, 1024, 0, false},
-        {"a block longer, one block free", 4025, 3072, 1024, 1, true},
-        {"two blocks longer, one block free", 5049, 3072, 1024, 1, false},
-        {"shorter than the file", 100, 3072, 1024, 0, true},
-        {"a sparse file holds no more than its blocks", 8192, 4096, 4096, 0, false},
-        {"in bytes, within an allocation of whole clusters (Windows)", 4096, 4096, 1, 0, true},
-        {"in bytes, a byte past it", 4097, 4096, 1, 0, false},
+        {"one byte longer, within the last block held, on a full volume", 3001, 3, 1024, 0, true},
+        {"a block longer on a full volume", 4025, 3, 1024, 0, false},
+        {"a block longer, one block free", 4025, 3, 1024, 1, true},
+        {"two blocks longer, one block free", 5049, 3, 1024, 1, false},
+        {"shorter than the file", 100, 3, 1024, 0, true},
         {"a unit that cannot be told: the write finds out", 1 << 20, 0, 0, 0, true},
         // 1 KiB blocks of 256 numbers: 12 direct, then an indirect block.
-        {"twelve blocks need no indirect one", 12 * 1024, 12 * 1024, 1024, 0, true, 256},
-        {"a thirteenth needs its indirect block too", 13 * 1024, 12 * 1024, 1024, 1, false, 256},
-        {"a block longer than 135 and their indirect block, on a full volume", 136 * 1024, 136 * 1024, 1024, 0,
-         false, 256},
-        {"the same size again fits", 135 * 1024, 136 * 1024, 1024, 0, true, 256},
+        {"twelve blocks need no indirect one", 12 * 1024, 12, 1024, 0, true, 256},
+        {"a thirteenth needs its indirect block too", 13 * 1024, 12, 1024, 1, false, 256},
+        {"the same size again fits in the blocks and the indirect block held", 13 * 1024, 14, 1024, 0, true, 256},
         {"past the first indirect block's reach: a double one and its first single one", (12 + 256 + 1) * 1024,
-         (12 + 256 + 1 + 1) * 1024, 1024, 2, true, 256},
-        {"one block short of that", (12 + 256 + 1) * 1024, (12 + 256 + 1 + 1) * 1024, 1024, 1, false, 256},
+         12 + 256 + 1 + 1, 1024, 2, true, 256},
+        {"one block short of that", (12 + 256 + 1) * 1024, 12 + 256 + 1 + 1, 1024, 1, false, 256},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RoomEnough(c.size, c.held, c.unit, c.free_units, c.per_block), c.fits) << c.what;
+    }
+}
+
+// The blocks a file holds are its data's (and, on ext2 and ext3, the
+// indirect blocks that hold their numbers), never those of its extended
+// attributes, of an extent tree, or past its end; a file with fewer blocks
+// than its length needs (sparse) holds none that a text written over it
+// could count on.
+TEST(RoomCount, TheBlocksHeldAreTheData)
+{
+    using replacing_steps::HeldUnits;
+    struct Case {
+        const char* what;
+        std::uint64_t size, allocated, unit, held;
+        std::uint64_t per_block = 0;
+    };
+    const Case cases[] = {
+        {"a file filling its last block", 4096, 4096, 1024, 4},
+        {"its last block partly", 3001, 3072, 1024, 3},
+        {"an attribute's block besides (ext2, 128-byte inodes)", 9000, 10 * 1024, 1024, 9},
+        {"blocks past its end (xfs, a reservation)", 9000, 64 * 1024, 4096, 3},
+        {"an ext2 file's indirect block", 13 * 1024, 14 * 1024, 1024, 14, 256},
+        {"sparse: none", 8192, 4096, 4096, 0},
+        {"empty", 0, 0, 4096, 0},
+        {"a unit that cannot be told", 4096, 4096, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HeldUnits(c.size, c.allocated, c.unit, c.per_block), c.held) << c.what;
     }
 }
 

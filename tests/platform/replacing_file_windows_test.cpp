@@ -22,6 +22,7 @@
 #include "platform/windows_error_reason.h"
 #include "support/held_file_windows.h"
 #include "support/temp_dir.h"
+#include "support/under_wine_windows.h"
 
 using namespace platform;
 using test_support::FolderNames;
@@ -39,7 +40,6 @@ const std::string& Content(int i)
 // Wine's ReplaceFileW moves the old file away, under a name of its own
 // (rf*.tmp), before it moves the new one in, keeping none of the old file's
 // attributes. What only Windows' own keeps is checked on Windows only.
-bool UnderWine() { return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -147,7 +147,7 @@ TEST(WindowsFiles, TheNewFileIsHiddenUntilItTakesTheName)
     ASSERT_TRUE(WriteWholeFile(file, "AGAIN"));
     EXPECT_EQ(ReadWholeFile(file), "AGAIN");
     EXPECT_EQ(attributes(file) & FILE_ATTRIBUTE_HIDDEN, 0u);
-    if (!UnderWine()) {
+    if (!test_support::UnderWine()) {
         EXPECT_NE(attributes(file) & FILE_ATTRIBUTE_SYSTEM, 0u);
     }
     EXPECT_EQ(FolderNames(temp.Dir()), std::set<std::string>{"file"});
@@ -268,9 +268,12 @@ namespace steps = platform::replacing_steps;
 
 // The calls a write in place makes. Its open keeps the file's bytes (the
 // writer writes over them and cuts the file to its own) and says whether it
-// made the file; room is made sure of without changing the file, and more
-// than the disk holds is refused; a written file is removed only while it
-// is the one at its name, and said to stay where its removal is refused.
+// made the file; the file's room is told (its clusters are written over in
+// place on a local volume, never under Wine, which names every volume
+// NTFS), room is reserved past its end without changing it and given back,
+// and more than the disk holds is refused; a written file is removed only
+// while it is the one at its name, and said to stay where its removal is
+// refused.
 TEST(WindowsFiles, TheCallsOfAWriteInPlace)
 {
     const test_support::TempDir temp;
@@ -292,12 +295,31 @@ TEST(WindowsFiles, TheCallsOfAWriteInPlace)
     bool made = true;
     steps::Handle handle = open_in_place(made);
     EXPECT_FALSE(made);
-    bool copy_on_write = true;
-    const steps::Outcome too_much = steps::Reserve(handle, std::uint64_t{1} << 60, copy_on_write);
-    EXPECT_EQ(too_much.refusal, steps::Refusal::kNoRoom);
-    EXPECT_EQ(too_much.reason, "No space left on device");
-    EXPECT_FALSE(steps::Reserve(handle, 1 << 20, copy_on_write).Failed());
-    EXPECT_FALSE(copy_on_write) << "a Windows file's clusters are written over in place";
+    steps::Room room;
+    ASSERT_FALSE(steps::RoomOf(handle, 1 << 20, room).Failed());
+    EXPECT_EQ(room.over_in_place, !test_support::UnderWine());
+    EXPECT_EQ(room.size, 9u);
+    EXPECT_GT(room.unit, 0u);
+    EXPECT_GT(room.free_units, 0u);
+    const steps::Outcome too_much = steps::Reserve(handle, room.unit, std::uint64_t{1} << 60);
+    EXPECT_TRUE(too_much.Failed());
+    // Wine reserves no clusters: its refusal is not the disk's (nor asked
+    // for: no file under Wine is written over in place).
+    if (!test_support::UnderWine()) {
+        EXPECT_EQ(too_much.refusal, steps::Refusal::kNoRoom);
+        EXPECT_EQ(too_much.reason, "No space left on device");
+    }
+    const auto allocated = [&] {
+        FILE_STANDARD_INFO standard{};
+        EXPECT_TRUE(::GetFileInformationByHandleEx(reinterpret_cast<HANDLE>(handle), FileStandardInfo, &standard,
+                                                   sizeof standard));
+        return standard.AllocationSize.QuadPart;
+    };
+    if (!steps::Reserve(handle, room.unit, 1 << 20).Failed()) {
+        EXPECT_GE(allocated(), (1 << 20) + static_cast<LONGLONG>(room.unit));
+        EXPECT_FALSE(steps::CutAt(handle, 9).Failed());
+        EXPECT_LT(allocated(), 1 << 20);
+    }
     const steps::Whereabouts written = steps::Locate(file, handle);
     ASSERT_FALSE(steps::Close(handle).Failed());
     EXPECT_EQ(ReadWholeFile(file), "OLD BYTES");
@@ -378,7 +400,7 @@ TEST(WindowsFiles, AWriterEndedAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
         const std::optional<std::string> now = ReadWholeFile(name);
         // Under Wine an end between its two moves leaves no file (see
         // UnderWine): never a file cut short, though.
-        const bool wines_gap = UnderWine() && !now && !fs::exists(name);
+        const bool wines_gap = test_support::UnderWine() && !now && !fs::exists(name);
         ASSERT_TRUE(now == Content(0) || now == Content(1) || wines_gap)
             << "kill " << kill << ": " << (now ? std::to_string(now->size()) + " bytes" : std::string("no file"));
         if (wines_gap) {

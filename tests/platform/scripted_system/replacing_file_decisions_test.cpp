@@ -67,6 +67,7 @@ struct Case {
     std::string text = "NEW";  // written whole, in one Write
     const char* left = nullptr;  // what a failure left of a file written in place (see Told), where it matters
     const char* old_text = nullptr;  // what the file holds, where the writer is given it to put back
+    std::optional<std::size_t> room_after = {};  // the room the file system has in the end, where it matters
 };
 
 const char* const kOld = "OLDER!";
@@ -130,6 +131,9 @@ void Check(const Case& c)
     EXPECT_EQ(NormalListing(system), c.after);
     EXPECT_EQ(system.holds, 0);
     EXPECT_EQ(system.open_handles(), 0);
+    if (c.room_after) {
+        EXPECT_EQ(system.room, c.room_after);
+    }
 
     std::vector<std::string> calls;
     for (const scripted::Call& call : system.calls) {
@@ -191,7 +195,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.may_be_replaced = false;
          },
-         {}, "", {{"file", "NEW"}}, {"Reserve 3", "WriteAt 0 NEW"}, {"MakeNewFile", "OpenInPlace"}},
+         {}, "", {{"file", "NEW"}}, {"RoomOf 3", "WriteAt 0 NEW"}, {"MakeNewFile", "OpenInPlace"}},
         {"a file that may be written but not replaced is written in place (Windows)",
          [](System& s) {
              OldFile(s);
@@ -204,7 +208,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.folder_keeps_names = true;
          },
-         {}, "", {{"file", "NEW"}}, {"WriteAt 0 NEW", "SizeOf"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"WriteAt 0 NEW"}, {"MakeNewFile"}},
         {"a folder that keeps every name: a new name made in place",
          [](System& s) { s.folder_keeps_names = true; }, {}, "", {{"file", "NEW"}}, {"OpenInPlace file"},
          {"MakeNewFile"}},
@@ -213,7 +217,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              OldFile(s);
              s.longest_name = 13;
          },
-         {}, "", {{"file", "NEW"}}, {"LongestName .", "WriteAt 0 NEW", "SizeOf"}, {"MakeNewFile"}},
+         {}, "", {{"file", "NEW"}}, {"LongestName .", "WriteAt 0 NEW"}, {"MakeNewFile"}},
         {"the shortest new file's name that fits is made",
          [](System& s) {
              OldFile(s);
@@ -225,26 +229,26 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
          {}, "", {{"file", "NEW"}}, {"MakeNewFile", "MakeNewFile", "MakeNewFile", "Rename file replacing"}},
         {"a folder that makes no new file: written in place",
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kFolderRefuses)}), {}, "", {{"file", "NEW"}},
-         {"WriteAt 0 NEW", "SizeOf"}},
+         {"WriteAt 0 NEW"}},
         {"any other failure to make the new file fails and the old file stays",
          OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kAnyOtherFailure)}), {}, "MakeNewFile refused",
          {{"file", kOld}}, {}, {"CutAt", "OpenInPlace", "Write"}},
         {"what the old file carries cannot be given to the new one: written in place",
          OldFileAnd({Refuse("TakeOldFilesTraits", 1, Refusal::kAnyOtherFailure)}), {}, "", {{"file", "NEW"}},
-         {"TakeOldFilesTraits", "Remove .<new>", "WriteAt 0 NEW", "SizeOf"}, {"Rename"}},
+         {"TakeOldFilesTraits", "Remove .<new>", "WriteAt 0 NEW"}, {"Rename"}},
         {"a file mounted on its name is written in place, room reserved first, no new file made for it",
          [](System& s) {
              OldFile(s);
              s.mount_point = true;
          },
-         {}, "", {{"file", "NEW"}}, {"Reserve 3", "CutAt 3", "WriteAt 0 3 zeros", "WriteAt 0 NEW"},
+         {}, "", {{"file", "NEW"}}, {"RoomOf 3", "WriteAt 0 3 zeros", "CutAt 3", "WriteAt 0 NEW"},
          {"MakeNewFile", "Rename", "TakeOldFilesTraits", "CutAt 0"}},
-        {"a full disk found by the reservation leaves the old bytes whole",
+        {"a file whose room cannot be told leaves the old bytes whole",
          [](System& s) {
-             OldFileAnd({Refuse("Reserve", 1, Refusal::kAnyOtherFailure)})(s);
+             OldFileAnd({Refuse("RoomOf", 1, Refusal::kAnyOtherFailure)})(s);
              s.mount_point = true;
          },
-         {}, "Reserve refused", {{"file", kOld}}, {}, {"CutAt", "Write"}},
+         {}, "RoomOf refused", {{"file", kOld}}, {}, {"CutAt", "Write"}},
         {"flushed before the rename, and the folder after it, the signals free again", OldFile, {}, "",
          {{"file", "NEW"}}, {"SyncToDisk", "Close", "Rename file replacing", "SyncFolder ."}, {}, -1, Durability::kDisk},
         {"a file written in place is flushed", [](System& s) {
@@ -267,7 +271,7 @@ TEST(ReplacingFileDecisions, TheNameAsFoundIsReplacedOrWrittenInPlace)
              s.MakeHardLink("other", "real");  // shows where the bytes went
              s.same_file = false;
          },
-         {}, "", {{"file", "-> real"}, {"other", "NEW"}, {"real", "NEW"}}, {"WriteAt 0 NEW", "SizeOf"},
+         {}, "", {{"file", "-> real"}, {"other", "NEW"}, {"real", "NEW"}}, {"WriteAt 0 NEW"},
          {"MakeNewFile"}},
         {"not committed, the old file stays and no new file", OldFile, {}, "", {{"file", kOld}}, {}, {"Rename"}, -1,
          Durability::kCache, false},
@@ -339,20 +343,20 @@ TEST(ReplacingFileDecisions, ARefusedReplaceIsTriedAgainThenWrittenInPlaceOnlyIn
          {"OpenToOverwrite", "CutAt"}, 20},
         {"not allowed for good: the old file, still at its name and kept open, takes the bytes",
          OldFileAnd({Refuse("Rename", 0, Refusal::kNotAllowed)}), {}, "", {{"file", "NEW"}},
-         {"Pause", "Look file", "Remove .<new>", "Look file", "Reserve 3", "WriteAt 0 NEW"}, {"OpenToOverwrite"},
+         {"Pause", "Look file", "Remove .<new>", "Look file", "RoomOf 3", "WriteAt 0 NEW"}, {"OpenToOverwrite"},
          20},
         {"not allowed for good: the old file, still at its name, takes the bytes (Windows)",
          [](System& s) {
              OldFileAnd({Refuse("Rename", 0, Refusal::kNotAllowed)})(s);
              AsWindows(s);
          },
-         {}, "", {{"file", "NEW"}}, {"Remove .<new>", "OpenToOverwrite file", "Reserve 3", "WriteAt 0 NEW"}},
+         {}, "", {{"file", "NEW"}}, {"Remove .<new>", "OpenToOverwrite file", "RoomOf 3", "WriteAt 0 NEW"}},
         {"a share that replaces nothing: the old file takes the bytes at once",
          [](System& s) {
              OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)})(s);
              AsWindows(s);
          },
-         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "Reserve 3", "WriteAt 0 NEW"}, {}, 0},
+         {}, "", {{"file", "NEW"}}, {"OpenToOverwrite file", "RoomOf 3", "WriteAt 0 NEW"}, {}, 0},
         {"no rename, and another program's file at the name by then: it fails, that file untouched",
          [](System& s) {
              OldFile(s);
@@ -455,12 +459,15 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceThatFailsGoesOnlyWhereItWasWritt
 // A file system with little room left (`room`: the bytes it can still
 // take). A file written in place keeps its blocks while it is written over:
 // room beyond them is made sure of first, and too little leaves it as it
-// was (and the dump's clean-up removes nothing). A write that fails after
-// that (the room taken by another program meanwhile, a failing device) cuts
+// was, what was reserved given back (and the dump's clean-up removes
+// nothing). A write that fails after that (the room taken by another
+// program meanwhile where nothing could be reserved, a failing device) cuts
 // it to the bytes that went in, never new bytes followed by zeros or the
 // old tail; the clean-up then removes it, or empties it where its name
 // cannot be removed. A new file that runs out of room goes first, so that
-// its room and the old file's blocks count once.
+// its room and the old file's blocks count once. A file whose blocks are
+// not written over in place (copy-on-write) would need new room for each:
+// where the new file found none, it is refused as it was.
 TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
 {
     const std::string longer = "NEWER AND LONGER";
@@ -482,6 +489,12 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
             s.mount_point = true;
         };
     };
+    const auto copy_on_write = [](std::function<void(System&)> file) {
+        return [file](System& s) {
+            file(s);
+            s.copy_on_write = true;
+        };
+    };
     const auto long_old_file = [old_long](System& s) { s.MakeFile("file", old_long); };
     const auto share = [](std::function<void(System&)> file) {
         return [file](System& s) {
@@ -490,11 +503,13 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
             s.script.push_back(Refuse("Rename", 1, Refusal::kNoRename));
         };
     };
-    // The room left shrinks to 5 between the reservation and the first write.
+    // Where nothing can be reserved (ext2), the room left shrinks to 5
+    // between its count and the first write.
     const auto room_taken_meanwhile = [in_place](System& s) {
         in_place(s);
         s.room = 10;
-        s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 5; })};
+        s.reserves_nothing = true;
+        s.script = {Refuse("WriteAt", 1, Refusal::kNone, [&s] { s.room = 5; })};
     };
     // The text's write (after two pieces of zeros) stops after 64 KiB.
     const auto text_stops_partway = [] {
@@ -503,21 +518,33 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
         return stops;
     };
     const Case cases[] = {
-        {.what = "too long for the room: the old file as it was",
+        {.what = "too long for the room: the old file as it was, what was reserved given back",
          .setup = with_room(5, in_place),
          .reason = "No space left on device",
          .after = {{"file", kOld}},
-         .in_order = {"Reserve 16"},
+         .in_order = {"RoomOf 16", "Reserve 6 10", "CutAt 6"},
+         .never = {"Write"},
+         .text = longer,
+         .left = "as it was",
+         .room_after = 5},
+        {.what = "the same where nothing can be reserved: counted, the old file as it was",
+         .setup = [&](System& s) {
+             with_room(9, in_place)(s);
+             s.reserves_nothing = true;
+         },
+         .reason = "No space left on device",
+         .after = {{"file", kOld}},
          .never = {"Write", "CutAt"},
          .text = longer,
-         .left = "as it was"},
+         .room_after = 9},
         {.what = "the same where it fits: written over, and no cut where it ends there already",
          .setup = with_room(10, in_place),
          .after = {{"file", longer}},
-         .in_order = {"Reserve 16", "WriteAt 0 6 zeros", "WriteAt 0 " + longer, "SizeOf"},
+         .in_order = {"RoomOf 16", "Reserve 6 10", "WriteAt 0 6 zeros", "WriteAt 0 " + longer},
          .never = {"CutAt"},
-         .text = longer},
-        {.what = "the room taken by another program after the reservation: cut to the bytes that went in",
+         .text = longer,
+         .room_after = 0},
+        {.what = "the room taken by another program after it was counted: cut to the bytes that went in",
          .setup = room_taken_meanwhile,
          .reason = "No space left on device",
          .after = {{"file", "NEWER AND L"}},
@@ -534,8 +561,8 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
          .setup = with_room(5, mounted(OldFile)),
          .reason = "No space left on device",
          .after = {{"file", kOld}},
-         .in_order = {"Reserve 16"},
-         .never = {"Write", "CutAt", "RemoveIfStillThere"},
+         .in_order = {"RoomOf 16"},
+         .never = {"Write", "RemoveIfStillThere"},
          .remove_cut_short = true,
          .text = longer},
         {.what = "a file mounted on its name takes the text with room for its growth alone: no new file first",
@@ -546,16 +573,17 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
         {.what = "a share that replaces nothing, room for the text once: the new file goes before the old one takes it",
          .setup = with_room(16, share(OldFile)),
          .after = {{"file", longer}},
-         .in_order = {"Write " + longer, "Rename file replacing", "Remove .<new>", "Reserve 16", "WriteAt 0 " + longer},
+         .in_order = {"Write " + longer, "Rename file replacing", "Remove .<new>", "RoomOf 16", "WriteAt 0 " + longer},
          .text = longer},
         {.what = "a share that replaces nothing on a full disk: the old file as it was, and not removed",
          .setup = with_room(9, share(OldFile)),
          .reason = "No space left on device",
          .after = {{"file", kOld}},
-         .in_order = {"Remove .<new>", "Reserve 16"},
-         .never = {"WriteAt", "CutAt", "RemoveIfStillThere"},
+         .in_order = {"Remove .<new>", "RoomOf 16"},
+         .never = {"WriteAt", "RemoveIfStillThere"},
          .remove_cut_short = true,
-         .text = longer},
+         .text = longer,
+         .room_after = 9},
         {.what = "a write in place failing partway: cut to the bytes that went in, never zeros or the old tail after them",
          .setup = [&](System& s) {
              mounted(long_old_file)(s);
@@ -563,7 +591,7 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
          },
          .reason = "WriteAt refused",
          .after = {{"file", std::string(65536, 'N')}},
-         .in_order = {"CutAt 65546", "WriteAt 0 65536 zeros", "WriteAt 65536 10 zeros", "WriteAt 0 N", "CutAt 65536"},
+         .in_order = {"WriteAt 0 65536 zeros", "WriteAt 65536 10 zeros", "CutAt 65546", "WriteAt 0 N", "CutAt 65536"},
          .text = new_long,
          .left = "65536 bytes"},
         {.what = "the same, cleaned up where the name cannot be removed (a mount point): emptied",
@@ -592,7 +620,7 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
              s.room = 3;
          },
          .after = {{"file", "NEWER"}},
-         .in_order = {"Write NEWER", "Close", "Remove .<new>", "Look file", "Reserve 5", "CutAt 5", "WriteAt 0 5 zeros",
+         .in_order = {"Write NEWER", "Close", "Remove .<new>", "Look file", "RoomOf 5", "WriteAt 0 5 zeros", "CutAt 5",
                       "WriteAt 0 NEWER"},
          .never = {"CutAt 0"},
          .text = "NEWER"},
@@ -602,23 +630,51 @@ TEST(ReplacingFileDecisions, AFileWrittenIntoIsAsItWasOrCutToTheBytesWritten)
              s.room = 4;
          },
          .after = {{"file", "NEWER!"}},
-         .in_order = {"Write NEWER!", "Remove .<new>", "Reserve 6", "WriteAt 0 3 zeros", "WriteAt 0 NEWER!"},
+         .in_order = {"Write NEWER!", "Remove .<new>", "RoomOf 6", "Reserve 3 3", "WriteAt 0 3 zeros", "WriteAt 0 NEWER!"},
          .text = "NEWER!"},
         {.what = "no room for the new file where the old one is: written in place",
          .setup = OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)}),
          .after = {{"file", "NEW"}},
-         .in_order = {"MakeNewFile", "Reserve 3", "WriteAt 0 NEW", "SizeOf"}},
+         .in_order = {"MakeNewFile", "RoomOf 3", "WriteAt 0 NEW"}},
         {.what = "and where the blocks are short too, it fails before a byte changes",
          .setup = with_room(5, OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)})),
          .reason = "No space left on device",
          .after = {{"file", kOld}},
-         .in_order = {"Reserve 16"},
-         .never = {"Write", "CutAt"},
-         .text = longer},
+         .in_order = {"RoomOf 16"},
+         .never = {"Write"},
+         .text = longer,
+         .room_after = 5},
         {.what = "no room for a new name: it fails",
          .setup = [](System& s) { s.script = {Refuse("MakeNewFile", 1, Refusal::kNoRoom)}; },
          .reason = "MakeNewFile refused",
          .never = {"OpenInPlace"}},
+        {.what = "copy-on-write, no room for the new file: the old file as it was, never emptied",
+         .setup = copy_on_write(OldFileAnd({Refuse("MakeNewFile", 1, Refusal::kNoRoom)})),
+         .reason = "MakeNewFile refused",
+         .after = {{"file", kOld}},
+         .in_order = {"RoomOf 3"},
+         .never = {"WriteAt", "CutAt"},
+         .left = "as it was"},
+        {.what = "copy-on-write, the new file's bytes out of room, though the old file's would do: the same",
+         .setup = copy_on_write([](System& s) {
+             s.MakeFile("file", "OLDER! OLDER!");
+             s.room = 3;
+         }),
+         .reason = "No space left on device",
+         .after = {{"file", "OLDER! OLDER!"}},
+         .never = {"WriteAt", "CutAt"},
+         .text = "NEWER",
+         .room_after = 3},
+        {.what = "copy-on-write where no new file is made (append-only): the whole text free, emptied and written",
+         .setup = copy_on_write(with_room(3, in_place)),
+         .after = {{"file", "NEW"}},
+         .in_order = {"RoomOf 3", "CutAt 0", "WriteAt 0 NEW"},
+         .never = {"Reserve"}},
+        {.what = "the same where the whole text is not free: as it was, though the file's blocks would hold it",
+         .setup = copy_on_write(with_room(2, in_place)),
+         .reason = "No space left on device",
+         .after = {{"file", kOld}},
+         .never = {"WriteAt", "CutAt"}},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -649,7 +705,7 @@ TEST(ReplacingFileDecisions, AnotherProgramsFileIsReplacedOnlyWhereAPlainOpenCou
                          Refuse("Rename", 2, Refusal::kNoRename)};
          },
          {}, "Rename refused", {{"file", "THEIRS"}}, {"Rename file free", "Rename file replacing"},
-         {"OpenToOverwrite", "Reserve"}},
+         {"OpenToOverwrite", "RoomOf"}},
         {"a free name taken while the new file keeps its own name: that one goes",
          [](System& s) {
              Scripted kept = Refuse("Rename", 1, Refusal::kNone);
@@ -675,12 +731,13 @@ TEST(ReplacingFileDecisions, AnotherProgramsFileIsReplacedOnlyWhereAPlainOpenCou
 }
 
 // A file written in place gives back none of the blocks its text needs
-// before the text is in: room beyond them is made sure of, the old bytes
-// past the text's length go (nothing needs their blocks), the others become
-// zeros, and the text goes over them from the start. Where its blocks are
-// not written over in place (copy-on-write), zeros would take the room
-// twice: it is emptied instead.
-TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsReservedCutToTheTextsLengthZeroedThenWritten)
+// before the text is in: room beyond them is made sure of, the bytes the
+// text will cover become zeros, then those past its length go (nothing
+// needs their blocks), and the text goes over the zeros from the start.
+// Where its blocks are not written over in place (copy-on-write), zeros
+// would take the room twice: it is emptied instead. Its end never needs a
+// cut once the text is in.
+TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsReservedZeroedCutToTheTextsLengthThenWritten)
 {
     struct Way {
         const char* what;
@@ -696,19 +753,19 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsReservedCutToTheTextsLengthZer
         };
     };
     const Way ways[] = {
-        {"a shorter text: the old bytes past it go first", in_place(kOld), "NEW",
-         {"Reserve 3", "CutAt 3", "WriteAt 0 3 zeros", "WriteAt 0 NEW"}},
+        {"a shorter text: the old bytes past it go once the others are zeros", in_place(kOld), "NEW",
+         {"RoomOf 3", "WriteAt 0 3 zeros", "CutAt 3", "WriteAt 0 NEW"}},
         {"a longer text: no cut", in_place(kOld), "NEWER AND LONGER",
-         {"Reserve 16", "WriteAt 0 6 zeros", "WriteAt 0 NEWER AND LONGER"}},
-        {"a text as long: no cut", in_place(kOld), "NEWER!", {"Reserve 6", "WriteAt 0 6 zeros", "WriteAt 0 NEWER!"}},
+         {"RoomOf 16", "WriteAt 0 6 zeros", "WriteAt 0 NEWER AND LONGER"}},
+        {"a text as long: no cut", in_place(kOld), "NEWER!", {"RoomOf 6", "WriteAt 0 6 zeros", "WriteAt 0 NEWER!"}},
         {"zeros in pieces", in_place(std::string(70000, 'o')), std::string(66000, 'N'),
-         {"Reserve 66000", "CutAt 66000", "WriteAt 0 65536 zeros", "WriteAt 65536 464 zeros",
+         {"RoomOf 66000", "WriteAt 0 65536 zeros", "WriteAt 65536 464 zeros", "CutAt 66000",
           "WriteAt 0 " + std::string(66000, 'N')}},
-        {"an empty file: no zeros", in_place(""), "NEW", {"Reserve 3", "WriteAt 0 NEW"}},
-        {"copy-on-write: emptied first, no zeros", in_place(kOld, true), "NEW", {"Reserve 3", "CutAt 0", "WriteAt 0 NEW"}},
-        {"copy-on-write, an empty file: no cut", in_place("", true), "NEW", {"Reserve 3", "WriteAt 0 NEW"}},
+        {"an empty file: no zeros", in_place(""), "NEW", {"RoomOf 3", "WriteAt 0 NEW"}},
+        {"copy-on-write: emptied first, no zeros", in_place(kOld, true), "NEW", {"RoomOf 3", "CutAt 0", "WriteAt 0 NEW"}},
+        {"copy-on-write, an empty file: no cut", in_place("", true), "NEW", {"RoomOf 3", "WriteAt 0 NEW"}},
         {"the old file taking the text after its rename is refused", OldFileAnd({Refuse("Rename", 1, Refusal::kNoRename)}),
-         "NEW", {"Write NEW", "Reserve 3", "CutAt 3", "WriteAt 0 3 zeros", "WriteAt 0 NEW"}},
+         "NEW", {"Write NEW", "RoomOf 3", "WriteAt 0 3 zeros", "CutAt 3", "WriteAt 0 NEW"}},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
@@ -722,7 +779,7 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsReservedCutToTheTextsLengthZer
         EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", way.text}}));
         std::vector<std::string> changes;
         for (const scripted::Call& call : system.calls) {
-            for (const char* step : {"Reserve ", "Write ", "WriteAt ", "CutAt "}) {
+            for (const char* step : {"RoomOf ", "Reserve ", "Write ", "WriteAt ", "CutAt "}) {
                 if (call.text.rfind(step, 0) == 0) changes.push_back(call.text);
             }
         }
@@ -774,10 +831,11 @@ TEST(ReplacingFileDecisions, AFileWrittenInPlaceIsAtAnyMomentItsOldBytesOrNewOne
              s.room = 2;
          },
          "NEW", "NEW"},
-        {"the room taken by another program after the reservation: the bytes that went in",
+        {"the room taken by another program after it was counted: the bytes that went in",
          in_place([](System& s) {
              s.room = 10;
-             s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 5; })};
+             s.reserves_nothing = true;
+             s.script = {Refuse("WriteAt", 1, Refusal::kNone, [&s] { s.room = 5; })};
          }),
          longer, "NEWER AND L"},
         {"copy-on-write: emptied, then written", in_place([](System& s) { s.copy_on_write = true; }), "NEW", "NEW",
@@ -845,6 +903,15 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
     const Scripted text_fails = Refuse("WriteAt", 2, Refusal::kNoRoom);
     Scripted put_back_stops = Refuse("WriteAt", 3, Refusal::kNoRoom);
     put_back_stops.written = 2;
+    // The zeros stop after `written` bytes; the old text going back after them
+    // stops after its first byte.
+    const auto zeros_stop = [](std::size_t written) {
+        Scripted stops = Refuse("WriteAt", 1, Refusal::kAnyOtherFailure);
+        stops.written = written;
+        return stops;
+    };
+    Scripted first_byte_back = Refuse("WriteAt", 2, Refusal::kNoRoom);
+    first_byte_back.written = 1;
     std::vector<Case> cases = {
         {.what = "the cut refused: the file as it was, kept by the clean-up",
          .setup = copy_on_write({Refuse("CutAt", 1, Refusal::kNoRoom)}),
@@ -869,9 +936,10 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
              OldFile(s);
              s.folder_keeps_names = true;
              s.room = 10;
-             // Another program takes most of the room between the
-             // reservation and the write.
-             s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 2; })};
+             s.reserves_nothing = true;
+             // Another program takes most of the room between its count
+             // and the write.
+             s.script = {Refuse("WriteAt", 1, Refusal::kNone, [&s] { s.room = 2; })};
          },
          .reason = "No space left on device",
          .after = {{"file", kOld}},
@@ -885,7 +953,8 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
              OldFile(s);
              s.folder_keeps_names = true;
              s.room = 10;
-             s.script = {Refuse("SizeOf", 1, Refusal::kNone, [&s] { s.room = 2; }),
+             s.reserves_nothing = true;
+             s.script = {Refuse("WriteAt", 1, Refusal::kNone, [&s] { s.room = 2; }),
                          Refuse("CutAt", 0, Refusal::kAnyOtherFailure)};
          },
          .reason = "No space left on device",
@@ -928,6 +997,43 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
          .never = {"WriteAt 0 OLDER!"},
          .left = "all 3 bytes",
          .old_text = kOld},
+        {.what = "the zeros writing nothing: as it was, never cut",
+         .setup = in_place({zeros_stop(0), Refuse("WriteAt", 2, Refusal::kNoRoom)}),
+         .reason = "WriteAt refused",
+         .after = {{"file", kOld}},
+         .never = {"CutAt"},
+         .left = "as it was",
+         .old_text = kOld},
+        {.what = "the zeros stopping partway: the file changed, cut to nothing",
+         .setup = in_place({zeros_stop(2)}),
+         .reason = "WriteAt refused",
+         .after = {{"file", ""}},
+         .left = "0 bytes"},
+        {.what = "the same with the old text in hand: once its first bytes are back, so is all of it",
+         .setup = in_place({zeros_stop(2), put_back_stops}),
+         .reason = "WriteAt refused",
+         .after = {{"file", kOld}},
+         .never = {"CutAt"},
+         .left = "old text again",
+         .old_text = kOld},
+        {.what = "a put-back that stops before the bytes the failed write changed: cut after the old ones",
+         .setup = in_place({zeros_stop(2), first_byte_back}),
+         .reason = "WriteAt refused",
+         .after = {{"file", "O"}},
+         .left = "old 1 bytes",
+         .old_text = kOld},
+        {.what = "a write failing after room was reserved: the old text goes back, and so does the room",
+         .setup = [&](System& s) {
+             in_place({Refuse("WriteAt", 2, Refusal::kAnyOtherFailure)})(s);
+             s.room = 10;
+         },
+         .reason = "WriteAt refused",
+         .after = {{"file", kOld}},
+         .in_order = {"Reserve 6 10", "WriteAt 0 NEWER AND LONGER", "WriteAt 0 OLDER!", "CutAt 6"},
+         .text = "NEWER AND LONGER",
+         .left = "old text again",
+         .old_text = kOld,
+         .room_after = 10},
         {.what = "another program's file at the name by the failure: nothing said of it",
          .setup = in_place({Refuse("WriteAt", 2, Refusal::kNoRoom,
                                    [] {
@@ -964,6 +1070,22 @@ TEST(ReplacingFileDecisions, OnlyACutThatMovesTheEndIsMade)
          .after = {{"file", ""}}, .in_order = {"CutAt 0"}, .text = ""},
     };
     for (const Case& c : cases) Check(c);
+}
+
+// A text given twice would make the file a mix of the two: the save fails,
+// the old file as it was.
+TEST(ReplacingFileDecisions, ATextGivenTwiceFails)
+{
+    System system;
+    OldFile(system);
+    {
+        ReplacingFile file("file");
+        EXPECT_TRUE(file.Write("NEW"));
+        EXPECT_FALSE(file.Write("MORE"));
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(file.Reason(), "The text of the file was given twice");
+    }
+    EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", kOld}}));
 }
 
 // Where the new file runs out of room and the old file cannot take the
@@ -1033,7 +1155,7 @@ TEST(ReplacingFileDecisions, ANewFileThatCannotBeRemovedIsAskedAgainThenKeptAndN
         {.what = "held for a moment after the rename was refused for good: asked again, then written in place",
          .setup = old_file_and({rename_refused}, held(2)),
          .after = {{"file", "NEW"}},
-         .in_order = {"Remove .<new>", "Pause", "Remove .<new>", "Pause", "Remove .<new>", "Look file", "Reserve 3",
+         .in_order = {"Remove .<new>", "Pause", "Remove .<new>", "Pause", "Remove .<new>", "Look file", "RoomOf 3",
                       "WriteAt 0 NEW"},
          .pauses = 2},
         {.what = "held for good: the old file as it was, the new one kept",
@@ -1041,20 +1163,20 @@ TEST(ReplacingFileDecisions, ANewFileThatCannotBeRemovedIsAskedAgainThenKeptAndN
          .reason = "Rename refused (the new file is kept as .<new>)",
          .after = {{"file", kOld}, {".<new>", "NEW"}},
          .in_order = {"Remove .<new>", "Show .<new>"},
-         .never = {"Reserve", "WriteAt", "CutAt"},
+         .never = {"RoomOf", "WriteAt", "CutAt"},
          .pauses = 20,
          .left = "as it was"},
         {.what = "the new file out of room, held for a moment: asked again, then written in place",
          .setup = no_room_for_the_new_file(held(1)),
          .after = {{"file", "NEW"}},
-         .in_order = {"Write NEW", "Remove .<new>", "Pause", "Remove .<new>", "Reserve 3", "WriteAt 0 NEW"},
+         .in_order = {"Write NEW", "Remove .<new>", "Pause", "Remove .<new>", "RoomOf 3", "WriteAt 0 NEW"},
          .pauses = 1},
         {.what = "the new file out of room, its removal refused outright: not asked again, kept",
          .setup = no_room_for_the_new_file({Refuse("Remove", 0, Refusal::kAnyOtherFailure)}),
          .reason = "No space left on device (the new file is kept as .<new>)",
          .after = {{"file", kOld}, {".<new>", "NE"}},
          .in_order = {"Show .<new>"},
-         .never = {"Reserve", "WriteAt"},
+         .never = {"RoomOf", "WriteAt"},
          .pauses = 0},
         {.what = "what the old file carries refused, the new file held for a moment: asked again, then written in place",
          .setup = old_file_and({Refuse("TakeOldFilesTraits", 1, Refusal::kAnyOtherFailure)}, held(1)),

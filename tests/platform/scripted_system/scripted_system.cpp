@@ -132,14 +132,17 @@ bool System::IsFifo(int file) const
     return false;
 }
 
+void System::Note()
+{
+    if (watched.empty()) return;
+    const Entry* entry = Find(watched);
+    const std::string now = entry != nullptr && entry->type == Entry::Type::kRegular ? files_.at(entry->file) : "<none>";
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+}
+
 steps::Outcome System::Step(const std::string& text, Scripted* scripted)
 {
-    if (!watched.empty()) {
-        const Entry* entry = Find(watched);
-        const std::string now =
-            entry != nullptr && entry->type == Entry::Type::kRegular ? files_.at(entry->file) : "<none>";
-        if (seen.empty() || seen.back() != now) seen.push_back(now);
-    }
+    Note();
     calls.push_back(Call{text, holds > 0});
     const std::string step = text.substr(0, text.find(' '));
     const int call = ++counts_[step];
@@ -183,11 +186,12 @@ using scripted::Text;
 namespace {
 
 Outcome Fails(const std::string& reason, Refusal refusal = Refusal::kAnyOtherFailure) { return {refusal, reason}; }
-Outcome NoRoom() { return Fails("No space left on device", Refusal::kNoRoom); }
 
 FileIdentity IdentityOf(int file) { return FileIdentity{scripted::kDevice, static_cast<std::uint64_t>(file), true}; }
 
 }  // namespace
+
+Outcome NoRoom() { return Fails("No space left on device", Refusal::kNoRoom); }
 
 std::size_t LongestName(const std::filesystem::path& folder)
 {
@@ -299,18 +303,35 @@ Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& i
     return {};
 }
 
-Outcome Reserve(Handle handle, std::uint64_t size, bool& copy_on_write)
+Outcome RoomOf(Handle handle, std::uint64_t size, Room& room)
 {
     auto& system = Current();
-    copy_on_write = false;
-    const Outcome scripted = system.Step("Reserve " + std::to_string(size));
-    if (scripted.Failed() || size == 0) return scripted;
-    // As Linux: blocks that are not written over in place count as none
-    // held, and the whole size must be free.
-    copy_on_write = system.copy_on_write;
-    const std::size_t held = copy_on_write ? 0 : system.Bytes(system.FileOf(handle)).size();
-    if (system.room && size > held && size - held > *system.room) return NoRoom();
+    const Outcome scripted = system.Step("RoomOf " + std::to_string(size));
+    if (scripted.Failed()) return scripted;
+    const int file = system.FileOf(handle);
+    room.over_in_place = !system.copy_on_write;
+    room.size = system.Bytes(file).size();
+    room.allocated = room.size + system.Reserved(file);
+    room.unit = system.room ? 1 : 0;
+    room.free_units = system.room.value_or(0);
     return {};
+}
+
+Outcome Reserve(Handle handle, std::uint64_t from, std::uint64_t length)
+{
+    auto& system = Current();
+    const Outcome scripted = system.Step("Reserve " + std::to_string(from) + " " + std::to_string(length));
+    if (scripted.Failed() || !system.room) return scripted;
+    if (system.reserves_nothing) return Fails("Operation not supported", Refusal::kUnsupported);
+    // What it holds already counts; what it lacks is taken, as much as there
+    // is (a file system may take some and then fail).
+    const int file = system.FileOf(handle);
+    const std::size_t held = system.Bytes(file).size() + system.Reserved(file);
+    const std::size_t wanted = static_cast<std::size_t>(from + length) > held ? from + length - held : 0;
+    const std::size_t taken = std::min(wanted, *system.room);
+    *system.room -= taken;
+    system.Reserved(file) += taken;
+    return taken == wanted ? Outcome{} : NoRoom();
 }
 
 Outcome CutAt(Handle handle, std::uint64_t size)
@@ -318,9 +339,13 @@ Outcome CutAt(Handle handle, std::uint64_t size)
     auto& system = Current();
     const Outcome scripted = system.Step("CutAt " + std::to_string(size));
     if (scripted.Failed()) return scripted;
-    std::string& held = system.Bytes(system.FileOf(handle));
-    if (system.room) *system.room += held.size() - std::min<std::size_t>(held.size(), size);
+    const int file = system.FileOf(handle);
+    std::string& held = system.Bytes(file);
+    // A cut gives back what it takes away, and the room held past the end.
+    if (system.room) *system.room += held.size() - std::min<std::size_t>(held.size(), size) + system.Reserved(file);
+    system.Reserved(file) = 0;
     held.resize(size);
+    system.Note();
     return {};
 }
 
@@ -335,22 +360,37 @@ Outcome SizeOf(Handle handle, std::uint64_t& size)
 
 namespace {
 
-// Puts `bytes` at `at` of `held`: over the bytes there, then as much growth
-// as there is room.
-Outcome PutAt(std::string& held, std::size_t at, std::string_view bytes)
+// Puts `bytes` at `at` of `file`: over the bytes there, then as much
+// growth as its reserved room and the room left take, a byte at a time, so
+// that a kill may come between any two.
+Outcome PutAt(int file, std::size_t at, std::string_view bytes)
 {
     auto& system = Current();
+    std::string& held = system.Bytes(file);
     if (at > held.size()) {
         ADD_FAILURE() << "a write at " << at << ", past the end " << held.size();
         return Fails("past the end");
     }
-    const std::size_t over = std::min(bytes.size(), held.size() - at);
-    std::size_t fits = bytes.size();
-    if (system.room && bytes.size() - over > *system.room) fits = over + *system.room;
-    if (system.room) *system.room -= fits - over;
-    held.replace(at, over, bytes.substr(0, fits));
-    Outcome outcome = fits == bytes.size() ? Outcome{} : NoRoom();
-    outcome.written = fits;
+    std::size_t& reserved = system.Reserved(file);
+    Outcome outcome;
+    for (; outcome.written < bytes.size(); ++outcome.written) {
+        const std::size_t place = at + static_cast<std::size_t>(outcome.written);
+        if (place == held.size()) {
+            if (reserved > 0) {
+                --reserved;
+            } else if (system.room && *system.room == 0) {
+                Outcome failed = NoRoom();
+                failed.written = outcome.written;
+                return failed;
+            } else if (system.room) {
+                --*system.room;
+            }
+            held.push_back(bytes[outcome.written]);
+        } else {
+            held[place] = bytes[outcome.written];
+        }
+        system.Note();
+    }
     return outcome;
 }
 
@@ -364,10 +404,10 @@ std::string Words(std::string_view bytes)
 }
 
 // A write refused after some of its bytes went in, as scripted.
-Outcome RefusedPartway(std::string& held, std::size_t at, std::string_view bytes, const scripted::Scripted& as_scripted,
+Outcome RefusedPartway(int file, std::size_t at, std::string_view bytes, const scripted::Scripted& as_scripted,
                        Outcome refused)
 {
-    refused.written = PutAt(held, at, bytes.substr(0, std::min(as_scripted.written, bytes.size()))).written;
+    refused.written = PutAt(file, at, bytes.substr(0, std::min(as_scripted.written, bytes.size()))).written;
     return refused;
 }
 
@@ -379,9 +419,9 @@ Outcome Write(Handle handle, std::string_view bytes)
     scripted::Scripted as_scripted;
     const Outcome scripted = system.Step("Write " + Words(bytes), &as_scripted);
     std::size_t& at = system.Position(handle);
-    std::string& held = system.Bytes(system.FileOf(handle));
-    const Outcome outcome = scripted.Failed() ? RefusedPartway(held, at, bytes, as_scripted, scripted)
-                                              : PutAt(held, at, bytes);
+    const int file = system.FileOf(handle);
+    const Outcome outcome = scripted.Failed() ? RefusedPartway(file, at, bytes, as_scripted, scripted)
+                                              : PutAt(file, at, bytes);
     at += outcome.written;
     return outcome;
 }
@@ -391,9 +431,9 @@ Outcome WriteAt(Handle handle, std::uint64_t offset, std::string_view bytes)
     auto& system = Current();
     scripted::Scripted as_scripted;
     const Outcome scripted = system.Step("WriteAt " + std::to_string(offset) + " " + Words(bytes), &as_scripted);
-    std::string& held = system.Bytes(system.FileOf(handle));
+    const int file = system.FileOf(handle);
     const auto at = static_cast<std::size_t>(offset);
-    return scripted.Failed() ? RefusedPartway(held, at, bytes, as_scripted, scripted) : PutAt(held, at, bytes);
+    return scripted.Failed() ? RefusedPartway(file, at, bytes, as_scripted, scripted) : PutAt(file, at, bytes);
 }
 
 Outcome SyncToDisk(Handle handle)
@@ -462,7 +502,7 @@ Outcome Remove(const std::filesystem::path& name)
     for (const auto& [other, held] : system.Names()) {
         if (held.file == file && held.type == Entry::Type::kRegular) return {};
     }
-    if (system.room && file != 0) *system.room += system.Bytes(file).size();
+    if (system.room && file != 0) *system.room += system.Bytes(file).size() + system.Reserved(file);
     return {};
 }
 

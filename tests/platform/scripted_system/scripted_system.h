@@ -64,20 +64,24 @@ public:
     bool mount_point = false;
     bool same_file = true;
     std::size_t longest_name = 255;
-    // The bytes the file system can still take (none: no end): a write that
-    // grows files past them puts down what fits and fails for want of room.
-    // A file keeps its bytes while they are written over: only growth takes
-    // room, and only a cut or a removal gives it back.
+    // The bytes the file system can still take (none: no end, and RoomOf
+    // tells no unit): a write that grows files past them puts down what fits
+    // and fails for want of room. A file keeps its bytes while they are
+    // written over: only growth takes room (first what was reserved for it),
+    // and only a cut or a removal gives it back. A unit is a byte.
     std::optional<std::size_t> room;
-    // The file system writes no block over in place (btrfs, shared blocks):
-    // Reserve says so, and asks the whole size free.
+    // The file system writes no block over in place (btrfs, shared blocks).
     bool copy_on_write = false;
+    // Reserve takes no room: the file system reserves nothing (ext2).
+    bool reserves_nothing = false;
 
     // The name whose bytes are noted before each call (and so after the one
-    // before it), as a kill just then would leave them; `seen` keeps each
-    // change (a regular file's bytes, "<none>" where it is not one).
+    // before it) and after each byte a write puts down, as a kill just then
+    // would leave them; `seen` keeps each change (a regular file's bytes,
+    // "<none>" where it is not one).
     std::string watched;
     std::vector<std::string> seen;
+    void Note();
 
     std::vector<Scripted> script;
     std::vector<Call> calls;
@@ -96,6 +100,7 @@ public:
     int FileOf(steps::Handle handle) const;
     bool IsFifo(int file) const;
     std::string& Bytes(int file) { return files_[file]; }
+    std::size_t& Reserved(int file) { return reserved_[file]; }  // bytes of room held past its end
     std::size_t& Position(steps::Handle handle) { return handles_.at(handle).position; }
     void CloseHandle(steps::Handle handle) { handles_.erase(handle); }
     int NewFile();
@@ -109,6 +114,7 @@ private:
     };
     std::map<std::string, Entry> names_;
     std::map<int, std::string> files_;
+    std::map<int, std::size_t> reserved_;
     std::map<steps::Handle, OpenFile> handles_;
     std::map<std::string, int> counts_;
     int next_file_ = 1;

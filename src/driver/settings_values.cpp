@@ -91,6 +91,21 @@ std::vector<IniLine> SplitIniLines(std::string_view text)
     return lines;
 }
 
+// A save that writes the settings file in place puts zeros over its old
+// bytes before the new text goes in, so a kill meanwhile leaves NUL bytes.
+// At the end they are no text: a file of only NUL bytes is an empty one,
+// and text followed by them is that text. Before other bytes they stand
+// where the old text began, and the rest of it is no whole text of anyone's:
+// nullopt then. Parse and merge both take the text from here, so Exit
+// writes back what the last read understood, without the NUL bytes.
+std::optional<std::string_view> TextBeforeTheNuls(std::string_view bytes)
+{
+    const std::size_t last = bytes.find_last_not_of('\0');
+    const std::string_view text = bytes.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    return text;
+}
+
 // The parser's own wording, told in the user's terms.
 std::string ProblemText(const std::string& what, int lang_index)
 {
@@ -128,6 +143,28 @@ std::string NotSavedKeptAsItIs(const std::string& file_name, int lang_index)
 constexpr const char* kAtTheLastReadJapanese = "最後に設定を読み込んだとき、";
 constexpr const char* kAtTheLastReadEnglish = "when the settings were last read";
 
+// Where a line tells of a save cut short: at the start of the program (in
+// the middle of a sentence), at Exit (as a sentence of its own), or at Exit
+// of what the last read found.
+enum class CutShortTold { kAtARead, kAtExit, kAtTheLastRead };
+
+// What a save cut short left in the file, and the way out: the file deleted
+// with the menu's item 85, after which Exit writes the session's settings
+// into a new one.
+std::string CutShortSave(int lang_index, CutShortTold told)
+{
+    const bool then = told == CutShortTold::kAtTheLastRead;
+    if (lang_index == 0) {
+        return (then ? std::string(kAtTheLastReadJapanese) + "保存が途中で中断され、NUL バイトが残っていました。"
+                     : std::string("保存が途中で中断され、NUL バイトが残っています。")) +
+               "やり直すには、メニュー 85 でこのファイルを削除し、123 でプログラムを終了してください";
+    }
+    const char* what = then ? "When the settings were last read, a save had been cut short and left NUL bytes in it"
+                       : told == CutShortTold::kAtExit ? "A save was cut short and left NUL bytes in it"
+                                                       : "a save was cut short and left NUL bytes in it";
+    return std::string(what) + "; to start again, delete it with menu item 85, then choose 123 (Exit)";
+}
+
 // A text followed by the system's reason in brackets, where there is one.
 std::string WithReason(const std::string& text, const std::string& reason, int lang_index)
 {
@@ -141,11 +178,15 @@ std::string WithReason(const std::string& text, const std::string& reason, int l
 
 std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem)
 {
+    const std::optional<std::string_view> whole = TextBeforeTheNuls(text);
+    if (!whole) {
+        problem = IniProblem{{}, 0, true};
+        return std::nullopt;
+    }
     // Editors on Windows start a UTF-8 file with a byte order mark; it is no
     // part of the first line.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string_view body =
-        std::string_view(text).starts_with(kByteOrderMark) ? std::string_view(text).substr(kByteOrderMark.size()) : text;
+    const std::string_view body = whole->starts_with(kByteOrderMark) ? whole->substr(kByteOrderMark.size()) : *whole;
     pt::ptree tree;
     try {
         std::istringstream stream{std::string(body)};
@@ -179,7 +220,8 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
         owned.push_back({std::string(whole.substr(0, dot)), std::string(whole.substr(dot + 1)), ValueText(value)});
     });
 
-    std::vector<IniLine> lines = SplitIniLines(existing);
+    const std::string_view existing_text = TextBeforeTheNuls(existing).value_or(existing);
+    std::vector<IniLine> lines = SplitIniLines(existing_text);
     const std::string new_line_end = !lines.empty() && lines.front().end == "\r\n" ? "\r\n" : "\n";
 
     // Walks the lines as the ini reader does (trimmed; ';' and '#' start a
@@ -239,7 +281,7 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
     }
 
     std::string text;
-    text.reserve(existing.size() + 256);
+    text.reserve(existing_text.size() + 256);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         text += lines[i].text;
         // A last line without a line end gets one when lines follow it.
@@ -253,19 +295,21 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
 
 std::string DescribeIniProblem(const std::string& file_name, const IniProblem& problem, int lang_index)
 {
+    const std::string what =
+        problem.cut_short_save ? CutShortSave(lang_index, CutShortTold::kAtARead) : ProblemText(problem.what, lang_index);
     std::string line;
     if (lang_index == 0) {
         line = "設定ファイル " + file_name;
         if (problem.line > 0) {
             line += " の " + std::to_string(problem.line) + " 行目";
         }
-        line += "： " + ProblemText(problem.what, lang_index) + "。既定の設定で続けます。";
+        line += "： " + what + "。既定の設定で続けます。";
     } else {
         line = "Settings file " + file_name;
         if (problem.line > 0) {
             line += ", line " + std::to_string(problem.line);
         }
-        line += ": " + ProblemText(problem.what, lang_index) + ". The default settings are used.";
+        line += ": " + what + ". The default settings are used.";
     }
     return line;
 }
@@ -273,8 +317,14 @@ std::string DescribeIniProblem(const std::string& file_name, const IniProblem& p
 std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index,
                                 IniFoundAt found_at)
 {
-    const std::string why = ProblemText(problem.what, lang_index);
     std::string line = NotSavedKeptAsItIs(file_name, lang_index);
+    if (problem.cut_short_save) {
+        // No line to mend: the way out is in the reason.
+        const CutShortTold told =
+            found_at == IniFoundAt::kLastRead ? CutShortTold::kAtTheLastRead : CutShortTold::kAtExit;
+        return line + (lang_index == 0 ? "" : " ") + CutShortSave(lang_index, told) + (lang_index == 0 ? "。" : ".");
+    }
+    const std::string why = ProblemText(problem.what, lang_index);
     if (found_at == IniFoundAt::kLastRead) {
         const std::string number = std::to_string(problem.line);
         if (lang_index == 0) {

@@ -32,12 +32,16 @@ struct IniSettings {
 struct IniProblem {
     std::string what;
     unsigned long line = 0;
+    // A NUL byte before other bytes: a save that wrote the file in place was
+    // cut short while it put zeros over the old text. No line is to blame.
+    bool cut_short_save = false;
 };
 
 // Parses the text of a settings file; a UTF-8 byte order mark at its start is
-// passed over. nullopt, with `problem` filled, when the text is not a
-// well-formed ini text (a line without "=", a duplicate key or section, an
-// unclosed section name).
+// passed over, and so are NUL bytes at its end (a file of only NUL bytes
+// reads as an empty one). nullopt, with `problem` filled, when the text is
+// not a well-formed ini text (a NUL byte before other bytes, a line without
+// "=", a duplicate key or section, an unclosed section name).
 std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem);
 
 // The text of a settings file: sections Mode, Src and Editor in that order,
@@ -50,8 +54,9 @@ std::string FormatIniText(const IniSettings& settings);
 // other line stays as it is and where it is: comments, blank lines, unknown
 // keys and sections, a byte order mark, the spacing round "=" and the line
 // ends. An owned key the text lacks is added after the last key of its
-// section, a missing section at the end. `existing` must parse with
-// ParseIniText; missing values in `settings` leave their lines alone.
+// section, a missing section at the end. NUL bytes at the end are no part of
+// the text and are left out. `existing` must parse with ParseIniText;
+// missing values in `settings` leave their lines alone.
 std::string MergeIniText(const std::string& existing, const IniSettings& settings);
 
 // One line (without its line end) saying what is wrong with which settings

@@ -275,6 +275,54 @@ TEST_F(SettingsFileTest, AFileMendedDuringTheSessionIsKeptUntilItIsReadAgain)
     EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=NWW\n"), std::string::npos);
 }
 
+// What a kill during a save written in place leaves. NUL bytes at the end
+// read as nothing: only NUL bytes as an empty file, text followed by them as
+// that text, and Exit saves the session's settings without them. NUL bytes
+// before other bytes leave no settings to read: the file is kept until the
+// user deletes it (items 85 and 88), after which Exit writes a new one.
+TEST_F(SettingsFileTest, WhatACutShortSaveLeftIsReadAsItsTextSays)
+{
+    ScopedUiLanguage ui("C.UTF-8");
+    const std::string name = dir_.Path("orvane.ini");
+    // Read at the start, the mode changed in the session, then Exit: what
+    // both printed.
+    auto session = [&](const std::string& text) {
+        ReadWith(text);
+        pSessionData->ModeStr = "AP";
+        WriteIni(name);
+        return out_.Text();
+    };
+
+    EXPECT_EQ(session(std::string(500, '\0')), "");
+    const std::string after_nuls = dir_.Read("orvane.ini");
+    EXPECT_EQ(session(""), "");
+    EXPECT_EQ(after_nuls, dir_.Read("orvane.ini"));  // as after an empty file
+
+    EXPECT_EQ(session("[Mode]\nLangStr=JPN\nFightFunc=NA\n" + std::string(100, '\0')), "");
+    const std::string saved = dir_.Read("orvane.ini");
+    EXPECT_EQ(saved.rfind("[Mode]\nLangStr=JPN\nFightFunc=AP\n", 0), 0u) << saved;
+    EXPECT_EQ(saved.find('\0'), std::string::npos) << saved;
+
+    const std::string cut = std::string(20, '\0') + "FightFunc=NA\n[Src]\nLastSrcFile=src\\mine.cas\n";
+    const std::string printed = ReadWith(cut);
+    EXPECT_EQ(pSessionData->ModeStr, "WP");
+    EXPECT_EQ(pSessionData->LastSrcFile, "src\\pn1000.txt");
+    EXPECT_EQ(printed, "Settings file " + name +
+                           ": a save was cut short and left NUL bytes in it; to start again, delete it with menu "
+                           "item 85, then choose 123 (Exit). The default settings are used.\n");
+    out_.Clear();
+    WriteIni(name);
+    EXPECT_EQ(out_.Text(), "The settings were not saved; the settings file " + name +
+                               " is kept as it is. A save was cut short and left NUL bytes in it; to start again, "
+                               "delete it with menu item 85, then choose 123 (Exit).\n");
+    EXPECT_EQ(dir_.Read("orvane.ini"), cut);
+    ASSERT_TRUE(platform::RemoveFile(name));
+    out_.Clear();
+    WriteIni(name);
+    EXPECT_EQ(out_.Text(), "");
+    EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=WP\n"), std::string::npos);
+}
+
 TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedInOneLine)
 {
     ScopedUiLanguage ui("C.UTF-8");

@@ -176,6 +176,77 @@ TEST(SettingsText, ProblemsAreDescribedInJapaneseToo)
               "設定ファイル orvane.ini の 3 行目： 同じキーが二度あります。既定の設定で続けます。");
 }
 
+// A save written in place puts zeros over the old text before the new one
+// goes in; a kill leaves NUL bytes. At the end they are no text, and Exit's
+// merge leaves them out.
+TEST(SettingsText, NulBytesAtTheEndAreNoText)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string read_as;  // the same text without the NUL bytes
+    };
+    const Case cases[] = {
+        {"only NUL bytes read as an empty file", std::string(300, '\0'), ""},
+        {"the new text followed by NUL bytes", kEnglishDefaultText + std::string(40, '\0'), kEnglishDefaultText},
+        {"a last line without its line end", "[Mode]\nFightFunc=NA\0\0"s, "[Mode]\nFightFunc=NA"},
+        {"a byte order mark and NUL bytes only", "\xEF\xBB\xBF\0\0\0"s, "\xEF\xBB\xBF"},
+    };
+    for (const Case& c : cases) {
+        IniProblem problem;
+        const std::optional<IniSettings> read = ParseIniText(c.text, problem);
+        ASSERT_TRUE(read.has_value()) << c.what << ": " << problem.what << " at line " << problem.line;
+        EXPECT_EQ(FormatIniText(*read), FormatIniText(*ParseIniText(c.read_as, problem))) << c.what;
+        EXPECT_EQ(MergeIniText(c.text, EnglishDefaults()), MergeIniText(c.read_as, EnglishDefaults())) << c.what;
+    }
+}
+
+// A NUL byte before other bytes: a kill while the zeros went in left them
+// over the old text's start. No line of it is read, none is kept, and every
+// line says so in its own words.
+TEST(SettingsText, ANulBeforeOtherBytesIsASaveCutShort)
+{
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        // The zeros took whole lines: the rest would parse, keys lost from their section.
+        std::string(20, '\0') + "FightFunc=NA\n[Src]\nLastSrcFile=src\\mine.cas\n",
+        std::string(9, '\0') + "angStr=JPN\nFightFunc=NA\n",  // partway into a line
+        "[Mode]\nLangStr=JPN\0\nFightFunc=NA\n"s,
+        "\0\0[Src]\nLastSrcFile=a\n\0\0"s,
+    };
+    for (const std::string& text : texts) {
+        IniProblem problem;
+        EXPECT_FALSE(ParseIniText(text, problem).has_value()) << text;
+        const std::string lines[] = {
+            DescribeIniProblem("orvane.ini", problem, 1),
+            DescribeIniProblem("orvane.ini", problem, 0),
+            DescribeIniNotSaved("orvane.ini", problem, 1),
+            DescribeIniNotSaved("orvane.ini", problem, 0),
+            DescribeIniNotSaved("orvane.ini", problem, 1, IniFoundAt::kLastRead),
+            DescribeIniNotSaved("orvane.ini", problem, 0, IniFoundAt::kLastRead),
+        };
+        const char* expected[] = {
+            "Settings file orvane.ini: a save was cut short and left NUL bytes in it; to start again, delete it "
+            "with menu item 85, then choose 123 (Exit). The default settings are used.",
+            "設定ファイル orvane.ini： 保存が途中で中断され、NUL バイトが残っています。やり直すには、メニュー 85 "
+            "でこのファイルを削除し、123 でプログラムを終了してください。既定の設定で続けます。",
+            "The settings were not saved; the settings file orvane.ini is kept as it is. A save was cut short and "
+            "left NUL bytes in it; to start again, delete it with menu item 85, then choose 123 (Exit).",
+            "設定を保存しませんでした。設定ファイル orvane.ini はそのままです。保存が途中で中断され、NUL "
+            "バイトが残っています。やり直すには、メニュー 85 でこのファイルを削除し、123 "
+            "でプログラムを終了してください。",
+            "The settings were not saved; the settings file orvane.ini is kept as it is. When the settings were "
+            "last read, a save had been cut short and left NUL bytes in it; to start again, delete it with menu "
+            "item 85, then choose 123 (Exit).",
+            "設定を保存しませんでした。設定ファイル orvane.ini はそのままです。最後に設定を読み込んだとき、"
+            "保存が途中で中断され、NUL バイトが残っていました。やり直すには、メニュー 85 "
+            "でこのファイルを削除し、123 でプログラムを終了してください。",
+        };
+        for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+    }
+}
+
 // What a failed save and an unreadable file say, the system's or the
 // writer's reason included, in both languages.
 TEST(SettingsText, FailuresGiveTheirReasonInBothLanguages)

@@ -904,7 +904,7 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
     Scripted put_back_stops = Refuse("WriteAt", 3, Refusal::kNoRoom);
     put_back_stops.written = 2;
     // The zeros stop after `written` bytes; the old text going back after them
-    // stops after its first byte.
+    // stops after its first byte, or two.
     const auto zeros_stop = [](std::size_t written) {
         Scripted stops = Refuse("WriteAt", 1, Refusal::kAnyOtherFailure);
         stops.written = written;
@@ -912,6 +912,8 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
     };
     Scripted first_byte_back = Refuse("WriteAt", 2, Refusal::kNoRoom);
     first_byte_back.written = 1;
+    Scripted two_bytes_back = first_byte_back;
+    two_bytes_back.written = 2;
     std::vector<Case> cases = {
         {.what = "the cut refused: the file as it was, kept by the clean-up",
          .setup = copy_on_write({Refuse("CutAt", 1, Refusal::kNoRoom)}),
@@ -1010,7 +1012,7 @@ TEST(ReplacingFileDecisions, WhatAFailureLeavesIsReadFromTheFile)
          .after = {{"file", ""}},
          .left = "0 bytes"},
         {.what = "the same with the old text in hand: once its first bytes are back, so is all of it",
-         .setup = in_place({zeros_stop(2), put_back_stops}),
+         .setup = in_place({zeros_stop(2), two_bytes_back}),
          .reason = "WriteAt refused",
          .after = {{"file", kOld}},
          .never = {"CutAt"},

@@ -311,22 +311,21 @@ bool ReplacingFile::MakeRoom()
     copy_on_write_ = !room.over_in_place;
     // An empty text needs no room: the file is only cut.
     if (size == 0) return true;
-    if (copy_on_write_) {
-        // Every block takes new room, as a new file's would: where the new
-        // file found none, the old one is not emptied on the chance of more.
-        if (!no_room_.empty()) {
-            Fail(no_room_);
-            return false;
-        }
-        return steps::RoomEnough(size, 0, room.unit, room.free_units) || Check(steps::NoRoom());
+    // Blocks not written over in place count as none held: every one takes
+    // new room, as a new file's would. Where the new file found none, the
+    // old one is not emptied on the chance of more.
+    if (copy_on_write_ && !no_room_.empty()) {
+        Fail(no_room_);
+        return false;
     }
-    const std::uint64_t held = steps::HeldUnits(room.size, room.allocated, room.unit, room.per_block);
+    const std::uint64_t held =
+        copy_on_write_ ? 0 : steps::HeldUnits(room.size, room.allocated, room.unit, room.per_block);
     if (steps::RoomEnough(size, held, room.unit, 0, room.per_block)) return true;
     // Beyond the blocks held, from the end of the last one. Where the bytes
     // fit those blocks but their indirect blocks do not, there is no range
     // to reserve: they are counted.
     const std::uint64_t from = held * room.unit;
-    if (size > from) {
+    if (!copy_on_write_ && size > from) {
         const steps::Outcome reserved = steps::Reserve(handle_, from, size - from);
         reserved_ = reserved.refusal != Refusal::kUnsupported;
         if (reserved_) return Check(reserved);
@@ -456,43 +455,30 @@ steps::Outcome ReplacingFile::EndAt(std::uint64_t length)
 void ReplacingFile::SettleFailedWrite()
 {
     if (!changed_) return;
-    if (old_text_) {
-        PutTheOldTextBack();
-        return;
-    }
-    // Where a cut alone changed it (one that stopped partway), its first
-    // old bytes are left. Otherwise the new bytes that went in stay, and
-    // nothing after them (zeros, old bytes, the part of a write that failed).
+    // What the file is known to start with, after which it is cut, never
+    // before: the old text put back over it where it is in hand (in the
+    // blocks it kept), else the new bytes that went in; and the old bytes
+    // after those, where they reach past all the failed write changed and
+    // no cut took them (as where a cut alone changed the file). Failures
+    // here are not reported: the first one has been, and what is left says
+    // what became of the file.
+    const bool putting_back = old_text_.has_value();
+    const std::uint64_t old_size = putting_back ? old_text_->size() : old_size_;
+    std::uint64_t known = putting_back ? steps::WriteAt(handle_, 0, *old_text_).written : placed_;
+    const bool old_bytes = putting_back || (zeroed_ == 0 && placed_ == 0);
     const std::uint64_t length = Length();
-    if (zeroed_ == 0 && placed_ == 0 && length != UINT64_MAX) {
-        left_ = {Left::Kind::kOldBytes, length};
-        return;
-    }
-    EndAt(placed_);
-    left_ = Length() == placed_ ? Left{Left::Kind::kNewBytes, placed_} : Left{Left::Kind::kNotThere};
-}
-
-void ReplacingFile::PutTheOldTextBack()
-{
-    // Written over what the file holds, in the blocks it kept, then ended
-    // where the old text ends. Failures are not reported: the first one
-    // has been, and what is left says what became of the file.
-    const std::string_view old = *old_text_;
-    const steps::Outcome put = steps::WriteAt(handle_, 0, old);
-    // The old bytes it starts with: those put back, and where they reach
-    // past all the failed write changed, those after them that no cut took.
-    std::uint64_t known = put.written;
-    const std::uint64_t length = Length();
-    if (known >= std::max(zeroed_, placed_) && length != UINT64_MAX) known = std::min<std::uint64_t>(length, old.size());
-    // Cut after them, never before.
+    if (old_bytes && known >= std::max(zeroed_, placed_) && length != UINT64_MAX) known = std::min(length, old_size);
+    using enum Left::Kind;
     if (EndAt(known).Failed() || Length() != known) {
-        left_ = {Left::Kind::kNotThere};
-    } else if (known < old.size()) {
-        left_ = {Left::Kind::kOldBytes, known};
+        left_ = {kNotThere};
+    } else if (!old_bytes) {
+        left_ = {kNewBytes, known};
+    } else if (known < old_size) {
+        left_ = {kOldBytes, known};
     } else if (durability_ == Durability::kDisk && steps::SyncToDisk(handle_).Failed()) {
-        left_ = {Left::Kind::kOldBytes, known, true};
+        left_ = {kOldBytes, known, true};
     } else {
-        left_ = {Left::Kind::kOldTextAgain};
+        left_ = {kOldTextAgain};
     }
 }
 
@@ -559,12 +545,15 @@ Left ReplacingFile::RemoveCutShort() noexcept
     return left_;
 }
 
-bool ReplacingFile::RemoveNewFile() noexcept
+bool ReplacingFile::DropNewFile() noexcept
 {
-    // Another program that opens each new file as it appears (a virus
-    // scanner) may hold it for a moment: its removal is asked again then.
-    // A new file that stays keeps its name here, for a later try.
+    // Failures here are not reported: the first one has been, or the file
+    // was written. Another program that opens each new file as it appears
+    // (a virus scanner) may hold it for a moment: its removal is asked again
+    // then. A new file that stays keeps its name here, for a later try. The
+    // reasons are strings: nothing may throw out of here.
     try {
+        steps::Close(handle_);
         if (!temporary_.empty() && WhileHeldByAnother([&] { return steps::Remove(temporary_); }).Failed()) return false;
     } catch (...) {
         return false;
@@ -572,17 +561,6 @@ bool ReplacingFile::RemoveNewFile() noexcept
     temporary_.clear();
     hold_.reset();
     return true;
-}
-
-bool ReplacingFile::DropNewFile() noexcept
-{
-    // Failures here are not reported: the first one has been, or the file
-    // was written. The reasons are strings: nothing may throw out of here.
-    try {
-        steps::Close(handle_);
-    } catch (...) {
-    }
-    return RemoveNewFile();
 }
 
 void ReplacingFile::Release() noexcept

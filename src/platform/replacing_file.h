@@ -147,12 +147,10 @@ private:
     bool MakeRoom();
     void FinishInPlace();
     void SettleFailedWrite();
-    void PutTheOldTextBack();
     bool LetTheNewFileGo(const std::string& why);
     void KeepNewFile(const std::string& why);
     std::uint64_t Length() const;  // the file in place's length now (UINT64_MAX: not known)
     replacing_steps::Outcome EndAt(std::uint64_t length);
-    bool RemoveNewFile() noexcept;
     bool DropNewFile() noexcept;
     void Release() noexcept;
     bool Check(const replacing_steps::Outcome& outcome);  // false once anything has failed

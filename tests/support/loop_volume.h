@@ -141,6 +141,34 @@ inline std::uint64_t FreeBlocks(const std::string& folder)
     return room.f_bfree;
 }
 
+// The blocks of the folder's file system free to a user (those kept for
+// root not counted): what a user's writes may take.
+inline std::uint64_t BlocksFreeToAUser(const std::string& folder)
+{
+    struct statvfs room {};
+    EXPECT_EQ(::statvfs(folder.c_str(), &room), 0);
+    return room.f_bavail;
+}
+
+// Fills up the volume but for the room that `spare` bytes took, written
+// to the disk before and removed after: the volume's free blocks are then
+// those the spare file held (and those the filler could not take), counted
+// once the removal has reached the disk (btrfs counts it only then).
+inline void FillUpBut(const std::string& folder, std::size_t spare)
+{
+    const std::string name = folder + "/spare";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string bytes(spare, 's');
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    ASSERT_TRUE(written && synced);
+    FillUp(folder);
+    ASSERT_EQ(::unlink(name.c_str()), 0);
+    ::sync();
+}
+
 // Fills up a volume whose filler, once full, still leaves a few blocks (a
 // block more of it would need another to find it: an indirect block), with
 // files of a block each, so that none is left (ext2 in blocks of 1 KiB).

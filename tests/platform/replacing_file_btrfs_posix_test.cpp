@@ -22,6 +22,7 @@
 #include "platform/file_system.h"
 #include "support/append_only_folder.h"
 #include "support/loop_volume.h"
+#include "support/mount_point.h"
 #include "temp_folder.h"
 
 using namespace platform;
@@ -130,4 +131,72 @@ TEST_F(Files, SettingsWhoseBlocksACopySharesAreRefusedWholeWhereTheNewTextDoesNo
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
     EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text)) << room << " bytes free";
+}
+
+// A dump of 50 blocks on btrfs, and on an overlay whose upper layer is on
+// btrfs (a container's folder), with 25 blocks free: room for part of the
+// dump, not for the whole. Every block written over takes new room there,
+// so the blocks the dump holds count for nothing. In a plain folder, where
+// a new dump of 37 blocks runs out of room, and in an append-only folder,
+// where no new file is tried, that dump is refused with the last one whole:
+// it is neither zeroed partway nor removed. One of 20 blocks, which the
+// room free takes whole, is saved in the append-only folder.
+TEST_F(Files, ADumpOnCopyOnWriteWithRoomForPartOfItIsSavedOnlyWhereTheRoomTakesTheWholeText)
+{
+    constexpr std::size_t kBlock = 4096;
+    struct Case {
+        const char* what;
+        bool overlay;
+        bool append_only;
+        std::size_t blocks;  // of the new dump
+        bool saved;
+    };
+    const Case cases[] = {
+        {"btrfs, a plain folder", false, false, 37, false},
+        {"btrfs, an append-only folder", false, true, 37, false},
+        {"btrfs, an append-only folder, a dump the room takes", false, true, 20, true},
+        {"overlay over btrfs, a plain folder", true, false, 37, false},
+        {"overlay over btrfs, an append-only folder", true, true, 37, false},
+        {"overlay over btrfs, an append-only folder, a dump the room takes", true, true, 20, true},
+    };
+    const std::string old_text(50 * kBlock, 'o');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string volume_folder = Path("volume");
+        const auto volume = LoopVolume::Btrfs(Path("volume.img"), volume_folder, 114);
+        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        std::optional<test_support::MountPoint> overlay;
+        std::string folder = volume_folder;
+        if (c.overlay) {
+            for (const char* part : {"lower", "merged"}) std::filesystem::create_directories(Path(part));
+            for (const char* part : {"/upper", "/work"}) std::filesystem::create_directories(volume_folder + part);
+            overlay.emplace(test_support::MountPoint::Overlay(Path("lower"), volume_folder + "/upper",
+                                                              volume_folder + "/work", Path("merged")));
+            if (!overlay->Mounted()) GTEST_SKIP() << overlay->Why();
+            folder = Path("merged");
+        }
+        const std::string home = folder + "/home";
+        std::filesystem::create_directory(home);
+        const std::string dump = home + "/aaAssembledRegMry.txt";
+        ASSERT_TRUE(WriteWholeFile(dump, old_text, Durability::kDisk));
+        test_support::FillUpBut(volume_folder, 25 * kBlock);
+        ASSERT_EQ(test_support::BlocksFreeToAUser(home), 25u);
+        std::optional<test_support::AppendOnlyFolder> append_only;
+        if (c.append_only) {
+            append_only.emplace(home);
+            if (!append_only->Set()) GTEST_SKIP() << append_only->Why();
+        }
+
+        const std::string text(c.blocks * kBlock, 'n');
+        std::string reason;
+        Left left;
+        const bool saved = WrittenAsADump(dump, text, reason, &left);
+        EXPECT_EQ(saved, c.saved) << reason;
+        EXPECT_EQ(reason, c.saved ? "" : "No space left on device");
+        EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
+        EXPECT_EQ(Runs(ReadWholeFile(dump)), Runs(c.saved ? text : old_text));
+        EXPECT_EQ(HiddenNames(home), std::set<std::string>{});
+        append_only.reset();
+        overlay.reset();
+    }
 }

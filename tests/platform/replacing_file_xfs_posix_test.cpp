@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "full_volume_writes.h"
 #include "platform/file_system.h"
+#include "support/append_only_folder.h"
 #include "support/loop_volume.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
@@ -82,4 +85,78 @@ TEST_F(Files, SettingsSharingTheirBlocksWithACopyOnAFullXfsStayWhole)
     EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text));
     EXPECT_EQ(Runs(ReadWholeFile(copy)), Runs(old_text));
     EXPECT_EQ(full_volume::HiddenNames(folder), std::set<std::string>{});
+}
+
+// Settings sharing their blocks with a copy (cp makes a reflink copy by
+// default) on an xfs volume filled up but for fewer blocks than they hold:
+// 834 bytes on a volume filled up, 40 blocks with 38 left. Their blocks
+// cannot be unshared, and the blocks xfs shows free are more than the
+// text's, but not all of them can be had: some are those it keeps for its
+// own bookkeeping, which no file's data gets. Their change is refused with
+// the settings whole (not emptied, nor zeroed partway), and the copy keeps
+// its text: in a plain folder, where no new file can be made for them
+// either, and where they are written in place without a new file being
+// tried: in an append-only folder, and mounted on their name in a folder
+// elsewhere (as a container mounts them).
+TEST_F(Files, SettingsSharingTheirBlocksOnAnXfsWithRoomForLessThanThemStayWhole)
+{
+    constexpr std::size_t kBlock = 4096;
+    struct Case {
+        const char* what;
+        std::size_t size;  // of the settings, old and new
+        std::size_t left;  // the bytes left free, besides those xfs keeps
+    };
+    const Case cases[] = {
+        {"834 bytes, the volume filled up", 834, 0},
+        {"40 blocks, 38 blocks left", 40 * kBlock, 38 * kBlock},
+    };
+    enum class Where { kPlainFolder, kAppendOnlyFolder, kMountedOnTheirName };
+    const std::pair<Where, const char*> places[] = {
+        {Where::kPlainFolder, "a plain folder"},
+        {Where::kAppendOnlyFolder, "an append-only folder"},
+        {Where::kMountedOnTheirName, "mounted on their name"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [where, what] : places) {
+            SCOPED_TRACE(std::string(c.what) + ", " + what);
+            const std::string volume_folder = Path("volume");
+            const auto volume = LoopVolume::Xfs(Path("volume.img"), volume_folder, 300);
+            if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+            const std::string home = volume_folder + "/home";
+            std::filesystem::create_directory(home);
+            const std::string settings = home + "/orvane.ini";
+            const std::string copy = volume_folder + "/orvane.ini.bak";
+            const std::string old_text(c.size, 'o');
+            ASSERT_TRUE(WriteWholeFile(settings, old_text, Durability::kDisk));
+            if (!test_support::RunsWell({"cp", "--reflink=always", settings, copy})) {
+                GTEST_SKIP() << "this xfs makes no reflink copy (cp --reflink=always failed)";
+            }
+            test_support::FillUpBut(volume_folder, c.left);
+            // Room enough for the text by the count a rule might trust.
+            ASSERT_GE(test_support::BlocksFreeToAUser(volume_folder) * kBlock, c.size);
+            std::optional<test_support::AppendOnlyFolder> append_only;
+            std::optional<test_support::MountPoint> bound;
+            std::string name = settings;
+            if (where == Where::kAppendOnlyFolder) {
+                append_only.emplace(home);
+                if (!append_only->Set()) GTEST_SKIP() << append_only->Why();
+            } else if (where == Where::kMountedOnTheirName) {
+                name = Path("orvane.ini");
+                ASSERT_TRUE(WriteWholeFile(name, ""));
+                bound.emplace(test_support::MountPoint::Bind(settings, name));
+                if (!bound->Mounted()) GTEST_SKIP() << bound->Why();
+            }
+
+            std::string reason;
+            Left left;
+            EXPECT_FALSE(WriteWholeFile(name, std::string(c.size, 'n'), Durability::kDisk, &reason, &left, &old_text));
+            EXPECT_EQ(reason, "No space left on device");
+            EXPECT_EQ(left.kind, Left::Kind::kAsItWas);
+            EXPECT_EQ(Runs(ReadWholeFile(settings)), Runs(old_text));
+            EXPECT_EQ(Runs(ReadWholeFile(copy)), Runs(old_text));
+            EXPECT_EQ(full_volume::HiddenNames(home), std::set<std::string>{});
+            bound.reset();
+            append_only.reset();
+        }
+    }
 }

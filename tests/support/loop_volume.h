@@ -52,12 +52,16 @@ class LoopVolume {
 public:
     // ext2 of `kib` KiB in blocks of 1 KiB: a file system that reserves no
     // room (no fallocate) and keeps the append-only flag; `kept_for_root`
-    // per cent of its blocks only root may take.
-    static LoopVolume Ext2(const std::string& image, const std::string& folder, int kib, int kept_for_root = 0)
+    // per cent of its blocks only root may take. Inodes of 128 bytes
+    // (`small_inodes`), as older volumes have them, hold no extended
+    // attribute: a file that has one takes a block more for it.
+    static LoopVolume Ext2(const std::string& image, const std::string& folder, int kib, int kept_for_root = 0,
+                           bool small_inodes = false)
     {
-        return LoopVolume(image, folder, 0, "e2fsprogs",
-                          {"mkfs.ext2", "-q", "-F", "-m", std::to_string(kept_for_root), "-b", "1024", image,
-                           std::to_string(kib)});
+        std::vector<std::string> mkfs{"mkfs.ext2", "-q", "-F", "-m", std::to_string(kept_for_root), "-b", "1024"};
+        if (small_inodes) mkfs.insert(mkfs.end(), {"-I", "128"});
+        mkfs.insert(mkfs.end(), {image, std::to_string(kib)});
+        return LoopVolume(image, folder, 0, "e2fsprogs", std::move(mkfs));
     }
     // ext4 of `mib` MiB as mkfs.ext4 makes it by default: 5 per cent of
     // its blocks kept for root, room reserved by fallocate.
@@ -141,6 +145,15 @@ inline std::uint64_t FreeBlocks(const std::string& folder)
     return room.f_bfree;
 }
 
+// The blocks of the folder's file system free to a user (those kept for
+// root not counted): what a user's writes may take.
+inline std::uint64_t BlocksFreeToAUser(const std::string& folder)
+{
+    struct statvfs room {};
+    EXPECT_EQ(::statvfs(folder.c_str(), &room), 0);
+    return room.f_bavail;
+}
+
 // Fills up a volume whose filler, once full, still leaves a few blocks (a
 // block more of it would need another to find it: an indirect block), with
 // files of a block each, so that none is left (ext2 in blocks of 1 KiB).
@@ -157,6 +170,30 @@ inline void FillUpToTheLastBlock(const std::string& folder)
         if (!wrote) break;
     }
     ASSERT_EQ(FreeBlocks(folder), 0u);
+}
+
+// Fills up the volume (`to_the_last_block`: as FillUpToTheLastBlock) but
+// for the room that `spare` bytes took, written to the disk before and
+// removed after: the volume's free blocks are then those the spare file
+// held (and those the filler could not take), counted once the removal has
+// reached the disk (btrfs counts it only then).
+inline void FillUpBut(const std::string& folder, std::size_t spare, bool to_the_last_block = false)
+{
+    const std::string name = folder + "/spare";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string bytes(spare, 's');
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    ASSERT_TRUE(written && synced);
+    if (to_the_last_block) {
+        FillUpToTheLastBlock(folder);
+    } else {
+        FillUp(folder);
+    }
+    ASSERT_EQ(::unlink(name.c_str()), 0);
+    ::sync();
 }
 
 }  // namespace test_support

@@ -1,7 +1,7 @@
 #pragma once
 // A file system mounted for a test and unmounted when it ends (Linux): a
-// small tmpfs, or a file or folder bound on another name. Only root may
-// mount: Mounted() says whether it was, Why() why not.
+// small tmpfs, a file or folder bound on another name, or an overlay.
+// Only root may mount: Mounted() says whether it was, Why() why not.
 
 #include <sys/mount.h>
 
@@ -24,6 +24,16 @@ public:
     {
         const int result = ::mount(source.c_str(), name.c_str(), nullptr, MS_BIND, nullptr);
         return MountPoint(result, errno, name);
+    }
+    // An overlay on a folder: `upper` (with `work`, an empty folder on the
+    // same file system) over `lower`. What is made or changed through it
+    // is written in `upper`, whose file system gives its room.
+    static MountPoint Overlay(const std::string& lower, const std::string& upper, const std::string& work,
+                              const std::string& folder)
+    {
+        const std::string options = "lowerdir=" + lower + ",upperdir=" + upper + ",workdir=" + work;
+        const int result = ::mount("overlay", folder.c_str(), "overlay", 0, options.c_str());
+        return MountPoint(result, errno, folder);
     }
     ~MountPoint()
     {

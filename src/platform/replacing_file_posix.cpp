@@ -265,17 +265,6 @@ bool SharesBlocks(int fd) noexcept
     }
 }
 
-// Whether the file's blocks are written over in place: on a file system
-// known to, where no other file shares them once they have been unshared
-// (`unshare`; xfs may unshare them and still fail: they are looked at again).
-bool WrittenOverInPlace(int fd, unsigned long file_system, std::uint64_t length, bool unshare) noexcept
-{
-    if (!WritesOverInPlace(file_system)) return false;
-    if (!SharesBlocks(fd)) return true;
-    if (unshare) Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, static_cast<off_t>(length)); });
-    return !SharesBlocks(fd);
-}
-
 // How many block numbers an indirect block of the file holds, where its
 // blocks are found through indirect blocks (an ext2 or ext3 file, which
 // has no extents); 0 elsewhere.
@@ -506,7 +495,17 @@ Outcome RoomOf(Handle handle, std::uint64_t size, Room& room)
     struct statfs kind {};
     const auto file_system = ::fstatfs(fd, &kind) == 0 ? static_cast<unsigned long>(kind.f_type) : 0;
     room.size = static_cast<std::uint64_t>(info.st_size);
-    room.over_in_place = WrittenOverInPlace(fd, file_system, room.size, size > 0);
+    room.over_in_place = WritesOverInPlace(file_system) && !SharesBlocks(fd);
+    if (WritesOverInPlace(file_system) && !room.over_in_place && size > 0) {
+        // Blocks another file shares (a reflink copy) are given to this one
+        // where there is room for them (xfs may still fail: they are looked
+        // at again); where there is none, the text would find none either.
+        if (Uninterrupted([&] { return ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, info.st_size); }) != 0 &&
+            (errno == ENOSPC || errno == EDQUOT)) {
+            return RoomFailure(errno);
+        }
+        room.over_in_place = !SharesBlocks(fd);
+    }
     // st_blocks counts units of 512 bytes, whatever the file system's block.
     room.allocated = static_cast<std::uint64_t>(info.st_blocks) * 512;
     // Read after the unshare, which may have taken some.

@@ -1,6 +1,6 @@
 // The harness's own pieces: a run that hangs is killed, Ctrl+C comes when
 // asked for and finds the program at its default, masks apply per line, a
-// full volume is full.
+// full volume is full, a Windows program's expected files are found.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e_case.h"
+#include "e2e_expected.h"
 #include "e2e_full_volume.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
@@ -573,6 +574,43 @@ TEST(E2eHarness, AFullVolumeLeavesRoomOnlyInTheBlocksTheFilesHold)
         }
         EXPECT_EQ(LeftIn(work, {}), std::set<std::string>());
     }
+}
+
+// A Windows program's expected file is the one of expected_wine/ where it
+// has one, else the one of expected/; a Linux program's always the one of
+// expected/. Update mode writes a Windows program's output into
+// expected_wine/ only where it differs from expected/'s.
+TEST(E2eHarness, ExpectedWineReplacesTheExpectedFilesOfAWindowsProgramOnly)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const fs::path dir = folder.path;
+    for (const char* name : {"expected/stdout.txt", "expected/orvane.ini", "expected_wine/orvane.ini"}) {
+        ASSERT_TRUE(e2e::WriteFile(dir / name, name));
+    }
+    struct Row {
+        bool windows;
+        const char* relative;
+        const char* found;
+        const char* text;     // that update mode writes
+        const char* written;  // where: "" for nowhere
+    };
+    const Row rows[] = {
+        {false, "orvane.ini", "expected/orvane.ini", "new", "expected/orvane.ini"},
+        {false, "stdout.txt", "expected/stdout.txt", "new", "expected/stdout.txt"},
+        {true, "orvane.ini", "expected_wine/orvane.ini", "expected/orvane.ini", "expected_wine/orvane.ini"},
+        {true, "stdout.txt", "expected/stdout.txt", "expected/stdout.txt", ""},
+        {true, "stdout.txt", "expected/stdout.txt", "new", "expected_wine/stdout.txt"},
+        {true, "WP/stderr.txt", "expected/WP/stderr.txt", "new", "expected_wine/WP/stderr.txt"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.windows ? "Windows: " : "Linux: ") + row.relative + ", " + row.text);
+        const e2e::ExpectedFiles files(dir, row.windows);
+        EXPECT_EQ(files.Find(row.relative), dir / row.found);
+        const fs::path written = files.ToWrite(row.relative, row.text);
+        EXPECT_EQ(written, *row.written == '\0' ? fs::path() : dir / row.written);
+    }
+    EXPECT_EQ(e2e::ExpectedFiles(dir, true).FilesIn("", true), (std::set<std::string>{"orvane.ini", "stdout.txt"}));
 }
 
 TEST(E2eHarness, ADelayIsAPlusAndAtMost60000MillisecondsInDecimalDigits)

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "e2e_case.h"
+#include "e2e_expected.h"
 #include "e2e_full_volume.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
@@ -190,16 +191,18 @@ std::string AsLinuxPrintsIt(std::string text)
     return text;
 }
 
-// Compares (or, in update mode, rewrites) one output. A console text is
-// compared as this system prints it.
-void Check(const fs::path& expected_path, const std::string& actual, bool update, const std::string& what,
-           bool console_text = false)
+// Compares (or, in update mode, rewrites) the output at `relative` (a path
+// under expected/). A console text is compared as this system prints it.
+void Check(const e2e::ExpectedFiles& files, const fs::path& relative, const std::string& actual, bool update,
+           const std::string& what, bool console_text = false)
 {
     if (update) {
-        EXPECT_TRUE(e2e::WriteFile(expected_path, console_text ? AsLinuxPrintsIt(actual) : actual))
-            << "cannot write " << expected_path;
+        const std::string text = console_text ? AsLinuxPrintsIt(actual) : actual;
+        const fs::path written = files.ToWrite(relative, text);
+        EXPECT_TRUE(written.empty() || e2e::WriteFile(written, text)) << "cannot write " << written;
         return;
     }
+    const fs::path expected_path = files.Find(relative);
     std::optional<std::string> expected = e2e::ReadFile(expected_path);
     ASSERT_TRUE(expected.has_value()) << "missing " << expected_path;
     if (console_text) expected = ForThisSystem(*expected);
@@ -209,18 +212,18 @@ void Check(const fs::path& expected_path, const std::string& actual, bool update
     }
 }
 
-// The expected file of a run: in a case run in several modes, the mode's
-// own folder first, then the files all modes share.
-fs::path ExpectedFile(const fs::path& expected_dir, const std::string& mode, const std::string& name, bool update,
+// The expected file of a run, as a path under expected/: in a case run in
+// several modes, the mode's own folder first, then the files all modes
+// share.
+fs::path ExpectedFile(const e2e::ExpectedFiles& files, const std::string& mode, const std::string& name, bool update,
                       const std::string& actual)
 {
-    if (mode.empty()) return expected_dir / name;
-    const fs::path own = expected_dir / mode / name;
-    const fs::path shared = expected_dir / name;
-    if (fs::exists(own) || !fs::exists(shared)) return own;
+    if (mode.empty()) return name;
+    const fs::path own = fs::path(mode) / name;
+    if (files.Has(own) || !files.Has(name)) return own;
     // Update mode writes a mode of its own only where it differs.
-    if (update && e2e::ReadFile(shared) != actual) return own;
-    return shared;
+    if (update && e2e::ReadFile(files.Find(name)) != actual) return own;
+    return name;
 }
 
 // Copies what the case takes from the repository (lines "from [to]", from
@@ -362,9 +365,8 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     SCOPED_TRACE(run.presses.empty() ? std::string() : "Ctrl+C: " + PressesShown(run.presses));
     SCOPED_TRACE(run.volume ? e2e::Described(*run.volume) : "");
     const bool update = EnvFlag("ORVANE_E2E_UPDATE") && run.may_update;
-    const fs::path expected_dir = test_case.dir / "expected";
-    const fs::path run_expected_dir = mode.empty() ? expected_dir : expected_dir / mode;
-    if (update && !mode.empty()) fs::create_directories(run_expected_dir);
+    const e2e::ExpectedFiles expected(test_case.dir, Kind().windows);
+    const fs::path run_expected = mode;  // the run's own files, under expected/
     if (fs::exists(test_case.dir / "terminal")) {
         ASSERT_TRUE(fs::exists(run.stdin_file)) << "a case on a terminal types its input: no " << run.stdin_file;
     } else {
@@ -427,37 +429,28 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
                                                                     : std::string());
 
     // Exit status.
-    const auto status_lines = e2e::ReadListFile(run_expected_dir / "exit_status");
+    const auto status_lines = e2e::ReadListFile(expected.Find(run_expected / "exit_status"));
     const int expected_status = status_lines.empty() ? 0 : std::atoi(status_lines[0].c_str());
     if (update && (result.exit_status != 0 || !status_lines.empty())) {
-        e2e::WriteFile(run_expected_dir / "exit_status", std::to_string(result.exit_status) + "\n");
+        const std::string status = std::to_string(result.exit_status) + "\n";
+        const fs::path written = expected.ToWrite(run_expected / "exit_status", status);
+        if (!written.empty()) e2e::WriteFile(written, status);
     } else {
         EXPECT_EQ(result.exit_status, expected_status) << "error stream:\n" << stderr_text;
     }
 
     // Console and error stream.
-    Check(run_expected_dir / "stdout.txt", stdout_text, update, "the console text", true);
-    if (fs::exists(run_expected_dir / "stderr.txt") || (update && !stderr_text.empty())) {
-        Check(run_expected_dir / "stderr.txt", stderr_text, update, "the error stream");
+    Check(expected, run_expected / "stdout.txt", stdout_text, update, "the console text", true);
+    if (expected.Has(run_expected / "stderr.txt") || (update && !stderr_text.empty())) {
+        Check(expected, run_expected / "stderr.txt", stderr_text, update, "the error stream");
     }
 
     // Files: those under expected/ and those the compare list names; a name
     // written as !name must not exist after the run (a pattern, as a shell
     // takes it: !.orvane.ini.*.new).
-    std::set<std::string> files;
-    std::error_code ignored;
-    const auto add_expected = [&](const fs::path& name) {
-        const std::string text = name.string();
-        if (text != "stdout.txt" && text != "stderr.txt" && text != "exit_status") files.insert(text);
-    };
-    for (const auto& entry : fs::recursive_directory_iterator(run_expected_dir, ignored)) {
-        if (entry.is_regular_file()) add_expected(fs::relative(entry.path(), run_expected_dir));
-    }
-    if (!mode.empty()) {  // the files all modes share, beside the modes' folders
-        for (const auto& entry : fs::directory_iterator(expected_dir, ignored)) {
-            if (entry.is_regular_file()) add_expected(entry.path().filename());
-        }
-    }
+    std::set<std::string> files = expected.FilesIn(run_expected, true);
+    if (!mode.empty()) files.merge(expected.FilesIn("", false));  // those all modes share, beside their folders
+    for (const char* console_file : {"stdout.txt", "stderr.txt", "exit_status"}) files.erase(console_file);
     for (const std::string& name : e2e::ReadListFile(test_case.dir / "compare")) {
         if (name[0] == '!') {
             for (const fs::path& entry : e2e::EntriesMatching(work, name.substr(1))) {
@@ -474,7 +467,7 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
             continue;
         }
         const std::string masked = mask(name, *actual);
-        Check(ExpectedFile(expected_dir, mode, name, update, masked), masked, update, name);
+        Check(expected, ExpectedFile(expected, mode, name, update, masked), masked, update, name);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -264,6 +265,7 @@ struct CaseRun {
     fs::path stdin_file;
     std::vector<std::string> presses;  // the texts of `interrupt` (one block of them)
     std::optional<e2e::VolumeKind> volume;  // the full volume of a `full_volume` case
+    std::uint64_t room_left = 0;             // the bytes left free on it
     // In update mode only the first press pattern writes the expected files;
     // the others are compared with them, so that one that differs shows.
     bool may_update = true;
@@ -284,6 +286,27 @@ struct RunFolder {
     fs::path out;
     std::optional<e2e::FullVolume> volume;
 };
+
+// The bytes a case on a full volume leaves free, one run for each: the
+// lines of its `room_left` (decimal digits, at most what the smallest
+// volume holds), else none; nothing for any other text.
+std::optional<std::vector<std::uint64_t>> RoomsLeft(const fs::path& case_dir)
+{
+    const std::vector<std::string> lines = e2e::ReadListFile(case_dir / "room_left");
+    if (lines.empty()) return std::vector<std::uint64_t>{0};
+    constexpr std::uint64_t kMost = 512 * 1024;
+    std::vector<std::uint64_t> rooms;
+    for (const std::string& line : lines) {
+        std::uint64_t bytes = 0;
+        for (const char c : line) {
+            if (c < '0' || c > '9') return std::nullopt;
+            bytes = bytes * 10 + static_cast<std::uint64_t>(c - '0');
+            if (bytes > kMost) return std::nullopt;
+        }
+        rooms.push_back(bytes);
+    }
+    return rooms;
+}
 
 // Lays out the case's files in a fresh folder, for the run `run`.
 void LayOut(const e2e::Case& test_case, const CaseRun& run, RunFolder& folder)
@@ -314,7 +337,7 @@ void LayOut(const e2e::Case& test_case, const CaseRun& run, RunFolder& folder)
     if (full) {
         const std::string why_not_given = folder.volume->GiveToTheUser();
         ASSERT_TRUE(why_not_given.empty()) << why_not_given;
-        const std::string why_not_full = folder.volume->Fill();
+        const std::string why_not_full = folder.volume->Fill(run.room_left);
         ASSERT_TRUE(why_not_full.empty()) << why_not_full;
     }
 }
@@ -364,6 +387,7 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     SCOPED_TRACE(mode.empty() ? std::string() : "mode " + mode);
     SCOPED_TRACE(run.presses.empty() ? std::string() : "Ctrl+C: " + PressesShown(run.presses));
     SCOPED_TRACE(run.volume ? e2e::Described(*run.volume) : "");
+    SCOPED_TRACE(run.room_left > 0 ? std::to_string(run.room_left) + " bytes left free" : "");
     const bool update = EnvFlag("ORVANE_E2E_UPDATE") && run.may_update;
     const e2e::ExpectedFiles expected(test_case.dir, Kind().windows);
     const fs::path run_expected = mode;  // the run's own files, under expected/
@@ -495,9 +519,22 @@ TEST_P(E2e, Case)
     std::vector<std::vector<std::string>> patterns = e2e::ReadListBlocks(dir / "interrupt");
     if (patterns.empty()) patterns.emplace_back();
     // A case on a full volume runs on each kind of full volume, with the
-    // same expected files.
+    // same expected files. A Windows program's runs on btrfs too: Wine
+    // cannot tell the file system beneath it, so the program saves on every
+    // volume as on a copy-on-write one, and btrfs is one (where one that
+    // emptied a file first could not fill it again). The Linux program tells
+    // btrfs apart and saves there otherwise than on the other two, which
+    // would need expected files of its own: its writer's tests show it.
     std::vector<std::optional<e2e::VolumeKind>> volumes{std::nullopt};
-    if (fs::exists(dir / "full_volume")) volumes = {e2e::VolumeKind::kTmpfsAsRoot, e2e::VolumeKind::kExt4AsAUser};
+    if (fs::exists(dir / "full_volume")) {
+        volumes = {e2e::VolumeKind::kTmpfsAsRoot, e2e::VolumeKind::kExt4AsAUser};
+        if (Kind().windows) volumes.push_back(e2e::VolumeKind::kBtrfsAsRoot);
+    }
+    // Each room left on it is another run, with the same expected files.
+    ASSERT_TRUE(fs::exists(dir / "full_volume") || !fs::exists(dir / "room_left"))
+        << "room_left is the room left on a full volume: it needs a full_volume file";
+    const std::optional<std::vector<std::uint64_t>> rooms = RoomsLeft(dir);
+    ASSERT_TRUE(rooms.has_value()) << "room_left: numbers of bytes in decimal digits, one a line, at most 524288";
     for (const std::string& line : modes) {
         const std::size_t blank = line.find(' ');
         CaseRun run;
@@ -509,10 +546,13 @@ TEST_P(E2e, Case)
         }
         for (std::size_t i = 0; i < patterns.size(); ++i) {
             for (std::size_t v = 0; v < volumes.size(); ++v) {
-                run.presses = patterns[i];
-                run.volume = volumes[v];
-                run.may_update = i == 0 && v == 0;
-                RunCase(GetParam(), run);
+                for (std::size_t r = 0; r < rooms->size(); ++r) {
+                    run.presses = patterns[i];
+                    run.volume = volumes[v];
+                    run.room_left = (*rooms)[r];
+                    run.may_update = i == 0 && v == 0 && r == 0;
+                    RunCase(GetParam(), run);
+                }
             }
         }
     }

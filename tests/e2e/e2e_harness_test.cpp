@@ -1,6 +1,6 @@
 // The harness's own pieces: a run that hangs is killed, Ctrl+C comes when
 // asked for and finds the program at its default, masks apply per line, a
-// full volume is full.
+// full volume is full, a Windows program's expected files are found.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e_case.h"
+#include "e2e_expected.h"
 #include "e2e_full_volume.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
@@ -537,42 +538,121 @@ TEST(E2eHarness, APatternOfFilesThatMustNotExistIsMatchedByNameInItsFolder)
     }
 }
 
+namespace {
+
+// What a shell command run in `dir` as the user the program runs as on
+// `volume` printed.
+std::string OutputAsTheUser(const std::string& dir, const e2e::FullVolume& volume, const std::string& command)
+{
+    e2e::RunRequest request = ShellRequest(dir, command, 10);
+    request.user = volume.User();
+    request.group = e2e::FullVolume::kGroup;
+    const e2e::RunResult result = e2e::RunProgram(request);
+    EXPECT_TRUE(result.started) << result.error;
+    return e2e::ReadFile(dir + "/out").value_or("");
+}
+
+}  // namespace
+
 // A full volume leaves the case's files as they were, and room only in the
 // blocks they hold: a byte more in such a block goes in, a byte of a new
 // file does not (its inode is made). On the ext4 volume this holds for the
 // user the program runs as, to whom the files are given, though root's
-// blocks are kept there. It goes with the run's folder.
+// blocks are kept there. btrfs writes no block over where it stands: a byte
+// more takes a new block, and none is left. It goes with the run's folder.
 TEST(E2eHarness, AFullVolumeLeavesRoomOnlyInTheBlocksTheFilesHold)
 {
-    for (const e2e::VolumeKind kind : {e2e::VolumeKind::kTmpfsAsRoot, e2e::VolumeKind::kExt4AsAUser}) {
-        SCOPED_TRACE(e2e::Described(kind));
+    struct Row {
+        e2e::VolumeKind kind;
+        const char* appended;  // what the shell says of a byte more in orvane.ini
+    };
+    const Row rows[] = {
+        {e2e::VolumeKind::kTmpfsAsRoot, "appended\n"},
+        {e2e::VolumeKind::kExt4AsAUser, "appended\n"},
+        {e2e::VolumeKind::kBtrfsAsRoot, "not appended\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(e2e::Described(row.kind));
         const SelfTestFolder folder;
         ASSERT_FALSE(folder.path.empty());
         const std::string work = folder.path + "/work";
         ASSERT_TRUE(fs::create_directory(work));
         {
-            const e2e::FullVolume volume(work, kind, folder.path + "/volume.img");
+            const e2e::FullVolume volume(work, row.kind, folder.path + "/volume.img");
             if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
             ASSERT_TRUE(e2e::WriteFile(work + "/orvane.ini", "[Mode]\n"));
             ASSERT_EQ(volume.GiveToTheUser(), "");
             ASSERT_EQ(volume.Fill(), "");
             EXPECT_EQ(e2e::ReadFile(work + "/orvane.ini"), "[Mode]\n");
-            e2e::RunRequest request = ShellRequest(
-                folder.path,
-                "cd work && id -u && { printf x >>orvane.ini && echo appended; } && "
-                "{ printf x >new 2>/dev/null || echo refused; } && test -e new && echo made",
-                10);
-            request.user = volume.User();
-            request.group = e2e::FullVolume::kGroup;
-            const e2e::RunResult result = e2e::RunProgram(request);
-            ASSERT_TRUE(result.started) << result.error;
             const std::string user = std::to_string(volume.User().value_or(::geteuid()));
-            EXPECT_EQ(e2e::ReadFile(folder.path + "/out"), user + "\nappended\nrefused\nmade\n")
+            EXPECT_EQ(OutputAsTheUser(folder.path, volume,
+                                      "cd work && id -u && { { printf x >>orvane.ini && echo appended; } 2>/dev/null "
+                                      "|| echo not appended; } && { printf x >new 2>/dev/null || echo refused; } && "
+                                      "test -e new && echo made"),
+                      user + "\n" + row.appended + "refused\nmade\n")
                 << e2e::ReadFile(folder.path + "/err").value_or("");
-            EXPECT_EQ(e2e::ReadFile(work + "/orvane.ini"), "[Mode]\nx");
         }
         EXPECT_EQ(LeftIn(work, {}), std::set<std::string>());
     }
+}
+
+// A full volume with room left: the user the program runs as may write that
+// many bytes (rounded up to whole blocks) and not a byte more.
+TEST(E2eHarness, AVolumeWithRoomLeftTakesThatManyBytesOfTheUser)
+{
+    for (const e2e::VolumeKind kind :
+         {e2e::VolumeKind::kTmpfsAsRoot, e2e::VolumeKind::kExt4AsAUser, e2e::VolumeKind::kBtrfsAsRoot}) {
+        SCOPED_TRACE(e2e::Described(kind));
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        const std::string work = folder.path + "/work";
+        ASSERT_TRUE(fs::create_directory(work));
+        const e2e::FullVolume volume(work, kind, folder.path + "/volume.img");
+        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        ASSERT_EQ(volume.GiveToTheUser(), "");
+        ASSERT_EQ(volume.Fill(10000), "");
+        EXPECT_EQ(OutputAsTheUser(folder.path, volume,
+                                  "cd work && { head -c 12288 /dev/zero >room && echo took the room; } 2>/dev/null; "
+                                  "{ head -c 4096 /dev/zero >more && echo took more; } 2>/dev/null; echo done"),
+                  "took the room\ndone\n");
+    }
+}
+
+// A Windows program's expected file is the one of expected_wine/ where it
+// has one, else the one of expected/; a Linux program's always the one of
+// expected/. Update mode writes a Windows program's output into
+// expected_wine/ only where it differs from expected/'s.
+TEST(E2eHarness, ExpectedWineReplacesTheExpectedFilesOfAWindowsProgramOnly)
+{
+    const SelfTestFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const fs::path dir = folder.path;
+    for (const char* name : {"expected/stdout.txt", "expected/orvane.ini", "expected_wine/orvane.ini"}) {
+        ASSERT_TRUE(e2e::WriteFile(dir / name, name));
+    }
+    struct Row {
+        bool windows;
+        const char* relative;
+        const char* found;
+        const char* text;     // that update mode writes
+        const char* written;  // where: "" for nowhere
+    };
+    const Row rows[] = {
+        {false, "orvane.ini", "expected/orvane.ini", "new", "expected/orvane.ini"},
+        {false, "stdout.txt", "expected/stdout.txt", "new", "expected/stdout.txt"},
+        {true, "orvane.ini", "expected_wine/orvane.ini", "expected/orvane.ini", "expected_wine/orvane.ini"},
+        {true, "stdout.txt", "expected/stdout.txt", "expected/stdout.txt", ""},
+        {true, "stdout.txt", "expected/stdout.txt", "new", "expected_wine/stdout.txt"},
+        {true, "WP/stderr.txt", "expected/WP/stderr.txt", "new", "expected_wine/WP/stderr.txt"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.windows ? "Windows: " : "Linux: ") + row.relative + ", " + row.text);
+        const e2e::ExpectedFiles files(dir, row.windows);
+        EXPECT_EQ(files.Find(row.relative), dir / row.found);
+        const fs::path written = files.ToWrite(row.relative, row.text);
+        EXPECT_EQ(written, *row.written == '\0' ? fs::path() : dir / row.written);
+    }
+    EXPECT_EQ(e2e::ExpectedFiles(dir, true).FilesIn("", true), (std::set<std::string>{"orvane.ini", "stdout.txt"}));
 }
 
 TEST(E2eHarness, ADelayIsAPlusAndAtMost60000MillisecondsInDecimalDigits)

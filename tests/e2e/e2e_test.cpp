@@ -16,6 +16,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "e2e_case.h"
+#include "e2e_expected.h"
 #include "e2e_full_volume.h"
 #include "e2e_masks.h"
 #include "e2e_process.h"
@@ -190,16 +192,18 @@ std::string AsLinuxPrintsIt(std::string text)
     return text;
 }
 
-// Compares (or, in update mode, rewrites) one output. A console text is
-// compared as this system prints it.
-void Check(const fs::path& expected_path, const std::string& actual, bool update, const std::string& what,
-           bool console_text = false)
+// Compares (or, in update mode, rewrites) the output at `relative` (a path
+// under expected/). A console text is compared as this system prints it.
+void Check(const e2e::ExpectedFiles& files, const fs::path& relative, const std::string& actual, bool update,
+           const std::string& what, bool console_text = false)
 {
     if (update) {
-        EXPECT_TRUE(e2e::WriteFile(expected_path, console_text ? AsLinuxPrintsIt(actual) : actual))
-            << "cannot write " << expected_path;
+        const std::string text = console_text ? AsLinuxPrintsIt(actual) : actual;
+        const fs::path written = files.ToWrite(relative, text);
+        EXPECT_TRUE(written.empty() || e2e::WriteFile(written, text)) << "cannot write " << written;
         return;
     }
+    const fs::path expected_path = files.Find(relative);
     std::optional<std::string> expected = e2e::ReadFile(expected_path);
     ASSERT_TRUE(expected.has_value()) << "missing " << expected_path;
     if (console_text) expected = ForThisSystem(*expected);
@@ -209,18 +213,18 @@ void Check(const fs::path& expected_path, const std::string& actual, bool update
     }
 }
 
-// The expected file of a run: in a case run in several modes, the mode's
-// own folder first, then the files all modes share.
-fs::path ExpectedFile(const fs::path& expected_dir, const std::string& mode, const std::string& name, bool update,
+// The expected file of a run, as a path under expected/: in a case run in
+// several modes, the mode's own folder first, then the files all modes
+// share.
+fs::path ExpectedFile(const e2e::ExpectedFiles& files, const std::string& mode, const std::string& name, bool update,
                       const std::string& actual)
 {
-    if (mode.empty()) return expected_dir / name;
-    const fs::path own = expected_dir / mode / name;
-    const fs::path shared = expected_dir / name;
-    if (fs::exists(own) || !fs::exists(shared)) return own;
+    if (mode.empty()) return name;
+    const fs::path own = fs::path(mode) / name;
+    if (files.Has(own) || !files.Has(name)) return own;
     // Update mode writes a mode of its own only where it differs.
-    if (update && e2e::ReadFile(shared) != actual) return own;
-    return shared;
+    if (update && e2e::ReadFile(files.Find(name)) != actual) return own;
+    return name;
 }
 
 // Copies what the case takes from the repository (lines "from [to]", from
@@ -261,6 +265,7 @@ struct CaseRun {
     fs::path stdin_file;
     std::vector<std::string> presses;  // the texts of `interrupt` (one block of them)
     std::optional<e2e::VolumeKind> volume;  // the full volume of a `full_volume` case
+    std::uint64_t room_left = 0;             // the bytes left free on it
     // In update mode only the first press pattern writes the expected files;
     // the others are compared with them, so that one that differs shows.
     bool may_update = true;
@@ -281,6 +286,27 @@ struct RunFolder {
     fs::path out;
     std::optional<e2e::FullVolume> volume;
 };
+
+// The bytes a case on a full volume leaves free, one run for each: the
+// lines of its `room_left` (decimal digits, at most what the smallest
+// volume holds), else none; nothing for any other text.
+std::optional<std::vector<std::uint64_t>> RoomsLeft(const fs::path& case_dir)
+{
+    const std::vector<std::string> lines = e2e::ReadListFile(case_dir / "room_left");
+    if (lines.empty()) return std::vector<std::uint64_t>{0};
+    constexpr std::uint64_t kMost = 512 * 1024;
+    std::vector<std::uint64_t> rooms;
+    for (const std::string& line : lines) {
+        std::uint64_t bytes = 0;
+        for (const char c : line) {
+            if (c < '0' || c > '9') return std::nullopt;
+            bytes = bytes * 10 + static_cast<std::uint64_t>(c - '0');
+            if (bytes > kMost) return std::nullopt;
+        }
+        rooms.push_back(bytes);
+    }
+    return rooms;
+}
 
 // Lays out the case's files in a fresh folder, for the run `run`.
 void LayOut(const e2e::Case& test_case, const CaseRun& run, RunFolder& folder)
@@ -311,7 +337,7 @@ void LayOut(const e2e::Case& test_case, const CaseRun& run, RunFolder& folder)
     if (full) {
         const std::string why_not_given = folder.volume->GiveToTheUser();
         ASSERT_TRUE(why_not_given.empty()) << why_not_given;
-        const std::string why_not_full = folder.volume->Fill();
+        const std::string why_not_full = folder.volume->Fill(run.room_left);
         ASSERT_TRUE(why_not_full.empty()) << why_not_full;
     }
 }
@@ -361,10 +387,10 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
     SCOPED_TRACE(mode.empty() ? std::string() : "mode " + mode);
     SCOPED_TRACE(run.presses.empty() ? std::string() : "Ctrl+C: " + PressesShown(run.presses));
     SCOPED_TRACE(run.volume ? e2e::Described(*run.volume) : "");
+    SCOPED_TRACE(run.room_left > 0 ? std::to_string(run.room_left) + " bytes left free" : "");
     const bool update = EnvFlag("ORVANE_E2E_UPDATE") && run.may_update;
-    const fs::path expected_dir = test_case.dir / "expected";
-    const fs::path run_expected_dir = mode.empty() ? expected_dir : expected_dir / mode;
-    if (update && !mode.empty()) fs::create_directories(run_expected_dir);
+    const e2e::ExpectedFiles expected(test_case.dir, Kind().windows);
+    const fs::path run_expected = mode;  // the run's own files, under expected/
     if (fs::exists(test_case.dir / "terminal")) {
         ASSERT_TRUE(fs::exists(run.stdin_file)) << "a case on a terminal types its input: no " << run.stdin_file;
     } else {
@@ -427,37 +453,28 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
                                                                     : std::string());
 
     // Exit status.
-    const auto status_lines = e2e::ReadListFile(run_expected_dir / "exit_status");
+    const auto status_lines = e2e::ReadListFile(expected.Find(run_expected / "exit_status"));
     const int expected_status = status_lines.empty() ? 0 : std::atoi(status_lines[0].c_str());
     if (update && (result.exit_status != 0 || !status_lines.empty())) {
-        e2e::WriteFile(run_expected_dir / "exit_status", std::to_string(result.exit_status) + "\n");
+        const std::string status = std::to_string(result.exit_status) + "\n";
+        const fs::path written = expected.ToWrite(run_expected / "exit_status", status);
+        if (!written.empty()) e2e::WriteFile(written, status);
     } else {
         EXPECT_EQ(result.exit_status, expected_status) << "error stream:\n" << stderr_text;
     }
 
     // Console and error stream.
-    Check(run_expected_dir / "stdout.txt", stdout_text, update, "the console text", true);
-    if (fs::exists(run_expected_dir / "stderr.txt") || (update && !stderr_text.empty())) {
-        Check(run_expected_dir / "stderr.txt", stderr_text, update, "the error stream");
+    Check(expected, run_expected / "stdout.txt", stdout_text, update, "the console text", true);
+    if (expected.Has(run_expected / "stderr.txt") || (update && !stderr_text.empty())) {
+        Check(expected, run_expected / "stderr.txt", stderr_text, update, "the error stream");
     }
 
     // Files: those under expected/ and those the compare list names; a name
     // written as !name must not exist after the run (a pattern, as a shell
     // takes it: !.orvane.ini.*.new).
-    std::set<std::string> files;
-    std::error_code ignored;
-    const auto add_expected = [&](const fs::path& name) {
-        const std::string text = name.string();
-        if (text != "stdout.txt" && text != "stderr.txt" && text != "exit_status") files.insert(text);
-    };
-    for (const auto& entry : fs::recursive_directory_iterator(run_expected_dir, ignored)) {
-        if (entry.is_regular_file()) add_expected(fs::relative(entry.path(), run_expected_dir));
-    }
-    if (!mode.empty()) {  // the files all modes share, beside the modes' folders
-        for (const auto& entry : fs::directory_iterator(expected_dir, ignored)) {
-            if (entry.is_regular_file()) add_expected(entry.path().filename());
-        }
-    }
+    std::set<std::string> files = expected.FilesIn(run_expected, true);
+    if (!mode.empty()) files.merge(expected.FilesIn("", false));  // those all modes share, beside their folders
+    for (const char* console_file : {"stdout.txt", "stderr.txt", "exit_status"}) files.erase(console_file);
     for (const std::string& name : e2e::ReadListFile(test_case.dir / "compare")) {
         if (name[0] == '!') {
             for (const fs::path& entry : e2e::EntriesMatching(work, name.substr(1))) {
@@ -474,7 +491,7 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
             continue;
         }
         const std::string masked = mask(name, *actual);
-        Check(ExpectedFile(expected_dir, mode, name, update, masked), masked, update, name);
+        Check(expected, ExpectedFile(expected, mode, name, update, masked), masked, update, name);
     }
 }
 
@@ -502,9 +519,22 @@ TEST_P(E2e, Case)
     std::vector<std::vector<std::string>> patterns = e2e::ReadListBlocks(dir / "interrupt");
     if (patterns.empty()) patterns.emplace_back();
     // A case on a full volume runs on each kind of full volume, with the
-    // same expected files.
+    // same expected files. A Windows program's runs on btrfs too: Wine
+    // cannot tell the file system beneath it, so the program saves on every
+    // volume as on a copy-on-write one, and btrfs is one (where one that
+    // emptied a file first could not fill it again). The Linux program tells
+    // btrfs apart and saves there otherwise than on the other two, which
+    // would need expected files of its own: its writer's tests show it.
     std::vector<std::optional<e2e::VolumeKind>> volumes{std::nullopt};
-    if (fs::exists(dir / "full_volume")) volumes = {e2e::VolumeKind::kTmpfsAsRoot, e2e::VolumeKind::kExt4AsAUser};
+    if (fs::exists(dir / "full_volume")) {
+        volumes = {e2e::VolumeKind::kTmpfsAsRoot, e2e::VolumeKind::kExt4AsAUser};
+        if (Kind().windows) volumes.push_back(e2e::VolumeKind::kBtrfsAsRoot);
+    }
+    // Each room left on it is another run, with the same expected files.
+    ASSERT_TRUE(fs::exists(dir / "full_volume") || !fs::exists(dir / "room_left"))
+        << "room_left is the room left on a full volume: it needs a full_volume file";
+    const std::optional<std::vector<std::uint64_t>> rooms = RoomsLeft(dir);
+    ASSERT_TRUE(rooms.has_value()) << "room_left: numbers of bytes in decimal digits, one a line, at most 524288";
     for (const std::string& line : modes) {
         const std::size_t blank = line.find(' ');
         CaseRun run;
@@ -516,10 +546,13 @@ TEST_P(E2e, Case)
         }
         for (std::size_t i = 0; i < patterns.size(); ++i) {
             for (std::size_t v = 0; v < volumes.size(); ++v) {
-                run.presses = patterns[i];
-                run.volume = volumes[v];
-                run.may_update = i == 0 && v == 0;
-                RunCase(GetParam(), run);
+                for (std::size_t r = 0; r < rooms->size(); ++r) {
+                    run.presses = patterns[i];
+                    run.volume = volumes[v];
+                    run.room_left = (*rooms)[r];
+                    run.may_update = i == 0 && v == 0 && r == 0;
+                    RunCase(GetParam(), run);
+                }
             }
         }
     }

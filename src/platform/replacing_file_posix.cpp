@@ -83,15 +83,6 @@ std::optional<std::filesystem::path> WhereLinksLead(const std::string& native)
     return std::nullopt;
 }
 
-// True when `name` itself (not through a link) is the regular file open as `fd`.
-bool NamesTheFile(const std::filesystem::path& name, int fd) noexcept
-{
-    struct stat named {};
-    struct stat opened {};
-    return ::lstat(name.c_str(), &named) == 0 && S_ISREG(named.st_mode) && ::fstat(fd, &opened) == 0 &&
-           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
-}
-
 // A file mounted on its name (a bind mount, as a container mounts a
 // settings file), where the kernel says so (Linux 5.8 and later; elsewhere
 // the rename refuses it, and the text goes into it in place then).
@@ -162,8 +153,11 @@ Outcome CopyExtendedAttributes(int from, int to)
     const std::optional<std::string> names =
         SizedBytes([&](char* bytes, std::size_t size) { return ::flistxattr(from, bytes, size); });
     if (!names) return errno == ENOTSUP ? Outcome{} : Failure(errno);  // a file system with none
+    constexpr char kAccessList[] = "system.posix_acl_access";
+    bool old_has_list = false;
     for (std::size_t at = 0; at < names->size(); at += std::strlen(names->c_str() + at) + 1) {
         const char* name = names->c_str() + at;
+        old_has_list = old_has_list || std::strcmp(name, kAccessList) == 0;
         const auto value_of = [&](int fd) {
             return SizedBytes([&](char* bytes, std::size_t size) { return ::fgetxattr(fd, name, bytes, size); });
         };
@@ -179,11 +173,6 @@ Outcome CopyExtendedAttributes(int from, int to)
     // An access list that the folder's default list gave the new file, where
     // the old one has none, would let others in whom the old file kept out:
     // it goes, and the permission bits set before stand alone again.
-    constexpr char kAccessList[] = "system.posix_acl_access";
-    bool old_has_list = false;
-    for (std::size_t at = 0; at < names->size(); at += std::strlen(names->c_str() + at) + 1) {
-        old_has_list = old_has_list || std::strcmp(names->c_str() + at, kAccessList) == 0;
-    }
     if (!old_has_list && ::fremovexattr(to, kAccessList) != 0 && errno != ENODATA && errno != ENOTSUP) {
         return Failure(errno);
     }
@@ -368,7 +357,7 @@ Destination Examine(const std::string& native)
     found.kind = Kind::kRegularFile;
     found.opened = fd;
     found.identity = IdentityOf(seen);
-    found.same_file = leads_to && NamesTheFile(*leads_to, fd);
+    found.same_file = leads_to && Look(*leads_to, found.identity) == Presence::kTheFileFound;
     found.mount_point = IsMountPoint(fd);
     return found;
 }
@@ -437,23 +426,17 @@ Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bo
 Whereabouts Locate(const std::filesystem::path& name, Handle handle)
 {
     const std::optional<std::filesystem::path> leads_to = WhereLinksLead(name.native());
-    struct stat named {};
     struct stat opened {};
-    if (!leads_to || ::lstat(leads_to->c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
-        ::fstat(static_cast<int>(handle), &opened) != 0 || named.st_dev != opened.st_dev ||
-        named.st_ino != opened.st_ino) {
+    if (!leads_to || ::fstat(static_cast<int>(handle), &opened) != 0 ||
+        Look(*leads_to, IdentityOf(opened)) != Presence::kTheFileFound) {
         return {};
     }
-    return {*leads_to, IdentityOf(named)};
+    return {*leads_to, IdentityOf(opened)};
 }
 
 Removal RemoveIfStillThere(const Whereabouts& where) noexcept
 {
-    if (where.path.empty()) return Removal::kNotThere;
-    struct stat named {};
-    if (::lstat(where.path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || IdentityOf(named) != where.identity) {
-        return Removal::kNotThere;
-    }
+    if (where.path.empty() || Look(where.path, where.identity) != Presence::kTheFileFound) return Removal::kNotThere;
     return ::unlink(where.path.c_str()) == 0 ? Removal::kRemoved : Removal::kStays;
 }
 

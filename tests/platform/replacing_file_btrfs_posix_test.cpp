@@ -21,6 +21,7 @@
 #include "full_volume_writes.h"
 #include "platform/file_system.h"
 #include "support/append_only_folder.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "temp_folder.h"
 
@@ -74,7 +75,7 @@ TEST_F(Files, AFullBtrfsRefusesAFileInPlaceWithTheFileAsItWas)
         SCOPED_TRACE(c.what);
         const std::string folder = Path(std::string("volume") + std::to_string(&c - cases));
         const auto volume = c.make(folder + ".img", folder, c.mib);
-        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
         const std::string settings = folder + "/orvane.ini";
         const std::string dump = folder + "/aaAssembledRegMry.txt";
         const std::string old_settings(3000, 'o');
@@ -106,14 +107,14 @@ TEST_F(Files, SettingsWhoseBlocksACopySharesAreRefusedWholeWhereTheNewTextDoesNo
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Btrfs(Path("volume.img"), folder, 114);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string home = folder + "/home";
     std::filesystem::create_directory(home);
     const std::string settings = home + "/orvane.ini";
     const std::string old_text(20 * 4096, 'o');
     const std::string new_text(40 * 4096, 'n');
     ASSERT_TRUE(WriteWholeFile(settings, old_text, Durability::kDisk));
-    if (!SharedCopy(settings, folder + "/snapshot")) GTEST_SKIP() << "btrfs makes no reflink copy here";
+    if (!SharedCopy(settings, folder + "/snapshot")) SKIP_AS_THE_HOST_LACKS() << "btrfs makes no reflink copy here";
     ASSERT_TRUE(WriteWholeFile(folder + "/spare", std::string(28 * 4096, 's'), Durability::kDisk));
     test_support::FillUp(folder);
     std::filesystem::remove(folder + "/spare");
@@ -122,7 +123,7 @@ TEST_F(Files, SettingsWhoseBlocksACopySharesAreRefusedWholeWhereTheNewTextDoesNo
     ASSERT_GE(room, old_text.size());
     ASSERT_LT(room, new_text.size());
     const test_support::AppendOnlyFolder append_only(home);
-    if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
+    if (!append_only.Set()) SKIP_AS_THE_HOST_LACKS() << append_only.Why();
 
     std::string reason;
     Left left;

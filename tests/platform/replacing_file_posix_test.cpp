@@ -24,6 +24,7 @@
 #include "support/as_a_user.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
+#include "support/host_lacks.h"
 #include "temp_folder.h"
 
 using namespace platform;
@@ -339,7 +340,7 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
 // root stays the user's. Only root can give a file to another user.
 TEST_F(Files, AReplacedFileKeepsItsOwner)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root makes a file of another user";
+    if (::geteuid() != 0) SKIP_AS_THE_HOST_LACKS() << "only root makes a file of another user";
     ASSERT_TRUE(WriteWholeFile(Path("file"), "OLD"));
     ASSERT_EQ(::chown(Path("file").c_str(), kNobody, kNobody), 0);
     ASSERT_TRUE(WriteWholeFile(Path("file"), "NEW"));

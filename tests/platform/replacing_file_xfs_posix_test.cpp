@@ -14,6 +14,7 @@
 
 #include "full_volume_writes.h"
 #include "platform/file_system.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
@@ -32,7 +33,7 @@ TEST_F(Files, ADumpFromAFullXfsMountedOnItsNameIsWrittenAsAPlainWriteWritesIt)
     constexpr std::size_t kBlock = 4096;
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Xfs(Path("volume.img"), folder, 300);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string dump = folder + "/dump.txt";
     const std::string name = Path("aaAssembledRegMry.txt");
     ASSERT_TRUE(WriteWholeFile(dump, std::string(84000, 'o'), Durability::kDisk));
@@ -44,7 +45,7 @@ TEST_F(Files, ADumpFromAFullXfsMountedOnItsNameIsWrittenAsAPlainWriteWritesIt)
     std::filesystem::remove(folder + "/spare");
     ::sync();
     const auto mounted = test_support::MountPoint::Bind(dump, name);
-    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+    if (!mounted.Mounted()) SKIP_AS_THE_HOST_LACKS() << mounted.Why();
 
     for (const std::size_t longer : {std::size_t{0}, kBlock, 2 * kBlock}) {
         SCOPED_TRACE(longer);
@@ -63,13 +64,13 @@ TEST_F(Files, SettingsSharingTheirBlocksWithACopyOnAFullXfsStayWhole)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Xfs(Path("volume.img"), folder, 300);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string copy = folder + "/orvane.ini.bak";
     const std::string old_text(20000, 'o');
     ASSERT_TRUE(WriteWholeFile(settings, old_text, Durability::kDisk));
     if (!test_support::RunsWell({"cp", "--reflink=always", settings, copy})) {
-        GTEST_SKIP() << "this xfs makes no reflink copy (cp --reflink=always failed)";
+        SKIP_AS_THE_HOST_LACKS() << "this xfs makes no reflink copy (cp --reflink=always failed)";
     }
     test_support::FillUp(folder);
     ::sync();

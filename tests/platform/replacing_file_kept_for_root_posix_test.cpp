@@ -43,6 +43,7 @@ TEST_F(Files, AUserWhoMayNotTakeTheBlocksKeptForRootSavesWhatFitsTheBlocksTheFil
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         if (!test_support::InChildAs(c.become, [] { return true; })) {
+            if (test_support::Threaded()) GTEST_SKIP() << "a process with threads (an emulator's) makes no user namespace";
             SKIP_AS_THE_HOST_LACKS() << "no child can become " << c.who << " here";
         }
         const std::string folder = Path("volume");

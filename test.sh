@@ -18,7 +18,17 @@
 # the kernel runs 32-bit programs, as on a machine that cannot.
 # Each folder compiles while the tests of the one before run; the lines
 # "--- <phase>: N s" say how long each phase took, "--- total" the whole.
+# --no-host-skips (what .ci/run gives) fails every test that a machine
+# without root, loop devices, mkfs, mount or user namespaces would skip
+# (tests/support/host_lacks.h): CI cannot pass with them unseen.
 set -euo pipefail
+case "$*" in
+"") ;;
+--no-host-skips) export ORVANE_NO_HOST_SKIPS=1 ;;
+*)
+  echo "usage: $0 [--no-host-skips]" >&2
+  exit 2 ;;
+esac
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 scripts/setup.sh --tests

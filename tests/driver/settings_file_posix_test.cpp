@@ -26,6 +26,7 @@
 #include "platform/file_system.h"
 #include "support/as_a_user.h"
 #include "support/child_process.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "support/set_env.h"
 
@@ -166,7 +167,7 @@ TEST_F(UnreadableSettingsOnLinux, AFileThatCannotBeReadAtTheStartIsNeverWrittenO
                 WriteIni(name_);
             }
         });
-        if (!said) GTEST_SKIP() << "the user nobody cannot reach " << folder_;
+        if (!said) SKIP_AS_THE_HOST_LACKS() << "the user nobody cannot reach " << folder_;
         EXPECT_EQ(*said, "Settings file " + name_ + ": cannot be read (Permission denied). The default settings are "
                          "used.\nThe settings were not saved; the settings file " + name_ + " is kept as it is. " +
                          c.english + "\n設定を保存しませんでした。設定ファイル " + name_ + " はそのままです。" +
@@ -188,7 +189,7 @@ TEST_F(UnreadableSettingsOnLinux, AFileThatCannotBeReadIsDeletedWhenTheUserSaysS
         pSessionData->ModeStr = "NA";  // a change made in the session
         WriteIni(name_);
     });
-    if (!said) GTEST_SKIP() << "the user nobody cannot reach " << folder_;
+    if (!said) SKIP_AS_THE_HOST_LACKS() << "the user nobody cannot reach " << folder_;
     EXPECT_EQ(*said, "Settings file " + name_ + ": cannot be read (Permission denied). The default settings are used.\n" +
                      name_ + ", Delete (y/N)? ");
     EXPECT_NE(UsersFile().find("FightFunc=NA\n"), std::string::npos);
@@ -259,7 +260,7 @@ TEST_F(SettingsOnLinux, ExitWithNothingChangedLeavesTheSettingsOnAFullVolumeAsTh
 {
     folder_ = dir_.Path("volume");
     const auto volume = test_support::LoopVolume::Ext2(dir_.Path("volume.img"), folder_, 1024, 5);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string name = folder_ + "/orvane.ini";
     WriteDefaultIni(name);
     const std::optional<std::string> before = platform::ReadWholeFile(name);
@@ -273,7 +274,7 @@ TEST_F(SettingsOnLinux, ExitWithNothingChangedLeavesTheSettingsOnAFullVolumeAsTh
         ReadIni(name);
         WriteIni(name);
     });
-    if (!said) GTEST_SKIP() << "the user nobody cannot reach " << folder_;
+    if (!said) SKIP_AS_THE_HOST_LACKS() << "the user nobody cannot reach " << folder_;
     EXPECT_EQ(*said, "");
     EXPECT_EQ(platform::ReadWholeFile(name), before);
 }

@@ -25,6 +25,7 @@
 #include "e2e_masks.h"
 #include "e2e_process.h"
 #include "e2e_wine.h"
+#include "support/host_lacks.h"
 
 namespace fs = std::filesystem;
 
@@ -579,7 +580,7 @@ TEST(E2eHarness, AFullVolumeLeavesRoomOnlyInTheBlocksTheFilesHold)
         ASSERT_TRUE(fs::create_directory(work));
         {
             const e2e::FullVolume volume(work, row.kind, folder.path + "/volume.img");
-            if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+            if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
             ASSERT_TRUE(e2e::WriteFile(work + "/orvane.ini", "[Mode]\n"));
             ASSERT_EQ(volume.GiveToTheUser(), "");
             ASSERT_EQ(volume.Fill(), "");
@@ -608,7 +609,7 @@ TEST(E2eHarness, AVolumeWithRoomLeftTakesThatManyBytesOfTheUser)
         const std::string work = folder.path + "/work";
         ASSERT_TRUE(fs::create_directory(work));
         const e2e::FullVolume volume(work, kind, folder.path + "/volume.img");
-        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
         ASSERT_EQ(volume.GiveToTheUser(), "");
         ASSERT_EQ(volume.Fill(10000), "");
         EXPECT_EQ(OutputAsTheUser(folder.path, volume,

@@ -34,6 +34,7 @@
 #include "e2e_masks.h"
 #include "e2e_process.h"
 #include "e2e_wine.h"
+#include "support/host_lacks.h"
 
 namespace fs = std::filesystem;
 
@@ -321,7 +322,9 @@ void LayOut(const e2e::Case& test_case, const CaseRun& run, RunFolder& folder)
     const bool full = run.volume.has_value();
     if (full) {
         folder.volume.emplace(work, *run.volume, folder.root.Path() / "volume.img");
-        if (!folder.volume->Mounted()) GTEST_SKIP() << "no full volume for the working folder: " << folder.volume->Why();
+        if (!folder.volume->Mounted()) {
+            SKIP_AS_THE_HOST_LACKS() << "no full volume for the working folder: " << folder.volume->Why();
+        }
     }
     CopyRepoFiles(test_case.dir, work);
     if (fs::exists(test_case.dir / "files")) {

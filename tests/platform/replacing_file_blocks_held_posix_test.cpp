@@ -18,6 +18,7 @@
 #include "full_volume_writes.h"
 #include "platform/file_system.h"
 #include "support/append_only_folder.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "temp_folder.h"
 
@@ -52,7 +53,7 @@ TEST_F(Files, AnAttributesBlockIsNoRoomForTheText)
         const std::string folder = Path("volume");
         const auto volume = c.ext4 ? LoopVolume::Ext4(Path("volume.img"), folder, 16)
                                    : LoopVolume::Ext2(Path("volume.img"), folder, 8 * 1024, 0, true);
-        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
         struct statvfs room {};
         ASSERT_EQ(::statvfs(folder.c_str(), &room), 0);
         const std::size_t block = room.f_frsize;
@@ -68,7 +69,7 @@ TEST_F(Files, AnAttributesBlockIsNoRoomForTheText)
         test_support::FillUpBut(folder, c.free_blocks * block, !c.ext4);
         ASSERT_EQ(test_support::BlocksFreeToAUser(folder), c.free_blocks);
         const test_support::AppendOnlyFolder append_only(folder);
-        if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
+        if (!append_only.Set()) SKIP_AS_THE_HOST_LACKS() << append_only.Why();
 
         const std::string text((c.blocks - 1) * block + 84, 'n');
         std::string reason;

@@ -21,6 +21,7 @@
 #include "full_volume_writes.h"
 #include "platform/file_system.h"
 #include "support/append_only_folder.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
@@ -75,7 +76,7 @@ TEST_F(Files, AFullBtrfsRefusesAFileInPlaceWithTheFileAsItWas)
         SCOPED_TRACE(c.what);
         const std::string folder = Path(std::string("volume") + std::to_string(&c - cases));
         const auto volume = c.make(folder + ".img", folder, c.mib);
-        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
         const std::string settings = folder + "/orvane.ini";
         const std::string dump = folder + "/aaAssembledRegMry.txt";
         const std::string old_settings(3000, 'o');
@@ -107,14 +108,14 @@ TEST_F(Files, SettingsWhoseBlocksACopySharesAreRefusedWholeWhereTheNewTextDoesNo
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Btrfs(Path("volume.img"), folder, 114);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string home = folder + "/home";
     std::filesystem::create_directory(home);
     const std::string settings = home + "/orvane.ini";
     const std::string old_text(20 * 4096, 'o');
     const std::string new_text(40 * 4096, 'n');
     ASSERT_TRUE(WriteWholeFile(settings, old_text, Durability::kDisk));
-    if (!SharedCopy(settings, folder + "/snapshot")) GTEST_SKIP() << "btrfs makes no reflink copy here";
+    if (!SharedCopy(settings, folder + "/snapshot")) SKIP_AS_THE_HOST_LACKS() << "btrfs makes no reflink copy here";
     ASSERT_TRUE(WriteWholeFile(folder + "/spare", std::string(28 * 4096, 's'), Durability::kDisk));
     test_support::FillUp(folder);
     std::filesystem::remove(folder + "/spare");
@@ -123,7 +124,7 @@ TEST_F(Files, SettingsWhoseBlocksACopySharesAreRefusedWholeWhereTheNewTextDoesNo
     ASSERT_GE(room, old_text.size());
     ASSERT_LT(room, new_text.size());
     const test_support::AppendOnlyFolder append_only(home);
-    if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
+    if (!append_only.Set()) SKIP_AS_THE_HOST_LACKS() << append_only.Why();
 
     std::string reason;
     Left left;
@@ -164,7 +165,7 @@ TEST_F(Files, ADumpOnCopyOnWriteWithRoomForPartOfItIsSavedOnlyWhereTheRoomTakesT
         SCOPED_TRACE(c.what);
         const std::string volume_folder = Path("volume");
         const auto volume = LoopVolume::Btrfs(Path("volume.img"), volume_folder, 114);
-        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
         std::optional<test_support::MountPoint> overlay;
         std::string folder = volume_folder;
         if (c.overlay) {
@@ -172,7 +173,7 @@ TEST_F(Files, ADumpOnCopyOnWriteWithRoomForPartOfItIsSavedOnlyWhereTheRoomTakesT
             for (const char* part : {"/upper", "/work"}) std::filesystem::create_directories(volume_folder + part);
             overlay.emplace(test_support::MountPoint::Overlay(Path("lower"), volume_folder + "/upper",
                                                               volume_folder + "/work", Path("merged")));
-            if (!overlay->Mounted()) GTEST_SKIP() << overlay->Why();
+            if (!overlay->Mounted()) SKIP_AS_THE_HOST_LACKS() << overlay->Why();
             folder = Path("merged");
         }
         const std::string home = folder + "/home";
@@ -184,7 +185,7 @@ TEST_F(Files, ADumpOnCopyOnWriteWithRoomForPartOfItIsSavedOnlyWhereTheRoomTakesT
         std::optional<test_support::AppendOnlyFolder> append_only;
         if (c.append_only) {
             append_only.emplace(home);
-            if (!append_only->Set()) GTEST_SKIP() << append_only->Why();
+            if (!append_only->Set()) SKIP_AS_THE_HOST_LACKS() << append_only->Why();
         }
 
         const std::string text(c.blocks * kBlock, 'n');

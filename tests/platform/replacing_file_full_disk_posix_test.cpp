@@ -23,6 +23,7 @@
 #include "support/append_only_folder.h"
 #include "support/as_a_user.h"
 #include "support/file_size_limit.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
@@ -48,9 +49,9 @@ TEST_F(Files, AMountedFileInAFullFolderIsSavedInPlace)
     fs::create_directory(roomy);
     fs::create_directory(full);
     const auto room = test_support::MountPoint::Tmpfs(roomy, "size=1m");
-    if (!room.Mounted()) GTEST_SKIP() << room.Why();
+    if (!room.Mounted()) SKIP_AS_THE_HOST_LACKS() << room.Why();
     const auto no_room = test_support::MountPoint::Tmpfs(full, "size=64k,nr_inodes=4");
-    if (!no_room.Mounted()) GTEST_SKIP() << no_room.Why();
+    if (!no_room.Mounted()) SKIP_AS_THE_HOST_LACKS() << no_room.Why();
     for (const char* file : {"orvane.ini", "aaAssembledRegMry.txt"}) {
         ASSERT_TRUE(WriteWholeFile(roomy + "/" + file, "OLD"));
         ASSERT_TRUE(WriteWholeFile(full + "/" + file, ""));
@@ -58,7 +59,7 @@ TEST_F(Files, AMountedFileInAFullFolderIsSavedInPlace)
     FillUp(full);
     const auto settings = test_support::MountPoint::Bind(roomy + "/orvane.ini", full + "/orvane.ini");
     const auto dump = test_support::MountPoint::Bind(roomy + "/aaAssembledRegMry.txt", full + "/aaAssembledRegMry.txt");
-    if (!settings.Mounted() || !dump.Mounted()) GTEST_SKIP() << settings.Why() << dump.Why();
+    if (!settings.Mounted() || !dump.Mounted()) SKIP_AS_THE_HOST_LACKS() << settings.Why() << dump.Why();
 
     std::string reason;
     EXPECT_TRUE(WriteWholeFile(full + "/orvane.ini", "NEW SETTINGS", Durability::kDisk, &reason)) << reason;
@@ -76,7 +77,7 @@ TEST_F(Files, AnAppendOnlyFolderOnANearlyFullDiskKeepsTheTextsThatTheNewOnesDoNo
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string dump = folder + "/aaAssembledRegMry.txt";
     const std::string spare = folder + "/spare";
@@ -88,7 +89,7 @@ TEST_F(Files, AnAppendOnlyFolderOnANearlyFullDiskKeepsTheTextsThatTheNewOnesDoNo
     fs::remove(spare);
     ASSERT_EQ(FreeBlocks(folder), 11u);
     const test_support::AppendOnlyFolder append_only(folder);
-    if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
+    if (!append_only.Set()) SKIP_AS_THE_HOST_LACKS() << append_only.Why();
 
     // The growth (12 blocks, and the indirect block that finds them) is
     // more than the room left.
@@ -114,14 +115,14 @@ TEST_F(Files, AFileMountedFromAVolumeWithoutReservationsKeepsItsTextWhereTheGrow
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string outside = folder + "/outside.txt";
     const std::string name = Path("aaAssembledRegMry.txt");
     const std::string old_text(84000, 'o');
     ASSERT_TRUE(WriteWholeFile(name, ""));
     ASSERT_TRUE(WriteWholeFile(outside, old_text));
     const auto mounted = test_support::MountPoint::Bind(outside, name);
-    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+    if (!mounted.Mounted()) SKIP_AS_THE_HOST_LACKS() << mounted.Why();
     struct statvfs room {};
     ASSERT_EQ(::statvfs(folder.c_str(), &room), 0);
     const std::size_t free_bytes = room.f_bavail * room.f_frsize;
@@ -145,7 +146,7 @@ TEST_F(Files, AFullVolumeThatReservesNothingTakesWhatFitsInTheBlocksTheFileHolds
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024, 5);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string spare = folder + "/spare";
     ASSERT_TRUE(WriteWholeFile(settings, std::string(3000, 'o')));  // three blocks
@@ -188,7 +189,7 @@ TEST_F(Files, ADumpItsOwnerMayNotReadIsWrittenInPlaceOnAFullDisk)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string dump = folder + "/aaAssembledRegMry.txt";
     ASSERT_TRUE(WriteWholeFile(dump, std::string(20000, 'o')));
     ASSERT_EQ(::chown(folder.c_str(), test_support::kNobody, test_support::kNobody), 0);
@@ -216,14 +217,14 @@ TEST_F(Files, ASizeLimitLeavesTheOldText)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string dump = folder + "/aaAssembledRegMry.txt";
     const std::string old_text(3000, 'o');
     ASSERT_TRUE(WriteWholeFile(settings, old_text));
     ASSERT_TRUE(WriteWholeFile(dump, old_text));
     const test_support::AppendOnlyFolder append_only(folder);
-    if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
+    if (!append_only.Set()) SKIP_AS_THE_HOST_LACKS() << append_only.Why();
 
     std::string settings_reason;
     bool settings_saved = true;
@@ -258,7 +259,7 @@ TEST_F(Files, ADumpThatANewFileHasNoRoomForIsWrittenWholeWhereAPlainWriteWouldBe
         SCOPED_TRACE(std::to_string(free_blocks) + " blocks free");
         const std::string folder = Path("volume");
         const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
-        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
         const std::string dump = folder + "/aaAssembledRegMry.txt";
         const std::string spare = folder + "/spare";
         ASSERT_TRUE(WriteWholeFile(dump, old_text));
@@ -284,7 +285,7 @@ TEST_F(Files, ADumpMountedFromAFullVolumeIsRefusedWhereItsIndirectBlockLeavesNoR
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string outside = folder + "/outside.txt";
     const std::string name = Path("aaAssembledRegMry.txt");
     const std::string old_text(135 * 1024, 'o');
@@ -295,7 +296,7 @@ TEST_F(Files, ADumpMountedFromAFullVolumeIsRefusedWhereItsIndirectBlockLeavesNoR
     ASSERT_EQ(held.st_blocks * 512, 136 * 1024);
     FillUpToTheLastBlock(folder);
     const auto mounted = test_support::MountPoint::Bind(outside, name);
-    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+    if (!mounted.Mounted()) SKIP_AS_THE_HOST_LACKS() << mounted.Why();
 
     std::string reason;
     Left left;
@@ -315,7 +316,7 @@ TEST_F(Files, AVolumeFilledByAUserTakesTheirChangesThatFitTheBlocksTheFilesHold)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext4(Path("volume.img"), folder, 16);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     struct Case {
         const char* name;
         std::string old_text;
@@ -359,7 +360,7 @@ TEST_F(Files, MountedSettingsTakeAChangeThatFitsTheirBlocksWithOneBlockFree)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024, 5);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string outside = folder + "/outside.ini";
     const std::string spare = folder + "/spare";
     const std::string name = Path("orvane.ini");
@@ -371,7 +372,7 @@ TEST_F(Files, MountedSettingsTakeAChangeThatFitsTheirBlocksWithOneBlockFree)
     fs::remove(spare);
     ASSERT_EQ(FreeBlocks(folder), 1u);
     const auto mounted = test_support::MountPoint::Bind(outside, name);
-    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+    if (!mounted.Mounted()) SKIP_AS_THE_HOST_LACKS() << mounted.Why();
 
     const std::string text(3072, 'n');
     EXPECT_TRUE(test_support::InChildAsAUser([&] {

@@ -16,6 +16,7 @@
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "support/held_file_windows.h"
+#include "support/host_lacks.h"
 #include "support/temp_dir.h"
 #include "support/under_wine_windows.h"
 
@@ -236,7 +237,7 @@ private:
 TEST(WindowsFullVolume, ASwitchToWritingInPlaceThatFailsLeavesNoNewFile)
 {
     const std::string volume = FullVolume();
-    if (volume.empty()) GTEST_SKIP() << WhyNoFullVolume();
+    if (volume.empty()) SKIP_AS_THE_HOST_LACKS() << WhyNoFullVolume();
     enum class Meanwhile { kReplaced, kRemoved };
     for (const Meanwhile meanwhile : {Meanwhile::kReplaced, Meanwhile::kRemoved}) {
         const bool replaced = meanwhile == Meanwhile::kReplaced;
@@ -278,7 +279,7 @@ TEST(WindowsFullVolume, ASwitchToWritingInPlaceThatFailsLeavesNoNewFile)
 TEST(WindowsFullVolume, ANewFileHeldByAnotherProgramIsRemovedOnceLetGo)
 {
     const std::string volume = FullVolume();
-    if (volume.empty()) GTEST_SKIP() << WhyNoFullVolume();
+    if (volume.empty()) SKIP_AS_THE_HOST_LACKS() << WhyNoFullVolume();
     const std::string old_text = "THE OLD SETTINGS, LONGER THAN THE NEW";
     const std::string new_text = "THE NEW SETTINGS";
     for (const DWORD hold : {DWORD{100}, DWORD{INFINITE}}) {

@@ -17,6 +17,7 @@
 #include "full_volume_writes.h"
 #include "platform/file_system.h"
 #include "support/as_a_user.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "temp_folder.h"
 
@@ -42,11 +43,12 @@ TEST_F(Files, AUserWhoMayNotTakeTheBlocksKeptForRootSavesWhatFitsTheBlocksTheFil
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         if (!test_support::InChildAs(c.become, [] { return true; })) {
-            GTEST_SKIP() << "no child can become " << c.who << " here";
+            if (test_support::Threaded()) GTEST_SKIP() << "a process with threads (an emulator's) makes no user namespace";
+            SKIP_AS_THE_HOST_LACKS() << "no child can become " << c.who << " here";
         }
         const std::string folder = Path("volume");
         const auto volume = LoopVolume::Ext2(Path("volume.img"), folder, 1024, 5);
-        if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+        if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
         const std::string settings = folder + "/orvane.ini";
         ASSERT_TRUE(WriteWholeFile(settings, old_text));
         ASSERT_EQ(::chown(folder.c_str(), test_support::kNobody, test_support::kNobody), 0);

@@ -26,6 +26,7 @@
 #include "platform/replacing_file_steps.h"
 #include "support/append_only_folder.h"
 #include "support/child_process.h"
+#include "support/host_lacks.h"
 #include "support/kernel_setting.h"
 #include "support/mount_point.h"
 #include "support/refused_calls.h"
@@ -95,7 +96,7 @@ std::string Attribute(const std::string& name, const char* attribute)
 // The write fails as that open does, and the files are left as they were.
 TEST_F(Files, ALinkOrAnotherUsersFileInASharedFolderIsRefusedWhereTheKernelForbidsIt)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root plants a link or a file as another user";
+    if (::geteuid() != 0) SKIP_AS_THE_HOST_LACKS() << "only root plants a link or a file as another user";
     struct Case {
         const char* what;
         const char* setting;
@@ -112,7 +113,7 @@ TEST_F(Files, ALinkOrAnotherUsersFileInASharedFolderIsRefusedWhereTheKernelForbi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const test_support::KernelSetting protect(c.setting, c.value);
-        if (!protect.Usable()) GTEST_SKIP() << protect.Why();
+        if (!protect.Usable()) SKIP_AS_THE_HOST_LACKS() << protect.Why();
         const std::string shared = Path("shared" + std::to_string(&c - cases));
         const std::string mine = Path("mine");
         const std::string planted = shared + "/aaAssembledRegMry.txt";
@@ -150,7 +151,7 @@ TEST_F(Files, NoInodeForTheNewFileSavesTheOldFileInPlace)
     fs::create_directory(small);
     // Two inodes: the folder's own and the old file's.
     const auto mounted = test_support::MountPoint::Tmpfs(small, "size=64k,nr_inodes=2");
-    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+    if (!mounted.Mounted()) SKIP_AS_THE_HOST_LACKS() << mounted.Why();
     const std::string name = small + "/orvane.ini";
     ASSERT_TRUE(WriteWholeFile(name, "OLD TEXT"));
     struct stat before {};
@@ -186,13 +187,13 @@ TEST_F(Files, AFileMountedOnItsNameIsWrittenInPlaceWhereTheBytesFit)
     const std::string small = Path("small");
     fs::create_directory(small);
     const auto room = test_support::MountPoint::Tmpfs(small, "size=64k");
-    if (!room.Mounted()) GTEST_SKIP() << room.Why();
+    if (!room.Mounted()) SKIP_AS_THE_HOST_LACKS() << room.Why();
     const std::string outside = small + "/outside.ini";
     const std::string name = Path("orvane.ini");
     ASSERT_TRUE(WriteWholeFile(outside, "OLD"));
     ASSERT_TRUE(WriteWholeFile(name, ""));
     const auto mounted = test_support::MountPoint::Bind(outside, name);
-    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+    if (!mounted.Mounted()) SKIP_AS_THE_HOST_LACKS() << mounted.Why();
     struct Case {
         std::string bytes;
         const char* reason;  // "" when written
@@ -420,7 +421,7 @@ TEST_F(Files, AFolderThatKeepsItsNamesIsWrittenInPlace)
     struct stat before {};
     ASSERT_EQ(::stat(settings.c_str(), &before), 0);
     const test_support::AppendOnlyFolder append_only(folder);
-    if (!append_only.Set()) GTEST_SKIP() << append_only.Why();
+    if (!append_only.Set()) SKIP_AS_THE_HOST_LACKS() << append_only.Why();
 
     ReplacingFile file(settings);
     EXPECT_TRUE(file.Write("NEW") && file.Commit()) << file.Reason();

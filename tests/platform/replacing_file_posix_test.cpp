@@ -2,34 +2,32 @@
 // written in place, and writers killed in the middle.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "platform/file_system.h"
 #include "support/as_a_user.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
+#include "support/host_lacks.h"
+#include "support/killed_at_a_step.h"
 #include "temp_folder.h"
 
 using namespace platform;
 using test_support::FolderNames;
 using test_support::InChildAsAUser;
 using test_support::kNobody;
+using test_support::StepKill;
 namespace fs = std::filesystem;
 
 namespace {
@@ -44,6 +42,9 @@ std::string LongestName()
     return name;
 }
 const std::string kLongestName = LongestName();
+
+// More steps than a write takes: a writer that never ends by itself fails.
+constexpr int kMostSteps = 1000;
 
 // Makes folders "deep/ddd.../ddd..." in `base` whose full name is `length`
 // bytes long, or one less; returns the name relative to `base`.
@@ -91,19 +92,6 @@ bool HoldsOneWhole(const std::string& name, const std::string (&contents)[2], st
         }
     }
     return false;
-}
-
-// The bytes a process has handed to its write calls so far, as /proc shows
-// them; -1 where they cannot be read.
-long long BytesWrittenBy(pid_t process)
-{
-    std::ifstream in("/proc/" + std::to_string(process) + "/io");
-    std::string key;
-    long long value = 0;
-    while (in >> key >> value) {
-        if (key == "wchar:") return value;
-    }
-    return -1;
 }
 
 // A file's runs of one byte, each as its byte ('z' for a zero): "z o" is
@@ -339,7 +327,7 @@ TEST_F(Files, ReplacingKeepsLinksPermissionsAndOwnersAndLeavesOtherFilesInPlace)
 // root stays the user's. Only root can give a file to another user.
 TEST_F(Files, AReplacedFileKeepsItsOwner)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root makes a file of another user";
+    if (::geteuid() != 0) SKIP_AS_THE_HOST_LACKS() << "only root makes a file of another user";
     ASSERT_TRUE(WriteWholeFile(Path("file"), "OLD"));
     ASSERT_EQ(::chown(Path("file").c_str(), kNobody, kNobody), 0);
     ASSERT_TRUE(WriteWholeFile(Path("file"), "NEW"));
@@ -398,63 +386,42 @@ TEST_F(Files, WhereNoNewFileCanTakeTheOldOnesPlaceTheFileIsWrittenInPlace)
 
 // A writer killed at any moment leaves the old file or the new one, whole.
 // A child replaces the file with the content it does not hold (of another
-// length), says through a pipe when it starts, and is killed at a random
-// moment from then until about four times as long as a replacement takes
-// here: kills before the rename and kills after it must both be seen. A
-// machine whose load changes meanwhile makes that time wrong: where ten
-// kills in a row all came on one side, the span is halved or doubled.
+// length), and is killed at each step of that in turn: as it enters each
+// system call, and halfway through each long write (killed_at_a_step.h),
+// until a run ends by itself. Kills before the rename and kills after it
+// are both seen, whatever the load of the machine.
 TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
 {
-    using std::chrono::microseconds;
     const std::string contents[2] = {std::string(2 << 20, 'a'), std::string((2 << 20) + 1, 'b')};
     const std::string name = Path("file");
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(WriteWholeFile(name, contents[1]));
     ASSERT_TRUE(WriteWholeFile(name, contents[0]));
-    const auto one = std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start) / 2;
     std::string buffer(contents[1].size(), '\0');
-    std::mt19937 random(std::random_device{}());
-    long long span = std::max<long long>(4 * one.count(), 1);
     int held = 0;  // the content the file holds
     bool kept = false;
     bool taken = false;
-    int kept_lately = 0;
-    int taken_lately = 0;
-    for (int kill = 0; kill < 60; ++kill) {
-        if (kill % 10 == 0 && kill > 0) {
-            if (kept_lately == 0) span = std::max<long long>(span / 2, 1);
-            if (taken_lately == 0) span *= 2;
-            kept_lately = taken_lately = 0;
-        }
-        std::uniform_int_distribution<long long> moment(0, span);
+    for (int step = 0;; ++step) {
+        ASSERT_LT(step, kMostSteps) << "the writer never ended by itself";
         const int next = 1 - held;
-        const test_support::ReportingChild child = test_support::ForkReporting([&](int report) {
-            if (::write(report, "s", 1) != 1) return 2;
-            WriteWholeFile(name, contents[next]);
-            ::sleep(10);  // until killed; bounded, should the parent be gone
-            return 0;
-        });
-        ASSERT_GE(child.pid, 0);
-        const bool reported = test_support::AwaitByte(child.reports, std::chrono::seconds(10));
-        ::close(child.reports);
-        if (reported) std::this_thread::sleep_for(microseconds(moment(random)));
-        ::kill(child.pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
-        ASSERT_TRUE(reported) << "the writer did not start";
-        ASSERT_TRUE(HoldsOneWhole(name, contents, buffer)) << "kill " << kill << ": " << fs::file_size(name) << " bytes";
+        const StepKill run = test_support::KilledAtStep(step, [] { return true; },
+                                                        [&] { return WriteWholeFile(name, contents[next]); });
+        if (run.end == StepKill::End::kNoTracing) GTEST_SKIP() << run.what;
+        if (run.end == StepKill::End::kTracingRefused) SKIP_AS_THE_HOST_LACKS() << run.what;
+        const bool done = run.end == StepKill::End::kDone;
+        ASSERT_TRUE(done || run.end == StepKill::End::kKilled) << "step " << step << ": " << run.what;
+        ASSERT_TRUE(HoldsOneWhole(name, contents, buffer))
+            << "step " << step << ", " << run.what << ": " << fs::file_size(name) << " bytes";
         if (fs::file_size(name) == contents[next].size()) {
             taken = true;
-            ++taken_lately;
             held = next;
         } else {
+            ASSERT_FALSE(done) << "the writer ended, but the file holds the old content";
             kept = true;
-            ++kept_lately;
         }
         // The new file of a killed writer stays behind, as after a power cut.
         for (const std::string& left : FolderNames(temp_.Dir().string())) {
             if (left != "file") fs::remove(Path(left));
         }
+        if (done) break;
     }
     EXPECT_TRUE(kept) << "no kill came before a rename";
     EXPECT_TRUE(taken) << "no kill came after a rename";
@@ -465,13 +432,11 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
 // goes in, after it. The file holds its old bytes, some of them zeros, or
 // the new ones followed by zeros, or the new text whole: never new bytes
 // followed by old ones, and never fewer bytes than the shorter text, the
-// file keeping its blocks until its text is in. The kills come once the
-// writer has written a given share of the bytes it writes, as /proc shows
-// them, and at shares of the time a whole write takes (a write call of
-// many bytes shows none of them until it ends).
+// file keeping its blocks until its text is in. The writer is killed at
+// each step in turn (killed_at_a_step.h), until a run ends by itself; the
+// texts take a few pieces of zeros each.
 TEST_F(Files, AWriterKilledAtAnyStepOfAWriteInPlaceNeverLeavesNewBytesBeforeOldOnes)
 {
-    using std::chrono::steady_clock;
     const std::string folder = Path("kept");
     const std::string name = folder + "/orvane.ini";
     fs::create_directory(folder);
@@ -479,65 +444,28 @@ TEST_F(Files, AWriterKilledAtAnyStepOfAWriteInPlaceNeverLeavesNewBytesBeforeOldO
         std::size_t old_size;
         std::size_t new_size;
     };
-    const Case cases[] = {{8 << 20, 6 << 20}, {6 << 20, 8 << 20}};
-    constexpr long long kNever = -1;
+    const Case cases[] = {{300'000, 200'000}, {200'000, 300'000}};
     std::set<std::string> seen;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.old_size) + " bytes, then " + std::to_string(c.new_size));
         const std::string old_text(c.old_size, 'o');
         const std::string text(c.new_size, 'n');
-        const long long shorter = static_cast<long long>(std::min(c.old_size, c.new_size));
-        steady_clock::duration whole{};  // what a write in place takes, from its first run, which is not killed
-        // The bytes written, or the time since the start, after which the
-        // writer is killed: first never (the write done), then within the
-        // zeros, once they may all be in, once the text is in, and at
-        // shares of the time.
-        struct KillPoint {
-            long long bytes;
-            int percent_of_time;
-        };
-        const KillPoint kill_points[] = {
-            {kNever, 0}, {0, 0}, {shorter / 4, 0}, {shorter / 2, 0}, {3 * shorter / 4, 0}, {shorter, 0},
-            {shorter + static_cast<long long>(c.new_size), 0}, {kNever, 20}, {kNever, 40}, {kNever, 60}, {kNever, 80},
-        };
-        for (const KillPoint& point : kill_points) {
-            SCOPED_TRACE("killed after " + std::to_string(point.bytes) + " bytes, " +
-                         std::to_string(point.percent_of_time) + "% of the time");
-            const bool killed = point.bytes != kNever || point.percent_of_time != 0;
+        const std::size_t shorter = std::min(c.old_size, c.new_size);
+        for (int step = 0;; ++step) {
+            ASSERT_LT(step, kMostSteps) << "the writer never ended by itself";
             ::chmod(folder.c_str(), 0755);
             std::ofstream(name, std::ios::binary | std::ios::trunc) << old_text;
             if (::geteuid() == 0) {
                 ASSERT_EQ(::chown(name.c_str(), kNobody, kNobody), 0);
             }
             ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-            const test_support::ReportingChild child = test_support::ForkReporting([&](int report) {
-                if (!test_support::BecomeAUser() || ::write(report, "s", 1) != 1) return 2;
-                if (!WriteWholeFile(name, text)) return 1;
-                if (::write(report, "d", 1) != 1) return 2;
-                ::sleep(10);  // until killed; bounded, should the parent be gone
-                return 0;
-            });
-            ASSERT_GE(child.pid, 0);
-            bool started = test_support::AwaitByte(child.reports, std::chrono::seconds(10));
-            const auto start = steady_clock::now();
-            const long long before = BytesWrittenBy(child.pid);
-            if (!killed) {
-                started = started && test_support::AwaitByte(child.reports, std::chrono::seconds(10));
-                whole = steady_clock::now() - start;
-            } else if (point.bytes == kNever) {
-                std::this_thread::sleep_until(start + whole * point.percent_of_time / 100);
-            } else {
-                while (started && steady_clock::now() < start + std::chrono::seconds(10)) {
-                    const long long now = BytesWrittenBy(child.pid);
-                    if (now < 0 || now - before >= point.bytes) break;
-                }
-            }
-            ::kill(child.pid, SIGKILL);
-            const std::optional<int> status = test_support::WaitForChild(child.pid, std::chrono::seconds(10));
-            ::close(child.reports);
-            ASSERT_TRUE(started) << "the writer did not start or did not finish";
-            ASSERT_TRUE(test_support::DiedOf(status, SIGKILL)) << "the writer ended before the kill";
-            ASSERT_GE(before, 0) << "/proc shows no bytes written";
+            const StepKill run =
+                test_support::KilledAtStep(step, test_support::BecomeAUser, [&] { return WriteWholeFile(name, text); });
+            if (run.end == StepKill::End::kNoTracing) GTEST_SKIP() << run.what;
+            if (run.end == StepKill::End::kTracingRefused) SKIP_AS_THE_HOST_LACKS() << run.what;
+            const bool done = run.end == StepKill::End::kDone;
+            ASSERT_TRUE(done || run.end == StepKill::End::kKilled) << "step " << step << ": " << run.what;
+            SCOPED_TRACE("step " + std::to_string(step) + ", " + run.what);
 
             const std::optional<std::string> held = ReadWholeFile(name);
             ASSERT_TRUE(held);
@@ -545,12 +473,13 @@ TEST_F(Files, AWriterKilledAtAnyStepOfAWriteInPlaceNeverLeavesNewBytesBeforeOldO
             seen.insert(runs);
             const std::set<std::string> allowed = {"o", "z o", "z", "n z", "n"};
             EXPECT_TRUE(allowed.contains(runs)) << runs;
-            EXPECT_GE(static_cast<long long>(held->size()), shorter) << runs;
-            if (!killed) {
+            EXPECT_GE(held->size(), shorter) << runs;
+            if (done) {
                 EXPECT_EQ(*held, text);
             }
             ::chmod(folder.c_str(), 0755);
             EXPECT_EQ(FolderNames(folder), std::set<std::string>{"orvane.ini"});
+            if (done) break;
         }
     }
     // Kills within the zeros and within the text must both have been seen.

@@ -20,6 +20,7 @@
 #include "platform/file_system.h"
 #include "support/append_only_folder.h"
 #include "support/as_a_user.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
@@ -71,7 +72,7 @@ TEST_F(Files, ADumpOnAVolumeWithSomeRoomLeftTakesWhatItsBlocksAndTheRoomTakeAndG
             SCOPED_TRACE(std::string(kind) + (append_only ? ", an append-only folder" : ", a plain folder"));
             const std::string folder = Path("volume");
             const UsersVolume volume = MakeUsersVolume(kind, Path("volume.img"), folder);
-            if (!volume.why.empty()) GTEST_SKIP() << volume.why;
+            if (!volume.why.empty()) SKIP_AS_THE_HOST_LACKS() << volume.why;
             struct statvfs room {};
             ASSERT_EQ(::statvfs(folder.c_str(), &room), 0);
             const std::size_t block = room.f_frsize;
@@ -93,7 +94,7 @@ TEST_F(Files, ADumpOnAVolumeWithSomeRoomLeftTakesWhatItsBlocksAndTheRoomTakeAndG
             std::optional<test_support::AppendOnlyFolder> kept;
             if (append_only) {
                 kept.emplace(folder);
-                if (!kept->Set()) GTEST_SKIP() << kept->Why();
+                if (!kept->Set()) SKIP_AS_THE_HOST_LACKS() << kept->Why();
             }
 
             struct Save {

@@ -17,6 +17,7 @@
 #include "full_volume_writes.h"
 #include "platform/file_system.h"
 #include "support/append_only_folder.h"
+#include "support/host_lacks.h"
 #include "support/loop_volume.h"
 #include "support/mount_point.h"
 #include "temp_folder.h"
@@ -35,7 +36,7 @@ TEST_F(Files, ADumpFromAFullXfsMountedOnItsNameIsWrittenAsAPlainWriteWritesIt)
     constexpr std::size_t kBlock = 4096;
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Xfs(Path("volume.img"), folder, 300);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string dump = folder + "/dump.txt";
     const std::string name = Path("aaAssembledRegMry.txt");
     ASSERT_TRUE(WriteWholeFile(dump, std::string(84000, 'o'), Durability::kDisk));
@@ -47,7 +48,7 @@ TEST_F(Files, ADumpFromAFullXfsMountedOnItsNameIsWrittenAsAPlainWriteWritesIt)
     std::filesystem::remove(folder + "/spare");
     ::sync();
     const auto mounted = test_support::MountPoint::Bind(dump, name);
-    if (!mounted.Mounted()) GTEST_SKIP() << mounted.Why();
+    if (!mounted.Mounted()) SKIP_AS_THE_HOST_LACKS() << mounted.Why();
 
     for (const std::size_t longer : {std::size_t{0}, kBlock, 2 * kBlock}) {
         SCOPED_TRACE(longer);
@@ -66,13 +67,13 @@ TEST_F(Files, SettingsSharingTheirBlocksWithACopyOnAFullXfsStayWhole)
 {
     const std::string folder = Path("volume");
     const auto volume = LoopVolume::Xfs(Path("volume.img"), folder, 300);
-    if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+    if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
     const std::string settings = folder + "/orvane.ini";
     const std::string copy = folder + "/orvane.ini.bak";
     const std::string old_text(20000, 'o');
     ASSERT_TRUE(WriteWholeFile(settings, old_text, Durability::kDisk));
     if (!test_support::RunsWell({"cp", "--reflink=always", settings, copy})) {
-        GTEST_SKIP() << "this xfs makes no reflink copy (cp --reflink=always failed)";
+        SKIP_AS_THE_HOST_LACKS() << "this xfs makes no reflink copy (cp --reflink=always failed)";
     }
     test_support::FillUp(folder);
     ::sync();
@@ -121,7 +122,7 @@ TEST_F(Files, SettingsSharingTheirBlocksOnAnXfsWithRoomForLessThanThemStayWhole)
             SCOPED_TRACE(std::string(c.what) + ", " + what);
             const std::string volume_folder = Path("volume");
             const auto volume = LoopVolume::Xfs(Path("volume.img"), volume_folder, 300);
-            if (!volume.Mounted()) GTEST_SKIP() << volume.Why();
+            if (!volume.Mounted()) SKIP_AS_THE_HOST_LACKS() << volume.Why();
             const std::string home = volume_folder + "/home";
             std::filesystem::create_directory(home);
             const std::string settings = home + "/orvane.ini";
@@ -129,7 +130,7 @@ TEST_F(Files, SettingsSharingTheirBlocksOnAnXfsWithRoomForLessThanThemStayWhole)
             const std::string old_text(c.size, 'o');
             ASSERT_TRUE(WriteWholeFile(settings, old_text, Durability::kDisk));
             if (!test_support::RunsWell({"cp", "--reflink=always", settings, copy})) {
-                GTEST_SKIP() << "this xfs makes no reflink copy (cp --reflink=always failed)";
+                SKIP_AS_THE_HOST_LACKS() << "this xfs makes no reflink copy (cp --reflink=always failed)";
             }
             test_support::FillUpBut(volume_folder, c.left);
             // Room enough for the text by the count a rule might trust.
@@ -139,12 +140,12 @@ TEST_F(Files, SettingsSharingTheirBlocksOnAnXfsWithRoomForLessThanThemStayWhole)
             std::string name = settings;
             if (where == Where::kAppendOnlyFolder) {
                 append_only.emplace(home);
-                if (!append_only->Set()) GTEST_SKIP() << append_only->Why();
+                if (!append_only->Set()) SKIP_AS_THE_HOST_LACKS() << append_only->Why();
             } else if (where == Where::kMountedOnTheirName) {
                 name = Path("orvane.ini");
                 ASSERT_TRUE(WriteWholeFile(name, ""));
                 bound.emplace(test_support::MountPoint::Bind(settings, name));
-                if (!bound->Mounted()) GTEST_SKIP() << bound->Why();
+                if (!bound->Mounted()) SKIP_AS_THE_HOST_LACKS() << bound->Why();
             }
 
             std::string reason;

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "support/child_process.h"
@@ -46,6 +48,16 @@ inline bool BecomeRootOfANewUserNamespace()
     return ::unshare(CLONE_NEWUSER) == 0 && WriteOwnSetting("/proc/self/uid_map", "0 " + user + " 1\n") &&
            WriteOwnSetting("/proc/self/setgroups", "deny") &&
            WriteOwnSetting("/proc/self/gid_map", "0 " + group + " 1\n") && ::geteuid() == 0;
+}
+
+// True when the process runs more than one thread, as under qemu-user
+// (a thread of the emulator's own, in every child too): the kernel makes
+// no user namespace for such a process (EINVAL).
+inline bool Threaded()
+{
+    std::error_code error;
+    const std::filesystem::directory_iterator threads("/proc/self/task", error);
+    return !error && std::distance(threads, std::filesystem::directory_iterator()) > 1;
 }
 
 // In a child: becomes a user (as above), then root of a user namespace of

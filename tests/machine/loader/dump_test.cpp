@@ -21,6 +21,7 @@
 #include "machine/loader/dump_writer.h"
 #include "machine/loader/memory_image.h"
 #include "platform/file_system.h"
+#include "support/host_lacks.h"
 #include "support/temp_dir.h"
 #ifndef _WIN32
 #include "support/file_size_limit.h"
@@ -425,7 +426,7 @@ TEST_F(DumpFailureTest, ADumpInPlacePastTheSizeLimitLeavesTheLastOneAsItWas)
     InTempFolder folder;
     std::filesystem::create_directory("full");
     const auto full = test_support::MountPoint::Tmpfs("full", "size=64k,nr_inodes=2");
-    if (!full.Mounted()) GTEST_SKIP() << full.Why();
+    if (!full.Mounted()) SKIP_AS_THE_HOST_LACKS() << full.Why();
     const std::string name = "full/" + kAssembled;
     ASSERT_TRUE(platform::WriteWholeFile(name, "LAST"));
     for (int lang : {0, 1}) {

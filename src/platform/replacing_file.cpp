@@ -163,8 +163,7 @@ void ReplacingFile::Open()
         break;
     }
     // A folder that lets no name in it be renamed or removed would keep the
-    // new file for good; and where no new file's name fits beside the name,
-    // none can be made.
+    // new file for good; where no new file's name fits, none can be made.
     const std::size_t longest = steps::LongestName(FolderOf(replaced_));
     if (found.folder_keeps_names || longest < kDecoration) {
         OpenInPlace();
@@ -227,18 +226,23 @@ void ReplacingFile::OpenInPlace()
 
 bool ReplacingFile::Write(std::string_view text)
 {
+    return Write(TextInPieces{text.size(), [text](const auto& put) { put(text); }});
+}
+
+bool ReplacingFile::Write(const TextInPieces& text)
+{
     // The text is given once: a second one would be a mix of the two.
-    if (text_.data() != nullptr) Fail("The text of the file was given twice");
+    if (given_) Fail("The text of the file was given twice");
+    given_ = true;
     if (HasFailed()) return false;
-    text_ = text.data() != nullptr ? text : std::string_view("");
+    text_ = text;
     if (target_ != Target::kNewFile) {
         WriteIntoTheFile();
         return !HasFailed();
     }
-    const steps::Outcome written = steps::Write(handle_, text_);
-    // The folder's file system has no room left for the new file, where the
-    // old file has room of its own (the blocks it holds, a file mounted from
-    // another file system): the old file takes the text.
+    const steps::Outcome written = PutText(false);
+    // No room left for the new file, where the old file may have its own
+    // (the blocks it holds, another file system mounted): it takes the text.
     if (written.refusal == Refusal::kNoRoom && replacing_) {
         no_room_ = written.reason;
         GoInPlace(written.reason);
@@ -270,7 +274,7 @@ void ReplacingFile::GoInPlace(const std::string& why)
 void ReplacingFile::WriteIntoTheFile()
 {
     if (target_ == Target::kDevice) {
-        Check(steps::Write(handle_, text_));
+        Check(PutText(false));
         return;
     }
     // Too little room for the text fails before a byte of the file changes.
@@ -279,7 +283,7 @@ void ReplacingFile::WriteIntoTheFile()
     // them; then those past it go: none of the blocks the text needs is
     // given back before it is in. Where the blocks are not written over but
     // replaced (copy-on-write), zeros would take the room twice: all go.
-    const std::uint64_t kept = copy_on_write_ ? 0 : std::min<std::uint64_t>(old_size_, text_.size());
+    const std::uint64_t kept = copy_on_write_ ? 0 : std::min<std::uint64_t>(old_size_, text_.size);
     static const char kZeros[kZeroPiece] = {};
     while (zeroed_ < kept) {
         const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(kept - zeroed_, kZeroPiece));
@@ -292,38 +296,53 @@ void ReplacingFile::WriteIntoTheFile()
     const steps::Outcome cut = EndAt(kept);
     changed_ = changed_ || Length() != old_size_;
     if (!Check(cut)) return;
-    const steps::Outcome written = steps::WriteAt(handle_, 0, text_);
+    const steps::Outcome written = PutText(true);
     placed_ = written.written;
     changed_ = changed_ || placed_ > 0;
     Check(written);
 }
 
+// The text from its first byte, a piece at a time: over the file in place
+// from its start, or where the handle stands.
+steps::Outcome ReplacingFile::PutText(bool in_place)
+{
+    steps::Outcome outcome;
+    text_.make([&](std::string_view piece) {
+        const std::uint64_t before = outcome.written;
+        outcome = in_place ? steps::WriteAt(handle_, before, piece) : steps::Write(handle_, piece);
+        outcome.written += before;
+        return !outcome.Failed();
+    });
+    if (!outcome.Failed() && outcome.written != text_.size) {
+        outcome.refusal = Refusal::kAnyOtherFailure;
+        outcome.reason = "The pieces of the text were not as long as the text";
+    }
+    return outcome;
+}
+
 // Makes sure the text fits the file in place, changing none of its bytes:
-// only room beyond the blocks it holds is needed, reserved where the file
-// system can (the kernel deciding whose blocks this process may take), else
-// counted against the blocks free to this process. Root's own reserve is
-// not counted: a text that would need it is refused.
+// room beyond the blocks it holds is reserved where the file system can
+// (the kernel deciding whose blocks this process may take), else counted
+// against those free to this process (root's reserve is not counted).
 bool ReplacingFile::MakeRoom()
 {
-    const std::uint64_t size = text_.size();
+    const std::uint64_t size = text_.size;
     steps::Room room;
     if (!Check(steps::RoomOf(handle_, size, room))) return false;
     copy_on_write_ = !room.over_in_place;
     // An empty text needs no room: the file is only cut.
     if (size == 0) return true;
-    // Blocks not written over in place count as none held: every one takes
-    // new room, as a new file's would. Where the new file found none, the
-    // old one is not emptied on the chance of more.
+    // Blocks not written over in place count as none held: each takes new
+    // room, as a new file's would; where that found none, none is hoped for.
     if (copy_on_write_ && !no_room_.empty()) {
         Fail(no_room_);
         return false;
     }
     const std::uint64_t held =
-        copy_on_write_ ? 0 : steps::HeldUnits(room.size, room.allocated, room.unit, room.per_block);
+        copy_on_write_ ? 0 : steps::HeldUnits(old_size_, room.allocated, room.unit, room.per_block);
     if (steps::RoomEnough(size, held, room.unit, 0, room.per_block)) return true;
-    // Beyond the blocks held, from the end of the last one. Where the bytes
-    // fit those blocks but their indirect blocks do not, there is no range
-    // to reserve: they are counted.
+    // Beyond the blocks held, from the end of the last one; where only the
+    // indirect blocks do not fit, nothing is reserved: they are counted.
     const std::uint64_t from = held * room.unit;
     if (!copy_on_write_ && size > from) {
         const steps::Outcome reserved = steps::Reserve(handle_, from, size - from);
@@ -455,13 +474,11 @@ steps::Outcome ReplacingFile::EndAt(std::uint64_t length)
 void ReplacingFile::SettleFailedWrite()
 {
     if (!changed_) return;
-    // What the file is known to start with, after which it is cut, never
-    // before: the old text put back over it where it is in hand (in the
-    // blocks it kept), else the new bytes that went in; and the old bytes
-    // after those, where they reach past all the failed write changed and
-    // no cut took them (as where a cut alone changed the file). Failures
-    // here are not reported: the first one has been, and what is left says
-    // what became of the file.
+    // What the file is known to start with, and is cut after, never before:
+    // the old text put back where it is in hand, else the new bytes that
+    // went in; then the old bytes after those, where these reach past all
+    // the failed write changed and no cut took them. Failures here are not
+    // reported: the first one has been, and what is left says the rest.
     const bool putting_back = old_text_.has_value();
     const std::uint64_t old_size = putting_back ? old_text_->size() : old_size_;
     std::uint64_t known = putting_back ? steps::WriteAt(handle_, 0, *old_text_).written : placed_;

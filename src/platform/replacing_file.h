@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,15 @@ struct Left {
     friend bool operator==(const Left&, const Left&) = default;
 };
 
-// A file written whole or not at all, from a text in hand. The text goes to
+// A text made a piece at a time, so that a large one need not be held whole:
+// `make` hands its pieces in order to `put` (which returns false to stop),
+// each time it is asked, and they are the same `size` bytes each time.
+struct TextInPieces {
+    std::uint64_t size = 0;
+    std::function<void(const std::function<bool(std::string_view)>& put)> make;
+};
+
+// A file written whole or not at all, from a text in hand (or in pieces). The text goes to
 // a new, hidden file beside the name, and Commit puts it in the old one's
 // place: a Ctrl+C, a hang-up or a kill at any moment leaves the old file or
 // the new one, whole; a failure leaves the old one as it was and no new one.
@@ -66,21 +75,20 @@ struct Left {
 // and where the new file cannot take the old one's traits. A file that a
 // write in place made, where nothing was, goes again when it fails.
 //
-// A file written in place gives back none of the blocks its text needs
-// before the text is in. Room beyond the blocks its data holds is made sure
-// of first: too little (or a size past the process's limit) fails with the
-// file as it was, and what was reserved is given back. Then the bytes the
-// text will cover become zeros, those past it go, and the text is written
-// from the start: whatever ends the program meanwhile leaves old bytes (some
-// of them zeros) or new ones followed by zeros, never new bytes followed by
-// old ones. That is done only on a file system known to write a file's
-// blocks over where they stand; on any other (copy-on-write, blocks another
-// file shares, one that cannot be told) the file is refused as it was where
-// the new file found no room, and elsewhere emptied first once the whole
-// text fits in the room free. After a failed write the old text goes back
-// where it is in hand (`old_text`), else the file is cut to the new bytes
-// that went in, never below the bytes it is known to hold; a flush or close
-// that fails after every new byte leaves them.
+// A file written in place keeps the blocks its text needs until the text is
+// in. Room beyond the blocks its data holds is made sure of first: too
+// little (or a size past the process's limit) fails with the file as it
+// was, what was reserved given back. Then the bytes the text will cover
+// become zeros, those past it go, and the text is written from the start:
+// whatever ends the program meanwhile leaves old bytes (some zeros) or new
+// ones followed by zeros, never new bytes followed by old ones. So only on
+// a file system known to write blocks over where they stand; on any other
+// (copy-on-write, shared blocks, one that cannot be told) the file is
+// refused as it was where the new file found no room, else emptied first
+// once the whole text fits in the room free. After a failed write the old
+// text goes back where it is in hand (`old_text`), else the file is cut to
+// the new bytes that went in, never below what it is known to hold; a flush
+// or close that fails after every new byte leaves them.
 //
 // Another program's regular file put at the name meanwhile is replaced
 // whole (the last to save wins) only where a plain open could write it, and
@@ -103,6 +111,7 @@ public:
     // included; the first failure's reason stays. Commit once, after the
     // Write, also after a failure: it settles what the failure left.
     bool Write(std::string_view text);
+    bool Write(const TextInPieces& text);  // what `make` takes must outlive Commit too
     // A string made for the call would be gone by Commit.
     template <typename Text>
         requires std::is_same_v<std::remove_cvref_t<Text>, std::string> && (!std::is_lvalue_reference_v<Text>)
@@ -144,6 +153,7 @@ private:
     void WriteAtAFreeName(const std::string& why, bool only_copy);
     void WriteThroughTheName();
     void WriteIntoTheFile();
+    replacing_steps::Outcome PutText(bool in_place);
     bool MakeRoom();
     void FinishInPlace();
     void SettleFailedWrite();
@@ -159,7 +169,8 @@ private:
     std::string native_;  // the name as the system takes it
     Durability durability_;
     std::optional<std::string_view> old_text_;
-    std::string_view text_;      // the text, once Write has it
+    TextInPieces text_;          // the text, once Write has it
+    bool given_ = false;         // Write has had a text
     Handle handle_ = kNoHandle;  // what the text is written to
     Handle opened_ = kNoHandle;  // the old file, opened for writing as it was (where the system keeps it so)
     Target target_ = Target::kNewFile;

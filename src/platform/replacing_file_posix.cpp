@@ -217,10 +217,9 @@ Outcome TakeFreeNameOtherwise(const std::filesystem::path& from, const std::file
 // ext2, ext3 and ext4 share their magic number.
 constexpr unsigned long kExtMagic = 0xEF53;
 
-// File systems known to write a file's blocks over where they stand: ext2,
-// ext3, ext4, xfs (where no other file shares them), tmpfs, vfat and exfat.
-// Any other (btrfs, bcachefs, ZFS, overlayfs, which copies a file of its
-// lower layer up whole, FUSE, NFS, CIFS, 9p, f2fs, nilfs2) may take new
+// File systems known to write a file's blocks over where they stand (xfs
+// where no other file shares them). Any other (btrfs, ZFS, overlayfs, which
+// copies a lower layer's file up whole, FUSE, NFS, f2fs ...) may take new
 // room for every block written.
 bool WritesOverInPlace(unsigned long file_system) noexcept
 {
@@ -401,8 +400,7 @@ Outcome OpenInPlace(const std::string& native, Handle& handle, bool& regular, bo
 {
     // The open itself says whether it made the file: first one that makes
     // it only where nothing has the name, then the plain open of what is
-    // there. Not truncating: the bytes are written over, and the file cut to
-    // its length at the end.
+    // there. Not truncating: the bytes are written over.
     constexpr int kPlain = O_WRONLY | O_CREAT | O_CLOEXEC;
     int fd = Uninterrupted([&] { return ::open(native.c_str(), kPlain | O_EXCL, 0666); });
     bool making = fd >= 0;
@@ -477,7 +475,6 @@ Outcome RoomOf(Handle handle, std::uint64_t size, Room& room)
     // whose room cannot be told leaves it to the write to find out (unit 0).
     struct statfs kind {};
     const auto file_system = ::fstatfs(fd, &kind) == 0 ? static_cast<unsigned long>(kind.f_type) : 0;
-    room.size = static_cast<std::uint64_t>(info.st_size);
     room.over_in_place = WritesOverInPlace(file_system) && !SharesBlocks(fd);
     if (WritesOverInPlace(file_system) && !room.over_in_place && size > 0) {
         // Blocks another file shares (a reflink copy) are given to this one

@@ -124,23 +124,22 @@ Removal RemoveIfStillThere(const Whereabouts& where) noexcept;
 // The file found at `name`, opened for writing over its bytes (not
 // truncated); kNameTaken when the name leads to another file by now.
 Outcome OpenToOverwrite(const std::filesystem::path& name, const FileIdentity& identity, Handle& handle);
-// What the file system tells of an open regular file, for the room its
-// text needs written over it in place.
+// What the file system tells of an open regular file, for the room a text
+// written over it in place needs.
 struct Room {
     bool over_in_place = false;    // its blocks are known to be written over where they stand
-    std::uint64_t size = 0;        // its length
     std::uint64_t allocated = 0;   // the bytes of all the blocks it holds (its data's, its tree's, past its end)
     std::uint64_t unit = 0;        // the file system's block or cluster (0: not known)
     std::uint64_t free_units = 0;  // those free to this process
     std::uint64_t per_block = 0;   // numbers an indirect block holds, where the file's blocks are found so (ext2)
 };
-// The facts, read once blocks another file shares have been unshared where
-// the file system can and `size` (the text's) is not 0; a size past the
-// process's limit (ulimit -f) fails, as the write would partway.
+// The facts, once blocks another file shares have been unshared where the
+// text (`size` bytes) is not empty; kNoRoom where there was no room for them,
+// and a size past the process's limit fails, as the write would partway.
 Outcome RoomOf(Handle handle, std::uint64_t size, Room& room);
-// Blocks for [from, from + length), past the file's data, its length kept:
-// kNoRoom where too few are free to this process (some may have been
-// taken), kUnsupported where the file system reserves nothing.
+// Blocks for [from, from + length) past the file's data, its length kept:
+// kNoRoom where too few are free to this process (some may be taken),
+// kUnsupported where the file system reserves nothing.
 Outcome Reserve(Handle handle, std::uint64_t from, std::uint64_t length);
 Outcome NoRoom();  // the system's failure for too little room
 // The file's length becomes `size`; it holds no block past it. (A hole
@@ -177,12 +176,10 @@ constexpr std::uint64_t WholeUnits(std::uint64_t count, std::uint64_t unit)
     return count / unit + (count % unit != 0 ? 1 : 0);
 }
 
-// The blocks that a file system which maps a file's blocks through
-// indirect blocks (ext2, ext3) takes for `data` blocks of it, besides
-// them: twelve are found from the file itself, the next ones through a
-// block of `per_block` numbers, then through two and three levels of such
-// blocks. 0 where `per_block` is 0 (a file system that keeps no such
-// blocks, or whose own are not known).
+// The blocks ext2 and ext3 take besides `data` blocks of a file to find
+// them: twelve are found from the file itself, the next through a block of
+// `per_block` numbers, then through two and three levels of such blocks. 0
+// where `per_block` is 0 (a file system that keeps none, or not known).
 constexpr std::uint64_t IndirectBlocks(std::uint64_t data, std::uint64_t per_block)
 {
     constexpr std::uint64_t kDirect = 12;
@@ -196,10 +193,9 @@ constexpr std::uint64_t IndirectBlocks(std::uint64_t data, std::uint64_t per_blo
     return 1 + (1 + per_block) + 1 + WholeUnits(singles, per_block) + singles;
 }
 
-// The whole units a file of `size` bytes holds for its data, with the
-// indirect blocks that hold their numbers (see IndirectBlocks), where its
-// `allocated` bytes take them all; a file with fewer (sparse) counts as
-// holding none. Blocks past its end or of its attributes do not count.
+// The whole units a file of `size` bytes holds for its data and their
+// indirect blocks, where its `allocated` bytes take them all (past its end
+// or of its attributes, no more count); a sparse file holds none.
 constexpr std::uint64_t HeldUnits(std::uint64_t size, std::uint64_t allocated, std::uint64_t unit,
                                   std::uint64_t per_block = 0)
 {
@@ -209,12 +205,10 @@ constexpr std::uint64_t HeldUnits(std::uint64_t size, std::uint64_t allocated, s
     return allocated / unit >= held ? held : 0;
 }
 
-// Whether `size` bytes written over a file from its start fit: what they
-// take in whole units (blocks, clusters), with the indirect blocks that hold
-// their numbers where the file system keeps such (`per_block` numbers a
-// block, see IndirectBlocks), less the `held` units the file keeps while it
-// is written over, against the units free. A unit of 0 tells nothing: they
-// fit, and the write finds out.
+// Whether `size` bytes written over a file from its start fit: the whole
+// units (blocks, clusters) they take with their indirect blocks, less the
+// `held` units the file keeps while it is written over, against the units
+// free. A unit of 0 tells nothing: they fit, and the write finds out.
 constexpr bool RoomEnough(std::uint64_t size, std::uint64_t held, std::uint64_t unit, std::uint64_t free_units,
                           std::uint64_t per_block = 0)
 {

@@ -511,7 +511,6 @@ Outcome RoomOf(Handle handle, std::uint64_t, Room& room)
     if (!::GetFileInformationByHandleEx(AsHandle(handle), FileStandardInfo, &standard, sizeof standard)) {
         return Failure(::GetLastError());
     }
-    room.size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
     room.allocated = static_cast<std::uint64_t>(std::max<LONGLONG>(standard.AllocationSize.QuadPart, 0));
     room.over_in_place = WritesOverInPlace(AsHandle(handle));
     // The clusters free to this user (quotas counted), of the file's own

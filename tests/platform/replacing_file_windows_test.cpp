@@ -298,7 +298,7 @@ TEST(WindowsFiles, TheCallsOfAWriteInPlace)
     steps::Room room;
     ASSERT_FALSE(steps::RoomOf(handle, 1 << 20, room).Failed());
     EXPECT_EQ(room.over_in_place, !test_support::UnderWine());
-    EXPECT_EQ(room.size, 9u);
+    EXPECT_GE(room.allocated, 9u);
     EXPECT_GT(room.unit, 0u);
     EXPECT_GT(room.free_units, 0u);
     const steps::Outcome too_much = steps::Reserve(handle, room.unit, std::uint64_t{1} << 60);

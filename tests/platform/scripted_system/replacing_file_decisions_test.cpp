@@ -1090,6 +1090,56 @@ TEST(ReplacingFileDecisions, ATextGivenTwiceFails)
     EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", kOld}}));
 }
 
+// A text made a piece at a time goes in piece by piece, where it goes
+// whole otherwise; where the new file runs out of room it is made again for
+// the old file. Pieces that are not as long as the text said fail the save
+// before it takes the name.
+TEST(ReplacingFileDecisions, ATextInPiecesIsMadeAsOftenAsItIsWritten)
+{
+    struct Way {
+        const char* what;
+        std::function<void(System&)> setup;
+        std::uint64_t size;
+        std::string reason;
+        std::string after;
+        std::vector<std::string> writes;  // the calls that write, in their order
+        int made;                         // how often the pieces were made
+    };
+    const Way ways[] = {
+        {"into a new file", OldFile, 8, "", "NEWPARTS", {"Write NEW", "Write PARTS"}, 1},
+        {"again into the old file where the new one ran out of room",
+         [](System& s) {
+             s.MakeFile("file", "OLDER! OLDER!");
+             s.room = 5;
+         },
+         8, "", "NEWPARTS", {"Write NEW", "Write PARTS", "WriteAt 0 8 zeros", "WriteAt 0 NEW", "WriteAt 3 PARTS"}, 2},
+        {"pieces shorter than the text", OldFile, 9, "The pieces of the text were not as long as the text", kOld,
+         {"Write NEW", "Write PARTS"}, 1},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        System system;
+        way.setup(system);
+        int made = 0;
+        {
+            ReplacingFile file("file");
+            file.Write(platform::TextInPieces{way.size, [&](const auto& put) {
+                                                  ++made;
+                                                  if (put("NEW")) put("PARTS");
+                                              }});
+            EXPECT_EQ(file.Commit(), way.reason.empty());
+            EXPECT_EQ(file.Reason(), way.reason);
+        }
+        EXPECT_EQ(system.Listing(), (std::map<std::string, std::string>{{"file", way.after}}));
+        std::vector<std::string> writes;
+        for (const scripted::Call& call : system.calls) {
+            if (call.text.rfind("Write", 0) == 0) writes.push_back(call.text);
+        }
+        EXPECT_EQ(writes, way.writes);
+        EXPECT_EQ(made, way.made);
+    }
+}
+
 // Where the new file runs out of room and the old file cannot take the
 // bytes (gone meanwhile), the new file goes all the same: on Windows its
 // own handle, which shares nothing, is closed before it is removed.

@@ -310,8 +310,7 @@ Outcome RoomOf(Handle handle, std::uint64_t size, Room& room)
     if (scripted.Failed()) return scripted;
     const int file = system.FileOf(handle);
     room.over_in_place = !system.copy_on_write;
-    room.size = system.Bytes(file).size();
-    room.allocated = room.size + system.Reserved(file);
+    room.allocated = system.Bytes(file).size() + system.Reserved(file);
     room.unit = system.room ? 1 : 0;
     room.free_units = system.room.value_or(0);
     return {};

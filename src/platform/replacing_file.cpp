@@ -192,11 +192,8 @@ void ReplacingFile::MakeNewFile(std::size_t longest_name)
         // a new one while the old file, which needs none, is at the name.
         // Any other failure leaves the old file as it was.
         if (made.refusal == Refusal::kNoRoom) no_room_ = made.reason;
-        if (made.refusal == Refusal::kFolderRefuses || (made.refusal == Refusal::kNoRoom && replacing_)) {
-            OpenInPlace();
-        } else {
-            Fail(made.reason);
-        }
+        if (made.refusal == Refusal::kFolderRefuses || (!no_room_.empty() && replacing_)) return OpenInPlace();
+        Fail(made.reason);
         return;
     }
     if (!replacing_) return;
@@ -216,9 +213,7 @@ void ReplacingFile::OpenInPlace()
     } else {
         target_ = Target::kDevice;
         bool regular = false;
-        if (!Check(WhileHeldByAnother([&] { return steps::OpenInPlace(native_, handle_, regular, made_); }))) {
-            return;
-        }
+        if (!Check(WhileHeldByAnother([&] { return steps::OpenInPlace(native_, handle_, regular, made_); }))) return;
         if (regular) target_ = Target::kFile;
     }
     written_ = steps::Locate(replaced_, handle_);

@@ -13,11 +13,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <optional>
 
 #include "platform/replacing_file_steps.h"
@@ -223,12 +225,9 @@ constexpr unsigned long kExtMagic = 0xEF53;
 // room for every block written.
 bool WritesOverInPlace(unsigned long file_system) noexcept
 {
-    constexpr unsigned long kXfs = 0x58465342;
-    constexpr unsigned long kTmpfs = 0x01021994;
-    constexpr unsigned long kVfat = 0x4d44;
-    constexpr unsigned long kExfat = 0x2011BAB0;
-    return file_system == kExtMagic || file_system == kXfs || file_system == kTmpfs || file_system == kVfat ||
-           file_system == kExfat;
+    // ext2/3/4, xfs, tmpfs, vfat, exfat
+    constexpr unsigned long kKnown[] = {kExtMagic, 0x58465342, 0x01021994, 0x4d44, 0x2011BAB0};
+    return std::find(std::begin(kKnown), std::end(kKnown), file_system) != std::end(kKnown);
 }
 
 // Whether another file shares any of the file's blocks (a reflink copy);

@@ -101,6 +101,8 @@ public:
     void Put(char) { ++n_; }
     void Put(std::string_view text) { n_ += text.size(); }
     void Blanks(std::size_t k) { n_ += k; }
+    // A text only counted (see DumpSource::SourceBytes).
+    void Add(std::size_t bytes) { n_ += bytes; }
     template <std::size_t N>
     void PutHead(const char (&)[N], std::size_t used)
     {

@@ -223,6 +223,23 @@ private:
     std::int64_t count_ = 0;
 };
 
+// The source text of line l in the row of a, made or only counted; false
+// where the line shows none. `text` is the room it is made in.
+template <class Row>
+bool PutSource(Row& row, const DumpSource& source, std::int32_t l, std::int32_t a, std::string& text)
+{
+    if constexpr (Row::kWritesText) {
+        text.clear();
+        if (!source.AppendSource(text, l, a)) return false;
+        row.Put(text);
+    } else {
+        std::size_t bytes = 0;
+        if (!source.SourceBytes(l, a, bytes)) return false;
+        row.Add(bytes);
+    }
+    return true;
+}
+
 // The memory rows, handed on in pieces or counted: one walk for both, so
 // that the count is the text's size exactly. It ends early where the
 // pieces are refused.
@@ -237,7 +254,7 @@ void PutMemoryRows(Row& row, const DumpDesc& d, const DumpSource& source, const 
     const LabelCell no_labels;
     LabelCell labels;
     std::int32_t next_labelled = source.NextLabelled(0);
-    std::string line_text;  // a source line's part of its row
+    std::string line_text;  // a source line's part of its row, made
     for (std::int32_t a = 0; a < end && !row.Stopped(); ++a) {
         row.PutHead(address.Hex(), 6);
         const bool labelled = a >= next_labelled;
@@ -248,13 +265,7 @@ void PutMemoryRows(Row& row, const DumpDesc& d, const DumpSource& source, const 
         PutLabelColumn(row, d, c, address, labelled ? labels : no_labels);
         columns.Put(row, m.Memory[a], m.RunKazu[a]);
         const std::int32_t l = source.LineAt(a);
-        if (l >= 0 && l != last_written) {
-            line_text.clear();
-            if (source.AppendSource(line_text, l, a)) {
-                row.Put(line_text);
-                last_written = l;
-            }
-        }
+        if (l >= 0 && l != last_written && PutSource(row, source, l, a, line_text)) last_written = l;
         row.Put('\n');
         if (a == reserved_end) {
             row.Put(kLongDashLine);

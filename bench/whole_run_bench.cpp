@@ -6,7 +6,7 @@
 //
 //   whole_run_bench --sources DIR [--binary PATH] [--reference PATH]
 //                   [--modes WP,NWW,NaW,AP,NA,NH] [--files big,multi10,...]
-//                   [--repeat N] [--no-growth] [--no-small]
+//                   [--repeat N | --pairs N] [--no-growth] [--no-small]
 //
 // DIR holds the files that `make_sources.py DIR` writes (nop*, lad*, big,
 // multi10, nh_*). Without --files the matrix is: every nop* and lad* file,
@@ -16,6 +16,13 @@
 // same matrix in the same session (e.g. one built from an earlier commit) and
 // prints the ratio of each figure; both are run alternately per cell.
 // --repeat N keeps the smallest CPU time of N runs (default 1).
+// --pairs N (with --reference) runs the two binaries N times per cell in
+// interleaved pairs (the order swapped from pair to pair), each in a folder
+// of its own kept from run to run, so that the dumps are replaced as a
+// student's are; a cell shows the medians of wall time, CPU time, minor page
+// faults and peak memory, and the median of the pairs' ratios; it
+// prints only that table. Run it pinned to one core (taskset -c N): the
+// children keep the pinning.
 //
 // Besides the table it prints:
 //  - growth: CPU time per source line of lad* and nop* at 7,500, 15,000 and
@@ -53,6 +60,7 @@ struct Figures {
     double cpu_s = 0;      // user + system of the child
     double wall_s = 0;
     double max_rss_mb = 0; // peak resident set
+    long minor_faults = 0;
     double read_ms = -1, assemble_ms = -1, link_ms = -1;  // as printed by the program
 };
 
@@ -63,6 +71,7 @@ struct Options {
     std::vector<std::string> modes;
     std::vector<std::string> files;
     int repeat = 1;
+    int pairs = 0;
     bool growth = true;
     bool small = true;
 };
@@ -108,18 +117,25 @@ void ReadPhaseTimes(const std::string& console, Figures& f)
     std::sscanf(console.c_str() + start, "(%lf, %lf, %lf)", &f.read_ms, &f.assemble_ms, &f.link_ms);
 }
 
-// One run of `binary` in a fresh folder holding orvane.ini and src/<file>.
-Figures RunOnce(const std::string& binary, const std::string& mode, const fs::path& source)
+// A fresh folder holding orvane.ini, src/<file> and the console input; empty
+// when none could be made.
+fs::path MakeRunFolder(const std::string& mode, const fs::path& source)
 {
-    Figures f;
     char pattern[] = "/tmp/orvane_whole_run_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return f;
+    if (mkdtemp(pattern) == nullptr) return {};
     const fs::path dir = pattern;
     fs::create_directory(dir / "src");
     const std::string name = source.filename().string();
     fs::copy_file(source, dir / "src" / name);
     WriteFile(dir / "orvane.ini", Settings(mode, name));
     WriteFile(dir / "stdin.txt", "\n1\nsrc/" + name + "\n\n123\n");
+    return dir;
+}
+
+// One run of `binary` in `dir` (see MakeRunFolder).
+Figures RunIn(const std::string& binary, const fs::path& dir)
+{
+    Figures f;
 
     const auto begin = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -147,15 +163,83 @@ Figures RunOnce(const std::string& binary, const std::string& mode, const fs::pa
         f.cpu_s = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         f.max_rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        f.minor_faults = usage.ru_minflt;
         const std::string console = Slurp(dir / "stdout.txt");
         ReadPhaseTimes(console, f);
         f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
                console.find("Successfully Assembled!") != std::string::npos &&
                fs::exists(dir / "aaAssembledRegMry.txt") && fs::exists(dir / "aaResultantRegMry.txt");
     }
+    return f;
+}
+
+// One run of `binary` in a fresh folder, removed after it.
+Figures RunOnce(const std::string& binary, const std::string& mode, const fs::path& source)
+{
+    const fs::path dir = MakeRunFolder(mode, source);
+    if (dir.empty()) return {};
+    const Figures f = RunIn(binary, dir);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
     return f;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// --pairs: the binary and the reference alternately, each in its folder.
+void RunPairs(const Options& o, const std::string& mode, const fs::path& source)
+{
+    const std::string* binaries[] = {&o.binary, &o.reference};
+    fs::path dirs[2];
+    std::vector<Figures> runs[2];
+    bool ok = true;
+    for (int k = 0; k < 2 && ok; ++k) {
+        dirs[k] = MakeRunFolder(mode, source);
+        // The first run leaves the dumps that the measured ones replace.
+        ok = !dirs[k].empty() && RunIn(*binaries[k], dirs[k]).ok;
+    }
+    for (int i = 0; i < o.pairs && ok; ++i) {
+        for (int j = 0; j < 2 && ok; ++j) {
+            const int k = (i + j) % 2;
+            runs[k].push_back(RunIn(*binaries[k], dirs[k]));
+            ok = runs[k].back().ok;
+        }
+    }
+    for (const fs::path& dir : dirs) {
+        std::error_code ignored;
+        if (!dir.empty()) fs::remove_all(dir, ignored);
+    }
+    std::printf("%-10s %-4s", source.stem().string().c_str(), mode.c_str());
+    if (!ok) {
+        std::printf(" FAIL\n");
+        return;
+    }
+    std::vector<double> wall[2], cpu[2], faults[2], peak[2], wall_ratio, cpu_ratio;
+    for (int k = 0; k < 2; ++k) {
+        for (const Figures& f : runs[k]) {
+            wall[k].push_back(f.wall_s * 1e3);
+            cpu[k].push_back(f.cpu_s * 1e3);
+            faults[k].push_back(static_cast<double>(f.minor_faults));
+            peak[k].push_back(f.max_rss_mb);
+        }
+    }
+    for (int i = 0; i < o.pairs; ++i) {
+        wall_ratio.push_back(wall[0][static_cast<std::size_t>(i)] / wall[1][static_cast<std::size_t>(i)]);
+        if (cpu[1][static_cast<std::size_t>(i)] > 0) {
+            cpu_ratio.push_back(cpu[0][static_cast<std::size_t>(i)] / cpu[1][static_cast<std::size_t>(i)]);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        std::printf("  %8.2f %8.2f %7.0f %6.2f", Median(wall[k]), Median(cpu[k]), Median(faults[k]), Median(peak[k]));
+    }
+    std::printf("  %6.3fx %6.3fx  %6.3fx %6.3fx\n", Median(wall[0]) / Median(wall[1]), Median(cpu[0]) / Median(cpu[1]),
+                Median(wall_ratio), Median(cpu_ratio));
 }
 
 Figures Run(const std::string& binary, const std::string& mode, const fs::path& source, int repeat)
@@ -193,7 +277,7 @@ void Usage()
 {
     std::puts("usage: whole_run_bench --sources DIR [--binary PATH] [--reference PATH]\n"
               "                       [--modes WP,NWW,NaW,AP,NA,NH] [--files big,multi10,...]\n"
-              "                       [--repeat N] [--no-growth] [--no-small]\n"
+              "                       [--repeat N | --pairs N] [--no-growth] [--no-small]\n"
               "DIR: the files of make_sources.py DIR. See the head of bench/whole_run_bench.cpp.");
 }
 
@@ -210,11 +294,13 @@ std::optional<Options> Parse(int argc, char** argv)
         else if (a == "--modes") o.modes = Split(value());
         else if (a == "--files") o.files = Split(value());
         else if (a == "--repeat") o.repeat = std::max(1, std::atoi(value().c_str()));
+        else if (a == "--pairs") o.pairs = std::max(1, std::atoi(value().c_str()));
         else if (a == "--no-growth") o.growth = false;
         else if (a == "--no-small") o.small = false;
         else return std::nullopt;
     }
     if (o.sources.empty() || !fs::is_directory(o.sources)) return std::nullopt;
+    if (o.pairs > 0 && o.reference.empty()) return std::nullopt;
     if (o.modes.empty()) o.modes = {"WP", "NWW", "NaW", "AP", "NA", "NH"};
     if (o.files.empty()) {
         for (const char* f : {"nop7500", "nop15000", "nop30000", "nop60000", "lad3750", "lad7500", "lad15000",
@@ -247,6 +333,20 @@ int main(int argc, char** argv)
     const bool with_reference = !o.reference.empty();
     std::printf("binary: %s\n", o.binary.c_str());
     if (with_reference) std::printf("reference: %s\n", o.reference.c_str());
+    if (o.pairs > 0) {
+        std::printf("%d interleaved pairs per cell: medians of wall ms, CPU ms (user+sys), minor faults, peak RSS MB\n\n",
+                    o.pairs);
+        std::printf("%-10s %-4s  %8s %8s %7s %6s  %8s %8s %7s %6s  %7s %7s  %7s %7s\n", "file", "mode", "wall", "cpu",
+                    "minflt", "peak", "ref wall", "ref cpu", "minflt", "peak", "wall x", "cpu x", "pairs:w", "cpu");
+        for (const std::string& file : o.files) {
+            for (const std::string& mode : o.modes) {
+                if ((mode == "NH") != IsNh(file)) continue;
+                RunPairs(o, mode, fs::path(o.sources) / (file + ".cas"));
+                std::fflush(stdout);
+            }
+        }
+        return 0;
+    }
     std::printf("CPU = user+sys of the whole run; MB = peak RSS; (read, assemble, link) ms as printed\n\n");
     std::printf("%-10s %-4s %38s", "file", "mode", "binary: cpu, rss, (read, asm, link)");
     if (with_reference) std::printf(" %38s %9s %9s", "reference", "cpu x", "rss x");

@@ -94,9 +94,12 @@ TEST(E2eHarness, EachCtrlCIsSentOnceTheConsoleHoldsItsText)
         {"n=0; trap 'n=$((n+1)); echo caught $n; [ $n = 2 ] && exit 5' INT; echo running; "
          "while :; do sleep 0.05; done",
          {"running", "caught 1"}},
+        // A press some time after the one before: long enough that a
+        // loaded machine lets the shell catch the first before the second
+        // comes (two pending ones would be one).
         {"n=0; trap 'n=$((n+1)); echo caught $n; [ $n = 2 ] && exit 5' INT; echo running; "
          "while :; do sleep 0.05; done",
-         {"running", "+100"}},
+         {"running", "+500"}},
         // A text counts only where it comes after the text before: the
         // "menu" shown before "running" does not send the second Ctrl+C.
         {"n=0; trap 'n=$((n+1)); [ $n = 2 ] && exit 5; echo menu' INT; echo menu; echo running; "

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "machine/loader/dump_text.h"
 #include "machine/loader/image_family.h"
 
 namespace loader {
@@ -61,8 +60,32 @@ std::int32_t RecordDumpSource<F>::LineAt(std::int32_t a) const
     }
 }
 
+bool DumpSource::SourceBytes(std::int32_t l, std::int32_t a, std::size_t& bytes) const
+{
+    std::string text;
+    if (!AppendSource(text, l, a)) return false;
+    bytes = text.size();
+    return true;
+}
+
 template <class F>
 bool RecordDumpSource<F>::AppendSource(std::string& out, std::int32_t l, std::int32_t a) const
+{
+    return PutSource(out, l, a);
+}
+
+template <class F>
+bool RecordDumpSource<F>::SourceBytes(std::int32_t l, std::int32_t a, std::size_t& bytes) const
+{
+    Utf8Count count;
+    if (!PutSource(count, l, a)) return false;
+    bytes = count.bytes;
+    return true;
+}
+
+template <class F>
+template <class Out>
+bool RecordDumpSource<F>::PutSource(Out& out, std::int32_t l, std::int32_t a) const
 {
     const auto& lines = F::Lines(b_);
     if (l < 0 || static_cast<std::size_t>(l) >= lines.size()) return false;
@@ -88,7 +111,7 @@ bool RecordDumpSource<F>::AppendSource(std::string& out, std::int32_t l, std::in
     // The label left-aligned in two columns at least.
     const std::size_t columns = labelled ? F::Width(line.LabelText) : 0;
     if (labelled) AppendUtf8<F>(out, line.LabelText);
-    if (columns < 2) AppendBlanks(out, 2 - columns);
+    if (columns < 2) out.append(2 - columns, ' ');
     out += ' ';
     op_and_operands();
     return true;

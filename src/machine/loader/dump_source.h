@@ -41,6 +41,10 @@ public:
     // Appends the source text of line l for the row of a. False when the
     // line shows no text (then it does not count as written).
     virtual bool AppendSource(std::string& out, std::int32_t l, std::int32_t a) const = 0;
+    // The bytes AppendSource appends for line l in the row of a (`bytes`);
+    // false where it appends none. A source may count them without making
+    // the text: every line of a dump is counted before it is written.
+    virtual bool SourceBytes(std::int32_t l, std::int32_t a, std::size_t& bytes) const;
 };
 
 // The wide records (lines through the machine's AdrToLine) or the narrow
@@ -59,8 +63,13 @@ public:
     std::int32_t NextLabelled(std::int32_t a) const override;
     std::int32_t LineAt(std::int32_t a) const override;
     bool AppendSource(std::string& out, std::int32_t l, std::int32_t a) const override;
+    bool SourceBytes(std::int32_t l, std::int32_t a, std::size_t& bytes) const override;
 
 private:
+    // AppendSource's text, made in a string or counted in a Utf8Count.
+    template <class Out>
+    bool PutSource(Out& out, std::int32_t l, std::int32_t a) const;
+
     const TBasicData& b_;
     const Tcomet2& m_;
     const DumpDesc& d_;

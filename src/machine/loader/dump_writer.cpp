@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "machine/hex_text.h"
+#include "machine/loader/dump_pieces.h"
 #include "machine/loader/dump_text.h"
 #include "machine/loader/dump_word.h"
 #include "platform/clocks.h"
@@ -79,24 +80,24 @@ private:
 
 // The second column of a memory row, and the blanks that stand for it in a
 // stack row.
-void AppendLabelColumn(RowBuffer& row, const DumpDesc& d, const Columns& c, const RowAddress& address,
-                       const LabelCell& labels)
+template <class Row>
+void PutLabelColumn(Row& row, const DumpDesc& d, const Columns& c, const RowAddress& address, const LabelCell& labels)
 {
     if (d.label_column == LabelColumn::kAddressAndLabels) {
         row.PutHead(address.Decimal(), 5);
         row.Put(':');
-        row.Right(labels.utf8, c.label, labels.columns);
+        PutRight(row, labels.utf8, c.label, labels.columns);
         row.Put(':');
         return;
     }
     if (!labels.utf8.empty()) {
-        row.Right(labels.utf8, c.label < 12 ? 11 : c.label + 1, labels.columns);
+        PutRight(row, labels.utf8, c.label < 12 ? 11 : c.label + 1, labels.columns);
         row.Put(':');
         return;
     }
     row.PutHead(address.Decimal(), 5);
     row.Put(':');
-    row.Right(":", c.label < 12 ? 6 : c.label - 4, 1);
+    PutRight(row, ":", c.label < 12 ? 6 : c.label - 4, 1);
 }
 
 void AppendStackLabelColumn(std::string& out, const DumpDesc& d, const Columns& c)
@@ -182,9 +183,10 @@ class WordAndCount {
 public:
     WordAndCount(const DumpDesc& d, const Columns& c) : d_(d), c_(c) {}
 
-    void Put(RowBuffer& row, int word, std::int64_t count)
+    template <class Row>
+    void Put(Row& row, int word, std::int64_t count)
     {
-        const unsigned w = static_cast<unsigned>(word) & 0xFFFFu;
+        const unsigned w = Row::kWritesText ? static_cast<unsigned>(word) & 0xFFFFu : 0;
         if (size_ == 0 || w != word_ || count != count_) Format(w, count);
         row.PutHead(text_, size_);
     }
@@ -221,8 +223,28 @@ private:
     std::int64_t count_ = 0;
 };
 
-void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& source, const Tcomet2& m,
-                      const Columns& c)
+// The source text of line l in the row of a, made or only counted; false
+// where the line shows none. `text` is the room it is made in.
+template <class Row>
+bool PutSource(Row& row, const DumpSource& source, std::int32_t l, std::int32_t a, std::string& text)
+{
+    if constexpr (Row::kWritesText) {
+        text.clear();
+        if (!source.AppendSource(text, l, a)) return false;
+        row.Put(text);
+    } else {
+        std::size_t bytes = 0;
+        if (!source.SourceBytes(l, a, bytes)) return false;
+        row.Add(bytes);
+    }
+    return true;
+}
+
+// The memory rows, handed on in pieces or counted: one walk for both, so
+// that the count is the text's size exactly. It ends early where the
+// pieces are refused.
+template <class Row>
+void PutMemoryRows(Row& row, const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const Columns& c)
 {
     const std::int32_t end = source.RowEnd();
     const std::int32_t reserved_end = source.ReservedAreaEnd();
@@ -232,31 +254,34 @@ void AppendMemoryRows(std::string& out, const DumpDesc& d, const DumpSource& sou
     const LabelCell no_labels;
     LabelCell labels;
     std::int32_t next_labelled = source.NextLabelled(0);
-    RowBuffer row(out);
-    for (std::int32_t a = 0; a < end; ++a, address.Next()) {
+    std::string line_text;  // a source line's part of its row, made
+    for (std::int32_t a = 0; a < end && !row.Stopped(); ++a) {
         row.PutHead(address.Hex(), 6);
         const bool labelled = a >= next_labelled;
         if (labelled) {
             labels = source.LabelsAt(a);
             next_labelled = source.NextLabelled(a + 1);
         }
-        AppendLabelColumn(row, d, c, address, labelled ? labels : no_labels);
+        PutLabelColumn(row, d, c, address, labelled ? labels : no_labels);
         columns.Put(row, m.Memory[a], m.RunKazu[a]);
         const std::int32_t l = source.LineAt(a);
-        if (l >= 0 && l != last_written) {
-            row.Flush();
-            if (source.AppendSource(out, l, a)) last_written = l;
-        }
+        if (l >= 0 && l != last_written && PutSource(row, source, l, a, line_text)) last_written = l;
         row.Put('\n');
         if (a == reserved_end) {
             row.Put(kLongDashLine);
             row.Put('\n');
         }
+        if constexpr (Row::kWritesText) address.Next();
     }
 }
 
-void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Columns& c)
+// Parts after the memory table: the note on the reserved area, the stack
+// rows and the closing line.
+std::string Foot(const DumpDesc& d, const Tcomet2& m, const Columns& c)
 {
+    std::string out = "The area that a program has reserved in main memory is called the \"Reserved Area.\"\n";
+    out += "The dashed line marks the boundary between the Reserved Area \n";
+    out += "and the non-reserved area.\n\n";
     out += "           Stack Area in Main Memory\n";
     out += "The Stack Pointer(SP) has pointed at #" + machine::Hex4(m.SP) + " at present. \n";
     for (int k = LastStackSlotShown(m); k >= 0; --k) {
@@ -270,6 +295,8 @@ void AppendStack(std::string& out, const DumpDesc& d, const Tcomet2& m, const Co
         AppendMryWord(out, m.StackArea[k]);
         out += '\n';
     }
+    out += kLongDashLine + '\n';
+    return out;
 }
 
 // A dump that could not be written, in every mode with the system's reason.
@@ -333,26 +360,35 @@ int LastStackSlotShown(const Tcomet2& m)
     return shown;
 }
 
-int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
-                    const std::string& file_name, const DumpWritten& written)
+platform::TextInPieces DumpText(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
+                                const std::string& file_name)
 {
     const Columns c{std::max(d.label_width_floor, source.LongestLabels()) + d.label_width_extra,
                     DecimalDigits(static_cast<std::uint64_t>(std::max<std::int64_t>(m.MaxRunKazu, 0))) + 1};
-    // The whole text is in hand before the file is touched: its size is
-    // known, so a dump that must be written in place and does not fit is
-    // refused with the last one as it was.
-    std::string text = Head(d, m, env, file_name, c);
-    // About a row's bytes for every address, so that the text is not copied
-    // as it grows (two copies would be held at once).
-    constexpr std::size_t kRowBytesBesidesColumns = 64;
-    text.reserve(text.size() + static_cast<std::size_t>(std::max(source.RowEnd(), 0)) *
-                                   (kRowBytesBesidesColumns + c.label + c.count));
-    AppendMemoryRows(text, d, source, m, c);
-    text += "The area that a program has reserved in main memory is called the \"Reserved Area.\"\n";
-    text += "The dashed line marks the boundary between the Reserved Area \n";
-    text += "and the non-reserved area.\n\n";
-    AppendStack(text, d, m, c);
-    text += kLongDashLine + '\n';
+    // The parts around the memory table are small strings, made once: the
+    // date and the tip are drawn here, not each time the text is made. The
+    // table, nearly all of the text, is counted here and made on demand.
+    std::string head = Head(d, m, env, file_name, c);
+    std::string foot = Foot(d, m, c);
+    RowBytes rows;
+    PutMemoryRows(rows, d, source, m, c);
+    const std::uint64_t size = std::uint64_t{head.size()} + rows.Bytes() + foot.size();
+    return {size, [&d, &source, &m, c, head = std::move(head), foot = std::move(foot)](const RowPieces::PutPiece& put) {
+                RowPieces row(put);
+                row.Put(head);
+                PutMemoryRows(row, d, source, m, c);
+                row.Put(foot);
+                row.Flush();
+            }};
+}
+
+int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
+                    const std::string& file_name, const DumpWritten& written)
+{
+    // The size is known before the file is touched, so a dump that must be
+    // written in place and does not fit is refused with the last one as it
+    // was; the text itself is made as it is written, never held whole.
+    const platform::TextInPieces text = DumpText(d, source, m, env, file_name);
     // The dump replaces the last one only once it is whole: a Ctrl+C or a
     // kill meanwhile leaves the last one as it was.
     platform::ReplacingFile file(file_name);

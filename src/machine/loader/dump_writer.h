@@ -39,6 +39,14 @@ struct DumpEnv {
 int WriteRegMryDump(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
                     const std::string& file_name, const DumpWritten& written = {});
 
+// The text of the dump that WriteRegMryDump writes, for the file writer:
+// its size counted first, its pieces made each time the writer asks for
+// them, the same bytes each time (the date and the tip drawn once, here).
+// It reads d, source and m as they are when it is made: they must outlive
+// it and stay as they are.
+platform::TextInPieces DumpText(const DumpDesc& d, const DumpSource& source, const Tcomet2& m, const DumpEnv& env,
+                                const std::string& file_name);
+
 // The console line (without its line end) of a dump that could not be
 // written: that it does not open; or, where it was written in place and its
 // old bytes had gone, what its clean-up left (`left`), in the language of

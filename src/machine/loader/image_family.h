@@ -61,6 +61,27 @@ void AppendUtf8(std::string& out, std::basic_string_view<typename Family::Text::
     }
 }
 
+// A text that is only counted: the bytes a string would hold after the same
+// appends, none of them made (the size of a dump is counted before it is
+// written, and its source lines are most of the work of making it).
+struct Utf8Count {
+    std::size_t bytes = 0;
+    void operator+=(char) { ++bytes; }
+    void operator+=(std::string_view text) { bytes += text.size(); }
+    void append(std::size_t n, char) { bytes += n; }
+};
+
+// The bytes AppendUtf8 appends: an ASCII text's own length, else its form
+// through the codec.
+template <class Family>
+void AppendUtf8(Utf8Count& out, std::basic_string_view<typename Family::Text::value_type> text)
+{
+    using Unit = std::make_unsigned_t<typename Family::Text::value_type>;
+    Unit seen = 0;
+    for (const auto c : text) seen |= static_cast<Unit>(c);
+    out.bytes += seen < 0x80 ? text.size() : Family::Utf8(text).size();
+}
+
 struct WideImage {
     using Line = SrcDataW;
     using Prg = PrgDataW;

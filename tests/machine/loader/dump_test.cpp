@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "loader_fixture.h"
 #include "machine/loader/address_index.h"
+#include "machine/loader/char_table_dump_source.h"
 #include "machine/loader/dump_word.h"
 #include "machine/loader/image_family.h"
 #include "machine/loader/dump_writer.h"
@@ -317,6 +319,117 @@ TEST_F(LoaderTest, ColumnWidthsFollowTheLongestLabelsAndTheLargestCount)
         }
     }
 }
+
+// A program at the extremes of what widens a dump: long labels, several
+// at one address and one past the reserved area; labels and source text
+// whose UTF-8 is longer than their columns; an operand field longer than a
+// row's buffer; a literal's line written twice; counts of every width.
+template <class F>
+void BuildWidestProgram(TBasicData& b, Tcomet2& m, const loader::ImageCtx& ctx, const loader::ImageDesc& desc)
+{
+    Records<F> r(b);
+    r.Start("MAIN");
+    r.Add(std::string(40, 'A'), "DS", "0").DsRun(0);
+    r.Add(std::string(40, 'B'), "LD", "GR1," + std::string(300, 'X')).Words({0x1010, 0});
+    r.Add("ラベルｱｲｳ", "LD", "GR1,='あいう',GR2").Words({0x1012, 0}).Literal(7);
+    r.Add("", "RET").Words({0x8100});
+    r.Add("TAILTAILTAILTAILTAILTAILTAILTAIL", "DS", "0").DsRun(0);
+    r.End();
+    r.Place();
+    ASSERT_EQ(loader::LayProgram<F>(ctx, desc, 0), 0);
+    m.RunKazu[0] = INT64_MAX;
+    m.RunKazu[1] = INT64_MIN;
+    m.RunKazu[3] = -1;
+    m.MaxRunKazu = 9;  // as the assembled dump finds it: wider counts than the column
+    for (int k = 1; k <= Tcomet2::kStackLimit; ++k) m.StackArea[k] = k;
+    m.SP = Tcomet2::kStackTop - Tcomet2::kStackLimit;
+}
+
+// The char-table records at their extremes: a row of label names as long as
+// a name cell holds, source rows of half-width katakana (three UTF-8 bytes
+// for a byte), a row without a label, rows that take turns, and rows up to
+// the end of the memory, which a run stored at (a text of several pieces).
+void BuildWidestTables(test_support::FreshObjects& o, Tcomet2& m)
+{
+    o.basic.ClearBasicDataNH();
+    for (int r = 0; r < 8; ++r) {
+        o.checker.LabelRowCS[static_cast<std::size_t>(r)] = "LABEL" + std::string(8, static_cast<char>('A' + r)) + "Z";
+        o.checker.RowAdrCS[static_cast<std::size_t>(r)] = 1;
+    }
+    o.checker.SetLabelKazuInFile();
+    o.labels.CopyLabel(o.checker);
+    const std::string katakana(80, '\xB1');
+    o.basic.SrcRowN[0] = katakana;
+    o.basic.SrcRowN[1] = " " + std::string(79, '\xB2');
+    for (std::int32_t a = 0; a < 100; ++a) o.basic.AdrLineN[static_cast<std::size_t>(a)] = a % 2;
+    m.maxAdr = 100;
+    m.maxStoredAdr = TBasicData::kMaxMemoryN - 1;
+    m.RunKazu[0] = INT64_MIN;
+}
+
+// The pieces of a dump's text, as the file writer takes them.
+std::string Made(const platform::TextInPieces& text)
+{
+    std::string made;
+    text.make([&made](std::string_view piece) {
+        made += piece;
+        return true;
+    });
+    return made;
+}
+
+// A dump's text is counted before its first byte is written, through the
+// rows it is made of, and made again each time the writer asks (after the
+// new file ran out of room, into the old one): the same bytes each time,
+// its date and tip drawn once though the clock and the random numbers move
+// on. A piece the writer refuses ends the making.
+class DumpInPieces : public LoaderTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DumpInPieces, ItsSizeIsCountedAndEveryMakingGivesTheSameBytes)
+{
+    const std::string_view family = GetParam();
+    TBasicData& b = o->basic;
+    std::unique_ptr<loader::DumpSource> source;
+    const loader::DumpDesc* d = nullptr;
+    if (family == "wide") {
+        BuildWidestProgram<WideImage>(b, *m, {b, *m, findings::kWP}, loader::kImageWide);
+        loader::FillAdrToLine(loader::AddressIndex<WideImage>(b), *m);
+        source = std::make_unique<loader::RecordDumpSource<WideImage>>(b, *m, loader::kDumpNW);
+        d = &loader::kDumpNW;
+    } else if (family == "narrow") {
+        BuildWidestProgram<NarrowImage>(b, *m, {b, *m, findings::kNA}, loader::kImageNarrow);
+        source = std::make_unique<loader::RecordDumpSource<NarrowImage>>(b, *m, loader::kDumpNA);
+        d = &loader::kDumpNA;
+    } else {
+        BuildWidestTables(*o, *m);
+        source = std::make_unique<loader::CharTableDumpSource>(b, o->labels, *m);
+        d = &loader::kDumpNH;
+    }
+    int draws = 0;
+    platform::SetRandomForTests([&draws] { return draws++; });  // a tip every other draw, in every family
+    int seconds = 0;
+    platform::SetLocalNowForTests([&seconds](platform::LocalDateTime& t) {
+        t = platform::LocalDateTime{2026, 4, 1, 9, 5, seconds++ % 60, 3};
+        return true;
+    });
+    const loader::DumpEnv env{b, *pTimeVcl, kAssembled};
+    for (const std::string& name : {kAssembled, kResultant}) {
+        const platform::TextInPieces text = loader::DumpText(*d, *source, *m, env, name);
+        const std::string first = Made(text);
+        EXPECT_EQ(first.size(), text.size) << name;
+        EXPECT_EQ(Made(text), first) << name;
+        int pieces = 0;
+        text.make([&pieces](std::string_view) {
+            ++pieces;
+            return false;
+        });
+        EXPECT_EQ(pieces, 1) << name;
+        m->MaxRunKazu = INT64_MAX;  // the resultant dump's counts the widest
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DumpInPieces, ::testing::Values("wide", "narrow", "NH"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // A dump that cannot be written, in the working folder.
 class DumpFailureTest : public LoaderTest {

@@ -376,13 +376,11 @@ void ReplacingFile::PutInPlace()
             WriteThroughTheName();
             return;
         }
-        // The old file, or a regular file that another program has put at
-        // the name meanwhile, is replaced whole: the last to save wins, as
-        // between two programs that replace files, and no file is written
-        // into that was not the one found first. That program's file is
-        // replaced only where a plain open could have written it: a
-        // read-only file, another user's, stays. A free name is taken
-        // without replacing a file that appears there meanwhile.
+        // The old file, or a regular file another program has put at the
+        // name meanwhile, is replaced whole (the last to save wins; no file
+        // is written into that was not the one found first), that program's
+        // only where a plain open could have written it: a read-only file,
+        // another user's, stays. A free name replaces nothing put there.
         const bool theirs = there == Presence::kAnotherFile || (there == Presence::kTheFileFound && !replacing_);
         if (theirs && !steps::PlainOpenAllowed(replaced_)) {
             Fail(kReplacedMeanwhile);
@@ -410,12 +408,10 @@ void ReplacingFile::PutInPlace()
             break;
         }
     }
-    // No rename could be made: what may still be done depends on what has
-    // the name now. The old file, where the rename was refused for good,
-    // takes the text in place (a file mounted on its name, a share that
-    // replaces nothing, a folder that lets this user write files but not
-    // replace them); a free name gets a file made there. Another program's
-    // file is never written into.
+    // No rename could be made. The old file, where it was refused for good,
+    // takes the text in place (mounted on its name, a share that replaces
+    // nothing, a folder where this user may write files but not replace
+    // them); a free name gets a file made there; another's file nothing.
     const Presence there = steps::Look(replaced_, found_);
     const bool refused = renamed.refusal == Refusal::kNotAllowed || renamed.refusal == Refusal::kNoRename;
     if (replacing_ && refused && there == Presence::kTheFileFound) {
@@ -427,8 +423,8 @@ void ReplacingFile::PutInPlace()
     }
 }
 
-// Ends the file in place where its text ends, flushes it where asked and
-// closes it; after a failure, settles what is left.
+// Flushes the file in place where asked and closes it; after a failure,
+// settles what is left.
 void ReplacingFile::FinishInPlace()
 {
     if (handle_ == kNoHandle) return;
@@ -461,9 +457,7 @@ steps::Outcome ReplacingFile::EndAt(std::uint64_t length)
     // Only a cut that moves the end is made: a copy-on-write file system
     // asks room for any, and Wine sets an end by writing a byte past it,
     // which a full volume refuses.
-    std::uint64_t now = 0;
-    if (!steps::SizeOf(handle_, now).Failed() && now == length) return {};
-    return steps::CutAt(handle_, length);
+    return Length() == length ? steps::Outcome{} : steps::CutAt(handle_, length);
 }
 
 void ReplacingFile::SettleFailedWrite()

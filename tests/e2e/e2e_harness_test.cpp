@@ -1,6 +1,7 @@
 // The harness's own pieces: a run that hangs is killed, Ctrl+C comes when
 // asked for and finds the program at its default, masks apply per line, a
-// full volume is full, a Windows program's expected files are found.
+// full volume is full, an append-only folder keeps its names, a Windows
+// program's expected files are found.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_append_only.h"
 #include "e2e_case.h"
 #include "e2e_expected.h"
 #include "e2e_full_volume.h"
@@ -619,6 +621,50 @@ TEST(E2eHarness, AVolumeWithRoomLeftTakesThatManyBytesOfTheUser)
                                   "cd work && { head -c 12288 /dev/zero >room && echo took the room; } 2>/dev/null; "
                                   "{ head -c 4096 /dev/zero >more && echo took more; } 2>/dev/null; echo done"),
                   "took the room\ndone\n");
+    }
+}
+
+// A case with an append_only file: a program the harness runs in its working
+// folder may append to a file there and make one, but rename none over
+// another nor remove one; once the mark goes, the folder can be removed. A
+// case without the file leaves the folder as any.
+TEST(E2eHarness, AnAppendOnlyFolderTakesNewNamesButLosesNone)
+{
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "append_only" : "no append_only");
+        const SelfTestFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        const fs::path case_dir = folder.path + "/case";
+        const fs::path work = folder.path + "/work";
+        fs::create_directories(case_dir);
+        if (asked) {
+            ASSERT_TRUE(e2e::WriteFile(case_dir / "append_only", "the program cannot rename its file\n"));
+        }
+        ASSERT_TRUE(e2e::WriteFile(work / "orvane.ini", "[Mode]\n"));
+        ASSERT_TRUE(e2e::WriteFile(work / "old.txt", "old\n"));
+        {
+            std::optional<test_support::AppendOnlyFolder> mark;
+            const std::string why = e2e::MarkAppendOnly(case_dir, work, mark);
+            if (!why.empty()) SKIP_AS_THE_HOST_LACKS() << why;
+            EXPECT_EQ(mark.has_value(), asked);
+            e2e::RunRequest request = ShellRequest(
+                folder.path,
+                "cd work && { printf x >>orvane.ini && echo appended; } && { printf y >new && echo made; } && "
+                "{ { mv new orvane.ini && echo renamed over; } 2>/dev/null || echo not renamed over; } && "
+                "{ { rm old.txt && echo removed; } 2>/dev/null || echo not removed; }",
+                10);
+            const e2e::RunResult result = e2e::RunProgram(request);
+            ASSERT_TRUE(result.started) << result.error;
+            EXPECT_EQ(e2e::ReadFile(folder.path + "/out"),
+                      asked ? "appended\nmade\nnot renamed over\nnot removed\n"
+                            : "appended\nmade\nrenamed over\nremoved\n")
+                << e2e::ReadFile(folder.path + "/err").value_or("");
+            EXPECT_EQ(e2e::ReadFile(work / "orvane.ini"), asked ? "[Mode]\nx" : "y");
+        }
+        std::error_code error;
+        fs::remove_all(work, error);
+        EXPECT_FALSE(error) << error.message();
+        EXPECT_FALSE(fs::exists(work));
     }
 }
 

@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e_append_only.h"
 #include "e2e_case.h"
 #include "e2e_expected.h"
 #include "e2e_full_volume.h"
@@ -281,11 +282,14 @@ std::string PressesShown(const std::vector<std::string>& presses)
 
 // The working folder of one run, outside it the files that take the
 // program's streams; all removed with it (a full volume unmounted first).
+// Members go in the reverse order of these: an append-only mark is cleared
+// before the root is removed, however the run ended.
 struct RunFolder {
     TempRoot root;
     fs::path work;
     fs::path out;
     std::optional<e2e::FullVolume> volume;
+    std::optional<test_support::AppendOnlyFolder> append_only;
 };
 
 // The bytes a case on a full volume leaves free, one run for each: the
@@ -343,6 +347,9 @@ void LayOut(const e2e::Case& test_case, const CaseRun& run, RunFolder& folder)
         const std::string why_not_full = folder.volume->Fill(run.room_left);
         ASSERT_TRUE(why_not_full.empty()) << why_not_full;
     }
+    // Marked last: the mark is for the program, not for laying out its files.
+    const std::string why_not_marked = e2e::MarkAppendOnly(test_case.dir, work, folder.append_only);
+    if (!why_not_marked.empty()) SKIP_AS_THE_HOST_LACKS() << why_not_marked;
 }
 
 // The program's run in `folder`: its input, presses, environment and user
@@ -538,6 +545,14 @@ TEST_P(E2e, Case)
         << "room_left is the room left on a full volume: it needs a full_volume file";
     const std::optional<std::vector<std::uint64_t>> rooms = RoomsLeft(dir);
     ASSERT_TRUE(rooms.has_value()) << "room_left: numbers of bytes in decimal digits, one a line, at most 524288";
+    if (fs::exists(dir / "append_only")) {
+        ASSERT_FALSE(fs::exists(dir / "full_volume"))
+            << "append_only and full_volume do not go together: a case takes one of them";
+        // What was written to the pipe takes its place only once the pipe
+        // is removed, which the mark forbids (and writing to the pipe left
+        // there would wait for a reader for ever).
+        ASSERT_FALSE(fs::exists(dir / "fifo")) << "append_only and fifo do not go together: a case takes one of them";
+    }
     for (const std::string& line : modes) {
         const std::size_t blank = line.find(' ');
         CaseRun run;

@@ -1,5 +1,6 @@
 #include "driver/settings_file.h"
 
+#include "driver/settings_lines.h"
 #include "driver/source_file_choice.h"
 #include "driver/TimeVcl/time_vcl.h"
 #include "model/basic_data.h"
@@ -75,6 +76,12 @@ struct FileNotRead {
 };
 std::optional<FileNotRead> file_not_read;
 
+// "JPN" exactly is Japanese; anything else, a missing key too, English.
+int LangIndexOf(const IniSettings& s)
+{
+    return s.LangStr && *s.LangStr == "JPN" ? 0 : 1;
+}
+
 int ZeroOrOne(std::int32_t& value)
 {
     if (value != 0 && value != 1) {
@@ -139,7 +146,7 @@ void SetSimpleTitleIndex(int n)
 
 void ApplyIniSettings(const IniSettings& s)
 {
-    SetLangAll(s.LangStr && *s.LangStr == "JPN" ? 0 : 1);
+    SetLangAll(LangIndexOf(s));
 
     const std::string mode = s.FightFunc.value_or("");
     pSessionData->SetFightFuncStr(mode.empty() ? std::string(kDefaultMode) : mode);
@@ -183,8 +190,13 @@ int ReadIni(const std::string& name)
     IniProblem problem;
     file_not_read.reset();
     if (found.text) {
-        settings = ParseIniText(*found.text, problem);
-        if (!settings) file_not_read = FileNotRead{{}, problem};
+        settings = ParseIniText(*found.text, problem, DefaultIniSettings());
+        if (!settings) {
+            file_not_read = FileNotRead{{}, problem};
+        } else if (HoldsNulBytes(*found.text)) {
+            // Said in the language the session goes on in.
+            OutA() << DescribeIniLinesCut(name, LangIndexOf(*settings)) << platform::endl;
+        }
     } else if (found.nothing_there) {
         settings = DefaultIniSettings();
         IniWriteFailure failure;

@@ -13,8 +13,10 @@
 // Reads the file into the long-lived objects, writing the default file first
 // where no file is there. A file that is there but cannot be read is handled
 // as one that does not parse: the default settings are used and the file is
-// left as it is, also by Exit (WriteIni) until a later read parses it.
-// Returns 0.
+// left as it is, also by Exit (WriteIni) until a later read parses it. In a
+// file that holds NUL bytes (a save cut short) the lines they cut are
+// dropped, their keys take the default file's values, and one line says so;
+// Exit then writes the file whole. Returns 0.
 int ReadIni(const std::string& name);
 
 // Writes the current settings. A file there that does not parse, or that

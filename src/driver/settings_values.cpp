@@ -8,6 +8,8 @@
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
+#include "driver/settings_lines.h"
+
 namespace {
 
 namespace pt = boost::property_tree;
@@ -28,38 +30,28 @@ void Put(pt::ptree& tree, const char* path, const std::optional<T>& value)
     }
 }
 
-// Every key of the settings file with its value, in the order the file
-// holds them; reading and writing walk the same list.
-template <class Settings, class Visit>
-void ForEachKey(Settings& s, Visit visit)
+// Every key of the settings file with its value in each of `s`, in the
+// order the file holds them; reading and writing walk the same list.
+template <class Visit, class... Settings>
+void ForEachKey(Visit visit, Settings&... s)
 {
-    visit("Mode.LangStr", s.LangStr);
-    visit("Mode.LangInt", s.LangInt);
-    visit("Mode.FightFunc", s.FightFunc);
-    visit("Mode.TimeFuncStr", s.TimeFuncStr);
-    visit("Mode.TimeFuncInt", s.TimeFuncInt);
-    visit("Mode.SimpleTitleIndex", s.SimpleTitleIndex);
-    visit("Mode.BusyModeIndex", s.BusyModeIndex);
-    visit("Mode.SilentModeIndex", s.SilentModeIndex);
-    visit("Src.LastSrcFile", s.LastSrcFile);
-    visit("Editor.TextEditorIndex", s.TextEditorIndex);
-    visit("Editor.TextEditorPath1", s.TextEditorPath1);
-    visit("Editor.TextEditorPath2", s.TextEditorPath2);
+    visit("Mode.LangStr", s.LangStr...);
+    visit("Mode.LangInt", s.LangInt...);
+    visit("Mode.FightFunc", s.FightFunc...);
+    visit("Mode.TimeFuncStr", s.TimeFuncStr...);
+    visit("Mode.TimeFuncInt", s.TimeFuncInt...);
+    visit("Mode.SimpleTitleIndex", s.SimpleTitleIndex...);
+    visit("Mode.BusyModeIndex", s.BusyModeIndex...);
+    visit("Mode.SilentModeIndex", s.SilentModeIndex...);
+    visit("Src.LastSrcFile", s.LastSrcFile...);
+    visit("Editor.TextEditorIndex", s.TextEditorIndex...);
+    visit("Editor.TextEditorPath1", s.TextEditorPath1...);
+    visit("Editor.TextEditorPath2", s.TextEditorPath2...);
 }
 
 // A value as the file holds it.
 std::string ValueText(const std::optional<std::string>& value) { return *value; }
 std::string ValueText(const std::optional<int>& value) { return std::to_string(*value); }
-
-// The blanks the ini reader trims round keys, values and section names.
-bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view TrimIni(std::string_view text)
-{
-    while (!text.empty() && IsIniBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsIniBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // One owned key and the text its value gets.
 struct OwnedKey {
@@ -68,43 +60,6 @@ struct OwnedKey {
     std::string value;
     bool written = false;
 };
-
-// One line of the file, its line end apart.
-struct IniLine {
-    std::string text;
-    std::string end;  // "\n", "\r\n" or "" for a last line without one
-};
-
-std::vector<IniLine> SplitIniLines(std::string_view text)
-{
-    std::vector<IniLine> lines;
-    while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        if (lf == std::string_view::npos) {
-            lines.push_back({std::string(text), ""});
-            break;
-        }
-        const bool crlf = lf > 0 && text[lf - 1] == '\r';
-        lines.push_back({std::string(text.substr(0, crlf ? lf - 1 : lf)), crlf ? "\r\n" : "\n"});
-        text.remove_prefix(lf + 1);
-    }
-    return lines;
-}
-
-// A save that writes the settings file in place puts zeros over its old
-// bytes before the new text goes in, so a kill meanwhile leaves NUL bytes.
-// At the end they are no text: a file of only NUL bytes is an empty one,
-// and text followed by them is that text. Before other bytes they stand
-// where the old text began, and the rest of it is no whole text of anyone's:
-// nullopt then. Parse and merge both take the text from here, so Exit
-// writes back what the last read understood, without the NUL bytes.
-std::optional<std::string_view> TextBeforeTheNuls(std::string_view bytes)
-{
-    const std::size_t last = bytes.find_last_not_of('\0');
-    const std::string_view text = bytes.substr(0, last == std::string_view::npos ? 0 : last + 1);
-    if (text.find('\0') != std::string_view::npos) return std::nullopt;
-    return text;
-}
 
 // The parser's own wording, told in the user's terms.
 std::string ProblemText(const std::string& what, int lang_index)
@@ -143,28 +98,6 @@ std::string NotSavedKeptAsItIs(const std::string& file_name, int lang_index)
 constexpr const char* kAtTheLastReadJapanese = "最後に設定を読み込んだとき、";
 constexpr const char* kAtTheLastReadEnglish = "when the settings were last read";
 
-// Where a line tells of a save cut short: at the start of the program (in
-// the middle of a sentence), at Exit (as a sentence of its own), or at Exit
-// of what the last read found.
-enum class CutShortTold { kAtARead, kAtExit, kAtTheLastRead };
-
-// What a save cut short left in the file, and the way out: the file deleted
-// with the menu's item 85, after which Exit writes the session's settings
-// into a new one.
-std::string CutShortSave(int lang_index, CutShortTold told)
-{
-    const bool then = told == CutShortTold::kAtTheLastRead;
-    if (lang_index == 0) {
-        return (then ? std::string(kAtTheLastReadJapanese) + "保存が途中で中断され、NUL バイトが残っていました。"
-                     : std::string("保存が途中で中断され、NUL バイトが残っています。")) +
-               "やり直すには、メニュー 85 でこのファイルを削除し、123 でプログラムを終了してください";
-    }
-    const char* what = then ? "When the settings were last read, a save had been cut short and left NUL bytes in it"
-                       : told == CutShortTold::kAtExit ? "A save was cut short and left NUL bytes in it"
-                                                       : "a save was cut short and left NUL bytes in it";
-    return std::string(what) + "; to start again, delete it with menu item 85, then choose 123 (Exit)";
-}
-
 // A text followed by the system's reason in brackets, where there is one.
 std::string WithReason(const std::string& text, const std::string& reason, int lang_index)
 {
@@ -176,20 +109,13 @@ std::string WithReason(const std::string& text, const std::string& reason, int l
 
 }  // namespace
 
-std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem)
+std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem,
+                                        const IniSettings& defaults_where_cut)
 {
-    const std::optional<std::string_view> whole = TextBeforeTheNuls(text);
-    if (!whole) {
-        problem = IniProblem{{}, 0, true};
-        return std::nullopt;
-    }
-    // Editors on Windows start a UTF-8 file with a byte order mark; it is no
-    // part of the first line.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string_view body = whole->starts_with(kByteOrderMark) ? whole->substr(kByteOrderMark.size()) : *whole;
+    const IniLines read = ReadIniLines(text);
     pt::ptree tree;
     try {
-        std::istringstream stream{std::string(body)};
+        std::istringstream stream{IniTextToParse(read)};
         pt::read_ini(stream, tree);
     } catch (const pt::ini_parser_error& e) {
         problem.what = e.message();
@@ -197,14 +123,23 @@ std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& pro
         return std::nullopt;
     }
     IniSettings s;
-    ForEachKey(s, [&](const char* path, auto& value) { Get(tree, path, value); });
+    ForEachKey([&](const char* path, auto& value) { Get(tree, path, value); }, s);
+    if (read.nul_bytes) {
+        // A key no line holds any more was most likely on a line the NUL
+        // bytes cut: it takes the value a first start would give it.
+        ForEachKey(
+            [&](const char* path, auto& value, const auto& default_value) {
+                if (!tree.get_child_optional(path)) value = default_value;
+            },
+            s, defaults_where_cut);
+    }
     return s;
 }
 
 std::string FormatIniText(const IniSettings& s)
 {
     pt::ptree tree;
-    ForEachKey(s, [&](const char* path, const auto& value) { Put(tree, path, value); });
+    ForEachKey([&](const char* path, const auto& value) { Put(tree, path, value); }, s);
     std::ostringstream stream;
     pt::write_ini(stream, tree);
     return stream.str();
@@ -213,29 +148,45 @@ std::string FormatIniText(const IniSettings& s)
 std::string MergeIniText(const std::string& existing, const IniSettings& settings)
 {
     std::vector<OwnedKey> owned;
-    ForEachKey(settings, [&](const char* path, const auto& value) {
-        if (!value) return;
-        const std::string_view whole(path);
-        const std::size_t dot = whole.find('.');
-        owned.push_back({std::string(whole.substr(0, dot)), std::string(whole.substr(dot + 1)), ValueText(value)});
-    });
+    ForEachKey(
+        [&](const char* path, const auto& value) {
+            if (!value) return;
+            const std::string_view whole(path);
+            const std::size_t dot = whole.find('.');
+            owned.push_back(
+                {std::string(whole.substr(0, dot)), std::string(whole.substr(dot + 1)), ValueText(value)});
+        },
+        settings);
 
-    const std::string_view existing_text = TextBeforeTheNuls(existing).value_or(existing);
-    std::vector<IniLine> lines = SplitIniLines(existing_text);
-    const std::string new_line_end = !lines.empty() && lines.front().end == "\r\n" ? "\r\n" : "\n";
+    // The lines that are read are the lines written back: those the NUL bytes
+    // of a cut-short save cut are left out.
+    const IniLines read = ReadIniLines(existing);
+    std::string_view new_line_end = "\n";
+    for (const IniLine& line : read.lines) {
+        if (line.end.empty()) continue;
+        new_line_end = line.end;  // as the file's first line ends
+        break;
+    }
+    struct OutLine {
+        std::string text;
+        std::string_view end;
+    };
+    std::vector<OutLine> lines;
+    for (const IniLine& line : read.lines) {
+        if (!line.dropped) lines.push_back({std::string(line.text), line.end});
+    }
 
-    // Walks the lines as the ini reader does (trimmed; ';' and '#' start a
-    // comment; "[name]" opens a section; anything else is key=value), and
-    // notes after which line each section's last key stands.
+    // Walks the lines as the ini reader does, and notes after which line
+    // each section's last key stands.
     std::string section;
     bool in_section = false;  // keys before the first section belong to none
     std::vector<std::pair<std::string, std::size_t>> section_ends;  // section, index of its last key line or header
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view text = lines[i].text;
-        if (i == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        const std::string_view trimmed = TrimIni(text);
-        if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
-        if (trimmed.front() == '[') {
+        const std::string_view text = lines[i].text;
+        const IniLineKind kind = KindOfIniLine(text);
+        if (kind == IniLineKind::kNothing) continue;
+        if (kind == IniLineKind::kSection) {
+            const std::string_view trimmed = TrimIni(text);
             const std::size_t close = trimmed.find(']');
             section = std::string(TrimIni(trimmed.substr(1, close == std::string_view::npos ? 0 : close - 1)));
             in_section = true;
@@ -252,8 +203,7 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
             // The key and the spacing before the value stay as the user wrote them.
             std::size_t value_start = eq + 1;
             while (value_start < text.size() && (text[value_start] == ' ' || text[value_start] == '\t')) ++value_start;
-            const std::size_t prefix = value_start + (lines[i].text.size() - text.size());
-            lines[i].text = lines[i].text.substr(0, prefix) + k.value;  // `text` is stale from here
+            lines[i].text = std::string(text.substr(0, value_start)) + k.value;  // `text` is stale from here
             k.written = true;
             break;
         }
@@ -261,42 +211,42 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
 
     // Owned keys the file lacks: after the last key of their section, in the
     // order of the file's sections; missing sections at the end.
-    std::vector<std::vector<IniLine>> added(lines.size());
-    std::vector<IniLine> tail;
+    std::vector<std::vector<OutLine>> added(lines.size());
+    std::vector<OutLine> tail;
     std::vector<std::string> new_sections;
     for (const OwnedKey& k : owned) {
         if (k.written) continue;
-        const IniLine line{k.key + "=" + k.value, new_line_end};
+        OutLine line{k.key + "=" + k.value, new_line_end};
         const auto found = std::find_if(section_ends.begin(), section_ends.end(),
                                         [&](const auto& end) { return end.first == k.section; });
         if (found != section_ends.end()) {
-            added[found->second].push_back(line);
+            added[found->second].push_back(std::move(line));
             continue;
         }
         if (std::find(new_sections.begin(), new_sections.end(), k.section) == new_sections.end()) {
             new_sections.push_back(k.section);
             tail.push_back({"[" + k.section + "]", new_line_end});
         }
-        tail.push_back(line);
+        tail.push_back(std::move(line));
     }
 
     std::string text;
-    text.reserve(existing_text.size() + 256);
+    text.reserve(existing.size() + 256);
+    if (read.byte_order_mark) text += "\xEF\xBB\xBF";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         text += lines[i].text;
         // A last line without a line end gets one when lines follow it.
         const bool more = !added[i].empty() || i + 1 < lines.size() || !tail.empty();
         text += lines[i].end.empty() && more ? new_line_end : lines[i].end;
-        for (const IniLine& line : added[i]) text += line.text + line.end;
+        for (const OutLine& line : added[i]) (text += line.text) += line.end;
     }
-    for (const IniLine& line : tail) text += line.text + line.end;
+    for (const OutLine& line : tail) (text += line.text) += line.end;
     return text;
 }
 
 std::string DescribeIniProblem(const std::string& file_name, const IniProblem& problem, int lang_index)
 {
-    const std::string what =
-        problem.cut_short_save ? CutShortSave(lang_index, CutShortTold::kAtARead) : ProblemText(problem.what, lang_index);
+    const std::string what = ProblemText(problem.what, lang_index);
     std::string line;
     if (lang_index == 0) {
         line = "設定ファイル " + file_name;
@@ -314,16 +264,22 @@ std::string DescribeIniProblem(const std::string& file_name, const IniProblem& p
     return line;
 }
 
+std::string DescribeIniLinesCut(const std::string& file_name, int lang_index)
+{
+    if (lang_index == 0) {
+        return "設定ファイル " + file_name +
+               "： 途中で中断された保存が残す NUL バイトがあります。NUL バイトで途切れた行は読まず、"
+               "その行の設定には既定値を使います。終了（123）のときにファイル全体を書き直します。";
+    }
+    return "Settings file " + file_name +
+           ": it holds NUL bytes, which a save cut short leaves behind. The lines they cut were dropped, and their "
+           "settings are the defaults; Exit (123) will write the file whole.";
+}
+
 std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index,
                                 IniFoundAt found_at)
 {
     std::string line = NotSavedKeptAsItIs(file_name, lang_index);
-    if (problem.cut_short_save) {
-        // No line to mend: the way out is in the reason.
-        const CutShortTold told =
-            found_at == IniFoundAt::kLastRead ? CutShortTold::kAtTheLastRead : CutShortTold::kAtExit;
-        return line + (lang_index == 0 ? "" : " ") + CutShortSave(lang_index, told) + (lang_index == 0 ? "。" : ".");
-    }
     const std::string why = ProblemText(problem.what, lang_index);
     if (found_at == IniFoundAt::kLastRead) {
         const std::string number = std::to_string(problem.line);

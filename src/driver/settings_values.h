@@ -32,17 +32,17 @@ struct IniSettings {
 struct IniProblem {
     std::string what;
     unsigned long line = 0;
-    // A NUL byte before other bytes: a save that wrote the file in place was
-    // cut short while it put zeros over the old text. No line is to blame.
-    bool cut_short_save = false;
 };
 
 // Parses the text of a settings file; a UTF-8 byte order mark at its start is
-// passed over, and so are NUL bytes at its end (a file of only NUL bytes
-// reads as an empty one). nullopt, with `problem` filled, when the text is
-// not a well-formed ini text (a NUL byte before other bytes, a line without
-// "=", a duplicate key or section, an unclosed section name).
-std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem);
+// passed over. In a text that holds NUL bytes, what a save cut short left,
+// the lines they cut are not read (settings_lines.h), and a key that no line
+// read holds takes its value from `defaults_where_cut` (missing where that
+// has none). nullopt, with `problem` filled, when the lines read are not a
+// well-formed ini text (a line without "=", a duplicate key or section, an
+// unclosed section name); the line it names is the file's.
+std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem,
+                                        const IniSettings& defaults_where_cut = {});
 
 // The text of a settings file: sections Mode, Src and Editor in that order,
 // each key on a line of its own as key=value, in the order of IniSettings.
@@ -54,15 +54,20 @@ std::string FormatIniText(const IniSettings& settings);
 // other line stays as it is and where it is: comments, blank lines, unknown
 // keys and sections, a byte order mark, the spacing round "=" and the line
 // ends. An owned key the text lacks is added after the last key of its
-// section, a missing section at the end. NUL bytes at the end are no part of
-// the text and are left out. `existing` must parse with ParseIniText;
-// missing values in `settings` leave their lines alone.
+// section, a missing section at the end. The lines that NUL bytes cut are
+// left out, as ParseIniText leaves them unread: the text is whole again.
+// `existing` must parse with ParseIniText; missing values in `settings`
+// leave their lines alone.
 std::string MergeIniText(const std::string& existing, const IniSettings& settings);
 
 // One line (without its line end) saying what is wrong with which settings
 // file and that the program goes on with the default settings. lang_index 0
 // gives Japanese, anything else English.
 std::string DescribeIniProblem(const std::string& file_name, const IniProblem& problem, int lang_index);
+// One line saying that the settings file holds NUL bytes, as a save cut
+// short leaves, that the lines they cut were dropped and their settings are
+// the defaults, and that Exit writes the file whole.
+std::string DescribeIniLinesCut(const std::string& file_name, int lang_index);
 // Where Exit found what keeps it from saving: in the file as it is at Exit,
 // or in the file as the last read of the settings found it (at the start,
 // or after the user edited it), since mended perhaps.

@@ -275,52 +275,63 @@ TEST_F(SettingsFileTest, AFileMendedDuringTheSessionIsKeptUntilItIsReadAgain)
     EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=NWW\n"), std::string::npos);
 }
 
-// What a kill during a save written in place leaves. NUL bytes at the end
-// read as nothing: only NUL bytes as an empty file, text followed by them as
-// that text, and Exit saves the session's settings without them. NUL bytes
-// before other bytes leave no settings to read: the file is kept until the
-// user deletes it (items 85 and 88), after which Exit writes a new one.
-TEST_F(SettingsFileTest, WhatACutShortSaveLeftIsReadAsItsTextSays)
+// What a kill during a save written in place leaves: NUL bytes where it
+// stopped. The start reads the lines they did not cut, says so in the
+// language the session goes on in, and takes a first start's values for the
+// rest; Exit writes the file whole, the user's own lines kept; and the next
+// start finds nothing to say.
+TEST_F(SettingsFileTest, WhatACutShortSaveLeftIsReadLineByLineAndExitWritesItWhole)
 {
-    ScopedUiLanguage ui("C.UTF-8");
+#ifdef _WIN32
+    GTEST_SKIP() << "the user's language comes from the locale variables on Linux only";
+#endif
+    using namespace std::string_literals;
     const std::string name = dir_.Path("orvane.ini");
-    // Read at the start, the mode changed in the session, then Exit: what
-    // both printed.
-    auto session = [&](const std::string& text) {
-        ReadWith(text);
-        pSessionData->ModeStr = "AP";
-        WriteIni(name);
-        return out_.Text();
+    const auto lines_cut = [&](int lang) { return DescribeIniLinesCut(name, lang) + "\n"; };
+    struct Case {
+        const char* what;
+        const char* ui;
+        std::string bytes;
+        int lang_index;  // as read
+        const char* mode;
+        const char* last_source;
+        std::string written;  // by Exit, with the mode changed to "AP" in the session
     };
-
-    EXPECT_EQ(session(std::string(500, '\0')), "");
-    const std::string after_nuls = dir_.Read("orvane.ini");
-    EXPECT_EQ(session(""), "");
-    EXPECT_EQ(after_nuls, dir_.Read("orvane.ini"));  // as after an empty file
-
-    EXPECT_EQ(session("[Mode]\nLangStr=JPN\nFightFunc=NA\n" + std::string(100, '\0')), "");
-    const std::string saved = dir_.Read("orvane.ini");
-    EXPECT_EQ(saved.rfind("[Mode]\nLangStr=JPN\nFightFunc=AP\n", 0), 0u) << saved;
-    EXPECT_EQ(saved.find('\0'), std::string::npos) << saved;
-
-    const std::string cut = std::string(20, '\0') + "FightFunc=NA\n[Src]\nLastSrcFile=src\\mine.cas\n";
-    const std::string printed = ReadWith(cut);
-    EXPECT_EQ(pSessionData->ModeStr, "WP");
-    EXPECT_EQ(pSessionData->LastSrcFile, "src\\pn1000.txt");
-    EXPECT_EQ(printed, "Settings file " + name +
-                           ": a save was cut short and left NUL bytes in it; to start again, delete it with menu "
-                           "item 85, then choose 123 (Exit). The default settings are used.\n");
-    out_.Clear();
-    WriteIni(name);
-    EXPECT_EQ(out_.Text(), "The settings were not saved; the settings file " + name +
-                               " is kept as it is. A save was cut short and left NUL bytes in it; to start again, "
-                               "delete it with menu item 85, then choose 123 (Exit).\n");
-    EXPECT_EQ(dir_.Read("orvane.ini"), cut);
-    ASSERT_TRUE(platform::RemoveFile(name));
-    out_.Clear();
-    WriteIni(name);
-    EXPECT_EQ(out_.Text(), "");
-    EXPECT_NE(dir_.Read("orvane.ini").find("FightFunc=WP\n"), std::string::npos);
+    const Case cases[] = {
+        {"the new text cut inside a value, on a Japanese system", "ja_JP.UTF-8",
+         "; mine\n[Mode]\nLangStr=ENU\nFightFunc=A"s + std::string(200, '\0'), 1, "WP", "src\\pn1000.txt",
+         "; mine\n[Mode]\nLangStr=ENU\nLangInt=1\nFightFunc=AP\nTimeFuncStr=QPC\nTimeFuncInt=0\nSimpleTitleIndex=0\n"
+         "BusyModeIndex=1\nSilentModeIndex=0\n[Src]\nLastSrcFile=src\\pn1000.txt\n[Editor]\nTextEditorIndex=0\n"
+         "TextEditorPath1=\nTextEditorPath2=\n"},
+        {"zeros, then the old text's tail", "C.UTF-8",
+         std::string(20, '\0') + "FightFunc=NA\n[Src]\nLastSrcFile=src\\mine.cas\n[Mine]\nColour=blue\n", 1, "WP",
+         "src\\mine.cas",
+         "[Src]\nLastSrcFile=src\\mine.cas\n[Mine]\nColour=blue\n[Mode]\nLangStr=ENU\nLangInt=1\nFightFunc=AP\n"
+         "TimeFuncStr=QPC\nTimeFuncInt=0\nSimpleTitleIndex=0\nBusyModeIndex=1\nSilentModeIndex=0\n[Editor]\n"
+         "TextEditorIndex=0\nTextEditorPath1=\nTextEditorPath2=\n"},
+        {"only NUL bytes, on a Japanese system", "ja_JP.UTF-8", std::string(500, '\0'), 0, "WP", "src\\pn1000.txt",
+         "[Mode]\nLangStr=JPN\nLangInt=0\nFightFunc=AP\nTimeFuncStr=QPC\nTimeFuncInt=0\nSimpleTitleIndex=0\n"
+         "BusyModeIndex=1\nSilentModeIndex=0\n[Src]\nLastSrcFile=src\\pn1000.txt\n[Editor]\nTextEditorIndex=0\n"
+         "TextEditorPath1=\nTextEditorPath2=\n"},
+    };
+    for (const Case& c : cases) {
+        ScopedUiLanguage ui(c.ui);
+        EXPECT_EQ(ReadWith(c.bytes), lines_cut(c.lang_index)) << c.what;
+        EXPECT_EQ(pSessionData->LangIndex, c.lang_index) << c.what;
+        EXPECT_EQ(pSessionData->ModeStr, c.mode) << c.what;
+        EXPECT_EQ(pSessionData->LastSrcFile, c.last_source) << c.what;
+        EXPECT_EQ(pBasicData->BusyModeIndex, 1) << c.what;
+        EXPECT_EQ(dir_.Read("orvane.ini"), c.bytes) << c.what;  // nothing written before Exit
+        pSessionData->ModeStr = "AP";
+        out_.Clear();
+        WriteIni(name);
+        EXPECT_EQ(out_.Text(), "") << c.what;
+        EXPECT_EQ(dir_.Read("orvane.ini"), c.written) << c.what;
+        out_.Clear();
+        ReadIni(name);
+        EXPECT_EQ(out_.Text(), "") << c.what;
+        EXPECT_EQ(pSessionData->ModeStr, "AP") << c.what;
+    }
 }
 
 TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedInOneLine)

@@ -176,75 +176,99 @@ TEST(SettingsText, ProblemsAreDescribedInJapaneseToo)
               "設定ファイル orvane.ini の 3 行目： 同じキーが二度あります。既定の設定で続けます。");
 }
 
-// A save written in place puts zeros over the old text before the new one
-// goes in; a kill leaves NUL bytes. At the end they are no text, and Exit's
-// merge leaves them out.
-TEST(SettingsText, NulBytesAtTheEndAreNoText)
+// A save written in place puts zeros over the old bytes before the new text
+// goes in, and writes only whole lines; a kill leaves NUL bytes where it
+// stopped. The lines they cut are dropped, and so is a key line before the
+// first section header (its header was cut); every other line is read, and
+// written back by Exit's merge, as in any file.
+TEST(SettingsLines, WhatNulBytesCutIsDropped)
 {
     using namespace std::string_literals;
+    const std::string zeros(40, '\0');
     struct Case {
         const char* what;
-        std::string text;
-        std::string read_as;  // the same text without the NUL bytes
+        std::string bytes;
+        std::string kept;  // the lines read, as Exit's merge writes them back with no value to set
     };
     const Case cases[] = {
-        {"only NUL bytes read as an empty file", std::string(300, '\0'), ""},
-        {"the new text followed by NUL bytes", kEnglishDefaultText + std::string(40, '\0'), kEnglishDefaultText},
-        {"a last line without its line end", "[Mode]\nFightFunc=NA\0\0"s, "[Mode]\nFightFunc=NA"},
-        {"a byte order mark and NUL bytes only", "\xEF\xBB\xBF\0\0\0"s, "\xEF\xBB\xBF"},
+        {"the new text cut inside a key", "[Mode]\nLangStr=JPN\nFightFunc=AP\nTime"s + zeros,
+         "[Mode]\nLangStr=JPN\nFightFunc=AP\n"},
+        {"the new text cut inside a value", "[Mode]\nLangStr=JPN\nFightFunc=A"s + zeros, "[Mode]\nLangStr=JPN\n"},
+        {"the new text cut at a line end", "[Mode]\nLangStr=JPN\nFightFunc=AP\n"s + zeros,
+         "[Mode]\nLangStr=JPN\nFightFunc=AP\n"},
+        {"the new text cut between CR and LF", "[Mode]\r\nLangStr=JPN\r\nFightFunc=AP\r"s + zeros,
+         "[Mode]\r\nLangStr=JPN\r\n"},
+        {"zeros, then the old text's tail from inside a line",
+         std::string(9, '\0') + "angStr=JPN\nFightFunc=NA\n[Src]\nLastSrcFile=src\\mine.cas\n",
+         "[Src]\nLastSrcFile=src\\mine.cas\n"},
+        {"zeros up to a line end, then key lines whose header they took",
+         std::string(6, '\0') + "\nFightFunc=NA\n; mine\n[Src]\nLastSrcFile=a\n", "; mine\n[Src]\nLastSrcFile=a\n"},
+        {"only NUL bytes", std::string(300, '\0'), ""},
+        {"a byte order mark before NUL bytes", "\xEF\xBB\xBF"s + zeros, "\xEF\xBB\xBF"},
+        {"a byte order mark before a cut text", "\xEF\xBB\xBF[Mode]\nLangStr=JPN\nFight"s + zeros,
+         "\xEF\xBB\xBF[Mode]\nLangStr=JPN\n"},
+        {"a NUL byte an editor put in a comment", "; mine\0\n[Mode]\nFightFunc=NA\n"s, "[Mode]\nFightFunc=NA\n"},
+        {"a NUL byte inside the text, the lines after it read", "[Mode]\nLangStr=JPN\0\nFightFunc=NA\n"s,
+         "[Mode]\nFightFunc=NA\n"},
+        {"no NUL byte: a key before any section is the user's", "LangStr=top\n[Src]\nLastSrcFile=a\n",
+         "LangStr=top\n[Src]\nLastSrcFile=a\n"},
     };
     for (const Case& c : cases) {
         IniProblem problem;
-        const std::optional<IniSettings> read = ParseIniText(c.text, problem);
-        ASSERT_TRUE(read.has_value()) << c.what << ": " << problem.what << " at line " << problem.line;
-        EXPECT_EQ(FormatIniText(*read), FormatIniText(*ParseIniText(c.read_as, problem))) << c.what;
-        EXPECT_EQ(MergeIniText(c.text, EnglishDefaults()), MergeIniText(c.read_as, EnglishDefaults())) << c.what;
+        ASSERT_TRUE(ParseIniText(c.bytes, problem).has_value()) << c.what << ": " << problem.what;
+        EXPECT_EQ(MergeIniText(c.bytes, IniSettings{}), c.kept) << c.what;
+        // What Exit writes holds no NUL byte, and reads back as it was read.
+        const std::string merged = MergeIniText(c.bytes, EnglishDefaults());
+        EXPECT_EQ(merged.find('\0'), std::string::npos) << c.what;
+        EXPECT_EQ(FormatIniText(*ParseIniText(merged, problem)), FormatIniText(EnglishDefaults())) << c.what;
     }
 }
 
-// A NUL byte before other bytes: a kill while the zeros went in left them
-// over the old text's start. No line of it is read, none is kept, and every
-// line says so in its own words.
-TEST(SettingsText, ANulBeforeOtherBytesIsASaveCutShort)
+// The keys the dropped lines held take the values they are given for a cut
+// (a first start's); a cut value is never taken as the user's. Keys in the
+// lines read, odd ones too, are read as in any file, and a file without NUL
+// bytes has its missing keys missing.
+TEST(SettingsLines, TheKeysOfDroppedLinesTakeTheDefaults)
 {
     using namespace std::string_literals;
-    const std::string texts[] = {
-        // The zeros took whole lines: the rest would parse, keys lost from their section.
-        std::string(20, '\0') + "FightFunc=NA\n[Src]\nLastSrcFile=src\\mine.cas\n",
-        std::string(9, '\0') + "angStr=JPN\nFightFunc=NA\n",  // partway into a line
-        "[Mode]\nLangStr=JPN\0\nFightFunc=NA\n"s,
-        "\0\0[Src]\nLastSrcFile=a\n\0\0"s,
-    };
-    for (const std::string& text : texts) {
-        IniProblem problem;
-        EXPECT_FALSE(ParseIniText(text, problem).has_value()) << text;
-        const std::string lines[] = {
-            DescribeIniProblem("orvane.ini", problem, 1),
-            DescribeIniProblem("orvane.ini", problem, 0),
-            DescribeIniNotSaved("orvane.ini", problem, 1),
-            DescribeIniNotSaved("orvane.ini", problem, 0),
-            DescribeIniNotSaved("orvane.ini", problem, 1, IniFoundAt::kLastRead),
-            DescribeIniNotSaved("orvane.ini", problem, 0, IniFoundAt::kLastRead),
-        };
-        const char* expected[] = {
-            "Settings file orvane.ini: a save was cut short and left NUL bytes in it; to start again, delete it "
-            "with menu item 85, then choose 123 (Exit). The default settings are used.",
-            "設定ファイル orvane.ini： 保存が途中で中断され、NUL バイトが残っています。やり直すには、メニュー 85 "
-            "でこのファイルを削除し、123 でプログラムを終了してください。既定の設定で続けます。",
-            "The settings were not saved; the settings file orvane.ini is kept as it is. A save was cut short and "
-            "left NUL bytes in it; to start again, delete it with menu item 85, then choose 123 (Exit).",
-            "設定を保存しませんでした。設定ファイル orvane.ini はそのままです。保存が途中で中断され、NUL "
-            "バイトが残っています。やり直すには、メニュー 85 でこのファイルを削除し、123 "
-            "でプログラムを終了してください。",
-            "The settings were not saved; the settings file orvane.ini is kept as it is. When the settings were "
-            "last read, a save had been cut short and left NUL bytes in it; to start again, delete it with menu "
-            "item 85, then choose 123 (Exit).",
-            "設定を保存しませんでした。設定ファイル orvane.ini はそのままです。最後に設定を読み込んだとき、"
-            "保存が途中で中断され、NUL バイトが残っていました。やり直すには、メニュー 85 "
-            "でこのファイルを削除し、123 でプログラムを終了してください。",
-        };
-        for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
-    }
+    IniSettings japanese = EnglishDefaults();
+    japanese.LangStr = "JPN";
+    japanese.LangInt = 0;
+    IniProblem problem;
+    const std::optional<IniSettings> cut =
+        ParseIniText("[Mode]\nSilentModeIndex=true\nFightFunc=A"s + std::string(30, '\0'), problem, japanese);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->FightFunc, "WP");
+    EXPECT_EQ(cut->LangStr, "JPN");
+    EXPECT_EQ(cut->LastSrcFile, "src\\pn1000.txt");
+    EXPECT_FALSE(cut->SilentModeIndex.has_value());  // there, but no integer
+
+    const std::optional<IniSettings> whole = ParseIniText("[Mode]\nFightFunc=A\n", problem, japanese);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->FightFunc, "A");
+    EXPECT_FALSE(whole->LangStr.has_value());
+}
+
+// A line that does not parse among the lines read is the user's: it is
+// reported with its line in the file, as in any file.
+TEST(SettingsLines, AProblemInTheLinesReadNamesTheFilesLine)
+{
+    using namespace std::string_literals;
+    IniProblem problem;
+    EXPECT_FALSE(ParseIniText("\0\0\0\nLangInt=0\n[Src]\nmine\n"s, problem).has_value());
+    EXPECT_EQ(DescribeIniProblem("orvane.ini", problem, 1),
+              "Settings file orvane.ini, line 4: a line has no \"=\". The default settings are used.");
+}
+
+TEST(SettingsLines, TheLinesCutAreToldInBothLanguages)
+{
+    EXPECT_EQ(DescribeIniLinesCut("orvane.ini", 1),
+              "Settings file orvane.ini: it holds NUL bytes, which a save cut short leaves behind. The lines they "
+              "cut were dropped, and their settings are the defaults; Exit (123) will write the file whole.");
+    EXPECT_EQ(DescribeIniLinesCut("orvane.ini", 0),
+              "設定ファイル orvane.ini： 途中で中断された保存が残す NUL バイトがあります。NUL "
+              "バイトで途切れた行は読まず、その行の設定には既定値を使います。終了（123）のときにファイル全体を書き直し"
+              "ます。");
 }
 
 // What a failed save and an unreadable file say, the system's or the

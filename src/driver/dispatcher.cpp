@@ -14,22 +14,32 @@ struct ModeEntry {
     const char* name;
     ModeLoopFunction loop;             // nullptr: the name runs no loop
     const ModeLoop& (*description)();  // the description that loop runs
+    bool saves_settings;               // its Exit writes the settings file
 };
 
-// In the order the names are compared.
+// In the order the names are compared. The "NH" menu's Exit writes nothing,
+// and a name without a loop ends the program with no Exit at all.
 constexpr std::array<ModeEntry, 9> kModeTable = {{
-    {"NH", FightNH, ModeLoopNH},
-    {"NWW", FightNwW, ModeLoopNwW},
-    {"NwW", FightNwW, ModeLoopNwW},
-    {"NaW", FightNaW, ModeLoopNaW},
-    {"WP", FightWP, ModeLoopWP},
-    {"AP", FightAP, ModeLoopAP},
-    {"NA", FightNA, ModeLoopNA},
-    {"NewChH", nullptr, nullptr},
-    {"NewChWH", nullptr, nullptr},
+    {"NH", FightNH, ModeLoopNH, false},
+    {"NWW", FightNwW, ModeLoopNwW, true},
+    {"NwW", FightNwW, ModeLoopNwW, true},
+    {"NaW", FightNaW, ModeLoopNaW, true},
+    {"WP", FightWP, ModeLoopWP, true},
+    {"AP", FightAP, ModeLoopAP, true},
+    {"NA", FightNA, ModeLoopNA, true},
+    {"NewChH", nullptr, nullptr, false},
+    {"NewChWH", nullptr, nullptr, false},
 }};
 
 }  // namespace
+
+bool ModeSavesSettings(std::string_view name)
+{
+    for (const ModeEntry& entry : kModeTable) {
+        if (name == entry.name) return entry.saves_settings;
+    }
+    return true;  // any other name runs "NWW"
+}
 
 const ModeLoop* FindModeLoopDescription(std::string_view name)
 {

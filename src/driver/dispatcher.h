@@ -19,6 +19,11 @@ ModeLoopFunction FindModeLoop(const std::string& mode_name, bool& known);
 // "AP", "NA", "NH"); nullptr for any other name.
 const ModeLoop* FindModeLoopDescription(std::string_view name);
 
+// Whether a session started in this mode saves the settings at its end:
+// false for "NH", whose Exit writes nothing, and for "NewChH" and
+// "NewChWH", which end the program at once.
+bool ModeSavesSettings(std::string_view name);
+
 // Stores the mode name in TSessionData and runs loops: 8888 from a loop runs
 // the loop of the newly chosen mode, 0 (or 123123) ends the dispatcher, any
 // other code runs the current mode again.

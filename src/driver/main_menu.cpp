@@ -205,7 +205,7 @@ Choice Act(int item, std::string& name, bool nh)
         return ModeSelector() < 0 ? Again() : Done(kMenuModeChanged);
     case 8:
         OpenInDefaultEditor(pBasicData->GetIniFileName());
-        ReadIni(pBasicData->GetIniFileName());
+        ReadIni(pBasicData->GetIniFileName(), SettingsRead::kAfterEdit);
         return Done(kDoneSettingsEdited);
     case 9:
         ToggleLanguage();

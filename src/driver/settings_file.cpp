@@ -1,5 +1,6 @@
 #include "driver/settings_file.h"
 
+#include "driver/dispatcher.h"
 #include "driver/settings_lines.h"
 #include "driver/source_file_choice.h"
 #include "driver/TimeVcl/time_vcl.h"
@@ -82,6 +83,13 @@ int LangIndexOf(const IniSettings& s)
     return s.LangStr && *s.LangStr == "JPN" ? 0 : 1;
 }
 
+// The mode the settings name; none, or an empty name, is "WP".
+std::string ModeOf(const IniSettings& s)
+{
+    const std::string mode = s.FightFunc.value_or("");
+    return mode.empty() ? std::string(kDefaultMode) : mode;
+}
+
 int ZeroOrOne(std::int32_t& value)
 {
     if (value != 0 && value != 1) {
@@ -148,8 +156,7 @@ void ApplyIniSettings(const IniSettings& s)
 {
     SetLangAll(LangIndexOf(s));
 
-    const std::string mode = s.FightFunc.value_or("");
-    pSessionData->SetFightFuncStr(mode.empty() ? std::string(kDefaultMode) : mode);
+    pSessionData->SetFightFuncStr(ModeOf(s));
 
     // The number decides the method and its name, whatever TimeFuncStr says;
     // Exit writes back the name of the method in use.
@@ -183,7 +190,7 @@ void ApplyIniSettings(const IniSettings& s)
     pSessionData->SetLastSrcFile(last);
 }
 
-int ReadIni(const std::string& name)
+int ReadIni(const std::string& name, SettingsRead when)
 {
     const SettingsOnDisk found = ReadSettingsFile(name);
     std::optional<IniSettings> settings;
@@ -193,9 +200,13 @@ int ReadIni(const std::string& name)
         settings = ParseIniText(*found.text, problem, DefaultIniSettings());
         if (!settings) {
             file_not_read = FileNotRead{{}, problem};
-        } else if (HoldsNulBytes(*found.text)) {
-            // Said in the language the session goes on in.
-            OutA() << DescribeIniLinesCut(name, LangIndexOf(*settings)) << platform::endl;
+        } else if (KindOfNulBytes(*found.text) == IniNulBytes::kCutShortSave) {
+            // Said in the language the session goes on in. Item 8 belongs to
+            // menus whose Exit saves; at the start the mode read decides.
+            const std::string mode = ModeOf(*settings);
+            const bool exit_saves = when == SettingsRead::kAfterEdit || ModeSavesSettings(mode);
+            OutA() << DescribeIniLinesCut(name, LangIndexOf(*settings), exit_saves ? std::string() : mode)
+                   << platform::endl;
         }
     } else if (found.nothing_there) {
         settings = DefaultIniSettings();

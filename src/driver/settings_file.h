@@ -10,14 +10,19 @@
 
 #include "driver/settings_values.h"
 
+// When the settings are read: at the start, or by item 8 after the user
+// edited the file (a menu whose Exit saves is running then).
+enum class SettingsRead { kAtStart, kAfterEdit };
+
 // Reads the file into the long-lived objects, writing the default file first
 // where no file is there. A file that is there but cannot be read is handled
 // as one that does not parse: the default settings are used and the file is
 // left as it is, also by Exit (WriteIni) until a later read parses it. In a
-// file that holds NUL bytes (a save cut short) the lines they cut are
-// dropped, their keys take the default file's values, and one line says so;
-// Exit then writes the file whole. Returns 0.
-int ReadIni(const std::string& name);
+// file that a save cut short left (settings_lines.h) the lines its NUL bytes
+// cut are dropped, their keys take the default file's values, and one line
+// says so and what Exit will do; Exit then writes the file whole. Any other
+// NUL byte makes a file that does not parse. Returns 0.
+int ReadIni(const std::string& name, SettingsRead when = SettingsRead::kAtStart);
 
 // Writes the current settings. A file there that does not parse, or that
 // cannot be read, is kept as it is, and so is one that the last ReadIni

@@ -61,6 +61,10 @@ struct OwnedKey {
     bool written = false;
 };
 
+// The reader's own problems, beside the parser's.
+constexpr const char* kNulByteInLine = "NUL byte in line";
+constexpr const char* kUtf16Text = "UTF-16 text";
+
 // The parser's own wording, told in the user's terms.
 std::string ProblemText(const std::string& what, int lang_index)
 {
@@ -75,6 +79,9 @@ std::string ProblemText(const std::string& what, int lang_index)
         {"duplicate key name", "同じキーが二度あります", "a key appears twice"},
         {"duplicate section name", "同じセクションが二度あります", "a section appears twice"},
         {"unmatched '['", "セクション名が \"]\" で閉じていません", "a section name is not closed by \"]\""},
+        {kNulByteInLine, "NUL バイトがあります", "the line holds a NUL byte"},
+        {kUtf16Text, "UTF-16 のテキストなので読めません。UTF-8 で保存してください",
+         "it is UTF-16 text, which Orvane does not read; save it as UTF-8"},
     };
     for (const Wording& w : kWordings) {
         if (what == w.parser) {
@@ -113,6 +120,16 @@ std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& pro
                                         const IniSettings& defaults_where_cut)
 {
     const IniLines read = ReadIniLines(text);
+    // NUL bytes that no save of ours left make a text the reader does not
+    // read: the file is kept as it is, as any that does not parse.
+    if (read.nul_bytes == IniNulBytes::kUtf16) {
+        problem = {kUtf16Text, 0};
+        return std::nullopt;
+    }
+    if (read.nul_bytes == IniNulBytes::kNotOurs) {
+        problem = {kNulByteInLine, read.first_nul_line};
+        return std::nullopt;
+    }
     pt::ptree tree;
     try {
         std::istringstream stream{IniTextToParse(read)};
@@ -124,7 +141,7 @@ std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& pro
     }
     IniSettings s;
     ForEachKey([&](const char* path, auto& value) { Get(tree, path, value); }, s);
-    if (read.nul_bytes) {
+    if (read.nul_bytes == IniNulBytes::kCutShortSave) {
         // A key no line holds any more was most likely on a line the NUL
         // bytes cut: it takes the value a first start would give it.
         ForEachKey(
@@ -163,8 +180,8 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
     const IniLines read = ReadIniLines(existing);
     std::string_view new_line_end = "\n";
     for (const IniLine& line : read.lines) {
-        if (line.end.empty()) continue;
-        new_line_end = line.end;  // as the file's first line ends
+        if (line.dropped || line.end.empty()) continue;
+        new_line_end = line.end;  // as the file's first line kept ends (zeros may stand over a CR)
         break;
     }
     struct OutLine {
@@ -264,16 +281,24 @@ std::string DescribeIniProblem(const std::string& file_name, const IniProblem& p
     return line;
 }
 
-std::string DescribeIniLinesCut(const std::string& file_name, int lang_index)
+std::string DescribeIniLinesCut(const std::string& file_name, int lang_index, const std::string& mode_saving_nothing)
 {
     if (lang_index == 0) {
+        const std::string then = mode_saving_nothing.empty()
+                                     ? "終了（123）のときにファイル全体を書き直します。"
+                                     : "モード \"" + mode_saving_nothing + "\" は設定を保存しないので、ファイルはこのままです。";
         return "設定ファイル " + file_name +
                "： 途中で中断された保存が残す NUL バイトがあります。NUL バイトで途切れた行は読まず、"
-               "その行の設定には既定値を使います。終了（123）のときにファイル全体を書き直します。";
+               "その行の設定には既定値を使います。" +
+               then;
     }
+    const std::string then = mode_saving_nothing.empty()
+                                 ? "Exit (123) will write the file whole."
+                                 : "mode \"" + mode_saving_nothing + "\" saves no settings, so the file stays as it is.";
     return "Settings file " + file_name +
            ": it holds NUL bytes, which a save cut short leaves behind. The lines they cut were dropped, and their "
-           "settings are the defaults; Exit (123) will write the file whole.";
+           "settings are the defaults; " +
+           then;
 }
 
 std::string DescribeIniNotSaved(const std::string& file_name, const IniProblem& problem, int lang_index,

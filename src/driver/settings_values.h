@@ -35,10 +35,12 @@ struct IniProblem {
 };
 
 // Parses the text of a settings file; a UTF-8 byte order mark at its start is
-// passed over. In a text that holds NUL bytes, what a save cut short left,
-// the lines they cut are not read (settings_lines.h), and a key that no line
-// read holds takes its value from `defaults_where_cut` (missing where that
-// has none). nullopt, with `problem` filled, when the lines read are not a
+// passed over. In a text that holds what a save cut short left (one run of
+// NUL bytes that starts or ends it), the lines the run cut are not read
+// (settings_lines.h), and a key that no line read holds takes its value from
+// `defaults_where_cut` (missing where that has none). nullopt, with `problem`
+// filled, when the text holds any other NUL byte (the first line that holds
+// one is named; no line for UTF-16 text), or when the lines read are not a
 // well-formed ini text (a line without "=", a duplicate key or section, an
 // unclosed section name); the line it names is the file's.
 std::optional<IniSettings> ParseIniText(const std::string& text, IniProblem& problem,
@@ -55,7 +57,8 @@ std::string FormatIniText(const IniSettings& settings);
 // keys and sections, a byte order mark, the spacing round "=" and the line
 // ends. An owned key the text lacks is added after the last key of its
 // section, a missing section at the end. The lines that NUL bytes cut are
-// left out, as ParseIniText leaves them unread: the text is whole again.
+// left out, as ParseIniText leaves them unread: the text is whole again, and
+// the lines added end as the first line kept does.
 // `existing` must parse with ParseIniText; missing values in `settings`
 // leave their lines alone.
 std::string MergeIniText(const std::string& existing, const IniSettings& settings);
@@ -66,8 +69,11 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
 std::string DescribeIniProblem(const std::string& file_name, const IniProblem& problem, int lang_index);
 // One line saying that the settings file holds NUL bytes, as a save cut
 // short leaves, that the lines they cut were dropped and their settings are
-// the defaults, and that Exit writes the file whole.
-std::string DescribeIniLinesCut(const std::string& file_name, int lang_index);
+// the defaults, and that Exit writes the file whole; or, where the session
+// runs a mode that saves no settings (`mode_saving_nothing`), that the file
+// stays as it is.
+std::string DescribeIniLinesCut(const std::string& file_name, int lang_index,
+                                const std::string& mode_saving_nothing = {});
 // Where Exit found what keeps it from saving: in the file as it is at Exit,
 // or in the file as the last read of the settings found it (at the start,
 // or after the user edited it), since mended perhaps.

@@ -334,6 +334,70 @@ TEST_F(SettingsFileTest, WhatACutShortSaveLeftIsReadLineByLineAndExitWritesItWho
     }
 }
 
+// A mode that saves no settings makes no promise of Exit at the start; item
+// 8 is read in a menu whose Exit saves, whatever mode the file names.
+TEST_F(SettingsFileTest, ACutShortSaveReadInAModeThatSavesNothingIsKept)
+{
+    using namespace std::string_literals;
+    ScopedUiLanguage ui("C.UTF-8");
+    const std::string name = dir_.Path("orvane.ini");
+    for (const char* mode : {"NH", "NewChH", "NewChWH"}) {
+        const std::string bytes = "[Mode]\nLangStr=ENU\nFightFunc="s + mode + "\nTimeFu" + std::string(60, '\0');
+        EXPECT_EQ(ReadWith(bytes), DescribeIniLinesCut(name, 1, mode) + "\n") << mode;
+        EXPECT_EQ(pSessionData->ModeStr, mode);
+        out_.Clear();
+        ReadIni(name, SettingsRead::kAfterEdit);
+        EXPECT_EQ(out_.Text(), DescribeIniLinesCut(name, 1) + "\n") << mode;
+    }
+    EXPECT_EQ(ReadWith("[Mode]\nFightFunc=WP\nTimeFu"s + std::string(60, '\0')), DescribeIniLinesCut(name, 1) + "\n");
+}
+
+// NUL bytes that no save of ours leaves are the user's: the start names the
+// line (or UTF-16 text) and works with the defaults, and Exit keeps the file
+// byte for byte, also once it was mended in the meantime.
+TEST_F(SettingsFileTest, AFileWithNulBytesNotOursIsKeptAsItIs)
+{
+    using namespace std::string_literals;
+    ScopedUiLanguage ui("C.UTF-8");
+    const std::string name = dir_.Path("orvane.ini");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : "[Mode]\r\nLangStr=JPN\r\nFightFunc=AP\r\n"s) (utf16 += c) += '\0';
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string start;  // what the start says
+        std::string exit;   // what Exit says
+    };
+    const Case cases[] = {
+        {"UTF-16 text", utf16,
+         "Settings file " + name +
+             ": it is UTF-16 text, which Orvane does not read; save it as UTF-8. The default settings are used.\n",
+         "The settings were not saved; the settings file " + name +
+             " is kept as it is. Mend it (it is UTF-16 text, which Orvane does not read; save it as UTF-8).\n"},
+        {"an editor's NUL in a comment", "Owner=me\n[Mode]\nFightFunc=AP\n; mine\0\n"s,
+         "Settings file " + name + ", line 4: the line holds a NUL byte. The default settings are used.\n",
+         "The settings were not saved; the settings file " + name +
+             " is kept as it is. Mend its line 4 (the line holds a NUL byte).\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadWith(c.bytes), c.start) << c.what;
+        EXPECT_EQ(pSessionData->ModeStr, "WP") << c.what;
+        EXPECT_EQ(pSessionData->LangIndex, 1) << c.what;
+        out_.Clear();
+        WriteIni(name);
+        EXPECT_EQ(out_.Text(), c.exit) << c.what;
+        EXPECT_EQ(dir_.Read("orvane.ini"), c.bytes) << c.what;
+    }
+    // Mended outside Orvane: what was read is still not the file's.
+    dir_.Write("orvane.ini", "[Mode]\nFightFunc=AP\n");
+    out_.Clear();
+    WriteIni(name);
+    EXPECT_EQ(out_.Text(), "The settings were not saved; the settings file " + name +
+                               " is kept as it is. Its line 4 could not be parsed when the settings were last read "
+                               "(the line holds a NUL byte).\n");
+    EXPECT_EQ(dir_.Read("orvane.ini"), "[Mode]\nFightFunc=AP\n");
+}
+
 TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedInOneLine)
 {
     ScopedUiLanguage ui("C.UTF-8");

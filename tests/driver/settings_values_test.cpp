@@ -176,12 +176,14 @@ TEST(SettingsText, ProblemsAreDescribedInJapaneseToo)
               "設定ファイル orvane.ini の 3 行目： 同じキーが二度あります。既定の設定で続けます。");
 }
 
-// A save written in place puts zeros over the old bytes before the new text
-// goes in, and writes only whole lines; a kill leaves NUL bytes where it
-// stopped. The lines they cut are dropped, and so is a key line before the
-// first section header (its header was cut); every other line is read, and
-// written back by Exit's merge, as in any file.
-TEST(SettingsLines, WhatNulBytesCutIsDropped)
+// A save written in place puts zeros over the old bytes, from the file's
+// first byte on, before the new text goes in; a kill leaves one run of NUL
+// bytes that starts the file (the old text's tail behind it) or ends it (the
+// new text before it). The line the run cut is dropped, and where the run
+// starts the file so is a key line before the first section header (its
+// header was zeroed); every other line is read, and written back by Exit's
+// merge, as in any file.
+TEST(SettingsLines, WhatACutShortSaveCutIsDropped)
 {
     using namespace std::string_literals;
     const std::string zeros(40, '\0');
@@ -198,18 +200,25 @@ TEST(SettingsLines, WhatNulBytesCutIsDropped)
          "[Mode]\nLangStr=JPN\nFightFunc=AP\n"},
         {"the new text cut between CR and LF", "[Mode]\r\nLangStr=JPN\r\nFightFunc=AP\r"s + zeros,
          "[Mode]\r\nLangStr=JPN\r\n"},
+        {"a cut at the end keeps the user's keys before any header",
+         "Owner=me\n; mine\n[Mode]\nFightFunc=NA\nLang"s + zeros, "Owner=me\n; mine\n[Mode]\nFightFunc=NA\n"},
         {"zeros, then the old text's tail from inside a line",
          std::string(9, '\0') + "angStr=JPN\nFightFunc=NA\n[Src]\nLastSrcFile=src\\mine.cas\n",
          "[Src]\nLastSrcFile=src\\mine.cas\n"},
         {"zeros up to a line end, then key lines whose header they took",
          std::string(6, '\0') + "\nFightFunc=NA\n; mine\n[Src]\nLastSrcFile=a\n", "; mine\n[Src]\nLastSrcFile=a\n"},
+        {"zeros up to a line end, then a header", std::string(6, '\0') + "\n[Src]\nLastSrcFile=a\n",
+         "[Src]\nLastSrcFile=a\n"},
+        {"zeros up to a line end, then a comment", std::string(6, '\0') + "\n; mine\nOwner=x\n[Src]\nLastSrcFile=a\n",
+         "; mine\n[Src]\nLastSrcFile=a\n"},
+        {"zeros that end where a header starts take its line", std::string(7, '\0') + "[Src]\nLastSrcFile=a\n[Ed]\n",
+         "[Ed]\n"},
+        {"zeros over a CR, its LF left", std::string(7, '\0') + "\nLangStr=ENU\r\n[Src]\r\nLastSrcFile=a\r\n",
+         "[Src]\r\nLastSrcFile=a\r\n"},
         {"only NUL bytes", std::string(300, '\0'), ""},
         {"a byte order mark before NUL bytes", "\xEF\xBB\xBF"s + zeros, "\xEF\xBB\xBF"},
         {"a byte order mark before a cut text", "\xEF\xBB\xBF[Mode]\nLangStr=JPN\nFight"s + zeros,
          "\xEF\xBB\xBF[Mode]\nLangStr=JPN\n"},
-        {"a NUL byte an editor put in a comment", "; mine\0\n[Mode]\nFightFunc=NA\n"s, "[Mode]\nFightFunc=NA\n"},
-        {"a NUL byte inside the text, the lines after it read", "[Mode]\nLangStr=JPN\0\nFightFunc=NA\n"s,
-         "[Mode]\nFightFunc=NA\n"},
         {"no NUL byte: a key before any section is the user's", "LangStr=top\n[Src]\nLastSrcFile=a\n",
          "LangStr=top\n[Src]\nLastSrcFile=a\n"},
     };
@@ -222,6 +231,109 @@ TEST(SettingsLines, WhatNulBytesCutIsDropped)
         EXPECT_EQ(merged.find('\0'), std::string::npos) << c.what;
         EXPECT_EQ(FormatIniText(*ParseIniText(merged, problem)), FormatIniText(EnglishDefaults())) << c.what;
     }
+}
+
+// The lines Exit adds end as the first line kept does, not as a line the
+// zeros cut (whose CR they may have covered).
+TEST(SettingsLines, AddedLinesEndAsTheFirstLineKept)
+{
+    const std::string bytes = std::string(7, '\0') + "\nLangStr=ENU\r\n[Src]\r\nLastSrcFile=a\r\n";
+    const std::string merged = MergeIniText(bytes, EnglishDefaults());
+    EXPECT_EQ(merged,
+              "[Src]\r\nLastSrcFile=src\\pn1000.txt\r\n[Mode]\r\nLangStr=ENU\r\nLangInt=1\r\nFightFunc=WP\r\n"
+              "TimeFuncStr=QPC\r\nTimeFuncInt=0\r\nSimpleTitleIndex=0\r\nBusyModeIndex=1\r\nSilentModeIndex=0\r\n"
+              "[Editor]\r\nTextEditorIndex=0\r\nTextEditorPath1=\r\nTextEditorPath2=\r\n");
+}
+
+// NUL bytes that no save of ours leaves are the user's file's: it does not
+// parse, as any malformed file, and the first line that holds one is named;
+// UTF-16 text is named as such.
+TEST(SettingsLines, OtherNulBytesMakeAFileThatDoesNotParse)
+{
+    using namespace std::string_literals;
+    const auto utf16le = [](const std::string& text, bool mark) {
+        std::string bytes = mark ? "\xFF\xFE" : "";
+        for (char c : text) (bytes += c) += '\0';
+        return bytes;
+    };
+    const auto utf16be = [](const std::string& text, bool mark) {
+        std::string bytes = mark ? "\xFE\xFF" : "";
+        for (char c : text) (bytes += '\0') += c;
+        return bytes;
+    };
+    const std::string text = "[Mode]\r\nLangStr=JPN\r\nFightFunc=AP\r\n";
+    const std::string utf16_english =
+        "Settings file orvane.ini: it is UTF-16 text, which Orvane does not read; save it as UTF-8. The default "
+        "settings are used.";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string english;  // what the start says
+    };
+    const auto on_line = [](int line) {
+        return "Settings file orvane.ini, line " + std::to_string(line) +
+               ": the line holds a NUL byte. The default settings are used.";
+    };
+    const Case cases[] = {
+        {"UTF-16 LE with its mark", utf16le(text, true), utf16_english},
+        {"UTF-16 BE with its mark", utf16be(text, true), utf16_english},
+        {"UTF-16 whose only NUL byte ends it", "\xFF\xFE" "a\0"s, utf16_english},
+        {"UTF-16 LE without a mark", utf16le(text, false), on_line(1)},
+        {"UTF-16 BE without a mark", utf16be(text, false), on_line(1)},
+        {"a binary file", "\x7F" "ELF\x02\x01\x01\0\0\0\0\n\x03\0>\0"s, on_line(1)},
+        {"an editor's NUL in a comment", "; mine\0\n[Mode]\nFightFunc=NA\n"s, on_line(1)},
+        {"an editor's NUL in a key line", "[Mode]\nLangStr=JPN\0\nFightFunc=NA\n"s, on_line(2)},
+        {"an editor's NUL in a header", "[Mode]\nFightFunc=NA\n[S\0rc]\nLastSrcFile=src\\mine.cas\n"s, on_line(3)},
+        {"an editor's NUL in the last line, its line end after it", "Owner=me\n[Mode]\n; end\0\n"s, on_line(3)},
+        {"two runs", "\0\0[Mode]\nFightFunc=NA\0\0"s, on_line(1)},
+        {"a run inside the text, as a torn write may leave", "[Mode]\nFightFunc=NA\n\0\0\0\0\nLangStr=JPN\n"s,
+         on_line(3)},
+        {"a run from the start with NUL bytes later", "\0\0\0\n[Mode]\nLang\0Str=JPN\n"s, on_line(1)},
+    };
+    for (const Case& c : cases) {
+        IniProblem problem;
+        EXPECT_FALSE(ParseIniText(c.bytes, problem, EnglishDefaults()).has_value()) << c.what;
+        EXPECT_EQ(DescribeIniProblem("orvane.ini", problem, 1), c.english) << c.what;
+    }
+}
+
+// The texts of a file whose NUL bytes are not ours, in both languages: at
+// the start, at Exit, and at Exit where the last read found them.
+TEST(SettingsLines, OtherNulBytesAreToldInBothLanguages)
+{
+    using namespace std::string_literals;
+    IniProblem line;
+    ParseIniText("; mine\n[Mode]\0\n"s, line);
+    IniProblem utf16;
+    ParseIniText("\xFF\xFE[\0\n\0"s, utf16);
+    struct Case {
+        std::string got;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {DescribeIniProblem("orvane.ini", line, 0),
+         "設定ファイル orvane.ini の 2 行目： NUL バイトがあります。既定の設定で続けます。"},
+        {DescribeIniProblem("orvane.ini", utf16, 0),
+         "設定ファイル orvane.ini： UTF-16 のテキストなので読めません。UTF-8 で保存してください。既定の設定で続けます。"},
+        {DescribeIniNotSaved("orvane.ini", line, 1),
+         "The settings were not saved; the settings file orvane.ini is kept as it is. Mend its line 2 (the line "
+         "holds a NUL byte)."},
+        {DescribeIniNotSaved("orvane.ini", line, 0),
+         "設定を保存しませんでした。設定ファイル orvane.ini はそのままです。2 行目（NUL バイトがあります）を直してください。"},
+        {DescribeIniNotSaved("orvane.ini", utf16, 1),
+         "The settings were not saved; the settings file orvane.ini is kept as it is. Mend it (it is UTF-16 text, "
+         "which Orvane does not read; save it as UTF-8)."},
+        {DescribeIniNotSaved("orvane.ini", utf16, 0),
+         "設定を保存しませんでした。設定ファイル orvane.ini はそのままです。直してください（UTF-16 "
+         "のテキストなので読めません。UTF-8 で保存してください）。"},
+        {DescribeIniNotSaved("orvane.ini", utf16, 1, IniFoundAt::kLastRead),
+         "The settings were not saved; the settings file orvane.ini is kept as it is. It could not be parsed when "
+         "the settings were last read (it is UTF-16 text, which Orvane does not read; save it as UTF-8)."},
+        {DescribeIniNotSaved("orvane.ini", utf16, 0, IniFoundAt::kLastRead),
+         "設定を保存しませんでした。設定ファイル orvane.ini はそのままです。最後に設定を読み込んだとき、ファイルが正しく"
+         "ありませんでした（UTF-16 のテキストなので読めません。UTF-8 で保存してください）。"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
 // The keys the dropped lines held take the values they are given for a cut
@@ -269,6 +381,15 @@ TEST(SettingsLines, TheLinesCutAreToldInBothLanguages)
               "設定ファイル orvane.ini： 途中で中断された保存が残す NUL バイトがあります。NUL "
               "バイトで途切れた行は読まず、その行の設定には既定値を使います。終了（123）のときにファイル全体を書き直し"
               "ます。");
+    // A mode that saves no settings promises nothing of Exit.
+    EXPECT_EQ(DescribeIniLinesCut("orvane.ini", 1, "NH"),
+              "Settings file orvane.ini: it holds NUL bytes, which a save cut short leaves behind. The lines they "
+              "cut were dropped, and their settings are the defaults; mode \"NH\" saves no settings, so the file "
+              "stays as it is.");
+    EXPECT_EQ(DescribeIniLinesCut("orvane.ini", 0, "NH"),
+              "設定ファイル orvane.ini： 途中で中断された保存が残す NUL バイトがあります。NUL "
+              "バイトで途切れた行は読まず、その行の設定には既定値を使います。モード \"NH\" "
+              "は設定を保存しないので、ファイルはこのままです。");
 }
 
 // What a failed save and an unreadable file say, the system's or the

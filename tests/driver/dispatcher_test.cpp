@@ -32,6 +32,9 @@ TEST_F(DispatcherTest, ModeNamesAreComparedExactly)
         bool known = !c.known;
         EXPECT_EQ(FindModeLoop(c.name, known), c.loop) << c.name;
         EXPECT_EQ(known, c.known) << c.name;
+        // Only the "NH" menu's Exit and the names that end at once save nothing.
+        const bool saves = c.loop != nullptr && c.loop != FightNH;
+        EXPECT_EQ(ModeSavesSettings(c.name), saves) << c.name;
     }
 }
 

@@ -31,34 +31,34 @@ constexpr std::array<ModeEntry, 9> kModeTable = {{
     {"NewChWH", nullptr, nullptr, false},
 }};
 
-}  // namespace
-
-bool ModeSavesSettings(std::string_view name)
+// The entry of a name, compared exactly; nullptr for a name outside the table.
+const ModeEntry* FindModeEntry(std::string_view name)
 {
     for (const ModeEntry& entry : kModeTable) {
-        if (name == entry.name) return entry.saves_settings;
-    }
-    return true;  // any other name runs "NWW"
-}
-
-const ModeLoop* FindModeLoopDescription(std::string_view name)
-{
-    for (const ModeEntry& entry : kModeTable) {
-        if (name == entry.name) return entry.description != nullptr ? &entry.description() : nullptr;
+        if (name == entry.name) return &entry;
     }
     return nullptr;
 }
 
+}  // namespace
+
+bool ModeSavesSettings(std::string_view name)
+{
+    const ModeEntry* entry = FindModeEntry(name);
+    return entry == nullptr || entry->saves_settings;  // any other name runs "NWW"
+}
+
+const ModeLoop* FindModeLoopDescription(std::string_view name)
+{
+    const ModeEntry* entry = FindModeEntry(name);
+    return entry != nullptr && entry->description != nullptr ? &entry->description() : nullptr;
+}
+
 ModeLoopFunction FindModeLoop(const std::string& mode_name, bool& known)
 {
-    for (const ModeEntry& entry : kModeTable) {
-        if (mode_name == entry.name) {
-            known = true;
-            return entry.loop;
-        }
-    }
-    known = false;
-    return FightNwW;
+    const ModeEntry* entry = FindModeEntry(mode_name);
+    known = entry != nullptr;
+    return known ? entry->loop : FightNwW;
 }
 
 void FightByMode(TGame& game, const std::string& mode_name)

@@ -203,9 +203,7 @@ std::string MergeIniText(const std::string& existing, const IniSettings& setting
         const IniLineKind kind = KindOfIniLine(text);
         if (kind == IniLineKind::kNothing) continue;
         if (kind == IniLineKind::kSection) {
-            const std::string_view trimmed = TrimIni(text);
-            const std::size_t close = trimmed.find(']');
-            section = std::string(TrimIni(trimmed.substr(1, close == std::string_view::npos ? 0 : close - 1)));
+            section = std::string(IniSectionName(text));
             in_section = true;
             section_ends.emplace_back(section, i);
             continue;

@@ -25,6 +25,7 @@ struct IniSettings {
     std::optional<int> TextEditorIndex;          // Editor.TextEditorIndex
     std::optional<std::string> TextEditorPath1;  // Editor.TextEditorPath1
     std::optional<std::string> TextEditorPath2;  // Editor.TextEditorPath2
+    friend bool operator==(const IniSettings&, const IniSettings&) = default;
 };
 
 // Why a settings text could not be parsed, and on which line (1-based; 0 when
@@ -35,8 +36,8 @@ struct IniProblem {
 };
 
 // Parses the text of a settings file; a UTF-8 byte order mark at its start is
-// passed over. In a text that holds what a save cut short left (one run of
-// NUL bytes that starts or ends it), the lines the run cut are not read
+// passed over. In a text that holds what saves cut short leave (NUL bytes
+// only where they start it or end it), the lines the zeros cut are not read
 // (settings_lines.h), and a key that no line read holds takes its value from
 // `defaults_where_cut` (missing where that has none). nullopt, with `problem`
 // filled, when the text holds any other NUL byte (the first line that holds

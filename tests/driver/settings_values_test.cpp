@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/english_defaults.h"
 #include "driver/settings_values.h"
 
 namespace {
@@ -24,23 +25,6 @@ constexpr const char* kEnglishDefaultText =
     "TextEditorPath1=\n"
     "TextEditorPath2=\n";
 
-IniSettings EnglishDefaults()
-{
-    IniSettings s;
-    s.LangStr = "ENU";
-    s.LangInt = 1;
-    s.FightFunc = "WP";
-    s.TimeFuncStr = "QPC";
-    s.TimeFuncInt = 0;
-    s.SimpleTitleIndex = 0;
-    s.BusyModeIndex = 1;
-    s.SilentModeIndex = 0;
-    s.LastSrcFile = "src\\pn1000.txt";
-    s.TextEditorIndex = 0;
-    s.TextEditorPath1 = "";
-    s.TextEditorPath2 = "";
-    return s;
-}
 
 TEST(SettingsText, WritesSectionsAndKeysInTheirOrderWithoutBlanks)
 {
@@ -177,12 +161,13 @@ TEST(SettingsText, ProblemsAreDescribedInJapaneseToo)
 }
 
 // A save written in place puts zeros over the old bytes, from the file's
-// first byte on, before the new text goes in; a kill leaves one run of NUL
-// bytes that starts the file (the old text's tail behind it) or ends it (the
-// new text before it). The line the run cut is dropped, and where the run
-// starts the file so is a key line before the first section header (its
-// header was zeroed); every other line is read, and written back by Exit's
-// merge, as in any file.
+// first byte on, before the new text goes in; kills of such saves, one
+// after another, leave NUL bytes that start the file (the old text's tail
+// behind them), end it (the new text before them), or both. A line that
+// holds them is dropped, but for a whole section header that the zeros
+// from the start stopped at; where zeros start the file, so is a key line
+// before the first section header kept (its header was zeroed); every
+// other line is read, and written back by Exit's merge, as in any file.
 TEST(SettingsLines, WhatACutShortSaveCutIsDropped)
 {
     using namespace std::string_literals;
@@ -211,8 +196,25 @@ TEST(SettingsLines, WhatACutShortSaveCutIsDropped)
          "[Src]\nLastSrcFile=a\n"},
         {"zeros up to a line end, then a comment", std::string(6, '\0') + "\n; mine\nOwner=x\n[Src]\nLastSrcFile=a\n",
          "; mine\n[Src]\nLastSrcFile=a\n"},
-        {"zeros that end where a header starts take its line", std::string(7, '\0') + "[Src]\nLastSrcFile=a\n[Ed]\n",
-         "[Ed]\n"},
+        {"zeros that end where a header starts leave it whole", std::string(7, '\0') + "[Src]\nLastSrcFile=a\n[Ed]\n",
+         "[Src]\nLastSrcFile=a\n[Ed]\n"},
+        {"zeros that end where the user's section starts", std::string(217, '\0') + "[Mine]  \nColour=blue\n",
+         "[Mine]  \nColour=blue\n"},
+        {"zeros that end inside a header take it", std::string(7, '\0') + "ine]\nColour=blue\n[Src]\nLastSrcFile=a\n",
+         "[Src]\nLastSrcFile=a\n"},
+        {"zeros that end before a header and more text on its line take it",
+         std::string(7, '\0') + "[Mine] x\nColour=blue\n[Src]\nLastSrcFile=a\n", "[Src]\nLastSrcFile=a\n"},
+        {"a value's fragment named by a header further on is no header",
+         std::string(7, '\0') + "[Editor]\nFoo=1\n[Editor]\nTextEditorIndex=0\n", "[Editor]\nTextEditorIndex=0\n"},
+        {"zeros at both ends round whole lines",
+         std::string(9, '\0') + "ue\nOwner=x\n[Src]\nLastSrcFile=a\n[Mine]\nColour=blue\nTextEd" + zeros,
+         "[Src]\nLastSrcFile=a\n[Mine]\nColour=blue\n"},
+        {"zeros at both ends round a header and its keys", "\0\0[Mode]\nFightFunc=NA\nLangStr=JPN\0\0"s,
+         "[Mode]\nFightFunc=NA\n"},
+        {"zeros at both ends round one line", std::string(9, '\0') + "LastSrcFile=a" + zeros, ""},
+        {"zeros at both ends round a header alone", std::string(9, '\0') + "[Mine]" + zeros, ""},
+        {"a NUL byte at the very end, whoever put it there", "[Mode]\nFightFunc=NA\n[Src]\nLastSrcFile=a\0"s,
+         "[Mode]\nFightFunc=NA\n[Src]\n"},
         {"zeros over a CR, its LF left", std::string(7, '\0') + "\nLangStr=ENU\r\n[Src]\r\nLastSrcFile=a\r\n",
          "[Src]\r\nLastSrcFile=a\r\n"},
         {"only NUL bytes", std::string(300, '\0'), ""},
@@ -285,7 +287,8 @@ TEST(SettingsLines, OtherNulBytesMakeAFileThatDoesNotParse)
         {"an editor's NUL in a key line", "[Mode]\nLangStr=JPN\0\nFightFunc=NA\n"s, on_line(2)},
         {"an editor's NUL in a header", "[Mode]\nFightFunc=NA\n[S\0rc]\nLastSrcFile=src\\mine.cas\n"s, on_line(3)},
         {"an editor's NUL in the last line, its line end after it", "Owner=me\n[Mode]\n; end\0\n"s, on_line(3)},
-        {"two runs", "\0\0[Mode]\nFightFunc=NA\0\0"s, on_line(1)},
+        {"runs at both ends with a NUL byte between", "\0\0[Mode]\nFight\0Func=NA\nLangStr=JPN\0\0"s, on_line(1)},
+        {"three runs", "[Mode]\n\0\0\nFightFunc=NA\n\0\0\nLangStr=JPN\0\0"s, on_line(2)},
         {"a run inside the text, as a torn write may leave", "[Mode]\nFightFunc=NA\n\0\0\0\0\nLangStr=JPN\n"s,
          on_line(3)},
         {"a run from the start with NUL bytes later", "\0\0\0\n[Mode]\nLang\0Str=JPN\n"s, on_line(1)},
@@ -354,6 +357,13 @@ TEST(SettingsLines, TheKeysOfDroppedLinesTakeTheDefaults)
     EXPECT_EQ(cut->LangStr, "JPN");
     EXPECT_EQ(cut->LastSrcFile, "src\\pn1000.txt");
     EXPECT_FALSE(cut->SilentModeIndex.has_value());  // there, but no integer
+
+    // A section header the zeros stopped at keeps the user's values under it.
+    const std::optional<IniSettings> editor =
+        ParseIniText(std::string(22, '\0') + "[Editor]\nTextEditorPath1=/usr/bin/myed\n", problem, japanese);
+    ASSERT_TRUE(editor.has_value());
+    EXPECT_EQ(editor->TextEditorPath1, "/usr/bin/myed");
+    EXPECT_EQ(editor->TextEditorPath2, "");
 
     const std::optional<IniSettings> whole = ParseIniText("[Mode]\nFightFunc=A\n", problem, japanese);
     ASSERT_TRUE(whole.has_value());

@@ -391,6 +391,50 @@ e2e::RunRequest Request(const e2e::Case& test_case, const CaseRun& run, const Ru
     return request;
 }
 
+// Whether a start that Wine did not start at all goes again (at most
+// kWineStartRetries times), saying so: the first start of a run in a fresh
+// folder, its second start (`again`) in the same folder, which the program
+// never touched.
+bool StartsAgainUnderWine(const e2e::RunResult& result, const e2e::RunRequest& request, int start, bool second)
+{
+    if (!Kind().windows || start > e2e::kWineStartRetries || !e2e::WineDidNotStart(result, request)) return false;
+    std::cout << "Wine did not start the program (" << (second ? "second start, " : "")
+              << "status 1, nothing printed): starting it again in " << (second ? "the same" : "a fresh")
+              << " folder, start " << start + 1 << " of " << 1 + e2e::kWineStartRetries << std::endl;
+    std::this_thread::sleep_for(e2e::kWineStartPause);
+    return true;
+}
+
+// The name of an expected console file of the second start: stdout.txt
+// gives stdout_again.txt, exit_status exit_status_again.
+std::string OfTheSecondStart(const std::string& name)
+{
+    const fs::path path = name;
+    return path.stem().string() + "_again" + path.extension().string();
+}
+
+// Compares (or, in update mode, rewrites) a start's exit status, console
+// text and error stream with exit_status, stdout.txt and stderr.txt under
+// `run_expected`, or with those of the second start.
+void CheckStreams(const e2e::ExpectedFiles& expected, const fs::path& run_expected, bool second, int exit_status,
+                  const std::string& stdout_text, const std::string& stderr_text, bool update)
+{
+    const auto named = [&](const std::string& name) { return run_expected / (second ? OfTheSecondStart(name) : name); };
+    const auto status_lines = e2e::ReadListFile(expected.Find(named("exit_status")));
+    const int expected_status = status_lines.empty() ? 0 : std::atoi(status_lines[0].c_str());
+    if (update && (exit_status != 0 || !status_lines.empty())) {
+        const std::string status = std::to_string(exit_status) + "\n";
+        const fs::path written = expected.ToWrite(named("exit_status"), status);
+        if (!written.empty()) e2e::WriteFile(written, status);
+    } else {
+        EXPECT_EQ(exit_status, expected_status) << "error stream:\n" << stderr_text;
+    }
+    Check(expected, named("stdout.txt"), stdout_text, update, "the console text", true);
+    if (expected.Has(named("stderr.txt")) || (update && !stderr_text.empty())) {
+        Check(expected, named("stderr.txt"), stderr_text, update, "the error stream");
+    }
+}
+
 void RunCase(const e2e::Case& test_case, const CaseRun& run)
 {
     const std::string& mode = run.mode;
@@ -439,11 +483,7 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
         if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
         request = Request(test_case, run, *folder, wine_prefix);
         result = e2e::RunProgram(request);
-        if (!Kind().windows || start > e2e::kWineStartRetries || !e2e::WineDidNotStart(result, request)) break;
-        std::cout << "Wine did not start the program (status 1, nothing printed): starting it again in a fresh "
-                     "folder, start "
-                  << start + 1 << " of " << 1 + e2e::kWineStartRetries << std::endl;
-        std::this_thread::sleep_for(e2e::kWineStartPause);
+        if (!StartsAgainUnderWine(result, request, start, false)) break;
     }
     const fs::path& work = folder->work;
     const fs::path& out = folder->out;
@@ -462,29 +502,44 @@ void RunCase(const e2e::Case& test_case, const CaseRun& run)
         << (result.interrupts_sent < request.interrupt_after.size() ? request.interrupt_after[result.interrupts_sent]
                                                                     : std::string());
 
-    // Exit status.
-    const auto status_lines = e2e::ReadListFile(expected.Find(run_expected / "exit_status"));
-    const int expected_status = status_lines.empty() ? 0 : std::atoi(status_lines[0].c_str());
-    if (update && (result.exit_status != 0 || !status_lines.empty())) {
-        const std::string status = std::to_string(result.exit_status) + "\n";
-        const fs::path written = expected.ToWrite(run_expected / "exit_status", status);
-        if (!written.empty()) e2e::WriteFile(written, status);
-    } else {
-        EXPECT_EQ(result.exit_status, expected_status) << "error stream:\n" << stderr_text;
+    CheckStreams(expected, run_expected, false, result.exit_status, stdout_text, stderr_text, update);
+
+    // The second start (`again`): the same request in the same folder, with
+    // its own input and console files. Ctrl+C and an input held open are
+    // the first run's; a terminal, a hang-up or a fifo never come with it.
+    const fs::path again_input = test_case.dir / "again";
+    const bool again = fs::exists(again_input);
+    if (again) {
+        SCOPED_TRACE("second start");
+        e2e::RunRequest second = request;
+        second.stdin_path = again_input.string();
+        second.stdout_path = (out / "stdout_again").string();
+        second.stderr_path = (out / "stderr_again").string();
+        second.interrupt_after.clear();
+        second.close_stdin_after.clear();
+        e2e::RunResult second_result;
+        for (int start = 1;; ++start) {
+            second_result = e2e::RunProgram(second);
+            if (!StartsAgainUnderWine(second_result, second, start, true)) break;
+        }
+        const std::string again_stdout = mask("stdout", e2e::ReadFile(second.stdout_path).value_or(""));
+        const std::string again_stderr = mask("stderr", e2e::ReadFile(second.stderr_path).value_or(""));
+        ASSERT_TRUE(second_result.started) << "the program did not start: " << second_result.error;
+        ASSERT_FALSE(second_result.timed_out) << "killed after " << second.timeout_seconds
+                                              << " s; console so far:\n" << again_stdout << "\nerror stream:\n"
+                                              << again_stderr;
+        CheckStreams(expected, run_expected, true, second_result.exit_status, again_stdout, again_stderr, update);
     }
 
-    // Console and error stream.
-    Check(expected, run_expected / "stdout.txt", stdout_text, update, "the console text", true);
-    if (expected.Has(run_expected / "stderr.txt") || (update && !stderr_text.empty())) {
-        Check(expected, run_expected / "stderr.txt", stderr_text, update, "the error stream");
-    }
-
-    // Files: those under expected/ and those the compare list names; a name
-    // written as !name must not exist after the run (a pattern, as a shell
-    // takes it: !.orvane.ini.*.new).
+    // Files, as the last start left them: those under expected/ and those
+    // the compare list names; a name written as !name must not exist after
+    // the run (a pattern, as a shell takes it: !.orvane.ini.*.new).
     std::set<std::string> files = expected.FilesIn(run_expected, true);
     if (!mode.empty()) files.merge(expected.FilesIn("", false));  // those all modes share, beside their folders
-    for (const char* console_file : {"stdout.txt", "stderr.txt", "exit_status"}) files.erase(console_file);
+    for (const char* console_file : {"stdout.txt", "stderr.txt", "exit_status"}) {
+        files.erase(console_file);
+        if (again) files.erase(OfTheSecondStart(console_file));
+    }
     for (const std::string& name : e2e::ReadListFile(test_case.dir / "compare")) {
         if (name[0] == '!') {
             for (const fs::path& entry : e2e::EntriesMatching(work, name.substr(1))) {
@@ -552,6 +607,15 @@ TEST_P(E2e, Case)
         // is removed, which the mark forbids (and writing to the pipe left
         // there would wait for a reader for ever).
         ASSERT_FALSE(fs::exists(dir / "fifo")) << "append_only and fifo do not go together: a case takes one of them";
+    }
+    // The second start reads `again` as a plain file: a terminal, its
+    // hang-up and a fifo are the first run's.
+    if (fs::exists(dir / "again")) {
+        for (const char* first_run_only : {"terminal", "hang_up", "fifo"}) {
+            ASSERT_FALSE(fs::exists(dir / first_run_only))
+                << "again and " << first_run_only
+                << " do not go together: the second start has no terminal, no hang-up and no fifo";
+        }
     }
     for (const std::string& line : modes) {
         const std::size_t blank = line.find(' ');
